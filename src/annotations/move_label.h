@@ -1,0 +1,12 @@
+#pragma once
+#include "chess/move.h"
+
+#include <QString>
+
+// The caption of a move everywhere it is shown: "12. e2-e4!", "12. ... e7-e5?!".
+QString MoveLabel(const TMove& move);
+// The labels of a move and the moves after it in its variation, at most
+// count of them, separated by blanks; empty for a null move.
+QString MoveLine(const TMove* move, int count);
+// The mark of a quality code 1..9, empty for any other code.
+QString QualityMark(uint16_t code);

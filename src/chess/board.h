@@ -1,0 +1,37 @@
+#pragma once
+// The board (pieces only), the position history and playing coordinate moves.
+#include <QString>
+#include <array>
+#include <vector>
+
+// Squares hold a piece letter ("KQRBNP" White, lower case Black) or '\0' when empty.
+struct TBoard {
+    std::array<char, 64> squares{};
+
+    static bool IsSquare(char file, int rank) { return file >= 'a' && file <= 'h' && rank >= 1 && rank <= 8; }
+    char& at(char file, int rank) { return squares[std::size_t((file - 'a') * 8 + (rank - 1))]; }
+    char at(char file, int rank) const { return squares[std::size_t((file - 'a') * 8 + (rank - 1))]; }
+    bool operator==(const TBoard&) const = default;
+};
+
+TBoard InitialBoard();
+
+struct TPositionHistory {
+    std::vector<TBoard> Positions;  // [0] the start, [i+1] after half-move i
+    int CurrentPosition = 0;
+
+    const TBoard& Current() const { return Positions[std::size_t(CurrentPosition)]; }
+};
+
+// Writes the initial position into Positions[index], which must exist.
+void SetupBoard(TPositionHistory& history, std::size_t index);
+// Appends a position (the start position when the history is empty, else a
+// copy of the last one) and makes it the current one.
+void PushPosition(TPositionHistory& history);
+// Empties the history and pushes the start position.
+void ResetHistory(TPositionHistory& history);
+
+// Plays a coordinate move (e2e4, e7e8q) mechanically: castling rook, en
+// passant, promotion. Returns false, leaving the board untouched, when the
+// text is not a well-formed coordinate move.
+bool ApplyMove(QString coord, TBoard& board);

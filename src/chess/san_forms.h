@@ -1,0 +1,9 @@
+#pragma once
+#include "chess/board.h"
+
+#include <QString>
+
+// Every algebraic text a game file may use for a coordinate move in the given
+// position (the position before the move), each form enclosed by '|'.
+// Membership of "|" + San + "|" is what recognises a played move.
+QString SanForms(const QString& coord, const TBoard& position);

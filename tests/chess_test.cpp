@@ -1,0 +1,173 @@
+#include "chess/board.h"
+#include "chess/board_view.h"
+#include "chess/move.h"
+#include "chess/move_notation.h"
+#include "chess/san_forms.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+TEST(Board, SetupAndHistory)
+{
+    TPositionHistory h;
+    PushPosition(h);
+    ASSERT_EQ(h.Positions.size(), 1u);
+    EXPECT_EQ(h.CurrentPosition, 0);
+    const TBoard& b = h.Positions[0];
+    EXPECT_EQ(b.at('e', 1), 'K');
+    EXPECT_EQ(b.at('d', 8), 'q');
+    for (char f = 'a'; f <= 'h'; ++f) {
+        EXPECT_EQ(b.at(f, 2), 'P');
+        for (int r = 3; r <= 6; ++r)
+            EXPECT_EQ(b.at(f, r), '\0');
+    }
+    PushPosition(h);
+    EXPECT_EQ(h.CurrentPosition, 1);
+    ASSERT_TRUE(ApplyMove(QStringLiteral("e2e4"), h.Positions[1]));
+    EXPECT_EQ(h.Positions[0], InitialBoard());
+    EXPECT_EQ(h.Positions[1].at('e', 4), 'P');
+}
+
+struct ApplyCase {
+    const char* before;
+    const char* coord;
+    const char* after;  // the whole resulting board
+};
+
+class ApplyMoveTest : public ::testing::TestWithParam<ApplyCase> {};
+
+TEST_P(ApplyMoveTest, LeavesTheRightPieces)
+{
+    TBoard board = BoardWith(GetParam().before);
+    ASSERT_TRUE(ApplyMove(QString::fromLatin1(GetParam().coord), board));
+    EXPECT_EQ(board, BoardWith(GetParam().after)) << GetParam().coord;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApplyMoveTest,
+    ::testing::Values(ApplyCase{"Ke1 Rh1", "e1g1", "Kg1 Rf1"}, ApplyCase{"Re1 Rh1", "e1g1", "Rg1 Rh1"},
+                      ApplyCase{"ke8 ra8", "e8c8", "kc8 rd8"}, ApplyCase{"Ke1 Ra1", "e1c1", "Kc1 Rd1"},
+                      ApplyCase{"ke8 rh8", "e8g8", "kg8 rf8"}, ApplyCase{"Pe5 pd5", "e5d6", "Pd6"},
+                      ApplyCase{"pd4 Pe4", "d4e3", "pe3"}, ApplyCase{"Pe5 pd6 pd5", "e5d6", "Pd6 pd5"},
+                      ApplyCase{"Pe7", "e7e8q", "Qe8"}, ApplyCase{"Pe7", "e7e8n", "Ne8"},
+                      ApplyCase{"pd2", "d2d1r", "rd1"}, ApplyCase{"Pe7", "e7e8", "Qe8"},
+                      ApplyCase{"pb2", "b2b1", "qb1"}, ApplyCase{"Kg7", "g7g8", "Kg8"},
+                      ApplyCase{"Pe7 rd8", "e7d8n", "Nd8"}, ApplyCase{"Ng1 pf3", "g1f3", "Nf3"}));
+
+TEST(Board, MalformedMoveLeavesBoardUntouched)
+{
+    for (const char* bad : {"", "e2", "e2e", "e2e4qq", "i2e4", "e9e4", "e2exq", "e7e8k", "e2e4Q"}) {
+        TBoard board = InitialBoard();
+        EXPECT_FALSE(ApplyMove(QString::fromLatin1(bad), board)) << bad;
+        EXPECT_EQ(board, InitialBoard()) << bad;
+    }
+}
+
+TEST(SanForms, ExamplesVerbatim)
+{
+    const TBoard start = InitialBoard();
+    EXPECT_EQ(SanForms(QStringLiteral("g1f3"), start),
+              QStringLiteral("|Nf3|Ng1f3|Ngf3|N1f3|Nf3+|Ng1f3+|Ngf3+|N1f3+|Nf3#|Ng1f3#|Ngf3#|N1f3#|"));
+    EXPECT_EQ(SanForms(QStringLiteral("e2e4"), start),
+              QStringLiteral("|e4|e2e4|ee4|2e4|e4+|e2e4+|ee4+|2e4+|e4#|e2e4#|ee4#|2e4#|"));
+    EXPECT_EQ(SanForms(QStringLiteral("e4d5"), BoardWith("Pe4 pd5")),
+              QStringLiteral(
+                  "|exd5|ee4xd5|eexd5|e4xd5|exd5+|ee4xd5+|eexd5+|e4xd5+|exd5#|ee4xd5#|eexd5#|e4xd5#|"));
+    EXPECT_EQ(SanForms(QStringLiteral("e7e8q"), BoardWith("Pe7")),
+              QStringLiteral("|e8=Q|e8=Q+|e8=Q#|e8|e8Q|e7e8Q|ee8Q|7e8Q|e8Q+|e7e8Q+|ee8Q+|7e8Q+|e8Q#|e7e8Q#|ee8Q#|7e8Q#|"));
+}
+
+struct FormCase {
+    const char* board;
+    const char* coord;
+    const char* san;
+    bool member;
+};
+
+class SanMembershipTest : public ::testing::TestWithParam<FormCase> {};
+
+TEST_P(SanMembershipTest, RecognisesTheWrittenMove)
+{
+    const FormCase& c = GetParam();
+    const QString forms = SanForms(QString::fromLatin1(c.coord), BoardWith(c.board));
+    EXPECT_EQ(forms.contains(QLatin1Char('|') + QString::fromLatin1(c.san) + QLatin1Char('|')), c.member)
+        << c.coord << " " << c.san << " in " << forms.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SanMembershipTest,
+    ::testing::Values(FormCase{"Pe2", "e2e4", "e4!", false}, FormCase{"Pe5", "e5d6", "exd6", true},
+                      FormCase{"Ng1", "g1f3", "Nxf3", false}, FormCase{"Ke1 Rh1", "e1g1", "O-O", true},
+                      FormCase{"Ke1 Rh1", "e1g1", "Kg1", false}, FormCase{"Re1", "e1g1", "Rg1", true},
+                      FormCase{"Re1", "e1g1", "Re1g1", true}, FormCase{"ke8", "e8c8", "0-0-0#", true},
+                      FormCase{"Ke1", "e1g1", "0-0#", true}, FormCase{"Pe7", "e7e8q", "e8Q", true},
+                      FormCase{"Pe7", "e7e8q", "e8", true}, FormCase{"Pe7", "e7e8q", "e8=Q+", true},
+                      FormCase{"Pe7", "e7e8n", "e8=N", true}, FormCase{"Pe7", "e7e8q", "e8=N", false},
+                      FormCase{"Pe7", "e7e8n", "e8", false}, FormCase{"Ng1 Ne1", "g1f3", "Ngf3", true},
+                      FormCase{"Pe7 rd8", "e7d8q", "exd8=Q+", true}));
+
+struct NotationCase {
+    const char* board;
+    const char* san;
+    const char* coord;
+    const char* notation;  // UTF-8
+};
+
+class NotationTest : public ::testing::TestWithParam<NotationCase> {};
+
+TEST_P(NotationTest, WritesLongRussianNotation)
+{
+    const NotationCase& c = GetParam();
+    const TBoard board = QLatin1String(c.board) == QLatin1String("start") ? InitialBoard() : BoardWith(c.board);
+    EXPECT_EQ(MoveNotation(QString::fromLatin1(c.san), QString::fromLatin1(c.coord), board), Q(c.notation));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotationTest,
+    ::testing::Values(NotationCase{"start", "", "g1f3", "Кg1-f3"}, NotationCase{"start", "", "e2e4", "e2-e4"},
+                      NotationCase{"Pe4 pd5", "", "e4d5", "e4xd5"}, NotationCase{"Pe4", "exd5", "e4d5", "e4xd5"},
+                      NotationCase{"Qd1 rd8", "Qxd8#", "d1d8", "Фd1xd8#"},
+                      NotationCase{"Qd1 rd8", "Qxd8+", "d1d8", "Фd1xd8+"},
+                      NotationCase{"Pe7", "", "e7e8q", "e7-e8Ф"}, NotationCase{"Pe7 rd8", "", "e7d8n", "e7xd8К"},
+                      NotationCase{"Ke1", "O-O+", "e1g1", "0-0"}, NotationCase{"Re1", "", "e1g1", "Лe1-g1"},
+                      NotationCase{"Pe5", "exd6", "e5d6", "e5xd6"}, NotationCase{"Pe5", "", "e5d6", "e5-d6"},
+                      NotationCase{"Ke1", "", "e1e2", "Крe1-e2"}, NotationCase{"ke8", "", "e8c8", "0-0-0"},
+                      NotationCase{"Ke1 nd2", "Kxd2+", "e1d2", "Крe1xd2+"},
+                      NotationCase{"Bc1", "", "c1h6", "Сc1-h6"}));
+
+TEST(Notation, NeverExceedsTenCharacters)
+{
+    TMove m;
+    m.Notation = MoveNotation(QStringLiteral("Kxd2+"), QStringLiteral("e1d2"), BoardWith("Ke1 nd2"));
+    EXPECT_EQ(m.Notation.str(), Q("Крe1xd2+"));
+    m.Notation = Q("Крe1xd2Ф+X");
+    EXPECT_EQ(m.Notation.size(), 10);
+}
+
+TEST(Move, ShortStringsAreCut)
+{
+    TMove m;
+    m.San = QStringLiteral("exd8=Q+");
+    EXPECT_EQ(m.San.str(), QStringLiteral("exd8=Q"));
+    m.San = QStringLiteral("O-O-O+");
+    EXPECT_EQ(m.San.str(), QStringLiteral("O-O-O+"));
+    m.Coord = QStringLiteral("e7e8qx");
+    EXPECT_EQ(m.Coord.str(), QStringLiteral("e7e8q"));
+    m.Loss = uint16_t(-5);
+    EXPECT_EQ(m.Loss, 65531);
+    m.Depth = uint8_t(0 - 1);
+    EXPECT_EQ(m.Depth, 255);
+}
+
+TEST(BoardView, FontCharacters)
+{
+    EXPECT_EQ(ShowBoard(TBoard{}),
+              QStringList({"U+U+U+U+", "+U+U+U+U", "U+U+U+U+", "+U+U+U+U", "U+U+U+U+", "+U+U+U+U", "U+U+U+U+",
+                           "+U+U+U+U"}));
+    EXPECT_EQ(ShowBoard(InitialBoard()),
+              QStringList({"tMvWlVmT", "OoOoOoOo", "U+U+U+U+", "+U+U+U+U", "U+U+U+U+", "+U+U+U+U", "pPpPpPpP",
+                           "RnBqKbNr"}));
+    const QStringList kings = ShowBoard(BoardWith("Ke1 ke8"));
+    EXPECT_EQ(kings[7][4], QLatin1Char('K'));
+    EXPECT_EQ(kings[0][4], QLatin1Char('l'));
+}

@@ -1,0 +1,61 @@
+#include "annotations/move_label.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TMove Make(int moveNo, int side, const char* notation, std::vector<uint16_t> marks, int score = 0)
+{
+    TMove m;
+    m.MoveNo = uint16_t(moveNo);
+    m.Side = uint8_t(side);
+    m.Notation = Q(notation);
+    m.Marks = std::move(marks);
+    m.Score = score;
+    return m;
+}
+
+}  // namespace
+
+TEST(MoveLabel, Table)
+{
+    struct Case {
+        TMove move;
+        const char* label;
+    };
+    TMove next;
+    TMove withNext = Make(30, 0, "Фd1-d8", {}, 32000);
+    withNext.Next = &next;
+    const Case cases[] = {
+        {Make(12, 0, "e2-e4", {1}), "12. e2-e4!"},
+        {Make(12, 1, "e7-e5", {6}), "12. ... e7-e5?!"},
+        {Make(40, 0, "g6-g7", {2}, 32000), "40. g6-g7#"},
+        {Make(5, 1, "a7-a6", {}), "5. ... a7-a6"},
+        {Make(1, 0, "e2-e4", {0, 14, 36}), "1. e2-e4"},
+        {Make(1, 0, "e2-e4", {2, 1}), "1. e2-e4!"},
+        {Make(1, 0, "e2-e4", {1, 14, 24}), "1. e2-e4!"},
+        {Make(2, 0, "e2-e4", {7}), "2. e2-e4 F"},
+        {Make(2, 1, "e2-e4", {8}), "2. ... e2-e4 E"},
+        {Make(2, 1, "e2-e4", {3, 4, 5, 9}), "2. ... e2-e4???"},
+        {Make(9, 0, "Фd1xd8#", {1}, 32000), "9. Фd1xd8#!"},
+        {withNext, "30. Фd1-d8"},
+        {Make(9, 1, "Фd1xd8", {}, -32000), "9. ... Фd1xd8"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MoveLabel(c.move), Q(c.label));
+}
+
+TEST(MoveLine, ThreeLabelsAtMost)
+{
+    TMove a = Make(12, 0, "e2-e4", {}), b = Make(12, 1, "e7-e5", {}), c = Make(13, 0, "d2-d4", {}),
+          d = Make(13, 1, "e5xd4", {}), e = Make(14, 0, "c2-c3", {});
+    a.Next = &b;
+    EXPECT_EQ(MoveLine(&a, 3), Q("12. e2-e4 12. ... e7-e5"));
+    b.Next = &c;
+    c.Next = &d;
+    d.Next = &e;
+    EXPECT_EQ(MoveLine(&a, 3), Q("12. e2-e4 12. ... e7-e5 13. d2-d4"));
+    EXPECT_EQ(MoveLine(nullptr, 3), QString());
+    EXPECT_EQ(MoveLine(&a, 0), QString());
+}
