@@ -1,0 +1,30 @@
+#pragma once
+// The commentary rules: condition tokens and a text, in file order.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+using TConditions = QStringList;
+
+struct TAnnotation {
+    QString Text;
+    TConditions Conditions;
+};
+
+using TAnnotations = std::vector<TAnnotation>;
+
+// Splits a condition line: characters 1..32 separate tokens, a token that
+// begins with '"' runs to the closing '"' ("" inside stands for one '"').
+TConditions SplitConditions(const QString& line);
+
+// Groups of three lines: conditions, text (verbatim), an ignored separator.
+// A last group missing its text or separator still makes a rule.
+TAnnotations ParseAnnotations(const QStringList& lines);
+
+// Loads the first rules file found among the paths. When none can be read,
+// returns no rules and sets error to a sentence naming where it looked.
+TAnnotations LoadAnnotations(const QStringList& searchPaths, QString& error);
+
+// Where annotations.txt is looked for: the working folder, beside the
+// executable, then the installed data folder.
+QStringList AnnotationSearchPaths();

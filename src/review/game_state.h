@@ -1,0 +1,26 @@
+#pragma once
+// Everything one open game holds: the path, players, half-moves, position
+// history, the result tree, the rules and the flags of a run.
+#include "annotations/annotation_rules.h"
+#include "chess/board.h"
+#include "chess/move.h"
+#include "review/pgn_tags.h"
+#include "review/result_tree.h"
+
+#include <QString>
+
+struct TGameState {
+    QString Path;  // the game file shown in the path field
+    TPlayers Players;
+    TMoveArena Records;  // owns every move record of the current run
+    TMoves Moves;
+    TPositionHistory History;  // empty until a game is opened
+    TResultTree Tree;
+    TAnnotations Annotations;
+    int SearchMs = 1000;         // thinking time per half-move
+    QChar DecimalSeparator = QLatin1Char(',');
+
+    bool StopRequested = false;
+    bool Analyzing = false;  // cleared by the stop button at once
+    bool Running = false;    // true until the run has really returned
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Reading the move text of the first game of a PGN file.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+struct TMoveText {
+    uint16_t MoveNo = 0;
+    uint8_t Side = 0;
+    QString San;  // as written, glyphs (!, ?) removed, cut to 6 characters
+};
+
+struct TFirstGame {
+    int EndLine = 0;  // lines [0, EndLine) belong to the first game
+    std::vector<TMoveText> Moves;
+};
+
+// Tokenises the move text across lines: skips comments ({...} over several
+// lines, ";" to the end of the line), variations (nested), "$n" glyphs, move
+// numbers ("12." and "12...") and lines starting with "%". The game ends at
+// its result token or at the tag section of the next game. Half-moves are
+// numbered by their place in the game, White and Black alternating.
+TFirstGame ReadFirstGame(const QStringList& lines);

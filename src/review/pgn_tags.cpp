@@ -1,0 +1,82 @@
+#include "review/pgn_tags.h"
+
+TPlayers DefaultPlayers()
+{
+    return {TPlayer{QStringLiteral("Игрок 1"), 0}, TPlayer{QStringLiteral("Игрок 2"), 0}};
+}
+
+namespace {
+
+// The value of a tag in the line, or nothing when the opener does not occur.
+bool TagValue(const QString& line, const QString& name, QString& value)
+{
+    const QString opener = QLatin1Char('[') + name + QStringLiteral(" \"");
+    const qsizetype at = line.indexOf(opener);
+    if (at < 0)
+        return false;
+    const QString rest = line.mid(at + opener.size());
+    const qsizetype end = rest.indexOf(QStringLiteral("\"]"));
+    value = end < 0 ? QString() : rest.left(end);
+    return true;
+}
+
+// A rating that is not a number ("?", "-", empty) counts as no rating.
+uint16_t RatingOf(const QString& value)
+{
+    bool ok = false;
+    const qlonglong n = value.trimmed().toLongLong(&ok);
+    return ok ? uint16_t(n) : 0;
+}
+
+QString OrPlaceholder(const QString& value, const char* placeholder)
+{
+    return value.isEmpty() || value.contains(QLatin1Char('?')) ? QString::fromUtf8(placeholder) : value;
+}
+
+}  // namespace
+
+TGameTags ReadTags(const QStringList& lines)
+{
+    TGameTags tags;
+    QString v;
+    for (const QString& line : lines) {
+        if (TagValue(line, QStringLiteral("White"), v))
+            tags.Players[0].Name = v;
+        if (TagValue(line, QStringLiteral("Black"), v))
+            tags.Players[1].Name = v;
+        if (TagValue(line, QStringLiteral("WhiteElo"), v))
+            tags.Players[0].Elo = RatingOf(v);
+        if (TagValue(line, QStringLiteral("BlackElo"), v))
+            tags.Players[1].Elo = RatingOf(v);
+        if (TagValue(line, QStringLiteral("Event"), v))
+            tags.Event = OrPlaceholder(v, "[Событие неизвестно]");
+        if (TagValue(line, QStringLiteral("Site"), v))
+            tags.Site = OrPlaceholder(v, "[Место неизвестно]");
+        if (TagValue(line, QStringLiteral("Date"), v))
+            tags.Date = OrPlaceholder(v, "[Дата неизвестно]");
+        if (TagValue(line, QStringLiteral("FEN"), v))
+            tags.Fen = v;
+    }
+    return tags;
+}
+
+QString PlayersLine(const TPlayers& players)
+{
+    auto part = [](const TPlayer& p) {
+        return p.Elo > 0 ? p.Name + QStringLiteral(" (") + QString::number(p.Elo) + QLatin1Char(')') : p.Name;
+    };
+    return part(players[0]) + QStringLiteral(" - ") + part(players[1]);
+}
+
+QString EventLine(const TGameTags& tags)
+{
+    return tags.Event + QStringLiteral(", ") + tags.Site + QStringLiteral(", ") + tags.Date;
+}
+
+bool StartsFromSetUpPosition(const TGameTags& tags)
+{
+    const QString fen = tags.Fen.simplified();
+    if (fen.isEmpty())
+        return false;
+    return fen.section(QLatin1Char(' '), 0, 1) != QLatin1String("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w");
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The tag pairs of a game: players, ratings, event, site, date, start position.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+struct TPlayer {
+    QString Name;
+    uint16_t Elo = 0;  // 0: no rating, never shown
+};
+
+using TPlayers = std::array<TPlayer, 2>;  // White, Black
+
+TPlayers DefaultPlayers();
+
+struct TGameTags {
+    TPlayers Players = DefaultPlayers();
+    QString Event, Site, Date;  // empty when the tag is absent
+    QString Fen;                // the FEN tag's value, empty when absent
+};
+
+// Reads the tags from the given lines. A tag is "[Name \"" exactly (one blank,
+// case as written) anywhere in a line, its value runs to the first "\"]"; a
+// later occurrence replaces an earlier one.
+TGameTags ReadTags(const QStringList& lines);
+
+QString PlayersLine(const TPlayers& players);  // "X (2450) - Игрок 2"
+QString EventLine(const TGameTags& tags);      // "event, site, date"
+// True when the FEN tag names a position other than the standard start.
+bool StartsFromSetUpPosition(const TGameTags& tags);

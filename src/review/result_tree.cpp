@@ -1,0 +1,54 @@
+#include "review/result_tree.h"
+
+#include <algorithm>
+
+TTreeNode* TTreeNode::Add(const QString& text)
+{
+    auto node = std::make_unique<TTreeNode>();
+    node->Text = text;
+    node->Parent = this;
+    Children.push_back(std::move(node));
+    return Children.back().get();
+}
+
+int TTreeNode::Level() const
+{
+    int level = 0;
+    for (const TTreeNode* n = Parent; n != nullptr; n = n->Parent)
+        ++level;
+    return level;
+}
+
+int TTreeNode::Index() const
+{
+    if (Parent == nullptr)
+        return 0;
+    const auto& siblings = Parent->Children;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    return int(it - siblings.begin());
+}
+
+void TResultTree::Reset()
+{
+    root_ = std::make_unique<TTreeNode>();
+    root_->Text = QStringLiteral("Партия");
+}
+
+const TTreeNode* TResultTree::NodeAt(const TNodePath& path) const
+{
+    const TTreeNode* node = root_.get();
+    for (int index : path) {
+        if (index < 0 || std::size_t(index) >= node->Children.size())
+            return nullptr;
+        node = node->Children[std::size_t(index)].get();
+    }
+    return node;
+}
+
+TNodePath PathOf(const TTreeNode& node)
+{
+    TNodePath path;
+    for (const TTreeNode* n = &node; n->Parent != nullptr; n = n->Parent)
+        path.insert(path.begin(), n->Index());
+    return path;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The result tree of an analysis: plain node texts with children. The window
+// mirrors it, the command line prints it, navigation works on node paths.
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct TTreeNode {
+    QString Text;
+    TTreeNode* Parent = nullptr;
+    std::vector<std::unique_ptr<TTreeNode>> Children;
+
+    TTreeNode* Add(const QString& text);
+    int Level() const;  // the root is level 0
+    int Index() const;  // index among its siblings; 0 for the root
+};
+
+// Child indices from the root: {} is the root, {0, 3} the fourth child of its first child.
+using TNodePath = std::vector<int>;
+
+class TResultTree {
+public:
+    TResultTree() { Reset(); }
+    // Replaces the whole tree by the single root "Партия".
+    void Reset();
+    TTreeNode& Root() { return *root_; }
+    const TTreeNode& Root() const { return *root_; }
+    // The node at a path, or nullptr when the tree has no such node.
+    const TTreeNode* NodeAt(const TNodePath& path) const;
+
+private:
+    std::unique_ptr<TTreeNode> root_;
+};
+
+TNodePath PathOf(const TTreeNode& node);

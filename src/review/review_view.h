@@ -1,0 +1,26 @@
+#pragma once
+// What the review core asks of a front end (the window, the command line,
+// the tests). The core never calls a toolkit itself.
+#include <QString>
+#include <QStringList>
+
+class TResultTree;
+
+class TReviewView {
+public:
+    virtual ~TReviewView() = default;
+
+    virtual void ShowMessage(const QString& text) = 0;
+    virtual void SetPath(const QString& path) = 0;
+    virtual void SetMemo(const QStringList& lines) = 0;  // replaces the whole text
+    virtual void SetPlayersLine(const QString& text) = 0;
+    virtual void SetEventLine(const QString& text) = 0;
+    virtual void DrawBoard(const QStringList& lines) = 0;  // eight lines of board characters
+    virtual void SetAnalyzeEnabled(bool enabled) = 0;
+    // The tree has grown or been replaced; show it as it stands.
+    virtual void ShowTree(const TResultTree& tree) = 0;
+    // Half-move `done` of `total` is being analysed (done == total: finished).
+    virtual void ShowProgress(int done, int total) = 0;
+    // Let the user act (stop, change the time, repaint) while the core works.
+    virtual void ProcessEvents() = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A view that records what the core shows, for tests.
+#include "review/result_tree.h"
+#include "review/review_view.h"
+
+#include <functional>
+
+class TFakeView : public TReviewView {
+public:
+    QStringList Messages;
+    QString Path, PlayersLine, EventLine;
+    QStringList Memo, Board;
+    bool AnalyzeEnabled = true;
+    int TreeShown = 0, ProgressDone = -1, ProgressTotal = -1, EventsProcessed = 0;
+    std::function<void()> OnProcessEvents;
+
+    void ShowMessage(const QString& text) override { Messages << text; }
+    void SetPath(const QString& path) override { Path = path; }
+    void SetMemo(const QStringList& lines) override { Memo = lines; }
+    void SetPlayersLine(const QString& text) override { PlayersLine = text; }
+    void SetEventLine(const QString& text) override { EventLine = text; }
+    void DrawBoard(const QStringList& lines) override { Board = lines; }
+    void SetAnalyzeEnabled(bool enabled) override { AnalyzeEnabled = enabled; }
+    void ShowTree(const TResultTree&) override { ++TreeShown; }
+    void ShowProgress(int done, int total) override
+    {
+        ProgressDone = done;
+        ProgressTotal = total;
+    }
+    void ProcessEvents() override
+    {
+        ++EventsProcessed;
+        if (OnProcessEvents)
+            OnProcessEvents();
+    }
+};

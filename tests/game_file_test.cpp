@@ -1,0 +1,213 @@
+#include "review/game_file.h"
+#include "review/move_text.h"
+#include "review/pgn_tags.h"
+#include "chess/board_view.h"
+#include "fake_view.h"
+#include "test_util.h"
+#include "util/text_decode.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + QLatin1String(name);
+}
+
+const char* const kOpera =
+    "e4 e5 Nf3 d6 d4 Bg4 dxe5 Bxf3 Qxf3 dxe5 Bc4 Nf6 Qb3 Qe7 Nc3 c6 Bg5 b5 Nxb5 cxb5 Bxb5+ Nbd7 O-O-O Rd8 "
+    "Rxd7 Rxd7 Rd1 Qe6 Bxd7+ Nxd7 Qb8+ Nxb8 Rd8#";
+
+QString Sans(const std::vector<TMoveText>& moves)
+{
+    QStringList sans;
+    for (const TMoveText& m : moves)
+        sans << m.San;
+    return sans.join(QLatin1Char(' '));
+}
+
+std::vector<TMoveText> MovesOfFile(const char* name)
+{
+    QStringList lines;
+    QString error;
+    EXPECT_TRUE(ReadTextLines(Fixture(name), lines, error)) << error.toStdString();
+    return ReadFirstGame(lines).Moves;
+}
+
+}  // namespace
+
+TEST(MoveText, EveryLayoutYieldsEveryHalfMove)
+{
+    struct Case {
+        const char* file;
+        const char* sans;
+    };
+    const Case cases[] = {
+        {"one_pair_per_line.pgn", kOpera},
+        {"wrapped80.pgn", kOpera},
+        {"clock_comments.pgn", kOpera},
+        {"glyphs_variations.pgn", kOpera},
+        {"black_numbers.pgn", kOpera},
+        {"two_games.pgn", "e4 e5 Qh5 Nc6 Bc4 Nf6 Qxf7#"},
+        {"utf8_cyrillic.pgn", "d4 d5 c4 e6 Nc3 Nf6"},
+        {"cp1251_cyrillic.pgn", "d4 d5 c4 e6 Nc3 Nf6"},
+        {"empty.pgn", ""},
+        {"no_tags.pgn",
+         "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O h3 Nb8 d4 Nbd7 c4 c6 cxb5 axb5 Nc3 Bb7 "
+         "Bg5 b4 Nb1 h6 Bh4 c5 dxe5 Nxe4 Bxe7 Qxe7 exd6 Qf6 Nbd2 Nxd6"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TMoveText> moves = MovesOfFile(c.file);
+        EXPECT_EQ(Sans(moves), QString::fromLatin1(c.sans)) << c.file;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            EXPECT_EQ(moves[i].MoveNo, i / 2 + 1) << c.file << " half-move " << i;
+            EXPECT_EQ(moves[i].Side, i % 2) << c.file << " half-move " << i;
+        }
+    }
+}
+
+TEST(MoveText, LineExamples)
+{
+    struct Case {
+        const char* text;
+        const char* sans;
+    };
+    const Case cases[] = {
+        // The worked example: the pair split over two lines keeps Black's a6.
+        {"1. e4 e5 2. Nf3 Nc6 3. Bb5\na6 4. Ba4 Nf6", "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6"},
+        {"1.e4 e5", "e4 e5"},
+        {"44. Re8 1-0", "Re8"},
+        {"44. Re8 *", "Re8"},
+        {"44. Re8 1/2-1/2 45. Kf1", "Re8"},
+        {"44. Re8 Kxe8 0-1", "Re8 Kxe8"},
+        {"44. Re8 Kxe8\n0-1", "Re8 Kxe8"},
+        {"41. Kg1 Qg2# 0-1 42. Kh1", "Kg1 Qg2#"},
+        {"1. e4  e5 2. Nf3 Nc6", "e4 e5 Nf3 Nc6"},
+        {"1. exd8=Q+ Kxd8", "exd8=Q Kxd8"},
+        {"1. e4 {best} e5", "e4 e5"},
+        {"12. d4 12... Nf6 13. c4", "d4 Nf6 c4"},
+        {"15.\nNf3 Nc6", "Nf3 Nc6"},
+        {"1. e4!! e5?? 2. Nf3!? Nc6?! 3. Bb5! $1 a6 $146", "e4 e5 Nf3 Nc6 Bb5 a6"},
+        {"1. e4 e5 ( 1... c5 2. Nf3 ( 2. c3 ) ) 2. Nf3", "e4 e5 Nf3"},
+        {"1. e4 { unclosed comment\n2. d4 } e5", "e4 e5"},
+        {"1. e4 e5 ; 2. d4 is a comment\n2. Nf3", "e4 e5 Nf3"},
+        {" [Event \"x\"]\n1. e4", "e4"},
+        {"1. O-O-O+ 0-0", "O-O-O+ 0-0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Sans(ReadFirstGame(QString::fromLatin1(c.text).split(QLatin1Char('\n'))).Moves),
+                  QString::fromLatin1(c.sans))
+            << c.text;
+}
+
+TEST(PgnTags, Table)
+{
+    struct Case {
+        const char* lines;
+        const char* players;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"1. e4 e5", "Игрок 1 - Игрок 2", ", , "},
+        {"[White \"X\"]\n[BlackElo \"2450\"]", "X - Игрок 2 (2450)", ", , "},
+        {"[Event \"?\"]\n[Site \"\"]\n[Date \"1858.??.??\"]", "Игрок 1 - Игрок 2",
+         "[Событие неизвестно], [Место неизвестно], [Дата неизвестно]"},
+        {"[White \"?\"]\n[WhiteElo \"0\"]", "? - Игрок 2", ", , "},
+        {"[White  \"Two blanks\"]\n[white \"lower\"]", "Игрок 1 - Игрок 2", ", , "},
+        {"[White \"No closing pair]", " - Игрок 2", ", , "},
+        {"[WhiteElo \"?\"][BlackElo \"-\"]", "Игрок 1 - Игрок 2", ", , "},
+        {"[White \"A\"] [Black \"B\"]\n[White \"C\"]", "C - B", ", , "},
+        {"[WhiteElo \"70000\"]", "Игрок 1 (4464) - Игрок 2", ", , "},
+        {"[Event \"Open\"]\n[Site \"Riga\"]\n[Date \"2001.01.02\"]", "Игрок 1 - Игрок 2", "Open, Riga, 2001.01.02"},
+    };
+    for (const Case& c : cases) {
+        const TGameTags tags = ReadTags(Q(c.lines).split(QLatin1Char('\n')));
+        EXPECT_EQ(PlayersLine(tags.Players), Q(c.players)) << c.lines;
+        EXPECT_EQ(EventLine(tags), Q(c.event)) << c.lines;
+    }
+}
+
+TEST(GameFile, OpeningShowsPlayersEventAndStart)
+{
+    struct Case {
+        const char* file;
+        const char* players;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"utf8_cyrillic.pgn", "Петров, Иван (2310) - Сидорова, Анна (2250)",
+         "Чемпионат города, Москва, [Дата неизвестно]"},
+        {"utf8_bom.pgn", "Петров, Иван (2310) - Сидорова, Анна (2250)",
+         "Чемпионат города, Москва, [Дата неизвестно]"},
+        {"cp1251_cyrillic.pgn", "Петров, Иван (2310) - Сидорова, Анна (2250)",
+         "Чемпионат города, Москва, [Дата неизвестно]"},
+        {"two_games.pgn", "A (2100) - B", "First, , "},
+        {"wrapped80.pgn", "Morphy, Paul - Duke Karl / Count Isouard", "Paris Opera, , "},
+        {"empty.pgn", "Игрок 1 - Игрок 2", ", , "},
+    };
+    for (const Case& c : cases) {
+        TGameState state;
+        TFakeView view;
+        OpenGame(state, view, Fixture(c.file));
+        EXPECT_EQ(view.Path, Fixture(c.file));
+        EXPECT_EQ(view.PlayersLine, Q(c.players)) << c.file;
+        EXPECT_EQ(view.EventLine, Q(c.event)) << c.file;
+        EXPECT_EQ(view.Board, ShowBoard(InitialBoard()));
+        EXPECT_TRUE(view.Messages.isEmpty()) << c.file;
+        ASSERT_EQ(state.History.Positions.size(), 1u);
+    }
+}
+
+TEST(GameFile, EchoesEveryLineOfTheFile)
+{
+    TGameState state;
+    TFakeView view;
+    OpenGame(state, view, Fixture("two_games.pgn"));
+    EXPECT_EQ(view.Memo.size(), 13);
+    EXPECT_EQ(view.Memo.last(), QStringLiteral("1. d4 d5 2. c4 e6 1/2-1/2"));
+}
+
+TEST(GameFile, UnreadableFileNamesThePathAndKeepsTheRest)
+{
+    TGameState state;
+    TFakeView view;
+    OpenGame(state, view, Fixture("utf8_cyrillic.pgn"));
+    const QString missing = Fixture("no_such_file.pgn");
+    OpenGame(state, view, missing);
+    ASSERT_EQ(view.Messages.size(), 1);
+    EXPECT_TRUE(view.Messages[0].contains(missing));
+    EXPECT_EQ(view.Path, missing);
+    EXPECT_EQ(state.Players[0].Name, Q("Игрок 1"));
+    EXPECT_EQ(view.PlayersLine, Q("Петров, Иван (2310) - Сидорова, Анна (2250)"));
+    EXPECT_EQ(view.Memo.size(), 9);
+}
+
+TEST(GameFile, SetUpPositionIsRefused)
+{
+    TGameState state;
+    TFakeView view;
+    OpenGame(state, view, Fixture("fen_start.pgn"));
+    ASSERT_EQ(view.Messages.size(), 1);
+    EXPECT_EQ(view.Messages[0], QString::fromUtf8(kSetUpNotSupportedMessage));
+    EXPECT_FALSE(ReadGameMoves(state, view));
+    EXPECT_TRUE(state.Moves.empty());
+}
+
+TEST(GameFile, ReadingMovesForARun)
+{
+    TGameState state;
+    TFakeView view;
+    EXPECT_FALSE(ReadGameMoves(state, view));
+    EXPECT_EQ(view.Messages, QStringList{QString::fromUtf8(kNoPathMessage)});
+    EXPECT_TRUE(state.History.Positions.empty());
+
+    OpenGame(state, view, Fixture("glyphs_variations.pgn"));
+    ASSERT_TRUE(ReadGameMoves(state, view));
+    ASSERT_EQ(state.Moves.size(), 33u);
+    EXPECT_EQ(state.Moves[3]->MoveNo, 2);
+    EXPECT_EQ(state.Moves[3]->Side, 1);
+    EXPECT_EQ(state.Moves[3]->San.str(), QStringLiteral("d6"));
+    EXPECT_TRUE(state.Moves[3]->Coord.isEmpty());
+    EXPECT_EQ(state.History.Positions.size(), 1u);
+}
