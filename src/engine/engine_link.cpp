@@ -1,0 +1,146 @@
+#include "engine/engine_link.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+const char* const kEngineConnectFailed = "Ошибка: Не удалось подключить шахматный движок!";
+const char* const kEngineDied = "Ошибка: Шахматный движок неожиданно прекратил работу!";
+const char* const kEngineStalled = "Ошибка: Шахматный движок перестал отвечать и был остановлен!";
+
+QString FindEngine(const QString& explicitPath)
+{
+    if (!explicitPath.isEmpty())
+        return explicitPath;
+    if (QCoreApplication::instance() != nullptr) {
+        const QString bundled = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("engines/stockfish"));
+        if (QFileInfo(bundled).isExecutable())
+            return bundled;
+    }
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("stockfish"));
+    if (!onPath.isEmpty())
+        return onPath;
+    const QString debian = QStringLiteral("/usr/games/stockfish");
+    return QFileInfo(debian).isExecutable() ? debian : QString();
+}
+
+TLinesArray GroupEngineLines(const QStringList& lines)
+{
+    TLinesArray grouped{QString()};
+    bool reportSeen = false;
+    for (const QString& line : lines) {
+        const bool report = line.startsWith(QLatin1String("info")) || line.startsWith(QLatin1String("go depth")) ||
+                            line.startsWith(QLatin1String("bestmove"));
+        if (report || reportSeen) {
+            grouped << line;
+            reportSeen = true;
+        } else {
+            grouped[0] += line;
+        }
+    }
+    return grouped;
+}
+
+TEngineLink::TEngineLink(TEngineConfig config, TMessageSink message)
+    : config_(std::move(config)), message_(std::move(message))
+{
+}
+
+TEngineLink::~TEngineLink()
+{
+    Close();
+}
+
+bool TEngineLink::EnsureStarted()
+{
+    if (process_ && process_->Running())
+        return true;
+    processId_ = 0;
+    process_ = std::make_unique<TEngineProcess>();
+    if (config_.Program.isEmpty() || !process_->Start(config_.Program, config_.Arguments, config_.WorkingFolder)) {
+        process_.reset();
+        return false;
+    }
+    processId_ = uint32_t(process_->ProcessId());
+    everStarted_ = true;
+    return true;
+}
+
+void TEngineLink::Lost(TFailure failure, const char* message)
+{
+    failure_ = failure;
+    if (process_)
+        process_->Kill();
+    process_.reset();
+    processId_ = 0;
+    if (message != nullptr && message_)
+        message_(QString::fromUtf8(message));
+}
+
+TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int searchMs)
+{
+    failure_ = TFailure::None;
+    if (aborted_) {
+        failure_ = TFailure::Aborted;
+        return {};
+    }
+    if (!EnsureStarted()) {
+        failure_ = TFailure::NotStarted;
+        if (message_)
+            message_(QString::fromUtf8(kEngineConnectFailed));
+        return {};
+    }
+    process_->Send(command);
+
+    QString prefix;
+    int timeoutMs = 0;
+    switch (await) {
+    case TAwait::Nothing:
+        return TLinesArray{QString()};
+    case TAwait::UciOk:
+        prefix = QStringLiteral("uciok");
+        timeoutMs = config_.Timeouts.StartMs;
+        break;
+    case TAwait::ReadyOk:
+        prefix = QStringLiteral("readyok");
+        timeoutMs = config_.Timeouts.ReadyMs;
+        break;
+    case TAwait::BestMove:
+        prefix = QStringLiteral("bestmove");
+        timeoutMs = searchMs + config_.Timeouts.SearchMarginMs;
+        break;
+    }
+
+    const auto abort = [this] { return aborted_; };
+    QStringList lines;
+    TEngineProcess::TWait wait = process_->ReadUntil(prefix, timeoutMs, lines, idle_, abort);
+    if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::BestMove) {
+        process_->Send(QStringLiteral("stop"));
+        wait = process_->ReadUntil(prefix, config_.Timeouts.StopMs, lines, idle_, abort);
+        if (wait == TEngineProcess::TWait::TimedOut) {
+            Lost(TFailure::Stalled, kEngineStalled);
+            return {};
+        }
+    }
+    switch (wait) {
+    case TEngineProcess::TWait::Died:
+        Lost(TFailure::Died, kEngineDied);
+        return {};
+    case TEngineProcess::TWait::Aborted:
+        Lost(TFailure::Aborted, nullptr);
+        return {};
+    default:
+        // A time-out of "uci" or "isready" returns what came; the caller's
+        // check for the expected reply then reports it.
+        return GroupEngineLines(lines);
+    }
+}
+
+void TEngineLink::Close()
+{
+    if (process_)
+        process_->Close(config_.Timeouts.QuitMs);
+    process_.reset();
+    processId_ = 0;
+}

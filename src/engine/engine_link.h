@@ -1,0 +1,81 @@
+#pragma once
+// One command to the engine and its answer, grouped into lines: element 0
+// holds every line before the first one that begins with "info", "go depth"
+// or "bestmove"; each such line is an element of its own.
+#include "engine/engine_process.h"
+#include "util/message_sink.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+using TLinesArray = QStringList;
+
+// What a command waits for before it returns.
+enum class TAwait { Nothing, UciOk, ReadyOk, BestMove };
+
+struct TEngineTimeouts {
+    int StartMs = 10000;        // "uci" until "uciok"
+    int ReadyMs = 10000;        // "isready" until "readyok"
+    int SearchMarginMs = 5000;  // beyond the search time, before "stop" is sent
+    int StopMs = 3000;          // after "stop", until "bestmove"
+    int QuitMs = 1000;          // after "quit", before the process is killed
+};
+
+struct TEngineConfig {
+    QString Program;  // empty: not found
+    QStringList Arguments;
+    QString WorkingFolder;
+    TEngineTimeouts Timeouts;
+};
+
+// Finds the engine: an explicit path, then engines/stockfish below the
+// program's folder, then stockfish on PATH, then /usr/games/stockfish.
+QString FindEngine(const QString& explicitPath);
+
+// Groups answer lines as described above. A line that begins with none of the
+// prefixes after the first report stays an element of its own, never glued to a report.
+TLinesArray GroupEngineLines(const QStringList& lines);
+
+extern const char* const kEngineConnectFailed;
+extern const char* const kEngineDied;
+extern const char* const kEngineStalled;
+
+class TEngineLink {
+public:
+    enum class TFailure { None, NotStarted, Died, Stalled, Aborted };
+
+    TEngineLink(TEngineConfig config, TMessageSink message);
+    ~TEngineLink();
+
+    // Sends one command, starting the engine first when none runs, and waits
+    // for the answer `await` names (a search of searchMs for BestMove).
+    TLinesArray EngineCommand(const QString& command, TAwait await, int searchMs = 0);
+    // The child's process id, 0 when no engine runs.
+    uint32_t EngineProcessId() const { return processId_; }
+    // Why the last command got no answer; None when it got one.
+    TFailure LastFailure() const { return failure_; }
+    bool EverStarted() const { return everStarted_; }
+
+    // Runs while waiting for the engine, so a window can repaint and take clicks.
+    void SetIdle(std::function<void()> idle) { idle_ = std::move(idle); }
+    // Makes every wait end at once and every later command return nothing.
+    void Abort() { aborted_ = true; }
+    // "quit", a short wait, then the end of the child we started.
+    void Close();
+
+private:
+    bool EnsureStarted();
+    void Lost(TFailure failure, const char* message);
+
+    TEngineConfig config_;
+    TMessageSink message_;
+    std::unique_ptr<TEngineProcess> process_;
+    uint32_t processId_ = 0;
+    TFailure failure_ = TFailure::None;
+    bool everStarted_ = false;
+    bool aborted_ = false;
+    std::function<void()> idle_;
+};

@@ -1,0 +1,100 @@
+#include "engine/engine_process.h"
+
+#include <QDeadlineTimer>
+
+namespace {
+
+// How long one read blocks before the idle callback gets its turn.
+constexpr int kPollMs = 25;
+
+}  // namespace
+
+TEngineProcess::TEngineProcess()
+{
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.setStandardErrorFile(QProcess::nullDevice());
+}
+
+TEngineProcess::~TEngineProcess()
+{
+    Kill();
+}
+
+bool TEngineProcess::Start(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    process_.setProgram(program);
+    process_.setArguments(arguments);
+    process_.setWorkingDirectory(workingFolder);
+    process_.start(QIODevice::ReadWrite | QIODevice::Text);
+    return process_.waitForStarted(5000);
+}
+
+bool TEngineProcess::Running() const
+{
+    return process_.state() == QProcess::Running;
+}
+
+qint64 TEngineProcess::ProcessId() const
+{
+    return Running() ? process_.processId() : 0;
+}
+
+void TEngineProcess::Send(const QString& line)
+{
+    if (!Running())
+        return;
+    process_.write((line + QLatin1Char('\n')).toUtf8());
+    process_.waitForBytesWritten(1000);
+}
+
+bool TEngineProcess::TakeLine(QStringList& lines, const QString& prefix)
+{
+    QString line = QString::fromUtf8(process_.readLine());
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    lines << line;
+    return line.startsWith(prefix);
+}
+
+TEngineProcess::TWait TEngineProcess::ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines,
+                                                const std::function<void()>& idle,
+                                                const std::function<bool()>& abort)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        while (process_.canReadLine())
+            if (TakeLine(lines, prefix))
+                return TWait::Found;
+        if (!Running()) {
+            // A last line without its line break is still output.
+            if (process_.bytesAvailable() > 0 && TakeLine(lines, prefix))
+                return TWait::Found;
+            return TWait::Died;
+        }
+        if (abort && abort())
+            return TWait::Aborted;
+        if (deadline.hasExpired())
+            return TWait::TimedOut;
+        process_.waitForReadyRead(int(std::min<qint64>(kPollMs, std::max<qint64>(1, deadline.remainingTime()))));
+        if (idle)
+            idle();
+    }
+}
+
+void TEngineProcess::Close(int graceMs)
+{
+    if (!Running())
+        return;
+    Send(QStringLiteral("quit"));
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(graceMs))
+        Kill();
+}
+
+void TEngineProcess::Kill()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.kill();
+    process_.waitForFinished(2000);
+}

@@ -1,0 +1,238 @@
+#include "engine/move_assessment.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using Opt = std::optional<int>;
+
+// The score or loss of a slot, empty when the row or slot is not there.
+Opt ScoreAt(const TCandidates& t, std::size_t depthIndex, std::size_t slot)
+{
+    const TMove* m = t.At(depthIndex, slot);
+    return m ? Opt(m->Score) : std::nullopt;
+}
+
+Opt LossAt(const TCandidates& t, std::size_t depthIndex, std::size_t slot)
+{
+    const TMove* m = t.At(depthIndex, slot);
+    return m ? Opt(m->Loss) : std::nullopt;
+}
+
+Opt RankAt(const std::vector<uint8_t>& ranks, std::size_t depthIndex)
+{
+    return depthIndex < ranks.size() ? Opt(ranks[depthIndex]) : std::nullopt;
+}
+
+// Reads the slot named by a rank, when both are there.
+Opt ScoreAtRank(const TCandidates& t, const std::vector<uint8_t>& ranks, std::size_t depthIndex)
+{
+    const Opt rank = RankAt(ranks, depthIndex);
+    return rank ? ScoreAt(t, depthIndex, std::size_t(*rank)) : std::nullopt;
+}
+
+Opt LossAtRank(const TCandidates& t, const std::vector<uint8_t>& ranks, std::size_t depthIndex)
+{
+    const Opt rank = RankAt(ranks, depthIndex);
+    return rank ? LossAt(t, depthIndex, std::size_t(*rank)) : std::nullopt;
+}
+
+Opt Minus(Opt a, Opt b)
+{
+    return a && b ? Opt(*a - *b) : std::nullopt;
+}
+
+bool Above(Opt value, int bound)
+{
+    return value && *value > bound;
+}
+
+int Count(const TCandidates& t, std::size_t depthIndex)
+{
+    if (depthIndex >= t.size())
+        return 0;
+    int n = 0;
+    for (const TMove* m : t[depthIndex])
+        n += m != nullptr;
+    return n;
+}
+
+// Half of the last slot's index, rounded half to even.
+std::size_t MiddleSlot(std::size_t lastSlot)
+{
+    const std::size_t half = lastSlot / 2;
+    return lastSlot % 2 == 1 && half % 2 == 1 ? half + 1 : half;
+}
+
+uint16_t QualityCode(const TMove& x)
+{
+    const TCandidates& t = x.Candidates;
+    const int s = x.Score;
+    const int l = x.Loss;
+    const std::size_t deep = t.size() - 1;
+    const int deepCount = int(t[deep].size());
+    const Opt lastScore = deepCount > 0 ? ScoreAt(t, deep, std::size_t(deepCount - 1)) : std::nullopt;
+    const Opt topDeep = ScoreAt(t, deep, 0), secondDeep = ScoreAt(t, deep, 1);
+    const Opt topFirst = ScoreAt(t, 0, 0), secondFirst = ScoreAt(t, 0, 1), topSecond = ScoreAt(t, 1, 0);
+    const Opt loss1 = LossAtRank(t, x.Ranks, 0), loss2 = LossAtRank(t, x.Ranks, 1);
+    const Opt score1 = ScoreAtRank(t, x.Ranks, 0);
+    const int firstCount = Count(t, 0);
+
+    if (lastScore && s == *lastScore && l > 140)
+        return WorstMove;
+    if (l > 140 && s < 40 && Above(topDeep, -140))
+        return Blunder;
+    if (l > 90 && s < 140 && Above(topDeep, -140))
+        return WeakMove;
+    if (l == 0 && firstCount > 2 && Above(loss1, 140) && Above(loss2, 140) && Above(Minus(topDeep, secondDeep), 40))
+        return BrilliantMove;
+    if (l == 0 && firstCount > 2 && Above(loss1, 40) && Above(Minus(topDeep, topFirst), 40))
+        return GoodMove;
+    if (l > 40 && s < 140 && Above(topDeep, -140))
+        return DubiousMove;
+    if (l < 40 && firstCount > 2 && x.MoveNo > 4 && Above(loss1, 0) && Above(Minus(Opt(s), topSecond), 40))
+        return InterestingMove;
+    if (l == 0 && (firstCount == 1 || (Above(Minus(score1, secondFirst), 140) && Above(Minus(Opt(s), secondDeep), 140))))
+        return OnlyMove;
+    if (l == 0 && s > -280 && firstCount > 1 && Above(Minus(Opt(s), secondDeep), 140))
+        return ClearBestMove;
+    return 0;
+}
+
+uint16_t EvaluationCode(const TMove& x)
+{
+    const TCandidates& t = x.Candidates;
+    const int s = x.Score;
+    const int side = x.Side;
+    if (s == 0)
+        return DrawnPosition;
+    if (std::abs(s) < 40) {
+        if (t.size() > 3) {
+            const std::size_t deep = t.size() - 1;
+            const std::size_t last = t[deep].empty() ? 0 : t[deep].size() - 1;
+            const Opt spread = Minus(ScoreAt(t, deep, 0), ScoreAt(t, deep, MiddleSlot(last)));
+            return spread && *spread < 90 ? QuietEquality : SharpEquality;
+        }
+        return UnclearPosition;
+    }
+    // The mover's advantage names the mover's colour, a disadvantage the other one.
+    const int gain = std::abs(s);
+    const int base = gain < 90 ? SlightEdgeWhite : gain < 140 ? ModerateEdgeWhite : gain < 280 ? DecisiveEdgeWhite
+                                                                                               : BlackCanResign;
+    return uint16_t(s > 0 ? base + side : base + 1 - side);
+}
+
+uint16_t SpaceCode(const TMove& x, int moveIndex, const TMoves& moves)
+{
+    if (moveIndex <= 0 || x.Candidates.empty() || std::size_t(moveIndex) > moves.size())
+        return 0;
+    const TMove* previous = moves[std::size_t(moveIndex - 1)];
+    if (previous->Candidates.empty())
+        return 0;
+    const int d = Count(x.Candidates, 0) - Count(previous->Candidates, 0);
+    if (d > 25)
+        return uint16_t(DecisiveSpaceWhite + x.Side);
+    if (d > 15)
+        return uint16_t(ModerateSpaceWhite + x.Side);
+    if (d > 7)
+        return uint16_t(SlightSpaceWhite + x.Side);
+    return 0;
+}
+
+uint16_t OpeningCode(const TMove& x)
+{
+    if (x.MoveNo != 10)
+        return 0;
+    const int s = x.Score;
+    const int base = s < -140 ? OpeningVeryWeakWhite : s < -90 ? OpeningWeakWhite : s > 90 ? OpeningVeryGoodWhite
+                                                                               : s > 40 ? OpeningGoodWhite : 0;
+    return base ? uint16_t(base + x.Side) : 0;
+}
+
+uint16_t InitiativeCode(const TMove& x)
+{
+    const TCandidates& t = x.Candidates;
+    if (t.empty())
+        return 0;
+    const Opt g = Minus(ScoreAtRank(t, x.Ranks, t.size() - 1), ScoreAtRank(t, x.Ranks, 0));
+    if (!Above(g, 40))
+        return 0;
+    const int base = *g < 90 ? InitiativeWhite : *g < 140 ? SteadyInitiativeWhite : AttackWhite;
+    return uint16_t(base + x.Side);
+}
+
+QString LastSentence(const TMove& move, uint16_t from, uint16_t to, const char* const* sentences)
+{
+    QString text;
+    for (uint16_t code : move.Marks)
+        if (code >= from && code <= to)
+            text = QString::fromUtf8(sentences[code - from]);
+    return text;
+}
+
+}  // namespace
+
+void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
+{
+    const bool played = which == kAssessPlayedMove;
+    if (played) {
+        if (move.Ranks.empty())
+            return;
+        which = move.Ranks.back();
+    }
+    if (move.Candidates.empty() || which < 0)
+        return;
+    TMove* x = move.Candidates.At(move.Candidates.size() - 1, std::size_t(which));
+    if (x == nullptr)
+        return;
+
+    const bool hasTable = !x->Candidates.empty();
+    const uint16_t codes[] = {hasTable ? QualityCode(*x) : uint16_t(0), EvaluationCode(*x),
+                              SpaceCode(*x, moveIndex, moves), OpeningCode(*x), InitiativeCode(*x)};
+    for (uint16_t code : codes)
+        if (code != 0)
+            x->Marks.push_back(code);
+    if (played)
+        move.Marks = x->Marks;
+}
+
+QString EvaluationText(const TMove& move)
+{
+    static const char* const sentences[] = {
+        "Ничейная позиция", "Спокойная равная позиция", "Равная обоюдоострая борьба", "Позиция неясная",
+        "У белых небольшое преимущество", "У черных небольшое преимущество", "У белых умеренное преимущество",
+        "У черных умеренное преимущество", "У белых решающее преимущество", "У черных решающее преимущество",
+        "Черные могут сдаваться", "Белые могут сдаваться"};
+    return LastSentence(move, 10, 21, sentences);
+}
+
+QString InitiativeText(const TMove& move)
+{
+    static const char* const sentences[] = {"Инициатива у белых", "Инициатива у черных", "У белых устойчивая инициатива",
+                                            "У черных устойчивая инициатива", "Белые атакуют", "Черные атакуют"};
+    return LastSentence(move, 36, 41, sentences);
+}
+
+QString OpeningPlayText(const TMove& move)
+{
+    static const char* const sentences[] = {
+        "Белые сыграли в дебюте очень слабо", "Черные сыграли в дебюте очень слабо", "Белые слабо сыграли в дебюте",
+        "Черные слабо сыграли в дебюте",      "Белые хорошо сыграли в дебюте",      "Черные хорошо сыграли в дебюте",
+        "Белые сыграли в дебюте очень хорошо", "Черные сыграли в дебюте очень хорошо"};
+    return LastSentence(move, 106, 113, sentences);
+}
+
+QString SpaceCentreText(const TMove& move)
+{
+    static const char* const sentences[] = {
+        "У белых небольшое преимущество в пространстве, ", "У чёрных небольшое преимущество в пространстве, ",
+        "У белых умеренное преимущество в пространстве, ", "У чёрных умеренное преимущество в пространстве, ",
+        "У белых решающее преимущество в пространстве, ", "У чёрных решающее преимущество в пространстве, "};
+    QString text;
+    for (uint16_t code : move.Marks)
+        if (code >= 24 && code <= 29)
+            text += QString::fromUtf8(sentences[code - 24]);
+    text.chop(2);
+    return text;
+}

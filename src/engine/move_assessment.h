@@ -1,0 +1,31 @@
+#pragma once
+// Assessment codes of a move (quality, evaluation, space, opening,
+// initiative) from the engine's scores, and their Russian sentences.
+#include "chess/move.h"
+
+#include <QString>
+
+// Selects the played move itself instead of a slot of the deepest row.
+constexpr int kAssessPlayedMove = 10000;
+
+enum TAssessmentCode : uint16_t {
+    GoodMove = 1, WeakMove = 2, BrilliantMove = 3, Blunder = 4, InterestingMove = 5, DubiousMove = 6,
+    ClearBestMove = 7, OnlyMove = 8, WorstMove = 9,
+    DrawnPosition = 10, QuietEquality = 11, SharpEquality = 12, UnclearPosition = 13,
+    SlightEdgeWhite = 14, ModerateEdgeWhite = 16, DecisiveEdgeWhite = 18, BlackCanResign = 20,
+    SlightSpaceWhite = 24, ModerateSpaceWhite = 26, DecisiveSpaceWhite = 28,
+    InitiativeWhite = 36, SteadyInitiativeWhite = 38, AttackWhite = 40,
+    OpeningVeryWeakWhite = 106, OpeningWeakWhite = 108, OpeningGoodWhite = 110, OpeningVeryGoodWhite = 112,
+};
+
+// Appends the codes of the candidate in slot `which` of the deepest row of
+// move.Candidates (or of the played move's own candidate for
+// kAssessPlayedMove, whose codes are then copied to move.Marks). moves is the
+// game's half-move list; moveIndex is move's place in it. A rule that would
+// read a row, slot or rank that is not there does not fire.
+void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves);
+
+QString EvaluationText(const TMove& move);
+QString InitiativeText(const TMove& move);
+QString OpeningPlayText(const TMove& move);
+QString SpaceCentreText(const TMove& move);

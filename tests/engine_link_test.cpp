@@ -1,0 +1,165 @@
+#include "engine/engine_link.h"
+#include "engine/uci_dialogue.h"
+#include "test_util.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <csignal>
+
+namespace {
+
+struct Engine {
+    QStringList messages;
+    TEngineLink link;
+
+    explicit Engine(const char* script, TEngineTimeouts timeouts = Short())
+        : link(Config(script, timeouts), [this](const QString& m) { messages << m; })
+    {
+    }
+
+    static TEngineTimeouts Short()
+    {
+        TEngineTimeouts t;
+        t.StartMs = 2000;
+        t.ReadyMs = 300;
+        t.SearchMarginMs = 500;
+        t.StopMs = 300;
+        t.QuitMs = 300;
+        return t;
+    }
+
+    static TEngineConfig Config(const char* script, TEngineTimeouts timeouts)
+    {
+        TEngineConfig c;
+        c.Program = QStringLiteral(LADYEVID_FAKE_ENGINE);
+        c.Arguments = {QStringLiteral(LADYEVID_TEST_DATA "/engine/") + QLatin1String(script)};
+        c.WorkingFolder = QStringLiteral(LADYEVID_TEST_DATA);
+        c.Timeouts = timeouts;
+        return c;
+    }
+};
+
+int ReportCount(const TLinesArray& lines)
+{
+    int n = 0;
+    for (const QString& l : lines)
+        n += l.startsWith(QLatin1String("info depth"));
+    return n;
+}
+
+}  // namespace
+
+TEST(EngineLink, GroupsLinesAsTheConsoleDid)
+{
+    EXPECT_EQ(GroupEngineLines({"readyok"}), QStringList({"readyok"}));
+    EXPECT_EQ(GroupEngineLines({"id name X", "uciok"}), QStringList({"id name Xuciok"}));
+    EXPECT_EQ(GroupEngineLines({"info depth 1", "junk", "bestmove e2e4"}),
+              QStringList({"", "info depth 1", "junk", "bestmove e2e4"}));
+    EXPECT_EQ(GroupEngineLines({}), QStringList({""}));
+}
+
+TEST(EngineLink, DialogueWithAWellBehavedEngine)
+{
+    Engine e("basic.script");
+    EXPECT_EQ(e.link.EngineProcessId(), 0u);
+    EngineInit(e.link, [&](const QString& m) { e.messages << m; });
+    const uint32_t pid = e.link.EngineProcessId();
+    EXPECT_NE(pid, 0u);
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    EXPECT_EQ(ReportCount(lines), 9);
+    EXPECT_TRUE(lines.last().startsWith(QLatin1String("bestmove")));
+    EXPECT_EQ(e.link.EngineProcessId(), pid) << "the engine is reused";
+    EXPECT_TRUE(e.messages.isEmpty()) << e.messages.join(QLatin1Char('|')).toStdString();
+    e.link.Close();
+    EXPECT_EQ(e.link.EngineProcessId(), 0u);
+}
+
+TEST(EngineLink, PositionCommand)
+{
+    TMove a, b, c;
+    a.Coord = QStringLiteral("e2e4");
+    b.Coord = QStringLiteral("e7e5");
+    c.Coord = QStringLiteral("e7e8q");
+    const TMoves moves{&a, &b, &c};
+    EXPECT_EQ(PositionCommand(moves, 0), QStringLiteral("position startpos"));
+    EXPECT_EQ(PositionCommand(moves, 2), QStringLiteral("position startpos moves e2e4 e7e5"));
+    EXPECT_EQ(PositionCommand(moves, 3), QStringLiteral("position startpos moves e2e4 e7e5 e7e8q"));
+}
+
+TEST(EngineLink, ReadyOnlyOnTheThirdAttempt)
+{
+    Engine e("not-ready-twice.script");
+    QStringList dialogue;
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { dialogue << m; });
+    EXPECT_EQ(dialogue, QStringList({QString::fromUtf8(kEngineNotReady), QString::fromUtf8(kEngineNotReady)}));
+    EXPECT_EQ(ReportCount(lines), 9);
+}
+
+TEST(EngineLink, SlowAnswerInPiecesArrivesWhole)
+{
+    Engine e("slow.script");
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_EQ(lines[1], QStringLiteral("info depth 1 seldepth 1 multipv 1 score cp 30 nodes 20 pv e2e4"));
+    EXPECT_EQ(ReportCount(lines), 10);
+    EXPECT_TRUE(e.messages.isEmpty());
+}
+
+TEST(EngineLink, CrashDuringSearch)
+{
+    Engine e("crash.script");
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied)});
+    EXPECT_EQ(e.link.EngineProcessId(), 0u);
+    // The next run starts a fresh engine.
+    EngineInit(e.link, [&](const QString& m) { e.messages << m; });
+    EXPECT_NE(e.link.EngineProcessId(), 0u);
+}
+
+TEST(EngineLink, HangingEngineIsStoppedThenEnded)
+{
+    Engine e("hang.script");
+    QElapsedTimer timer;
+    timer.start();
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineStalled)});
+    EXPECT_EQ(e.link.EngineProcessId(), 0u);
+}
+
+TEST(EngineLink, GarbageLinesStayApart)
+{
+    Engine e("garbage.script");
+    EngineInit(e.link, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    EXPECT_EQ(lines[0], QStringLiteral("garbage before the reports"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("this line is noise")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("info depth 1 seldepth 1 multipv 2 score cp 20 nodes 20 pv d2d4")));
+    EXPECT_TRUE(e.messages.isEmpty());
+}
+
+TEST(EngineLink, MissingEngine)
+{
+    QStringList messages;
+    TEngineConfig config;
+    config.Program = QStringLiteral("/nonexistent/stockfish");
+    TEngineLink link(config, [&](const QString& m) { messages << m; });
+    EngineInit(link, [&](const QString& m) { messages << m; });
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(kEngineConnectFailed)});
+    EXPECT_TRUE(EngineAnalyse(link, {}, 0, 100, [&](const QString& m) { messages << m; }).isEmpty());
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(link.EngineProcessId(), 0u);
+    EXPECT_FALSE(link.EverStarted());
+}
+
+TEST(EngineLink, EngineKilledFromOutside)
+{
+    Engine e("basic.script");
+    EngineInit(e.link, [&](const QString& m) { e.messages << m; });
+    ASSERT_NE(e.link.EngineProcessId(), 0u);
+    ::kill(pid_t(e.link.EngineProcessId()), SIGKILL);
+    EXPECT_TRUE(EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; }).isEmpty());
+    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied)});
+    EXPECT_EQ(e.link.EngineProcessId(), 0u);
+}
