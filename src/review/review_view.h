@@ -19,8 +19,8 @@ public:
     virtual void SetAnalyzeEnabled(bool enabled) = 0;
     // The tree has grown or been replaced; show it as it stands.
     virtual void ShowTree(const TResultTree& tree) = 0;
-    // Half-move `done` of `total` is being analysed (done == total: finished).
-    virtual void ShowProgress(int done, int total) = 0;
+    // Half-move `index` (0-based) of `total` is being analysed; -1 when the run has ended.
+    virtual void ShowProgress(int index, int total) = 0;
     // Let the user act (stop, change the time, repaint) while the core works.
     virtual void ProcessEvents() = 0;
 };

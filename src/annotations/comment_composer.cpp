@@ -1,0 +1,56 @@
+#include "annotations/comment_composer.h"
+
+#include "annotations/move_facts.h"
+#include "annotations/move_label.h"
+
+bool RuleMatches(const QString& facts, const TConditions& conditions)
+{
+    for (const QString& token : conditions)
+        if (!facts.contains(QLatin1Char(' ') + token + QLatin1Char(' ')))
+            return false;
+    return true;
+}
+
+QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& moves, const TAnnotations& rules)
+{
+    const TMoveFacts facts = BuildMoveFacts(move, board, moves);
+    QString text;
+    for (const TAnnotation& rule : rules)
+        if (RuleMatches(facts.Text, rule.Conditions))
+            text += rule.Text + QLatin1Char(' ');
+
+    static const char* const sideWords[][3] = {
+        {"[Белые/Чёрные]", "Белые", "Чёрные"}, {"[Белых/Чёрных]", "Белых", "Чёрных"},
+        {"[Белым/Чёрным]", "Белым", "Чёрным"}, {"[Чёрные/Белые]", "Чёрные", "Белые"},
+        {"[Чёрных/Белых]", "Чёрных", "Белых"}, {"[Чёрным/Белым]", "Чёрным", "Белым"}};
+    for (const auto& words : sideWords)
+        text.replace(QString::fromUtf8(words[0]), QString::fromUtf8(words[move.Side == 0 ? 1 : 2]));
+
+    auto replace = [&text](const char* placeholder, bool available, auto&& value) {
+        if (available && text.contains(QLatin1String(placeholder)))
+            text.replace(QLatin1String(placeholder), value());
+    };
+    const TMove* best = facts.Best;
+    const TMove* k = facts.Known;
+    const TMove* pl = facts.Plan;
+    const TMove* mi = facts.Mistake;
+    const TMove* mi2 = facts.Mistake2;
+    replace("[BEST_MOVE]", best != nullptr, [&] { return MoveLabel(*best); });
+    replace("[BEST_LINE]", best != nullptr, [&] { return MoveLine(best, 3); });
+    replace("[BEST_ANSWER_MOVE]", move.Next != nullptr, [&] { return MoveLabel(*move.Next); });
+    replace("[BEST_ANSWER_LINE]", move.Next != nullptr, [&] { return MoveLine(move.Next, 3); });
+    replace("[PLAN_MOVE]", pl != nullptr, [&] { return MoveLabel(*pl); });
+    replace("[ANSWER_FOR_PLAN]", pl != nullptr && pl->Prev != nullptr, [&] { return MoveLabel(*pl->Prev); });
+    const bool knownAsLine = text.contains(QLatin1String("[KNOWN_ANSWER_FOR]")) ||
+                             facts.Text.contains(QLatin1String("-preventedAnswer"));
+    replace("[KNOWN_ANSWER]", k != nullptr, [&] { return knownAsLine ? MoveLine(k, 3) : MoveLabel(*k); });
+    replace("[KNOWN_ANSWER_FOR]", k != nullptr && k->Prev != nullptr, [&] { return MoveLabel(*k->Prev); });
+    replace("[MISTAKE_MOVE]", mi != nullptr, [&] { return MoveLabel(*mi); });
+    replace("[ANSWER_FOR_MISTAKE]", mi != nullptr && mi->Next != nullptr, [&] { return MoveLine(mi->Next, 3); });
+    replace("[MISTAKE2_MOVE]", mi2 != nullptr, [&] { return MoveLabel(*mi2); });
+    replace("[ANSWER_FOR_MISTAKE2]", mi2 != nullptr && mi2->Next != nullptr, [&] { return MoveLine(mi2->Next, 3); });
+
+    text.replace(QLatin1String("!."), QLatin1String("!"));
+    text.replace(QLatin1String("?."), QLatin1String("?"));
+    return text;
+}

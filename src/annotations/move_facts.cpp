@@ -1,0 +1,253 @@
+#include "annotations/move_facts.h"
+
+#include "annotations/variation_probes.h"
+
+#include <QStringList>
+
+namespace {
+
+class TFactWriter {
+public:
+    void Add(const QString& token) { text_ += token + QLatin1Char(' '); }
+    void Add(const char* token) { Add(QLatin1String(token)); }
+    void Either(bool condition, const char* yes, const char* no) { Add(condition ? yes : no); }
+    bool Has(const QString& token) const { return text_.contains(QLatin1Char(' ') + token + QLatin1Char(' ')); }
+    const QString& Text() const { return text_; }
+
+private:
+    QString text_ = QStringLiteral(" ");
+};
+
+// The move's own entry at depth 1, when its rank and slot are there.
+const TMove* FirstDepthSelf(const TMove& move)
+{
+    if (move.Candidates.empty() || move.Ranks.empty())
+        return nullptr;
+    return move.Candidates.At(0, move.Ranks[0]);
+}
+
+void ScoreFacts(TFactWriter& f, const QString& prefix, int s)
+{
+    auto add = [&](bool c, const char* yes, const char* no) {
+        f.Add(prefix + QLatin1String(c ? yes : no));
+    };
+    add(s > 140, "PTS>HIGH", "PTS<HIGH");
+    add(s > 90, "PTS>MED", "PTS<MED");
+    add(s > 40, "PTS>LOW", "PTS<LOW");
+    add(s < -140, "PTS<-HIGH", "PTS>-HIGH");
+    add(s < -90, "PTS<-MED", "PTS>-MED");
+    add(s < -40, "PTS<-LOW", "PTS>-LOW");
+}
+
+void LossFacts(TFactWriter& f, const QString& prefix, int d)
+{
+    f.Add(prefix + QLatin1String(d > 140 ? "DIFF>HIGH" : "DIFF<HIGH"));
+    f.Add(prefix + QLatin1String(d > 90 ? "DIFF>MED" : "DIFF<MED"));
+    f.Add(prefix + QLatin1String(d > 40 ? "DIFF>LOW" : "DIFF<LOW"));
+}
+
+// The mistake candidate's score: the "-" bounds include the threshold itself.
+void MistakeFacts(TFactWriter& f, const QString& name, int c)
+{
+    f.Add(c == -MateScore ? name + QLatin1String("Mate") : QLatin1Char('-') + name + QLatin1String("Mate"));
+    auto add = [&](bool cond, const char* yes, const char* no) { f.Add(name + QLatin1String(cond ? yes : no)); };
+    add(c > 140, "PTS>HIGH", "PTS<HIGH");
+    add(c > 90, "PTS>MED", "PTS<MED");
+    add(c > 40, "PTS>LOW", "PTS<LOW");
+    add(c > -140, "PTS>-HIGH", "PTS<-HIGH");
+    add(c > -90, "PTS>-MED", "PTS<-MED");
+    add(c > -40, "PTS>-LOW", "PTS<-LOW");
+    if (c == 0)
+        f.Add(name + QLatin1String("Draw"));
+}
+
+void KnownAnswerFacts(TFactWriter& f, const TMove& move, const TMove* k)
+{
+    const bool linked = k != nullptr && move.Next != nullptr && k->Prev != nullptr;
+    f.Either(linked && move.Next->Coord == k->Coord && move.Coord == k->Prev->Coord, "knownAnswer", "-knownAnswer");
+    if (linked && !(move.Next->Coord == k->Coord) && !(move.Coord == k->Prev->Coord)) {
+        f.Add("preventedAnswer");
+        f.Either(k->Score == MateScore, "preventedMate", "-preventedMate");
+        LossFacts(f, QStringLiteral("prevented"), k->Prev->Loss);
+        if (k->Prev->Loss == 0)
+            f.Add("preventedDIFF=0");
+    } else {
+        f.Add("-preventedAnswer");
+    }
+}
+
+// Tokens only for a move at its own place in a game that goes on.
+const TMove* PlanFacts(TFactWriter& f, const TMove& move, const TMoves& moves)
+{
+    const long h = (long(move.MoveNo) - 1) * 2 + move.Side;
+    if (h < 0 || std::size_t(h) + 1 >= moves.size() || !(moves[std::size_t(h)]->Coord == move.Coord))
+        return nullptr;
+    const TMove* plan = FindKnownAnswer(moves[std::size_t(h) + 1]);
+    f.Either(plan != nullptr, "planMove", "-planMove");
+    if (plan != nullptr && move.Next != nullptr && move.Next->Next != nullptr && !(move.Next->Next->Coord == plan->Coord)) {
+        f.Add("threatMove");
+        if (plan->Prev != nullptr) {
+            const int d = plan->Prev->Loss;
+            LossFacts(f, QStringLiteral("threat"), d);
+            if (d == 0)
+                f.Add("threatDIFF=0");
+            if (plan->Score == 0)
+                f.Add("threatDraw");
+        }
+    } else {
+        f.Add("-threatMove");
+    }
+    return plan;
+}
+
+}  // namespace
+
+uint8_t CountPieces(const TBoard& board)
+{
+    uint8_t n = 0;
+    for (char square : board.squares)
+        n += square != '\0';
+    return n;
+}
+
+bool IsObviousMove(const TMove& move)
+{
+    const TMove* self = FirstDepthSelf(move);
+    return self != nullptr && self->Loss < 40;
+}
+
+QString CaptureFacts(const QString& pieces, const QString& prefix, uint8_t side)
+{
+    if (pieces.isEmpty())
+        return {};
+    auto value = [](QChar c) {
+        switch (c.toUpper().unicode()) {
+        case 'Q': return 9;
+        case 'R': return 5;
+        case 'B': case 'N': return 3;
+        case 'P': return 1;
+        default: return 0;
+        }
+    };
+    int W = 0, w = 0, V = 0, v = 0;
+    for (QChar c : pieces) {
+        if (value(c) == 0)
+            continue;
+        if (c.isUpper()) {
+            W += value(c);
+            ++w;
+        } else {
+            V += value(c);
+            ++v;
+        }
+    }
+    // The mover's material against the opponent's.
+    const int mine = side == 0 ? W : V, theirs = side == 0 ? V : W;
+    const int mineN = side == 0 ? w : v, theirsN = side == 0 ? v : w;
+    QString out;
+    auto token = [&](bool positive, const char* name, bool negatedToo) {
+        if (positive)
+            out += prefix + QLatin1String(name) + QLatin1Char(' ');
+        else if (negatedToo)
+            out += QLatin1Char('-') + prefix + QLatin1String(name) + QLatin1Char(' ');
+    };
+    token(w == v && W == V, "sameCapture", true);
+    token(W == V, "equalCapture", true);
+    token(mine < theirs, "captureWin", false);
+    token(theirs - mine == 1 && theirsN - mineN == 1, "captureWinPown", true);
+    token(mine > theirs, "captureLose", false);
+    token(mine - theirs == 1 && mineN - theirsN == 1, "captureLosePown", true);
+    token(pieces == QLatin1String(side == 0 ? "Nb" : "Bn"), "captureB-N", false);
+    token(pieces == QLatin1String(side == 0 ? "Bn" : "Nb"), "captureN-B", false);
+    const QString upper = pieces.toUpper();
+    token(!upper.contains(QLatin1Char('Q')) && !upper.contains(QLatin1Char('R')) && !upper.contains(QLatin1Char('B')) &&
+              !upper.contains(QLatin1Char('N')),
+          "capturePowns", true);
+    return out;
+}
+
+TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves)
+{
+    TMoveFacts facts;
+    TFactWriter f;
+    const int s = move.Score;
+    const int l = move.Loss;
+    const TCandidates& t = move.Candidates;
+
+    ScoreFacts(f, QString(), s);
+    f.Either(s == 0, "drawPTS", "-drawPTS");
+    f.Either(s == MateScore, "matePTS", "-matePTS");
+    f.Either(s == -MateScore, "selfMatePTS", "-selfMatePTS");
+    f.Either(s > 2500, "mateSoonPTS", "-mateSoonPTS");
+    f.Either(s < -2500, "selfMateSoonPTS", "-selfMateSoonPTS");
+    if (move.Prev != nullptr)
+        ScoreFacts(f, QStringLiteral("prev"), move.Prev->Score);
+    LossFacts(f, QString(), l);
+    f.Either(l == 0, "DIFF=0", "DIFF>0");
+    f.Either(move.Side == 0, "WM", "BM");
+    f.Either(move.MoveNo < 10, "debut", "-debut");
+    f.Either(CountPieces(board) < 10, "endgame", "-endgame");
+    const QString& notation = move.Notation;
+    f.Either(notation.contains(QLatin1Char('x')), "capture", "-capture");
+    f.Either(!notation.isEmpty() && notation[0] >= QLatin1Char('a') && notation[0] <= QLatin1Char('h'), "pawnMove",
+             "-pawnMove");
+    if (!t.empty()) {
+        int first = 0;
+        for (const TMove* c : t[0])
+            first += c != nullptr;
+        if (first == 1)
+            f.Add("aloneMove");
+    }
+    f.Either(IsObviousMove(move), "obviousMove", "-obviousMove");
+    const TMove* self = FirstDepthSelf(move);
+    f.Either(t.size() >= 2 && self != nullptr && self->Score + 140 < s, "combination", "-combination");
+    for (uint16_t code : move.Marks)
+        f.Add(QLatin1Char('T') + QString::number(code));
+    for (int code : {1, 2, 3, 4, 7, 8, 12}) {
+        const QString token = QLatin1Char('T') + QString::number(code);
+        if (!f.Has(token))
+            f.Add(QLatin1Char('-') + token);
+    }
+    if (f.Has(QStringLiteral("T36")) || f.Has(QStringLiteral("T37")))
+        f.Add("attack");
+
+    if (!t.empty()) {
+        facts.Best = t.At(t.size() - 1, 0);
+        const QString lost = CapturedPieces(move, facts.Best, board);
+        const QString played = lost.section(QLatin1Char('|'), 0, 0);
+        const QString best = lost.section(QLatin1Char('|'), 1);
+        for (const QString& token : (CaptureFacts(played, QString(), move.Side) +
+                                     CaptureFacts(best, QStringLiteral("BEST"), move.Side))
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            f.Add(token);
+        f.Either(played == best, "captureSameToBEST", "-captureSameToBEST");
+    }
+
+    facts.Known = FindKnownAnswer(&move);
+    KnownAnswerFacts(f, move, facts.Known);
+    facts.Plan = PlanFacts(f, move, moves);
+
+    facts.Mistake = FindMistake(&move, 0);
+    facts.Mistake2 = FindMistake(&move, 1);
+    const TMove* mi = facts.Mistake;
+    const TMove* mi2 = facts.Mistake2;
+    f.Either(mi != nullptr && move.Coord == mi->Coord, "mistakeMove", "-mistakeMove");
+    if (mi != nullptr && !(move.Coord == mi->Coord)) {
+        f.Add("couldMistakeMove");
+        MistakeFacts(f, QStringLiteral("mistake"), mi->Score);
+    } else {
+        f.Add("-couldMistakeMove");
+    }
+    if (mi2 != nullptr && mi != nullptr && !(mi2->Coord == mi->Coord)) {
+        f.Either(move.Coord == mi2->Coord, "mistake2Move", "-mistake2Move");
+        if (!(move.Coord == mi2->Coord)) {
+            f.Add("couldMistake2Move");
+            MistakeFacts(f, QStringLiteral("mistake2"), mi2->Score);
+        } else {
+            f.Add("-couldMistake2Move");
+        }
+    }
+    f.Either(move.Next == nullptr && s == MateScore, "checkmate", "-checkmate");
+    facts.Text = f.Text();
+    return facts;
+}

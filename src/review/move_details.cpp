@@ -1,0 +1,66 @@
+#include "review/move_details.h"
+
+#include "annotations/move_label.h"
+#include "engine/move_assessment.h"
+#include "util/number_format.h"
+
+namespace {
+
+// "Лучший ход при N п/х, оценка была: E" when the move was (level with) the
+// best at a deeper depth than 1 but is not the deepest depth's first choice.
+void AddBestDepthNote(TTreeNode& node, const TMove& move, QChar sep)
+{
+    const TCandidates& t = move.Candidates;
+    uint8_t bound = uint8_t(t[0].size());
+    const TMove* found = nullptr;
+    uint8_t foundDepth = 0;
+    for (std::size_t d = 0; d < t.size(); ++d) {
+        for (std::size_t k = 0; k < t[d].size(); ++k) {
+            const TMove* c = t[d][k];
+            if (c != nullptr && c->Coord == move.Coord && k < bound) {
+                bound = uint8_t(k);
+                foundDepth = uint8_t(d);
+                found = c;
+            }
+        }
+    }
+    const TMove* deepestBest = t.At(t.size() - 1, 0);
+    if (found != nullptr && foundDepth > 0 && found->Loss == 0 && deepestBest != nullptr &&
+        !(move.Coord == deepestBest->Coord))
+        node.Add(QStringLiteral("Лучший ход при ") + QString::number(foundDepth + 1) +
+                 QStringLiteral(" п/х, оценка была: ") + FormatPawns(found->Score, sep));
+}
+
+QString LabelWithScore(const TMove& m, QChar sep)
+{
+    return MoveLabel(m) + QStringLiteral(" (") + FormatPawns(m.Score, sep) + QLatin1Char(')');
+}
+
+}  // namespace
+
+void AddMoveDetails(TTreeNode& node, const TMove& move, QChar sep)
+{
+    node.Add(QStringLiteral("Оценка: ") + FormatPawns(move.Score, sep));
+    node.Add(QStringLiteral("Глубина анализа: ") + QString::number(move.Depth > 200 ? 0 : move.Depth) +
+             QStringLiteral(" п/x"));
+    const TCandidates& t = move.Candidates;
+    if (!t.empty()) {
+        if (!move.Ranks.empty())
+            if (const TMove* first = t.At(0, move.Ranks[0]))
+                node.Add(QStringLiteral("Первая оценка (при 1 п/х): ") + FormatPawns(first->Score, sep));
+        AddBestDepthNote(node, move, sep);
+    }
+    for (const QString& sentence :
+         {EvaluationText(move), InitiativeText(move), OpeningPlayText(move), SpaceCentreText(move)})
+        if (!sentence.isEmpty())
+            node.Add(sentence);
+    if (move.Loss == 0) {
+        node.Add(QStringLiteral("Это лучший ход в данной позиции!"));
+    } else if (const TMove* best = t.empty() ? nullptr : t.At(t.size() - 1, 0)) {
+        node.Add(QStringLiteral("Ожидалось: ") + LabelWithScore(*best, sep));
+    }
+    if (const TMove* firstThought = t.empty() ? nullptr : t.At(0, 0))
+        node.Add(QStringLiteral("Первая мысль: ") + LabelWithScore(*firstThought, sep));
+    if (move.Next != nullptr)
+        AddMoveDetails(*node.Add(QStringLiteral("Теперь ожидается: ") + MoveLabel(*move.Next)), *move.Next, sep);
+}

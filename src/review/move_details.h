@@ -1,0 +1,8 @@
+#pragma once
+// The detail nodes under a move or candidate node: evaluation, depth, how
+// the move fared with depth, the assessment sentences, what was expected,
+// and the expected line as nested nodes.
+#include "chess/move.h"
+#include "review/result_tree.h"
+
+void AddMoveDetails(TTreeNode& node, const TMove& move, QChar decimalSeparator);

@@ -1,0 +1,13 @@
+#pragma once
+// Selecting a node of the result tree: the position it stands for on the
+// board, the move's label and commentary in the memo.
+#include "review/game_state.h"
+#include "review/review_view.h"
+
+// A click on, or a key released over, the node at `path`.
+void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path);
+
+// The memo for a move judged on the position before it: label, then commentary.
+void ShowPosition(const TGameState& state, TReviewView& view, const TMove& move, const TBoard& before);
+
+extern const char* const kNotEnoughDataMessage;

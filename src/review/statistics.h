@@ -1,0 +1,19 @@
+#pragma once
+// Each player's deviation from the engine's best moves over a run.
+#include "chess/move.h"
+#include "review/result_tree.h"
+
+struct TDeviation {
+    int32_t Total = 0;    // per half-move at most 20
+    int32_t Opening = 0;  // full moves 1 to 9, uncapped
+};
+
+struct TStatistics {
+    TDeviation Sides[2];  // White, Black
+
+    void Add(const TMove& move);
+};
+
+// "Статистика" / "По игрокам" / "Белые", "Черные" with four lines each.
+// halfMoves is the length of the game's move list, analysed or not.
+void AddStatisticsBranch(TTreeNode& root, const TStatistics& stats, std::size_t halfMoves, QChar decimalSeparator);
