@@ -11,12 +11,12 @@ namespace {
 
 bool IsCandidateNode(const TTreeNode& node)
 {
-    return node.Level() == 4 && node.Parent->Text.contains(QLatin1String("варианты"));
+    return node.Level() == 4 && node.Parent->Text.contains(QStringLiteral("варианты"));
 }
 
 bool IsMoveNode(const TTreeNode& node)
 {
-    return node.Level() == 2 && node.Parent->Text == QLatin1String("Ходы");
+    return node.Level() == 2 && node.Parent->Text == QStringLiteral("Ходы");
 }
 
 // The played move a node belongs to, when its position is stored.
@@ -128,7 +128,7 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
         ApplyMove(candidate->Coord, board);
         Draw(view, board);
         ShowPosition(state, view, *candidate, state.History.Positions[std::size_t(k)]);
-    } else if (node->Level() > 2 && node->Text.contains(QLatin1String("Теперь ожидается"))) {
+    } else if (node->Level() > 2 && node->Text.contains(QStringLiteral("Теперь ожидается"))) {
         SelectExpectation(state, view, *node);
     }
 }

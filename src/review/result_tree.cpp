@@ -52,3 +52,21 @@ TNodePath PathOf(const TTreeNode& node)
         path.insert(path.begin(), n->Index());
     return path;
 }
+
+namespace {
+
+void AppendLines(const TTreeNode& node, int level, QStringList& lines)
+{
+    lines << QString(level * 2, QLatin1Char(' ')) + node.Text;
+    for (const auto& child : node.Children)
+        AppendLines(*child, level + 1, lines);
+}
+
+}  // namespace
+
+QStringList TreeLines(const TResultTree& tree)
+{
+    QStringList lines;
+    AppendLines(tree.Root(), 0, lines);
+    return lines;
+}

@@ -2,6 +2,7 @@
 // The result tree of an analysis: plain node texts with children. The window
 // mirrors it, the command line prints it, navigation works on node paths.
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -33,3 +34,6 @@ private:
 };
 
 TNodePath PathOf(const TTreeNode& node);
+
+// The tree as text lines, two blanks of indent per level.
+QStringList TreeLines(const TResultTree& tree);

@@ -1,0 +1,232 @@
+#include "review/analysis_run.h"
+#include "review/navigation.h"
+#include "review/statistics.h"
+#include "chess/board_view.h"
+#include "review_test_util.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The index of the first child whose text starts with `prefix`, -1 if none.
+int ChildIndex(const TTreeNode& node, const char* prefix)
+{
+    for (std::size_t i = 0; i < node.Children.size(); ++i)
+        if (node.Children[i]->Text.startsWith(Q(prefix)))
+            return int(i);
+    return -1;
+}
+
+QStringList ChildTexts(const TTreeNode& node)
+{
+    QStringList texts;
+    for (const auto& c : node.Children)
+        texts << c->Text;
+    return texts;
+}
+
+QStringList StatisticsLines(const TResultTree& tree)
+{
+    const QStringList all = TreeLines(tree);
+    return all.mid(all.indexOf(QStringLiteral("  Статистика")));
+}
+
+QStringList Stats(const char* w1, const char* w2, const char* w3, const char* w4, const char* b1, const char* b2,
+                  const char* b3, const char* b4)
+{
+    return {Q("  Статистика"), Q("    По игрокам"), Q("      Белые"),
+            Q("        Отклонение от лучшего варианта за партию: ") + Q(w1),
+            Q("        Среднее отклонение от лучшего варианта за ход: ") + Q(w2),
+            Q("        Отклонение в  дебюте от лучшего варианта за партию: ") + Q(w3),
+            Q("        Среднее отклонение в  дебюте от лучшего варианта за ход: ") + Q(w4), Q("      Черные"),
+            Q("        Отклонение от лучшего варианта за партию: ") + Q(b1),
+            Q("        Среднее отклонение от лучшего варианта за ход: ") + Q(b2),
+            Q("        Отклонение в  дебюте от лучшего варианта за партию: ") + Q(b3),
+            Q("        Среднее отклонение в  дебюте от лучшего варианта за ход: ") + Q(b4)};
+}
+
+}  // namespace
+
+TEST(AnalysisRun, ShortGameTree)
+{
+    TRunFixture f("short.pgn", "short-game.script");
+    EXPECT_EQ(f.Run(), TRunEnd::Completed);
+    EXPECT_TRUE(f.view.Messages.isEmpty()) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+
+    const TTreeNode& root = f.state.Tree.Root();
+    EXPECT_EQ(ChildTexts(root), QStringList({"Ходы", "Статистика"}));
+    const TTreeNode& moves = *root.Children[0];
+    EXPECT_EQ(ChildTexts(moves), QStringList({"1. e2-e4", "1. ... e7-e5", Q("2. Кg1-f3"), Q("2. ... Кb8-c6")}));
+    EXPECT_EQ(ChildTexts(*moves.Children[3]),
+              QStringList({Q("Оценка: -0,45"), Q("Глубина анализа: 3 п/x"), Q("Первая оценка (при 1 п/х): -0,45"),
+                           Q("У белых небольшое преимущество"), Q("Ожидалось: 2. ... Кg8-f6 (-0,4)"),
+                           Q("Первая мысль: 2. ... Кg8-f6 (-0,4)"), Q("Теперь ожидается: 3. Сf1-b5"),
+                           Q("Доступные варианты")}));
+    const TTreeNode& variants = *moves.Children[3]->Children.back();
+    EXPECT_EQ(ChildTexts(variants), QStringList({Q("[2. ... Кg8-f6]"), Q("[2. ... Кb8-c6]"), Q("[2. ... d7-d6]")}));
+    EXPECT_EQ(ChildTexts(*variants.Children[1]), ChildTexts(*moves.Children[3])
+                                                      .mid(0, 7));
+    EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "5", "1,25", "5", "0,5"));
+
+    EXPECT_EQ(f.view.Board, ShowBoard(f.state.History.Positions[4]));
+    EXPECT_EQ(f.view.ProgressDone, -1);
+    EXPECT_TRUE(f.view.AnalyzeEnabled);
+    EXPECT_FALSE(f.state.Analyzing);
+    EXPECT_FALSE(f.state.Running);
+    EXPECT_EQ(f.view.EventsProcessed, 4);
+}
+
+TEST(AnalysisRun, StopAfterTheFirstHalfMove)
+{
+    TRunFixture f("short.pgn", "short-game.script");
+    RequestStop(f.state);  // a stop while idle has no effect on the next run
+    f.view.OnProcessEvents = [&] { RequestStop(f.state); };
+    EXPECT_EQ(f.Run(), TRunEnd::Stopped);
+    const TTreeNode& moves = *f.state.Tree.Root().Children[0];
+    EXPECT_EQ(moves.Children.size(), 1u);
+    EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "0", "0", "0", "0"));
+    EXPECT_FALSE(f.state.Analyzing);
+    EXPECT_TRUE(f.view.AnalyzeEnabled);
+}
+
+TEST(AnalysisRun, FirstMoveMatchesNothing)
+{
+    TRunFixture f("first_move_unknown.pgn", "short-game.script");
+    EXPECT_EQ(f.Run(), TRunEnd::NoMatch);
+    EXPECT_EQ(f.view.Messages,
+              QStringList{Q("Ни один доступный ход не удалось сопоставить с короткой нотацией: a4. Анализ прерван!")});
+    EXPECT_TRUE(f.state.Tree.Root().Children[0]->Children.empty());
+    EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "0", "0", "0", "0"));
+}
+
+TEST(AnalysisRun, EngineCrashEndsTheRunAsNoMatch)
+{
+    TRunFixture f("short.pgn", "crash.script");
+    EXPECT_EQ(f.Run(), TRunEnd::NoMatch);
+    ASSERT_EQ(f.view.Messages.size(), 2);
+    EXPECT_EQ(f.view.Messages[0], QString::fromUtf8(kEngineDied));
+    EXPECT_FALSE(f.state.Running);
+    EXPECT_EQ(f.link->EngineProcessId(), 0u);
+}
+
+TEST(AnalysisRun, EmptyPathAndRunningRunDoNothing)
+{
+    TGameState state;
+    TFakeView view;
+    TEngineLink link(TEngineConfig{}, {});
+    EXPECT_EQ(RunAnalysis(state, view, link), TRunEnd::NotStarted);
+    EXPECT_EQ(view.Messages, QStringList{QString::fromUtf8(kNoPathMessage)});
+    EXPECT_FALSE(state.Analyzing);
+    state.Path = QStringLiteral("x.pgn");
+    state.Running = true;
+    EXPECT_EQ(RunAnalysis(state, view, link), TRunEnd::NotStarted);
+    EXPECT_EQ(view.Messages.size(), 1);
+}
+
+TEST(Statistics, Arithmetic)
+{
+    TStatistics stats;
+    TMove m;
+    m.MoveNo = 5;
+    m.Loss = 350;
+    stats.Add(m);
+    EXPECT_EQ(stats.Sides[0].Total, 20);
+    EXPECT_EQ(stats.Sides[0].Opening, 350);
+    m.MoveNo = 10;
+    m.Side = 1;
+    m.Loss = 7;
+    stats.Add(m);
+    EXPECT_EQ(stats.Sides[1].Total, 7);
+    EXPECT_EQ(stats.Sides[1].Opening, 0);
+
+    TResultTree tree;
+    TStatistics black;
+    black.Sides[1] = {7, 45};
+    AddStatisticsBranch(tree.Root(), black, 80, QLatin1Char(','));
+    EXPECT_TRUE(TreeLines(tree).contains(Q("        Среднее отклонение от лучшего варианта за ход: 0,0875")));
+    EXPECT_TRUE(TreeLines(tree).contains(Q("        Среднее отклонение в  дебюте от лучшего варианта за ход: 4,5")));
+    TResultTree empty;
+    AddStatisticsBranch(empty.Root(), black, 0, QLatin1Char(','));
+    EXPECT_TRUE(TreeLines(empty).contains(Q("        Среднее отклонение от лучшего варианта за ход: 0")));
+}
+
+TEST(Navigation, EveryNodeKind)
+{
+    TRunFixture f("short.pgn", "short-game.script");
+    ASSERT_EQ(f.Run(), TRunEnd::Completed);
+    const std::vector<TBoard> positions = f.state.History.Positions;
+    const TTreeNode& moves = *f.state.Tree.Root().Children[0];
+    auto select = [&](const TNodePath& path) { SelectNode(f.state, f.view, path); };
+    auto after = [&](int k, std::initializer_list<const char*> coords) {
+        TBoard b = positions[std::size_t(k)];
+        for (const char* c : coords)
+            ApplyMove(QString::fromLatin1(c), b);
+        return ShowBoard(b);
+    };
+
+    f.view.Memo = QStringList{QStringLiteral("kept")};
+    select({});
+    EXPECT_EQ(f.state.History.CurrentPosition, 0);
+    EXPECT_EQ(f.view.Board, ShowBoard(positions[0]));
+    EXPECT_EQ(f.view.Memo, QStringList{QStringLiteral("kept")});
+
+    select({0, 3});  // the move node of Black's second move
+    EXPECT_EQ(f.state.History.CurrentPosition, 4);
+    EXPECT_EQ(f.view.Board, ShowBoard(positions[4]));
+    ASSERT_EQ(f.view.Memo.size(), 2);
+    EXPECT_EQ(f.view.Memo[0], Q("2. ... Кb8-c6"));
+
+    const int variants = ChildIndex(*moves.Children[3], "Доступные варианты");
+    select({0, 3, variants, 0});  // a candidate
+    EXPECT_EQ(f.state.History.CurrentPosition, 4);
+    EXPECT_EQ(f.view.Board, after(3, {"g8f6"}));
+    EXPECT_EQ(f.view.Memo[0], Q("2. ... Кg8-f6"));
+
+    const int expected = ChildIndex(*moves.Children[0], "Теперь ожидается");
+    select({0, 0, expected});  // the reply expected after 1. e4
+    EXPECT_EQ(f.state.History.CurrentPosition, 1);
+    EXPECT_EQ(f.view.Board, after(1, {"e7e5"}));
+    EXPECT_EQ(f.view.Memo[0], Q("1. ... e7-e5"));
+    const int deeper = ChildIndex(*moves.Children[0]->Children[std::size_t(expected)], "Теперь ожидается");
+    select({0, 0, expected, deeper});  // the deepest node of that line
+    EXPECT_EQ(f.view.Board, after(1, {"e7e5", "g1f3"}));
+    EXPECT_EQ(f.view.Memo[0], Q("2. Кg1-f3"));
+
+    const int v0 = ChildIndex(*moves.Children[0], "Доступные варианты");
+    const TTreeNode& d4 = *moves.Children[0]->Children[std::size_t(v0)]->Children[1];
+    select({0, 0, v0, 1, ChildIndex(d4, "Теперь ожидается")});  // expected after a candidate
+    EXPECT_EQ(f.view.Board, after(0, {"d2d4", "d7d5"}));
+    EXPECT_EQ(f.view.Memo[0], Q("1. ... d7-d5"));
+
+    const QStringList board = f.view.Board, memo = f.view.Memo;
+    for (const TNodePath& inert : {TNodePath{0}, TNodePath{1}, TNodePath{1, 0}, TNodePath{1, 0, 0},
+                                   TNodePath{1, 0, 0, 1}, TNodePath{0, 3, variants}, TNodePath{0, 3, 0},
+                                   TNodePath{0, 9}, TNodePath{0, 3, variants, 7}, TNodePath{5}}) {
+        select(inert);
+        EXPECT_EQ(f.view.Board, board);
+        EXPECT_EQ(f.view.Memo, memo);
+    }
+    EXPECT_EQ(f.state.History.Positions, positions) << "navigation never changes the history";
+
+    f.state.Analyzing = true;
+    select({0, 0});
+    EXPECT_EQ(f.view.Board, board);
+    f.state.Analyzing = false;
+
+    // A tree left from the earlier run after another game was opened: nothing happens.
+    OpenGame(f.state, f.view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_pair_per_line.pgn"));
+    const QStringList start = f.view.Board;
+    select({0, 2});
+    select({0, 0, expected});
+    select({0, 3, variants, 0});
+    EXPECT_EQ(f.view.Board, start);
+}
+
+TEST(Navigation, NothingBeforeAGameIsOpened)
+{
+    TGameState state;
+    TFakeView view;
+    SelectNode(state, view, {});
+    EXPECT_TRUE(view.Board.isEmpty());
+}

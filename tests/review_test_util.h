@@ -1,0 +1,29 @@
+#pragma once
+// A game state, a recording view and a scripted engine, ready for a run.
+#include "engine/engine_link.h"
+#include "review/analysis_run.h"
+#include "review/game_file.h"
+#include "fake_view.h"
+
+#include <memory>
+
+struct TRunFixture {
+    TGameState state;
+    TFakeView view;
+    std::unique_ptr<TEngineLink> link;
+
+    TRunFixture(const char* pgn, const char* script)
+    {
+        TEngineConfig config;
+        config.Program = QStringLiteral(LADYEVID_FAKE_ENGINE);
+        config.Arguments = {QStringLiteral(LADYEVID_TEST_DATA "/engine/") + QLatin1String(script)};
+        config.Timeouts.ReadyMs = 500;
+        config.Timeouts.SearchMarginMs = 500;
+        config.Timeouts.StopMs = 300;
+        link = std::make_unique<TEngineLink>(config, [this](const QString& m) { view.ShowMessage(m); });
+        state.SearchMs = 50;
+        OpenGame(state, view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + QLatin1String(pgn));
+    }
+
+    TRunEnd Run() { return RunAnalysis(state, view, *link); }
+};
