@@ -32,6 +32,7 @@ void TResultTree::Reset()
 {
     root_ = std::make_unique<TTreeNode>();
     root_->Text = QStringLiteral("Партия");
+    ++generation_;
 }
 
 const TTreeNode* TResultTree::NodeAt(const TNodePath& path) const

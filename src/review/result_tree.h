@@ -28,9 +28,12 @@ public:
     const TTreeNode& Root() const { return *root_; }
     // The node at a path, or nullptr when the tree has no such node.
     const TTreeNode* NodeAt(const TNodePath& path) const;
+    // Changes with every Reset, so a mirror knows to start afresh.
+    int Generation() const { return generation_; }
 
 private:
     std::unique_ptr<TTreeNode> root_;
+    int generation_ = 0;
 };
 
 TNodePath PathOf(const TTreeNode& node);

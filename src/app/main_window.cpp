@@ -1,0 +1,246 @@
+#include "main_window.h"
+
+#include "board_widget.h"
+#include "tree_mirror.h"
+
+#include "annotations/annotation_rules.h"
+#include "chess/board.h"
+#include "chess/board_view.h"
+#include "review/analysis_run.h"
+#include "review/game_file.h"
+#include "review/navigation.h"
+#include "util/number_format.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+template <typename W>
+W* Place(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    W* w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, Qt::Alignment align)
+{
+    QLabel* label = Place<QLabel>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    label->setText(text);
+    label->setAlignment(align);
+    return label;
+}
+
+// Widens the blanks of the file-letter caption so that its letters stand
+// under the board's columns (27 pixels apart) in whatever font is in use.
+void AlignFileLetters(QLabel& label)
+{
+    const QString text = label.text();
+    const QFontMetricsF metrics(label.font());
+    const qreal letters = metrics.horizontalAdvance(text.trimmed().remove(QLatin1Char(' ')));
+    const qreal first = metrics.horizontalAdvance(text.front()), last = metrics.horizontalAdvance(text.back());
+    const qreal blanks = text.count(QLatin1Char(' '));
+    const qreal wanted = 7 * 27 + first / 2 + last / 2;  // from the left edge of a to the right edge of h
+    QFont font = label.font();
+    font.setWordSpacing((wanted - letters) / blanks - metrics.horizontalAdvance(QLatin1Char(' ')));
+    label.setFont(font);
+}
+
+}  // namespace
+
+TForm2::TForm2(TEngineConfig engine, QWidget* parent)
+    : QWidget(parent), link_(std::move(engine), [this](const QString& m) { ShowMessage(m); })
+{
+    setObjectName(QStringLiteral("Form2"));
+    ChooseFile = [this] {
+        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("PGN files (*.pgn)"));
+    };
+    ShowBox = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    BuildControls();
+    state_.DecimalSeparator = LocaleDecimalSeparator();
+    // The window stays usable while the engine thinks.
+    link_.SetIdle([] { QCoreApplication::processEvents(); });
+
+    QString error;
+    state_.Annotations = LoadAnnotations(AnnotationSearchPaths(), error);
+    if (!error.isEmpty())
+        QMetaObject::invokeMethod(this, [this, error] { ShowMessage(error); }, Qt::QueuedConnection);
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::BuildControls()
+{
+    setWindowTitle(QStringLiteral("Ладьевид v1.2"));
+    setFixedSize(868, 600);
+    QFont f = font();
+    f.setPixelSize(13);
+    setFont(f);
+
+    edit1_ = Place<QLineEdit>(this, "Edit1", 8, 8, 336, 24);
+    edit1_->setReadOnly(true);
+    button3_ = Place<QPushButton>(this, "Button3", 344, 8, 81, 25);
+    button3_->setText(QStringLiteral("Открыть..."));
+    button1_ = Place<QPushButton>(this, "Button1", 431, 8, 75, 25);
+    button1_->setText(QStringLiteral("Анализ"));
+    button2_ = Place<QPushButton>(this, "Button2", 512, 8, 75, 25);
+    button2_->setText(QStringLiteral("Стоп!"));
+    comboBoxTimer_ = Place<QComboBox>(this, "ComboBoxTimer", 593, 8, 145, 24);
+    comboBoxTimer_->addItems({QStringLiteral("1 сек/ход"), QStringLiteral("2 сек/ход"), QStringLiteral("3 сек/ход")});
+    comboBoxTimer_->setCurrentIndex(0);
+    progress_ = Place<QProgressBar>(this, "ProgressBar1", 744, 8, 116, 24);
+    progress_->setFormat(QStringLiteral("%v / %m"));
+    progress_->setVisible(false);
+
+    treeView1_ = Place<QTreeWidget>(this, "TreeView1", 431, 36, 429, 556);
+    treeView1_->setHeaderHidden(true);
+    treeView1_->setIndentation(22);
+    treeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    treeView1_->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Партия")}));
+    treeView1_->installEventFilter(this);
+
+    richEdit1_ = Place<TBoardWidget>(this, "RichEdit1", 97, 38, 238, 228);
+    richEdit1_->SetLines(ShowBoard(TBoard{}));
+    const int rankTops[] = {46, 74, 101, 128, 155, 182, 210, 237};
+    for (int i = 0; i < 8; ++i)
+        AddLabel(this, QByteArray("Label" + QByteArray::number(i + 2)).constData(), QString::number(8 - i),
+                 QRect(84, rankTops[i], 9, 16), Qt::AlignLeft | Qt::AlignTop);
+    QLabel* files = AddLabel(this, "Label10", QStringLiteral("a      b     c     d     e     f     g      h"),
+                             QRect(97, 268, 238, 16), Qt::AlignCenter);
+    AlignFileLetters(*files);
+    label1_ = AddLabel(this, "Label1", QString(), QRect(56, 289, 313, 16), Qt::AlignCenter);
+    label11_ = AddLabel(this, "Label11", QString(), QRect(8, 310, 417, 16), Qt::AlignCenter);
+    memo1_ = Place<QPlainTextEdit>(this, "Memo1", 8, 336, 417, 256);
+    memo1_->setReadOnly(true);
+    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    richEdit1_->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(memo1_, edit1_);
+    setTabOrder(edit1_, button1_);
+    setTabOrder(button1_, treeView1_);
+    setTabOrder(treeView1_, button2_);
+    setTabOrder(button2_, button3_);
+    setTabOrder(button3_, richEdit1_);
+    setTabOrder(richEdit1_, comboBoxTimer_);
+
+    connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(button2_, &QPushButton::clicked, this, [this] { RequestStop(state_); });
+    connect(button3_, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(comboBoxTimer_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { state_.SearchMs = (index + 1) * 1000; });
+    connect(treeView1_, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
+}
+
+void TForm2::OpenPath(const QString& path)
+{
+    OpenGame(state_, *this, path);
+}
+
+void TForm2::Button3Click()
+{
+    if (state_.Analyzing || state_.Running)
+        return;
+    const QString path = ChooseFile();
+    if (!path.isEmpty())
+        OpenPath(path);
+}
+
+void TForm2::Button1Click()
+{
+    RunAnalysis(state_, *this, link_);
+    if (closeRequested_)
+        close();
+}
+
+void TForm2::TreeView1Click()
+{
+    SelectNode(state_, *this, ItemPath(treeView1_->currentItem()));
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    // Every key released in the tree acts like a click on the selected node.
+    if (watched == treeView1_ && event->type() == QEvent::KeyRelease && treeView1_->currentItem() != nullptr)
+        TreeView1Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    if (state_.Running) {
+        // The run unwinds first; the window closes when it has returned.
+        closeRequested_ = true;
+        RequestStop(state_);
+        link_.Abort();
+        event->ignore();
+        return;
+    }
+    link_.Close();
+    event->accept();
+}
+
+void TForm2::ShowMessage(const QString& text)
+{
+    if (!closeRequested_)
+        ShowBox(text);
+}
+
+void TForm2::SetPath(const QString& path)
+{
+    edit1_->setText(path);
+}
+
+void TForm2::SetMemo(const QStringList& lines)
+{
+    memo1_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TForm2::SetPlayersLine(const QString& text)
+{
+    label1_->setText(text);
+}
+
+void TForm2::SetEventLine(const QString& text)
+{
+    label11_->setText(text);
+}
+
+void TForm2::DrawBoard(const QStringList& lines)
+{
+    richEdit1_->SetLines(lines);
+}
+
+void TForm2::SetAnalyzeEnabled(bool enabled)
+{
+    button1_->setEnabled(enabled);
+}
+
+void TForm2::ShowTree(const TResultTree& tree)
+{
+    MirrorTree(tree, *treeView1_, mirroredGeneration_);
+}
+
+void TForm2::ShowProgress(int index, int total)
+{
+    progress_->setVisible(index >= 0);
+    progress_->setRange(0, std::max(total, 1));
+    progress_->setValue(index + 1);
+}
+
+void TForm2::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
