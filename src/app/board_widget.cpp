@@ -61,15 +61,23 @@ void TBoardWidget::paintEvent(QPaintEvent*)
             const QChar symbol = Symbol(c, white);
             if (symbol.isNull())
                 continue;
-            // A solid glyph, white with a dark outline or black, reads well on both squares.
-            QPainterPath path;
+            // White: the solid silhouette filled white under the outline glyph; Black: the solid glyph.
             const QFontMetrics metrics(font);
             const int x = square.x() + (kSquare - metrics.horizontalAdvance(symbol)) / 2;
             const int y = square.y() + (kSquare + metrics.ascent() - metrics.descent()) / 2;
-            path.addText(x, y, font, QString(symbol));
-            p.setPen(QPen(Qt::black, white ? 1.2 : 0.6));
+            auto glyph = [&](QChar c) {
+                QPainterPath path;
+                path.addText(x, y, font, QString(c));
+                return path;
+            };
+            // Every contour of the solid glyph filled on its own gives the piece's
+            // whole silhouette, without the font's inner decoration lines.
+            p.setPen(Qt::NoPen);
             p.setBrush(white ? Qt::white : Qt::black);
-            p.drawPath(path);
+            for (const QPolygonF& contour : glyph(symbol).toSubpathPolygons())
+                p.drawPolygon(contour);
+            if (white)
+                p.fillPath(glyph(QChar(symbol.unicode() - 6)), Qt::black);
         }
     }
     p.setPen(QColor(90, 70, 50));

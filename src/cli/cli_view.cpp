@@ -1,0 +1,21 @@
+#include "cli_view.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+void TCliView::ShowMessage(const QString& text)
+{
+    Messages << text;
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+void TCliView::ShowProgress(int index, int total)
+{
+    if (!isatty(STDERR_FILENO))
+        return;
+    if (index < 0)
+        std::fprintf(stderr, "\r\033[K");
+    else
+        std::fprintf(stderr, "\rАнализ полухода %d из %d...", index + 1, total);
+    std::fflush(stderr);
+}

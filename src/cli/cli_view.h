@@ -1,0 +1,21 @@
+#pragma once
+// The review core's view on a terminal: messages and progress on stderr,
+// everything else kept for the report.
+#include "review/review_view.h"
+
+class TCliView : public TReviewView {
+public:
+    QStringList Messages, Memo;
+    QString PlayersLine, EventLine;
+
+    void ShowMessage(const QString& text) override;
+    void SetPath(const QString&) override {}
+    void SetMemo(const QStringList& lines) override { Memo = lines; }
+    void SetPlayersLine(const QString& text) override { PlayersLine = text; }
+    void SetEventLine(const QString& text) override { EventLine = text; }
+    void DrawBoard(const QStringList&) override {}
+    void SetAnalyzeEnabled(bool) override {}
+    void ShowTree(const TResultTree&) override {}
+    void ShowProgress(int index, int total) override;
+    void ProcessEvents() override {}
+};

@@ -1,0 +1,98 @@
+// ladyevid-cli GAME.pgn: the same review without a window. Prints the
+// players and event lines, the result tree, then for every analysed move its
+// label and commentary (or all of it as JSON).
+#include "cli_options.h"
+#include "cli_view.h"
+#include "json_report.h"
+
+#include "annotations/annotation_rules.h"
+#include "review/analysis_run.h"
+#include "review/game_file.h"
+#include "review/navigation.h"
+#include "util/number_format.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+enum TExitCode { kDone = 0, kBadInput = 2, kNoMatch = 3, kEngineUnavailable = 4 };
+
+void Print(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+}
+
+QString EndName(TRunEnd end)
+{
+    switch (end) {
+    case TRunEnd::Completed: return QStringLiteral("completed");
+    case TRunEnd::Stopped: return QStringLiteral("stopped");
+    case TRunEnd::NoMatch: return QStringLiteral("no-match");
+    case TRunEnd::EngineError: return QStringLiteral("engine-error");
+    case TRunEnd::NotStarted: break;
+    }
+    return QStringLiteral("not-started");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    TCliOptions options;
+    QString error;
+    if (!ParseCliOptions(QCoreApplication::arguments(), options, error)) {
+        std::fprintf(stderr, "%s\n%s\n", error.toUtf8().constData(), CliUsage().toUtf8().constData());
+        return kBadInput;
+    }
+
+    TCliView view;
+    TGameState state;
+    state.SearchMs = options.SearchMs;
+    state.DecimalSeparator = options.DecimalSeparator.isNull() ? LocaleDecimalSeparator() : options.DecimalSeparator;
+    state.Annotations = LoadAnnotations(
+        options.Annotations.isEmpty() ? AnnotationSearchPaths() : QStringList{options.Annotations}, error);
+    if (!error.isEmpty())
+        view.ShowMessage(error);
+
+    OpenGame(state, view, options.GamePath);
+    if (view.Messages.size() > (error.isEmpty() ? 0 : 1))
+        return kBadInput;
+
+    TEngineConfig engine;
+    engine.Program = FindEngine(options.Engine);
+    engine.WorkingFolder = QCoreApplication::applicationDirPath();
+    if (engine.Program.isEmpty()) {
+        view.ShowMessage(QString::fromUtf8(kEngineConnectFailed));
+        return kEngineUnavailable;
+    }
+    TEngineLink link(engine, [&view](const QString& m) { view.ShowMessage(m); });
+    const TRunEnd end = RunAnalysis(state, view, link);
+    link.Close();
+    if (end == TRunEnd::NotStarted)
+        return kBadInput;
+
+    // What the memo shows when each analysed move's node is selected.
+    std::vector<TMoveReport> analysed;
+    const TTreeNode& movesNode = *state.Tree.Root().Children[0];
+    for (std::size_t k = 0; k < movesNode.Children.size(); ++k) {
+        view.Memo.clear();
+        SelectNode(state, view, {0, int(k)});
+        analysed.push_back({view.Memo.value(0), view.Memo.value(1)});
+    }
+
+    if (options.Json) {
+        std::fputs(JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)).constData(), stdout);
+    } else {
+        Print(view.PlayersLine + QLatin1Char('\n') + view.EventLine + QStringLiteral("\n\n"));
+        Print(TreeLines(state.Tree).join(QLatin1Char('\n')) + QStringLiteral("\n"));
+        for (const TMoveReport& r : analysed)
+            Print(QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n'));
+    }
+
+    if (!link.EverStarted() || link.LastFailure() == TEngineLink::TFailure::Died ||
+        link.LastFailure() == TEngineLink::TFailure::Stalled)
+        return kEngineUnavailable;
+    return end == TRunEnd::Completed ? kDone : kNoMatch;
+}
