@@ -192,9 +192,9 @@ TEST(EngineOutput, HandWrittenEdgeCases)
         EXPECT_EQ(p.move.Ranks, std::vector<uint8_t>({0, 1, 0}));
         // The depth-2 candidates of before keep their snapshot of two rows.
         EXPECT_EQ(p.move.Candidates.At(1, 0)->Coord.str(), QStringLiteral("d2d4"));
-        // Loss against the last multipv-1 score (40), wrapping below zero.
-        EXPECT_EQ(p.move.Candidates.At(1, 1)->Loss, uint16_t(40 - 90));
-        EXPECT_EQ(p.move.Candidates.At(1, 1)->Loss, 65486);
+        // Scoring above the last multipv-1 line (40) loses nothing; no wrap to 65486.
+        EXPECT_EQ(p.move.Candidates.At(1, 1)->Loss, 0);
+        EXPECT_EQ(p.move.Candidates.At(1, 0)->Loss, 0);
     }
     {   // mate scores, a promotion move, a variation longer than the depth
         Parsed p;

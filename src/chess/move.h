@@ -43,7 +43,7 @@ struct TMove {
     TShortString<10> Notation;
     TShortString<5> Coord;
     int32_t Score = 0;  // centipawns for the mover; a mate is +-32000
-    uint16_t Loss = 0;  // best score of the same depth minus this one, modulo 65536
+    uint16_t Loss = 0;  // best score of the same depth minus this one, never below 0
     QString Line;
     TMove* Next = nullptr;
     TMove* Prev = nullptr;

@@ -3,6 +3,8 @@
 #include "chess/move_notation.h"
 #include "chess/san_forms.h"
 
+#include <algorithm>
+
 TEngineOutputError::TEngineOutputError(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message)
 {
@@ -94,6 +96,14 @@ private:
     std::vector<std::shared_ptr<TMoveRow>> rows_;
 };
 
+// A report that scores above the last multipv-1 line (the final block of a
+// timed search mixes a new depth with the previous one) lost nothing: its loss
+// is 0 rather than a negative difference wrapped to 65536 minus it.
+uint16_t LossBelow(int best, int score)
+{
+    return uint16_t(std::clamp(best - score, 0, 65535));
+}
+
 void SetRank(std::vector<uint8_t>& ranks, int depth, int multiPv)
 {
     if (ranks.size() < std::size_t(depth))
@@ -172,7 +182,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         c->Coord = r.First;
         c->Score = r.Score;
         c->Depth = uint8_t(currentDepth);
-        c->Loss = uint16_t(best - r.Score);
+        c->Loss = LossBelow(best, r.Score);
         c->Line = r.Pv;
         c->MoveNo = move.MoveNo;
         c->Side = move.Side;
@@ -193,7 +203,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
 
         if (SanForms(r.First, input.Position).contains(sought)) {
             move.Score = r.Score;
-            move.Loss = uint16_t(best - r.Score);
+            move.Loss = LossBelow(best, r.Score);
             move.Depth = uint8_t(currentDepth);
             move.Line = r.Pv;
             move.Next = c->Next;
