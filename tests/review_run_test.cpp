@@ -95,7 +95,7 @@ TEST(AnalysisRun, FirstMoveMatchesNothing)
     TRunFixture f("first_move_unknown.pgn", "short-game.script");
     EXPECT_EQ(f.Run(), TRunEnd::NoMatch);
     EXPECT_EQ(f.view.Messages,
-              QStringList{Q("Ни один доступный ход не удалось сопоставить с короткой нотацией: a4. Анализ прерван!")});
+              QStringList{Q("Ни один доступный ход не удалось сопоставить с короткой нотацией: Ke2. Анализ прерван!")});
     EXPECT_TRUE(f.state.Tree.Root().Children[0]->Children.empty());
     EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "0", "0", "0", "0"));
 }

@@ -1,0 +1,284 @@
+#include "annotations/annotation_rules.h"
+#include "annotations/comment_composer.h"
+#include "annotations/move_facts.h"
+#include "annotations/variation_probes.h"
+#include "engine/move_assessment.h"
+#include "engine_test_util.h"
+#include "test_util.h"
+#include "util/text_decode.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool HasToken(const QString& facts, const char* token)
+{
+    return facts.contains(QLatin1Char(' ') + QString::fromUtf8(token) + QLatin1Char(' '));
+}
+
+// A played move parsed from hand-written reports on the initial position.
+struct Analysed {
+    TMoveArena records;
+    TMove* move;
+    Analysed(const std::vector<TDepthReports>& depths, const char* san, int side = 0)
+    {
+        move = records.New();
+        move->MoveNo = 1;
+        move->Side = uint8_t(side);
+        move->San = QString::fromLatin1(san);
+        ParseEngineOutput(Reports(depths), *move, TParseInput{InitialBoard(), nullptr, records, {}});
+    }
+};
+
+TAnnotations Rules(const char* text)
+{
+    return ParseAnnotations(SplitLines(Q(text)));
+}
+
+}  // namespace
+
+TEST(AnnotationRules, LoaderTable)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::pair<QStringList, const char*>> rules;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"\nЛюбой ход.\n\n", {{{}, "Любой ход."}}},
+        {"   \t \nТекст\n", {{{}, "Текст"}}},
+        {"WM\t\tDIFF=0   capture\n  Текст с пробелами  \n", {{{"WM", "DIFF=0", "capture"}, "  Текст с пробелами  "}}},
+        {"\"PTS>HIGH PTS>MED\" WM\nA\n\n", {{{"PTS>HIGH PTS>MED", "WM"}, "A"}}},
+        {"\"a \"\"b\"\"\" c\nA\n\n", {{{"a \"b\"", "c"}, "A"}}},
+        {"T1\nA\n\nT2", {{{"T1"}, "A"}, {{"T2"}, ""}}},
+        {"T1\nA\n\n\n", {{{"T1"}, "A"}, {{}, ""}}},
+        {"T1\r\nA\r\n\r\nT2\r\nB\r\nignored", {{{"T1"}, "A"}, {{"T2"}, "B"}}},
+    };
+    for (const Case& c : cases) {
+        const TAnnotations rules = Rules(c.text);
+        ASSERT_EQ(rules.size(), c.rules.size()) << c.text;
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            EXPECT_EQ(rules[i].Conditions, c.rules[i].first) << c.text;
+            EXPECT_EQ(rules[i].Text, Q(c.rules[i].second)) << c.text;
+        }
+    }
+}
+
+TEST(AnnotationRules, EncodingsAndMissingFile)
+{
+    QTemporaryDir dir;
+    const QString text = Q("WM\n[Белые/Чёрные] играют.\n\n");
+    const QString utf8 = dir.filePath(QStringLiteral("utf8.txt")), cp1251 = dir.filePath(QStringLiteral("cp.txt"));
+    {
+        QFile f(utf8);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    {
+        QFile f(cp1251);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(EncodeCp1251(text));
+    }
+    QString error;
+    for (const QString& path : {utf8, cp1251}) {
+        const TAnnotations rules = LoadAnnotations({path}, error);
+        ASSERT_EQ(rules.size(), 1u);
+        EXPECT_EQ(rules[0].Text, Q("[Белые/Чёрные] играют."));
+        EXPECT_TRUE(error.isEmpty());
+    }
+    const QString missing = dir.filePath(QStringLiteral("annotations.txt"));
+    EXPECT_TRUE(LoadAnnotations({missing, utf8}, error).size() == 1) << "the first file found is taken";
+    EXPECT_TRUE(LoadAnnotations({missing}, error).empty());
+    EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+}
+
+TEST(MoveFacts, WithoutEngineData)
+{
+    TMove m;
+    m.MoveNo = 1;
+    m.Notation = QStringLiteral("e2-e4");
+    m.Coord = QStringLiteral("e2e4");
+    EXPECT_EQ(BuildMoveFacts(m, InitialBoard(), {}).Text,
+              QStringLiteral(" PTS<HIGH PTS<MED PTS<LOW PTS>-HIGH PTS>-MED PTS>-LOW drawPTS -matePTS -selfMatePTS "
+                             "-mateSoonPTS -selfMateSoonPTS DIFF<HIGH DIFF<MED DIFF<LOW DIFF=0 WM debut -endgame "
+                             "-capture pawnMove -obviousMove -combination -T1 -T2 -T3 -T4 -T7 -T8 -T12 -knownAnswer "
+                             "-preventedAnswer -mistakeMove -couldMistakeMove -checkmate "));
+    // At its own place in a game that goes on, the plan row speaks too.
+    TMove reply;
+    const TMoves moves{&m, &reply};
+    const QString facts = BuildMoveFacts(m, InitialBoard(), moves).Text;
+    EXPECT_TRUE(facts.contains(QStringLiteral(" -knownAnswer -preventedAnswer -planMove -threatMove -mistakeMove ")));
+    // The last half-move gets no plan tokens at all.
+    const TMoves last{&reply, &m};
+    m.MoveNo = 1;
+    m.Side = 1;
+    EXPECT_FALSE(BuildMoveFacts(m, InitialBoard(), last).Text.contains(QStringLiteral("lanMove")));
+}
+
+TEST(MoveFacts, Bounds)
+{
+    struct Case {
+        int score;
+        uint16_t loss;
+        std::vector<const char*> present;
+    };
+    const Case cases[] = {
+        {140, 0, {"PTS<HIGH", "PTS>MED", "DIFF<HIGH", "DIFF<MED", "DIFF<LOW", "DIFF=0"}},
+        {141, 141, {"PTS>HIGH", "DIFF>HIGH", "DIFF>MED", "DIFF>LOW", "DIFF>0"}},
+        {-140, 90, {"PTS>-HIGH", "PTS<-MED", "DIFF<MED"}},
+        {-141, 91, {"PTS<-HIGH", "DIFF>MED"}},
+        {-40, 40, {"PTS>-LOW", "DIFF<LOW"}},
+        {-41, 41, {"PTS<-LOW", "DIFF>LOW"}},
+        {32000, 0, {"matePTS", "mateSoonPTS", "checkmate"}},
+        {2500, 0, {"-mateSoonPTS", "-checkmate"}},
+        {-32000, 0, {"selfMatePTS", "selfMateSoonPTS", "-checkmate"}},
+    };
+    for (const Case& c : cases) {
+        TMove m;
+        m.Score = c.score;
+        m.Loss = c.loss;
+        const QString facts = BuildMoveFacts(m, InitialBoard(), {}).Text;
+        for (const char* token : c.present)
+            EXPECT_TRUE(HasToken(facts, token)) << c.score << " lacks " << token;
+    }
+}
+
+TEST(MoveFacts, MarksNotationAndBoard)
+{
+    TMove m;
+    m.Marks = {1, 14, 24};
+    EXPECT_TRUE(BuildMoveFacts(m, InitialBoard(), {}).Text.contains(
+        QStringLiteral(" T1 T14 T24 -T2 -T3 -T4 -T7 -T8 -T12 ")));
+    m.Marks = {36};
+    EXPECT_TRUE(HasToken(BuildMoveFacts(m, InitialBoard(), {}).Text, "attack"));
+    m.Notation = QStringLiteral("0-0");
+    EXPECT_TRUE(HasToken(BuildMoveFacts(m, InitialBoard(), {}).Text, "-pawnMove"));
+    m.Notation = QStringLiteral("e4xd5");
+    const QString capture = BuildMoveFacts(m, InitialBoard(), {}).Text;
+    EXPECT_TRUE(HasToken(capture, "capture") && HasToken(capture, "pawnMove"));
+    EXPECT_TRUE(HasToken(BuildMoveFacts(m, BoardWith("Ke1 ke8 Pa2 Pb2 Pc2 pa7 pb7 pc7 Rh1 rh8"), {}).Text, "-endgame"));
+    EXPECT_TRUE(HasToken(BuildMoveFacts(m, BoardWith("Ke1 ke8 Pa2 Pb2 Pc2 pa7 pb7 pc7 Rh1"), {}).Text, "endgame"));
+    EXPECT_EQ(CountPieces(InitialBoard()), 32);
+}
+
+TEST(MoveFacts, CaptureTokens)
+{
+    EXPECT_EQ(CaptureFacts(QString(), QStringLiteral("BEST"), 0), QString());
+    EXPECT_EQ(CaptureFacts(QStringLiteral("Npp"), QString(), 0),
+              QStringLiteral("-sameCapture -equalCapture -captureWinPown captureLose -captureLosePown -capturePowns "));
+    EXPECT_EQ(CaptureFacts(QStringLiteral("Nb"), QStringLiteral("BEST"), 0),
+              QStringLiteral("BESTsameCapture BESTequalCapture -BESTcaptureWinPown -BESTcaptureLosePown "
+                             "BESTcaptureB-N -BESTcapturePowns "));
+    EXPECT_EQ(CaptureFacts(QStringLiteral("Pp"), QString(), 1),
+              QStringLiteral("sameCapture equalCapture -captureWinPown -captureLosePown capturePowns "));
+    EXPECT_EQ(CaptureFacts(QStringLiteral("Pn"), QString(), 1),
+              QStringLiteral("-sameCapture -equalCapture -captureWinPown captureLose -captureLosePown -capturePowns "));
+}
+
+TEST(VariationProbes, CapturedPieces)
+{
+    auto line = [](std::vector<std::pair<const char*, const char*>> moves, std::deque<TMove>& store) {
+        for (auto [coord, notation] : moves) {
+            TMove& m = store.emplace_back();
+            m.Coord = QString::fromLatin1(coord);
+            m.Notation = Q(notation);
+        }
+        for (std::size_t i = 0; i + 1 < store.size(); ++i)
+            store[i].Next = &store[i + 1];
+        return &store.front();
+    };
+    std::deque<TMove> quiet;
+    const TMove* q = line({{"g1f3", "Кg1-f3"}, {"g8f6", "Кg8-f6"}, {"b1c3", "Кb1-c3"}, {"f6e4", "Кf6xe4"}}, quiet);
+    EXPECT_EQ(CapturedPieces(*q, nullptr, InitialBoard()), QStringLiteral("|")) << "the capture after three quiet moves is not played";
+
+    std::deque<TMove> nb, bn;
+    const TMove* knightFirst = line({{"c3d5", "Кc3xd5"}, {"e6d5", "e6xd5"}}, nb);
+    EXPECT_EQ(CapturedPieces(*knightFirst, nullptr, BoardWith("Nc3 bd5 pe6")), QStringLiteral("Nb|"));
+    const TMove* bishopFirst = line({{"a2d5", "Сa2xd5"}, {"e4d5", "e4xd5"}}, bn);
+    EXPECT_EQ(CapturedPieces(*bishopFirst, nullptr, BoardWith("ba2 Pe4 Nd5")), QStringLiteral("bN|"));
+    EXPECT_EQ(CapturedPieces(*bishopFirst, bishopFirst, BoardWith("ba2 Pe4 Nd5")), QStringLiteral("bN|bN"));
+}
+
+TEST(VariationProbes, KnownAnswer)
+{
+    Analysed one({{{"e2e4 e7e5", 30}, {"d2d4 e7e5", 20}}}, "e4");
+    EXPECT_EQ(FindKnownAnswer(one.move), nullptr) << "fewer than two depths";
+    EXPECT_EQ(FindKnownAnswer(nullptr), nullptr);
+    const TDepthReports depth{{"e2e4 e7e5 g1f3", 30}, {"d2d4 e7e5 d4e5", 20}, {"g1f3 e7e5 f3e5", 10}};
+    Analysed many({depth, depth, depth}, "e4");
+    const TMove* k = FindKnownAnswer(many.move);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->Coord.str(), QStringLiteral("e7e5"));
+    EXPECT_EQ(k->Prev, many.move->Candidates.At(2, 0)) << "the leader's first occurrence at the deepest depth";
+    // Two replies level: no margin, no known answer.
+    const TDepthReports split{{"e2e4 e7e5", 30}, {"d2d4 d7d5", 20}};
+    Analysed level({split, split, split}, "e4");
+    EXPECT_EQ(FindKnownAnswer(level.move), nullptr);
+}
+
+TEST(VariationProbes, MistakeBounds)
+{
+    struct Case {
+        int shallowLoss, deepTop, deepScore;
+        bool found;
+    };
+    const Case cases[] = {{0, 140, 0, true},  {0, 150, 10, false}, {0, 151, 10, true},
+                          {90, 300, 0, false}, {89, 300, 0, true}, {0, 90, 0, false}};
+    for (const Case& c : cases) {
+        Analysed a({{{"e2e4", 100}, {"d2d4", 100 - c.shallowLoss}}, {{"e2e4", c.deepTop}, {"d2d4", c.deepScore}}},
+                   "e4");
+        const TMove* mistake = FindMistake(a.move, 0);
+        EXPECT_EQ(mistake != nullptr, c.found) << c.shallowLoss << " " << c.deepTop << " " << c.deepScore;
+        if (mistake != nullptr)
+            EXPECT_EQ(mistake, a.move->Candidates.At(1, 1)) << "the deep record is returned";
+        EXPECT_EQ(FindMistake(a.move, 1), nullptr) << "the last depth has no gaps";
+        EXPECT_EQ(FindMistake(a.move, 2), nullptr);
+    }
+    for (const auto& [score, token] : {std::pair{-140, "mistakePTS<-HIGH"}, std::pair{-139, "mistakePTS>-HIGH"}}) {
+        Analysed a({{{"e2e4", 100}, {"d2d4", 100}}, {{"e2e4", 100}, {"d2d4", score}}}, "e4");
+        const QString facts = BuildMoveFacts(*a.move, InitialBoard(), {}).Text;
+        EXPECT_TRUE(HasToken(facts, "couldMistakeMove")) << facts.toStdString();
+        EXPECT_TRUE(HasToken(facts, token)) << facts.toStdString();
+        EXPECT_TRUE(HasToken(facts, "-mistakeMate"));
+    }
+}
+
+TEST(Composer, RulesAndPlaceholders)
+{
+    TMove m;
+    m.MoveNo = 3;
+    const TBoard board = InitialBoard();
+    EXPECT_EQ(ComposeComment(m, board, {}, {}), QString());
+    EXPECT_EQ(ComposeComment(m, board, {}, Rules("WM\nA\n\nDIFF=0 drawPTS\nB\n\n")), QStringLiteral("A B "));
+    EXPECT_EQ(ComposeComment(m, board, {}, Rules("-aloneMove\nA\n\n-captureWin\nB\n\nPTS>HIGH\nC\n\n")), QString());
+    EXPECT_EQ(ComposeComment(m, board, {}, Rules("prevPTS<HIGH\nA\n\n")), QString()) << "whole tokens only";
+    const TAnnotations sides = Rules("\n[Белые/Чёрные] [Белых/Чёрных] [Белым/Чёрным] [Чёрные/Белые] [Чёрных/Белых] "
+                                     "[Чёрным/Белым] [Белые/Черные]\n\n");
+    EXPECT_EQ(ComposeComment(m, board, {}, sides), Q("Белые Белых Белым Чёрные Чёрных Чёрным [Белые/Черные] "));
+    m.Side = 1;
+    EXPECT_EQ(ComposeComment(m, board, {}, sides), Q("Чёрные Чёрных Чёрным Белые Белых Белым [Белые/Черные] "));
+    EXPECT_EQ(ComposeComment(m, board, {}, Rules("\nЛучше [BEST_MOVE]. Ход?.\n\n")), Q("Лучше [BEST_MOVE]. Ход? "));
+}
+
+TEST(Composer, MoveReferences)
+{
+    const TDepthReports depth{{"e2e4 e7e5 g1f3", 30}, {"d2d4 e7e5 d4e5", 20}, {"g1f3 e7e5 f3e5", 10},
+                              {"a2a3 a7a6 b2b3", -50}};
+    Analysed known({depth, depth, depth}, "e4");
+    AssessMove(*known.move, 0, kAssessPlayedMove, {known.move});
+    const TAnnotations rules = Rules("knownAnswer\nОтвет: [KNOWN_ANSWER].\n\n"
+                                     "preventedAnswer\nНе допущено [KNOWN_ANSWER] после [BEST_MOVE].\n\n"
+                                     "\n[BEST_ANSWER_MOVE] | [BEST_LINE]\n\n");
+    EXPECT_EQ(ComposeComment(*known.move, InitialBoard(), {}, rules),
+              Q("Ответ: 1. ... e7-e5 2. Кg1-f3. 1. ... e7-e5 | 1. e2-e4 1. ... e7-e5 2. Кg1-f3 "));
+    Analysed prevented({depth, depth, depth}, "a3");
+    EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, rules),
+              Q("Не допущено 1. ... e7-e5 после 1. e2-e4. 1. ... a7-a6 | 1. e2-e4 1. ... e7-e5 2. Кg1-f3 "));
+    EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, Rules("\n[KNOWN_ANSWER] [KNOWN_ANSWER_FOR]\n")),
+              Q("1. ... e7-e5 2. Кg1-f3 1. e2-e4 "));
+    // A label ending in "!" followed by a full stop loses the full stop.
+    prevented.move->Candidates.At(2, 0)->Marks = {1};
+    EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, Rules("\nЛучше [BEST_MOVE].\n")),
+              Q("Лучше 1. e2-e4! "));
+}

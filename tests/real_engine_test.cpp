@@ -1,0 +1,98 @@
+// Runs with Debian's Stockfish: the sample game analysed end to end.
+#include "annotations/annotation_rules.h"
+#include "review/analysis_run.h"
+#include "review/game_file.h"
+#include "review/navigation.h"
+#include "fake_view.h"
+#include "test_util.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSample = QStringLiteral(LADYEVID_SOURCE_DIR "/data/morphy-opera-1858.pgn");
+
+}  // namespace
+
+TEST(RealEngine, SampleGameWithCommentary)
+{
+    TGameState state;
+    TFakeView view;
+    QString error;
+    state.Annotations = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")}, error);
+    ASSERT_GT(state.Annotations.size(), 40u) << error.toStdString();
+    state.SearchMs = 100;
+    TEngineConfig config;
+    config.Program = FindEngine(QString());
+    ASSERT_FALSE(config.Program.isEmpty()) << "Stockfish is not installed";
+    TEngineLink link(config, [&view](const QString& m) { view.ShowMessage(m); });
+
+    OpenGame(state, view, kSample);
+    ASSERT_EQ(RunAnalysis(state, view, link), TRunEnd::Completed) << view.Messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(state.Moves.size(), 33u);
+
+    const QRegularExpression placeholder(QStringLiteral("\\[[A-Z_0-9]+\\]|\\[[^\\]]*/[^\\]]*\\]"));
+    int commented = 0;
+    for (std::size_t k = 0; k < state.Moves.size(); ++k) {
+        const TMove& m = *state.Moves[k];
+        EXPECT_FALSE(m.Coord.isEmpty());
+        EXPECT_FALSE(m.Candidates.empty());
+        EXPECT_FALSE(m.Marks.empty()) << "half-move " << k;
+        view.Memo.clear();
+        SelectNode(state, view, {0, int(k)});
+        ASSERT_EQ(view.Memo.size(), 2);
+        EXPECT_FALSE(placeholder.match(view.Memo[1]).hasMatch()) << view.Memo[1].toStdString();
+        commented += !view.Memo[1].trimmed().isEmpty();
+    }
+    EXPECT_GE(commented, 30) << "most moves get a commentary";
+    EXPECT_EQ(state.Moves[32]->Notation.str(), Q("Лd1-d8#"));
+    EXPECT_TRUE(view.Memo[1].startsWith(Q("Мат!")));
+    link.Close();
+}
+
+TEST(RealEngine, CommandLineEndToEnd)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(LADYEVID_CLI),
+              {QStringLiteral("--movetime"), QStringLiteral("100"), QStringLiteral("--json"),
+               QStringLiteral("--decimal-separator"), QStringLiteral(","),
+               QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QJsonObject doc = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    EXPECT_EQ(doc.value(QStringLiteral("playersLine")).toString(), Q("Белый - Чёрный"));
+    EXPECT_EQ(doc.value(QStringLiteral("end")).toString(), QStringLiteral("completed"));
+    const QJsonArray moves = doc.value(QStringLiteral("moves")).toArray();
+    ASSERT_EQ(moves.size(), 4);
+    EXPECT_EQ(moves[2].toObject().value(QStringLiteral("coord")).toString(), QStringLiteral("g1f3"));
+    EXPECT_FALSE(moves[0].toObject().value(QStringLiteral("candidates")).toArray().isEmpty());
+
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    const QString text = QString::fromUtf8(cli.readAllStandardOutput());
+    EXPECT_TRUE(text.startsWith(Q("Белый - Чёрный\n, , \n\nПартия\n  Ходы\n    1. e2-e4"))) << text.left(200).toStdString();
+
+    struct Case {
+        QStringList args;
+        int code;
+    };
+    const Case failures[] = {
+        {{}, 2},
+        {{QStringLiteral("--time"), QStringLiteral("5"), QStringLiteral("x.pgn")}, 2},
+        {{QStringLiteral("/nonexistent/game.pgn")}, 2},
+        {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_start.pgn")}, 2},
+        {{QStringLiteral("--movetime"), QStringLiteral("50"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/first_move_unknown.pgn")}, 3},
+        {{QStringLiteral("--engine"), QStringLiteral("/nonexistent/engine"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 4},
+    };
+    for (const Case& c : failures) {
+        cli.start(QStringLiteral(LADYEVID_CLI), c.args);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_EQ(cli.exitCode(), c.code) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(cli.readAllStandardError().isEmpty());
+    }
+}
