@@ -1,0 +1,148 @@
+#include "main_window.h"
+#include "chess/board.h"
+#include "chess/board_view.h"
+#include "test_util.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "board_widget.h"
+
+namespace {
+
+TEngineConfig FakeEngine(const char* script)
+{
+    TEngineConfig config;
+    config.Program = QStringLiteral(LADYEVID_FAKE_ENGINE);
+    config.Arguments = {QStringLiteral(LADYEVID_TEST_DATA "/engine/") + QLatin1String(script)};
+    config.Timeouts.ReadyMs = 500;
+    return config;
+}
+
+struct Window {
+    TForm2 form;
+    QStringList boxes;
+
+    explicit Window(const char* script = "short-game.script") : form(FakeEngine(script))
+    {
+        form.ShowBox = [this](const QString& text) { boxes << text; };
+        form.ChooseFile = [] { return QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"); };
+        form.State().SearchMs = 50;
+        form.show();
+        // The window says at start that the tests' folder has no rules file.
+        QCoreApplication::processEvents();
+        boxes.clear();
+    }
+    template <typename W>
+    W* Get(const char* name) { return form.findChild<W*>(QLatin1String(name)); }
+    QTreeWidget* Tree() { return Get<QTreeWidget>("TreeView1"); }
+    QStringList Board() { return Get<TBoardWidget>("RichEdit1")->Lines(); }
+    QString Memo() { return Get<QPlainTextEdit>("Memo1")->toPlainText(); }
+};
+
+}  // namespace
+
+TEST(Window, StartUpState)
+{
+    Window w;
+    EXPECT_EQ(w.form.windowTitle(), Q("Ладьевид v1.2"));
+    EXPECT_EQ(w.form.size(), QSize(868, 600));
+    EXPECT_EQ(w.form.minimumSize(), w.form.maximumSize());
+    EXPECT_EQ(w.Get<QPushButton>("Button3")->text(), Q("Открыть..."));
+    EXPECT_EQ(w.Get<QPushButton>("Button1")->text(), Q("Анализ"));
+    EXPECT_EQ(w.Get<QPushButton>("Button2")->text(), Q("Стоп!"));
+    QComboBox* timer = w.Get<QComboBox>("ComboBoxTimer");
+    ASSERT_EQ(timer->count(), 3);
+    EXPECT_EQ(timer->itemText(2), Q("3 сек/ход"));
+    EXPECT_EQ(timer->currentIndex(), 0);
+    ASSERT_EQ(w.Tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Tree()->topLevelItem(0)->text(0), Q("Партия"));
+    EXPECT_EQ(w.Board(), ShowBoard(TBoard{}));
+    for (const char* name : {"Label1", "Label11"})
+        EXPECT_TRUE(w.Get<QLabel>(name)->text().isEmpty()) << name;
+    EXPECT_EQ(w.Get<QLabel>("Label10")->text(), Q("a      b     c     d     e     f     g      h"));
+    EXPECT_EQ(w.Get<QLabel>("Label2")->text(), QStringLiteral("8"));
+    EXPECT_TRUE(w.Get<QLineEdit>("Edit1")->text().isEmpty());
+    EXPECT_TRUE(w.Memo().isEmpty());
+
+    QStringList order;
+    QWidget* start = w.Get<QWidget>("Memo1");
+    for (QWidget* x = start; order.size() < 8; x = x->nextInFocusChain())
+        if (x->focusPolicy() & Qt::TabFocus)
+            order << x->objectName();
+    EXPECT_EQ(order, QStringList({"Memo1", "Edit1", "Button1", "TreeView1", "Button2", "Button3", "RichEdit1",
+                                  "ComboBoxTimer"}));
+    timer->setCurrentIndex(2);
+    EXPECT_EQ(w.form.State().SearchMs, 3000);
+}
+
+TEST(Window, OpenRunAndNavigate)
+{
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    EXPECT_EQ(w.Get<QLineEdit>("Edit1")->text(), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    EXPECT_EQ(w.Get<QLabel>("Label1")->text(), Q("Белый - Чёрный"));
+    EXPECT_EQ(w.Get<QLabel>("Label11")->text(), QStringLiteral(", , "));
+    EXPECT_TRUE(w.Memo().contains(QStringLiteral("1. e4 e5 2. Nf3 Nc6 *")));
+    EXPECT_EQ(w.Board(), ShowBoard(InitialBoard()));
+
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
+    QTreeWidgetItem* root = w.Tree()->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 2);
+    QTreeWidgetItem* moves = root->child(0);
+    ASSERT_EQ(moves->childCount(), 4);
+    EXPECT_EQ(moves->child(3)->text(0), Q("2. ... Кb8-c6"));
+    EXPECT_EQ(root->child(1)->text(0), Q("Статистика"));
+
+    // A click on a move node, then arrow keys through the tree.
+    w.Tree()->expandAll();
+    w.Tree()->scrollToItem(moves->child(0));
+    QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, w.Tree()->visualItemRect(moves->child(0)).center());
+    EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. e2-e4"))) << w.Memo().toStdString();
+    TBoard afterE4 = InitialBoard();
+    ApplyMove(QStringLiteral("e2e4"), afterE4);
+    EXPECT_EQ(w.Board(), ShowBoard(afterE4));
+
+    w.Tree()->setCurrentItem(moves->child(1));
+    w.Tree()->setFocus();
+    QTest::keyClick(w.Tree(), Qt::Key_Left);  // collapses; a key release still shows the node
+    EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. ... e7-e5"))) << w.Memo().toStdString();
+    QTest::keyClick(w.Tree(), Qt::Key_Down);
+    EXPECT_TRUE(w.Memo().startsWith(Q("2. Кg1-f3"))) << w.Memo().toStdString();
+    ApplyMove(QStringLiteral("e7e5"), afterE4);
+    ApplyMove(QStringLiteral("g1f3"), afterE4);
+    EXPECT_EQ(w.Board(), ShowBoard(afterE4));
+}
+
+TEST(Window, StopAndCloseDuringARun)
+{
+    {
+        // A stop while the first half-move is searched: that half-move is finished and shown.
+        Window w("slow-first.script");
+        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        QTimer::singleShot(150, &w.form, [&] { w.Get<QPushButton>("Button2")->click(); });
+        w.Get<QPushButton>("Button1")->click();
+        ASSERT_EQ(w.Tree()->topLevelItem(0)->child(0)->childCount(), 1);
+        EXPECT_EQ(w.Tree()->topLevelItem(0)->child(1)->text(0), Q("Статистика"));
+        EXPECT_TRUE(w.boxes.isEmpty());
+    }
+    {
+        Window w;
+        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
+        w.Get<QPushButton>("Button1")->click();
+        EXPECT_FALSE(w.form.isVisible());
+        EXPECT_FALSE(w.form.State().Running);
+        EXPECT_EQ(w.form.Engine().EngineProcessId(), 0u);
+        EXPECT_TRUE(w.boxes.isEmpty()) << "closing shows no engine messages";
+    }
+}
