@@ -3,6 +3,7 @@
 #include "chess/move_notation.h"
 #include "chess/san_forms.h"
 
+#include <QHash>
 #include <algorithm>
 
 TEngineOutputError::TEngineOutputError(const QString& message)
@@ -117,9 +118,11 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
     TBoard board = position;
     ApplyMove(candidate.Coord, board);
     TMove* prev = &candidate;
-    QString tail = pv.section(QLatin1Char(' '), 1);
-    while (!tail.isEmpty()) {
-        const QString m = tail.section(QLatin1Char(' '), 0, 0);
+    qsizetype at = pv.indexOf(QLatin1Char(' '));
+    while (at >= 0 && at + 1 < pv.size()) {
+        const qsizetype start = at + 1;
+        at = pv.indexOf(QLatin1Char(' '), start);
+        const QString m = pv.mid(start, at < 0 ? -1 : at - start);
         if (m.isEmpty())
             break;
         TMove* n = records.New();
@@ -128,16 +131,22 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
         n->Score = -prev->Score;
         n->Depth = uint8_t(prev->Depth - 1);
         n->Loss = 0;
-        n->Line = tail;
+        n->Line = pv.mid(start);
         n->Notation = MoveNotation(QString(), m, board);
         n->MoveNo = prev->Side == 0 ? prev->MoveNo : uint16_t(prev->MoveNo + 1);
         n->Side = prev->Side == 0 ? 1 : 0;
         n->Prev = prev;
         ApplyMove(m, board);
         prev = n;
-        tail = tail.section(QLatin1Char(' '), 1);
     }
 }
+
+// What depends only on a candidate's first move, worked out once per move:
+// the same moves come back at every depth.
+struct TFirstMoveFacts {
+    QString Notation;
+    bool IsPlayed = false;
+};
 
 }  // namespace
 
@@ -150,6 +159,7 @@ bool IsReport(const QString& line)
 void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input)
 {
     TTableBuilder table;
+    QHash<QString, TFirstMoveFacts> firstMoves;
     int currentDepth = 1;
     int best = 0;
     const QString sought = QLatin1Char('|') + move.San.str() + QLatin1Char('|');
@@ -199,9 +209,13 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         } else {
             c->Ranks = {uint8_t(r.MultiPv - 1)};
         }
-        c->Notation = MoveNotation(QString(), c->Coord, input.Position);
+        auto known = firstMoves.find(r.First);
+        if (known == firstMoves.end())
+            known = firstMoves.insert(r.First, {MoveNotation(QString(), r.First, input.Position),
+                                                SanForms(r.First, input.Position).contains(sought)});
+        c->Notation = known->Notation;
 
-        if (SanForms(r.First, input.Position).contains(sought)) {
+        if (known->IsPlayed) {
             move.Score = r.Score;
             move.Loss = LossBelow(best, r.Score);
             move.Depth = uint8_t(currentDepth);

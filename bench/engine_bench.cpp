@@ -1,0 +1,149 @@
+// Prints two figures: the wall time of one analysed half-move divided by the
+// search time T (real Stockfish on the sample game), and the time to parse
+// and assess one half-move of the 3-second capture.
+//   ladyevid-bench [--movetime MS] [--half-moves N] [--parse-only]
+#include "engine/engine_output.h"
+#include "engine/move_assessment.h"
+#include "review/analysis_run.h"
+#include "review/game_file.h"
+#include "review/review_view.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records when each half-move starts; stops the run after `limit` half-moves.
+class TTimingView : public TReviewView {
+public:
+    TGameState* State = nullptr;
+    int Limit = 0;
+    std::vector<qint64> Starts;
+    QElapsedTimer Clock;
+
+    void ShowMessage(const QString& text) override { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+    void SetPath(const QString&) override {}
+    void SetMemo(const QStringList&) override {}
+    void SetPlayersLine(const QString&) override {}
+    void SetEventLine(const QString&) override {}
+    void DrawBoard(const QStringList&) override {}
+    void SetAnalyzeEnabled(bool) override {}
+    void ShowTree(const TResultTree&) override {}
+    void ShowProgress(int index, int) override
+    {
+        Starts.push_back(Clock.nsecsElapsed());
+        if (index >= 0 && index + 1 >= Limit)
+            RequestStop(*State);
+    }
+    void ProcessEvents() override {}
+};
+
+long PeakRssKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+void BenchParse()
+{
+    QFile file(QStringLiteral(LADYEVID_ENGINE_CAPTURES "/middlegame-T3000.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::printf("parse: capture not found\n");
+        return;
+    }
+    QStringList raw;
+    TBoard board = InitialBoard();
+    for (const QByteArray& bytes : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(bytes);
+        if (line.startsWith(QLatin1String("# position startpos moves ")))
+            for (const QString& m : line.mid(25).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                ApplyMove(m, board);
+        else if (!line.startsWith(QLatin1Char('#')) && !line.isEmpty())
+            raw << line;
+    }
+    const TLinesArray lines = GroupEngineLines(raw);
+    const int rounds = 200;
+    std::vector<double> ms;
+    std::size_t records = 0;
+    for (int r = 0; r < rounds; ++r) {
+        TMoveArena arena;
+        TMove* move = arena.New();
+        move->MoveNo = 24;
+        move->San = QStringLiteral("Nc6");
+        const TMoves moves{move};
+        QElapsedTimer t;
+        t.start();
+        ParseEngineOutput(lines, *move, TParseInput{board, nullptr, arena, {}});
+        AssessMove(*move, 0, kAssessPlayedMove, moves);
+        for (std::size_t j = 0; j < move->Candidates.back().size(); ++j)
+            AssessMove(*move, 0, int(j), moves);
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        records = arena.size();
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("parse+assess of one half-move (middlegame, T=3000, %lld lines, %zu records): median %.3f ms, "
+                "p90 %.3f ms\n",
+                static_cast<long long>(lines.size()), records, ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+}
+
+void BenchEngine(int movetime, int halfMoves)
+{
+    TGameState state;
+    TTimingView view;
+    view.State = &state;
+    view.Limit = halfMoves;
+    state.SearchMs = movetime;
+    OpenGame(state, view, QStringLiteral(LADYEVID_SAMPLE_GAME));
+    TEngineConfig config;
+    config.Program = FindEngine(QString());
+    TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });
+    link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);  // start-up is not part of a half-move
+    view.Clock.start();
+    RunAnalysis(state, view, link);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i + 1 < view.Starts.size(); ++i)
+        ratios.push_back(double(view.Starts[i + 1] - view.Starts[i]) / 1e6 / movetime);
+    if (ratios.empty()) {
+        std::printf("engine: no half-move analysed\n");
+        return;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    double sum = 0;
+    for (double r : ratios)
+        sum += r;
+    std::printf("wall time per half-move / T (T=%d ms, %zu half-moves): mean %.4f, median %.4f, max %.4f\n",
+                movetime, ratios.size(), sum / double(ratios.size()), ratios[ratios.size() / 2], ratios.back());
+    std::printf("records of the run: %zu, peak resident memory %ld MiB\n", state.Records.size(), PeakRssKb() / 1024);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int movetime = 1000, halfMoves = 33;
+    bool parseOnly = false;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--movetime") && i + 1 < args.size())
+            movetime = args[++i].toInt();
+        else if (args[i] == QLatin1String("--half-moves") && i + 1 < args.size())
+            halfMoves = args[++i].toInt();
+        else if (args[i] == QLatin1String("--parse-only"))
+            parseOnly = true;
+    }
+    BenchParse();
+    if (!parseOnly)
+        BenchEngine(movetime, halfMoves);
+    return 0;
+}
