@@ -230,8 +230,9 @@ TEST(VariationProbes, MistakeBounds)
                    "e4");
         const TMove* mistake = FindMistake(a.move, 0);
         EXPECT_EQ(mistake != nullptr, c.found) << c.shallowLoss << " " << c.deepTop << " " << c.deepScore;
-        if (mistake != nullptr)
+        if (mistake != nullptr) {
             EXPECT_EQ(mistake, a.move->Candidates.At(1, 1)) << "the deep record is returned";
+        }
         EXPECT_EQ(FindMistake(a.move, 1), nullptr) << "the last depth has no gaps";
         EXPECT_EQ(FindMistake(a.move, 2), nullptr);
     }

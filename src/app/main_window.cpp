@@ -167,13 +167,14 @@ void TForm2::Button1Click()
 
 void TForm2::TreeView1Click()
 {
-    SelectNode(state_, *this, ItemPath(treeView1_->currentItem()));
+    if (const QTreeWidgetItem* item = treeView1_->currentItem())
+        SelectNode(state_, *this, ItemPath(item));
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
     // Every key released in the tree acts like a click on the selected node.
-    if (watched == treeView1_ && event->type() == QEvent::KeyRelease && treeView1_->currentItem() != nullptr)
+    if (watched == treeView1_ && event->type() == QEvent::KeyRelease)
         TreeView1Click();
     return QWidget::eventFilter(watched, event);
 }

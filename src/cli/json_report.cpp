@@ -33,22 +33,18 @@ QJsonObject NodeObject(const TTreeNode& node)
     return o;
 }
 
-// The statistics branch as numbers, read back from its lines.
-QJsonObject Statistics(const TResultTree& tree)
+QJsonObject Statistics(const TGameState& state)
 {
+    const double halfMoves = double(state.Moves.size());
     QJsonObject result;
-    const TTreeNode& root = tree.Root();
-    if (root.Children.size() < 2 || root.Children[1]->Children.empty())
-        return result;
-    const TTreeNode& players = *root.Children[1]->Children[0];
-    const char* keys[] = {"deviation", "averageDeviation", "openingDeviation", "averageOpeningDeviation"};
     const char* sides[] = {"white", "black"};
-    for (std::size_t s = 0; s < players.Children.size() && s < 2; ++s) {
-        QJsonObject side;
-        const auto& lines = players.Children[s]->Children;
-        for (std::size_t i = 0; i < lines.size() && i < 4; ++i)
-            side.insert(QLatin1String(keys[i]), lines[i]->Text.section(QStringLiteral(": "), -1));
-        result.insert(QLatin1String(sides[s]), side);
+    for (int s = 0; s < 2; ++s) {
+        const TDeviation& d = state.Statistics.Sides[s];
+        result.insert(QLatin1String(sides[s]),
+                      QJsonObject{{"deviation", d.Total},
+                                  {"averageDeviation", halfMoves > 0 ? d.Total / halfMoves : 0.0},
+                                  {"openingDeviation", d.Opening},
+                                  {"averageOpeningDeviation", d.Opening / 10.0}});
     }
     return result;
 }
@@ -91,7 +87,7 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
                           {"end", end},
                           {"halfMoves", int(state.Moves.size())},
                           {"moves", moves},
-                          {"statistics", Statistics(state.Tree)},
+                          {"statistics", Statistics(state)},
                           {"tree", NodeObject(state.Tree.Root())}};
     return QJsonDocument(doc).toJson(QJsonDocument::Indented);
 }

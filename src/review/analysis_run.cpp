@@ -68,7 +68,8 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
         view.ShowTree(state.Tree);
         EngineInit(link, message);
 
-        TStatistics stats;
+        TStatistics& stats = state.Statistics;
+        stats = TStatistics{};
         const int count = int(state.Moves.size());
         end = TRunEnd::Completed;
         for (int i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 #include "chess/move.h"
 #include "review/pgn_tags.h"
 #include "review/result_tree.h"
+#include "review/statistics.h"
 
 #include <QString>
 
@@ -16,6 +17,7 @@ struct TGameState {
     TMoves Moves;
     TPositionHistory History;  // empty until a game is opened
     TResultTree Tree;
+    TStatistics Statistics;  // of the last run
     TAnnotations Annotations;
     int SearchMs = 1000;         // thinking time per half-move
     QChar DecimalSeparator = QLatin1Char(',');
