@@ -2,6 +2,7 @@
 #include "engine_test_util.h"
 #include "test_util.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +32,7 @@ struct Assessed {
 // n distinct moves of any shape; the parser does not check legality.
 TDepthReports Many(int n, int score)
 {
-    static std::vector<std::string> storage;
+    static std::deque<std::string> storage;  // keeps every text at its address
     TDepthReports reports;
     for (int i = 0; i < n; ++i) {
         storage.push_back(std::string{char('a' + i % 8), char('1' + i / 8 % 8), char('a' + (i + 1) % 8), '4'});
