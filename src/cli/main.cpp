@@ -56,8 +56,10 @@ int main(int argc, char** argv)
     if (!error.isEmpty())
         view.ShowMessage(error);
 
+    // Opening says why when the file cannot be read or is not supported.
+    const qsizetype messagesBefore = view.Messages.size();
     OpenGame(state, view, options.GamePath);
-    if (view.Messages.size() > (error.isEmpty() ? 0 : 1))
+    if (view.Messages.size() > messagesBefore)
         return kBadInput;
 
     TEngineConfig engine;

@@ -52,7 +52,7 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
     if (state.Running)
         return TRunEnd::NotStarted;
     if (state.Path.isEmpty()) {
-        ReadGameMoves(state, view);  // says what is missing
+        view.ShowMessage(QString::fromUtf8(kNoPathMessage));
         return TRunEnd::NotStarted;
     }
     state.StopRequested = false;
