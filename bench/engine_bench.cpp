@@ -105,7 +105,7 @@ void BenchEngine(int movetime, int halfMoves)
     state.SearchMs = movetime;
     OpenGame(state, view, QStringLiteral(LADYEVID_SAMPLE_GAME));
     TEngineConfig config;
-    config.Program = FindEngine(QString());
+    config.Program = FindEngine(QString(), QString());
     TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });
     link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);  // start-up is not part of a half-move
     view.Clock.start();

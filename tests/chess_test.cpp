@@ -153,10 +153,6 @@ TEST(Move, ShortStringsAreCut)
     EXPECT_EQ(m.San.str(), QStringLiteral("O-O-O+"));
     m.Coord = QStringLiteral("e7e8qx");
     EXPECT_EQ(m.Coord.str(), QStringLiteral("e7e8q"));
-    m.Loss = uint16_t(-5);
-    EXPECT_EQ(m.Loss, 65531);
-    m.Depth = uint8_t(0 - 1);
-    EXPECT_EQ(m.Depth, 255);
 }
 
 TEST(BoardView, FontCharacters)

@@ -80,17 +80,17 @@ TEST(AnnotationRules, EncodingsAndMissingFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(EncodeCp1251(text));
     }
-    QString error;
     for (const QString& path : {utf8, cp1251}) {
-        const TAnnotations rules = LoadAnnotations({path}, error);
-        ASSERT_EQ(rules.size(), 1u);
-        EXPECT_EQ(rules[0].Text, Q("[Белые/Чёрные] играют."));
-        EXPECT_TRUE(error.isEmpty());
+        const TResult<TAnnotations> rules = LoadAnnotations({path});
+        ASSERT_TRUE(rules.Ok()) << rules.Error().toStdString();
+        ASSERT_EQ(rules.Value().size(), 1u);
+        EXPECT_EQ(rules.Value()[0].Text, Q("[Белые/Чёрные] играют."));
     }
     const QString missing = dir.filePath(QStringLiteral("annotations.txt"));
-    EXPECT_TRUE(LoadAnnotations({missing, utf8}, error).size() == 1) << "the first file found is taken";
-    EXPECT_TRUE(LoadAnnotations({missing}, error).empty());
-    EXPECT_TRUE(error.contains(missing)) << error.toStdString();
+    EXPECT_EQ(LoadAnnotations({missing, utf8}).Value().size(), 1u) << "the first file found is taken";
+    const TResult<TAnnotations> none = LoadAnnotations({missing});
+    ASSERT_FALSE(none.Ok());
+    EXPECT_TRUE(none.Error().contains(missing)) << none.Error().toStdString();
 }
 
 TEST(MoveFacts, WithoutEngineData)

@@ -126,6 +126,11 @@ TEST(EngineLink, HangingEngineIsStoppedThenEnded)
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineStalled)});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
+    // "stop" only after the search time and its margin; the end follows within
+    // the stop time-out and the kill, not after some unbounded wait.
+    const TEngineTimeouts t = Engine::Short();
+    EXPECT_GE(timer.elapsed(), 100 + t.SearchMarginMs + t.StopMs);
+    EXPECT_LT(timer.elapsed(), 100 + t.SearchMarginMs + t.StopMs + t.KillMs + 3000);
 }
 
 TEST(EngineLink, GarbageLinesStayApart)

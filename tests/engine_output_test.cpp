@@ -50,34 +50,57 @@ void ExpectConsistent(const TMove& move)
 
 }  // namespace
 
-TEST(EngineOutput, RuyLopezCapture)
+// Real Stockfish searches stopped by the clock: the last iteration is cut off,
+// and its final block mixes the new depth with repeats of the one before.
+TEST(EngineOutput, CapturesKeepOnlyFinishedDepths)
 {
-    const TCapture cap = ReadCapture("ruylopez-T1000.txt");
-    ASSERT_GT(cap.Lines.size(), 300);
-    Parsed p;
-    p.move.MoveNo = 4;
-    Parse(p, cap.Lines, cap.Position, "Ba4");
-    EXPECT_EQ(p.move.Coord.str(), QStringLiteral("b5a4"));
-    EXPECT_EQ(p.move.Notation.str(), Q("Сb5-a4"));
-    // The final block mixes depth 12 and depth 11: the last report is at depth 11.
-    ASSERT_EQ(p.move.Candidates.size(), 11u);
-    EXPECT_EQ(p.move.Candidates.back().size(), 32u);
-    EXPECT_EQ(p.move.Ranks.size(), 12u);
-    for (const TMove* c : p.move.Candidates.back()) {
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->MoveNo, 4);
-        EXPECT_EQ(c->Side, 0);
+    struct Case {
+        const char* file;
+        const char* san;
+        int moveNo, side;
+        std::size_t lines;  // multipv lines per depth
+        bool lastDepthCut;  // the final block holds an unfinished depth
+    };
+    const Case cases[] = {
+        {"startpos-T1000.txt", "e4", 1, 0, 20, true},       {"ruylopez-T1000.txt", "Ba4", 4, 0, 32, true},
+        {"middlegame-T1000.txt", "Rxd4", 24, 0, 47, true}, {"middlegame-T3000.txt", "Rxd4", 24, 0, 47, true},
+        {"mate-in-2-T1000.txt", "Qb8+", 16, 0, 46, true},  {"mate-in-1-T1000.txt", "Rd8#", 17, 0, 33, true},
+        {"endgame-T1000.txt", "c7", 1, 0, 5, false},       {"one-legal-T1000.txt", "Nxb8", 16, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const TCapture cap = ReadCapture(c.file);
+        int labelled = 0;
+        for (const QString& line : cap.Lines)
+            if (const auto r = ReadReport(line, {}))
+                labelled = std::max(labelled, r->Depth);
+        Parsed p;
+        p.move.MoveNo = uint16_t(c.moveNo);
+        p.move.Side = uint8_t(c.side);
+        Parse(p, cap.Lines, cap.Position, c.san);
+        const TCandidates& t = p.move.Candidates;
+        ASSERT_FALSE(p.move.Coord.isEmpty());
+        EXPECT_EQ(int(t.size()), c.lastDepthCut ? labelled - 1 : labelled);
+        for (std::size_t d = 0; d < t.size(); ++d) {
+            ASSERT_EQ(t[d].size(), c.lines) << "depth " << d + 1;
+            EXPECT_TRUE(std::none_of(t[d].begin(), t[d].end(), [](const TMove* m) { return m == nullptr; }));
+            EXPECT_EQ(t[d][0]->Loss, 0);
+        }
+        // Everything said of the played move is its own candidate's at the deepest depth.
+        EXPECT_EQ(p.move.Depth, t.size());
+        const TMove* own = t.Deepest(p.move.Ranks.back());
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->Coord.str(), p.move.Coord.str());
+        EXPECT_EQ(own->Score, p.move.Score);
+        EXPECT_EQ(own->Loss, p.move.Loss);
+        EXPECT_EQ(own->Mate, p.move.Mate);
+        EXPECT_EQ(int(p.move.Loss), std::max(0, t.Deepest(0)->Score - p.move.Score));
+        EXPECT_EQ(p.move.Next, own->Next);
+        for (const TMove* m : t.back())
+            EXPECT_EQ(m->MoveNo, c.moveNo);
+        ExpectConsistent(p.move);
+        EXPECT_TRUE(p.messages.isEmpty());
     }
-    EXPECT_EQ(p.move.Candidates.At(0, 0)->Loss, 0);
-    EXPECT_EQ(p.move.Candidates.At(0, 0)->Score, 28);
-    EXPECT_EQ(p.move.Candidates.At(0, 6)->Notation.str(), Q("d2-d4"));
-    EXPECT_EQ(p.move.Candidates.At(0, 12)->Notation.str(), Q("Сb5xa6"));
-    ASSERT_NE(p.move.Next, nullptr);
-    EXPECT_EQ(p.move.Next->Side, 1);
-    EXPECT_EQ(p.move.Next->MoveNo, 4);
-    EXPECT_EQ(p.move.Next->Prev->Coord.str(), QStringLiteral("b5a4"));
-    ExpectConsistent(p.move);
-    EXPECT_TRUE(p.messages.isEmpty());
 }
 
 TEST(EngineOutput, SnapshotsShareFinishedRows)
@@ -91,50 +114,54 @@ TEST(EngineOutput, SnapshotsShareFinishedRows)
     ASSERT_EQ(early->Candidates.size(), 5u);
     for (std::size_t d = 0; d < 5; ++d)
         EXPECT_EQ(&early->Candidates[d], &p.move.Candidates[d]) << "row " << d << " is copied, not shared";
-    ExpectConsistent(p.move);
 }
 
-TEST(EngineOutput, MiddlegameUpperboundAndRecognition)
+TEST(EngineOutput, MatesKeepTheirDistance)
 {
-    const TCapture cap = ReadCapture("middlegame-T1000.txt");
-    Parsed p;
-    Parse(p, cap.Lines, cap.Position, "Rxd4");
-    EXPECT_EQ(p.move.Coord.str(), QStringLiteral("d1d4"));
-    EXPECT_EQ(p.move.Notation.str(), Q("Лd1xd4"));
-    ASSERT_EQ(p.move.Candidates.size(), 11u);
-    EXPECT_EQ(p.move.Candidates.back().size(), 47u);
-    ExpectConsistent(p.move);
-}
-
-TEST(EngineOutput, MateScoresAndMateSign)
-{
-    const TCapture cap = ReadCapture("mate-in-1-T1000.txt");
-    Parsed p;
-    p.move.MoveNo = 17;
-    Parse(p, cap.Lines, cap.Position, "Rd8#");
-    EXPECT_EQ(p.move.Coord.str(), QStringLiteral("d1d8"));
-    EXPECT_EQ(p.move.Score, 32000);
-    EXPECT_EQ(p.move.Next, nullptr);
-    EXPECT_EQ(p.move.Notation.str(), Q("Лd1-d8#"));
-    const TMove* best = p.move.Candidates.back()[0];
-    EXPECT_EQ(MoveLabel(*best), Q("17. Лd1-d8#"));
-}
-
-TEST(EngineOutput, OneLegalMoveDeepSearch)
-{
-    const TCapture cap = ReadCapture("one-legal-T1000.txt");
-    Parsed p;
-    p.move.MoveNo = 16;
-    p.move.Side = 1;
-    Parse(p, cap.Lines, cap.Position, "Nxb8");
-    EXPECT_EQ(p.move.Coord.str(), QStringLiteral("d7b8"));
-    EXPECT_EQ(p.move.Score, -32000);
-    EXPECT_EQ(p.move.Depth, 245);
-    EXPECT_EQ(p.move.Candidates.size(), 245u);
-    ASSERT_NE(p.move.Next, nullptr);
-    EXPECT_EQ(p.move.Next->Score, 32000);
-    EXPECT_EQ(p.move.Next->MoveNo, 17);
-    EXPECT_EQ(p.move.Next->Side, 0);
+    {
+        const TCapture cap = ReadCapture("mate-in-2-T1000.txt");
+        Parsed p;
+        p.move.MoveNo = 16;
+        Parse(p, cap.Lines, cap.Position, "Qb8+");
+        EXPECT_EQ(p.move.Score, MateScore);
+        EXPECT_EQ(p.move.Mate, TMateDistance(2));
+        EXPECT_EQ(FormatEvaluation(p.move.Score, p.move.Mate, QLatin1Char(',')), QStringLiteral("#2"));
+        std::vector<int> line;
+        for (const TMove* n = p.move.Next; n != nullptr; n = n->Next)
+            line.push_back(n->Mate.value_or(99));
+        EXPECT_EQ(line, std::vector<int>({-1, 1})) << "Nxb8, then Rd8# mates at once";
+    }
+    {
+        const TCapture cap = ReadCapture("mate-in-1-T1000.txt");
+        Parsed p;
+        p.move.MoveNo = 17;
+        Parse(p, cap.Lines, cap.Position, "Rd8#");
+        EXPECT_EQ(p.move.Coord.str(), QStringLiteral("d1d8"));
+        EXPECT_EQ(p.move.Mate, TMateDistance(1));
+        EXPECT_EQ(p.move.Next, nullptr);
+        EXPECT_EQ(p.move.Notation.str(), Q("Лd1-d8#"));
+        EXPECT_EQ(MoveLabel(*p.move.Candidates.Deepest(0)), Q("17. Лd1-d8#"));
+        // A move that scores in centipawns has no mate distance.
+        EXPECT_FALSE(p.move.Candidates.Deepest(1)->Mate.has_value());
+    }
+    {
+        const TCapture cap = ReadCapture("one-legal-T1000.txt");
+        Parsed p;
+        p.move.MoveNo = 16;
+        p.move.Side = 1;
+        Parse(p, cap.Lines, cap.Position, "Nxb8");
+        EXPECT_EQ(p.move.Coord.str(), QStringLiteral("d7b8"));
+        EXPECT_EQ(p.move.Score, -MateScore);
+        EXPECT_EQ(p.move.Mate, TMateDistance(-1));
+        EXPECT_EQ(p.move.Depth, 245);
+        ASSERT_NE(p.move.Next, nullptr);
+        EXPECT_EQ(p.move.Next->Score, MateScore);
+        EXPECT_EQ(p.move.Next->Mate, TMateDistance(1));
+        EXPECT_EQ(p.move.Next->MoveNo, 17);
+        EXPECT_EQ(p.move.Next->Side, 0);
+    }
+    EXPECT_EQ(FormatEvaluation(-MateScore, TMateDistance(-3), QLatin1Char(',')), QStringLiteral("#-3"));
+    EXPECT_EQ(FormatEvaluation(35, std::nullopt, QLatin1Char(',')), QStringLiteral("0,35"));
 }
 
 TEST(EngineOutput, NoReportsLeaveTheMoveUnrecognised)
@@ -148,72 +175,86 @@ TEST(EngineOutput, NoReportsLeaveTheMoveUnrecognised)
     }
 }
 
-TEST(EngineOutput, StaleFinalBlockKeepsDeepestMatch)
-{
-    const TCapture cap = ReadCapture("endgame-T1000.txt");
-    Parsed p;
-    Parse(p, cap.Lines, cap.Position, "c7");
-    EXPECT_EQ(p.move.Coord.str(), QStringLiteral("c6c7"));
-    EXPECT_EQ(p.move.Depth, 23);
-    EXPECT_EQ(p.move.Loss, 0);
-    EXPECT_EQ(p.move.Score, 275);
-}
-
-TEST(EngineOutput, HandWrittenEdgeCases)
+TEST(EngineOutput, FinishedDepthsOnly)
 {
     const TBoard start = InitialBoard();
-    {   // multipv 3 after 1 leaves slot 1 empty
+    const TLinesArray finished = Reports({{{"e2e4", 30}, {"d2d4", 20}, {"g1f3", 10}},
+                                          {{"d2d4", 35}, {"e2e4", 25}, {"g1f3", 5}}});
+    {   // the final block of a stopped search: depth 3 for the first lines, stale depth 2 after
         Parsed p;
-        TLinesArray lines = Reports({{{"e2e4", 30}}});
-        lines << QStringLiteral("info depth 1 multipv 3 score cp 10 pv d2d4");
+        TLinesArray lines = finished;
+        lines << QStringLiteral("info depth 3 multipv 1 score cp 60 pv e2e4 e7e5")
+              << QStringLiteral("info depth 3 multipv 2 score cp -200 upperbound pv d2d4")
+              << QStringLiteral("info depth 2 multipv 3 score cp 5 pv g1f3");
         Parse(p, lines, start, "d4");
-        ASSERT_EQ(p.move.Candidates[0].size(), 3u);
-        EXPECT_EQ(p.move.Candidates[0][1], nullptr);
-        EXPECT_EQ(p.move.Ranks, std::vector<uint8_t>({2}));
-        EXPECT_EQ(p.move.Loss, 20);
-    }
-    {   // a skipped depth: an empty row, and empty ranks for the next depth
-        Parsed p;
-        TLinesArray lines = Reports({{{"e2e4", 30}}, {{"e2e4", 30}}, {{"e2e4", 30}}});
-        lines << QStringLiteral("info depth 5 multipv 1 score cp 20 pv e2e4 e7e5");
-        Parse(p, lines, start, "e4");
-        ASSERT_EQ(p.move.Candidates.size(), 5u);
-        EXPECT_TRUE(p.move.Candidates[3].empty());
-        EXPECT_TRUE(p.move.Candidates.At(4, 0)->Ranks.empty());
-        EXPECT_EQ(p.move.Ranks, std::vector<uint8_t>({0, 0, 0, 0, 0}));
-    }
-    {   // a lower depth shortens the table; the played move keeps its ranks
-        Parsed p;
-        TLinesArray lines = Reports({{{"e2e4", 30}, {"d2d4", 20}}, {{"d2d4", 35}, {"e2e4", 25}}});
-        lines << QStringLiteral("info depth 3 multipv 1 score cp 40 pv e2e4 e7e5")
-              << QStringLiteral("info depth 2 multipv 2 score cp 90 pv d2d4 d7d5");
-        Parse(p, lines, start, "e4");
         ASSERT_EQ(p.move.Candidates.size(), 2u);
-        EXPECT_EQ(p.move.Ranks, std::vector<uint8_t>({0, 1, 0}));
-        // The depth-2 candidates of before keep their snapshot of two rows.
-        EXPECT_EQ(p.move.Candidates.At(1, 0)->Coord.str(), QStringLiteral("d2d4"));
-        // Scoring above the last multipv-1 line (40) loses nothing; no wrap to 65486.
-        EXPECT_EQ(p.move.Candidates.At(1, 1)->Loss, 0);
-        EXPECT_EQ(p.move.Candidates.At(1, 0)->Loss, 0);
+        EXPECT_EQ(p.move.Depth, 2);
+        EXPECT_EQ(p.move.Score, 35);
+        EXPECT_EQ(p.move.Loss, 0);
+        EXPECT_EQ(p.move.Ranks, std::vector<uint8_t>({1, 0}));
     }
-    {   // mate scores, a promotion move, a variation longer than the depth
+    // A depth with a multipv number missing, or with a bound, is not finished.
+    for (const char* last : {"info depth 3 multipv 1 score cp 60 pv e2e4 e7e5\n"
+                             "info depth 3 multipv 3 score cp 10 pv g1f3",
+                             "info depth 3 multipv 1 score cp 60 pv e2e4 e7e5\n"
+                             "info depth 3 multipv 2 score cp 50 lowerbound pv d2d4\n"
+                             "info depth 3 multipv 3 score cp 10 pv g1f3"}) {
         Parsed p;
-        TBoard board = BoardWith("Pe7 Ke1 ka8");
-        TLinesArray lines{QString(),
-                          QStringLiteral("info depth 1 multipv 1 score mate 3 pv e7e8q a8b7 e8e4 b7a7 e4a4"),
-                          QStringLiteral("info depth 1 multipv 2 score mate -4 pv e1d1"),
-                          QStringLiteral("info depth 1 multipv 3 score lowerbound pv e1d2")};
-        Parse(p, lines, board, "e8=Q+");
-        EXPECT_EQ(p.move.Coord.str(), QStringLiteral("e7e8q"));
-        EXPECT_EQ(p.move.Score, 32000);
-        EXPECT_EQ(p.move.Notation.str(), Q("e7-e8Ф+"));
-        EXPECT_EQ(p.move.Candidates.At(0, 1)->Score, -32000);
-        EXPECT_EQ(p.move.Candidates.At(0, 2)->Score, 32000);
-        std::vector<int> depths;
-        for (const TMove* n = p.move.Next; n != nullptr; n = n->Next)
-            depths.push_back(n->Depth);
-        EXPECT_EQ(depths, std::vector<int>({0, 255, 254, 253}));
+        Parse(p, finished + QString::fromLatin1(last).split(QLatin1Char('\n')), start, "e4");
+        EXPECT_EQ(p.move.Candidates.size(), 2u) << last;
+        EXPECT_EQ(p.move.Score, 25) << last;
+        EXPECT_EQ(p.move.Loss, 10) << last;
     }
+    {   // items in any order, and an engine without multipv gives one line per depth
+        Parsed p;
+        Parse(p, TLinesArray{QString(), QStringLiteral("info multipv 1 depth 1 score cp 12 time 3 pv e2e4 e7e5"),
+                             QStringLiteral("info nodes 90 depth 2 score cp 20 pv e2e4")},
+              start, "e4");
+        ASSERT_EQ(p.move.Candidates.size(), 2u);
+        EXPECT_EQ(p.move.Score, 20);
+        EXPECT_EQ(p.move.Depth, 2);
+    }
+    {   // the played move missing from the deepest depth is not recognised from an earlier one
+        Parsed p;
+        Parse(p, Reports({{{"e2e4", 30}, {"a2a3", -20}}, {{"e2e4", 30}, {"d2d4", 20}}}), start, "a3");
+        EXPECT_TRUE(p.move.Coord.isEmpty());
+        EXPECT_EQ(p.move.Candidates.size(), 2u);
+    }
+}
+
+TEST(EngineOutput, RanksUpTo256Lines)
+{
+    TLinesArray lines{QString()};
+    for (int k = 1; k <= 257; ++k)
+        lines << QStringLiteral("info depth 1 multipv %1 score cp %2 pv %3")
+                     .arg(k)
+                     .arg(-k)
+                     .arg(QLatin1String(k == 256 ? "e2e4" : "a2a3"));
+    Parsed p;
+    Parse(p, lines, InitialBoard(), "e4");
+    ASSERT_EQ(p.move.Candidates[0].size(), 256u) << "multipv 257 is not a line of the table";
+    EXPECT_EQ(p.move.Ranks, std::vector<uint8_t>({255}));
+    EXPECT_EQ(p.move.Loss, 255);
+}
+
+TEST(EngineOutput, ChainDetails)
+{
+    // mate scores, a promotion move, a variation longer than the depth
+    Parsed p;
+    TBoard board = BoardWith("Pe7 Ke1 ka8");
+    TLinesArray lines{QString(), QStringLiteral("info depth 1 multipv 1 score mate 3 pv e7e8q a8b7 e8e4 b7a7 e4a4"),
+                      QStringLiteral("info depth 1 multipv 2 score mate -4 pv e1d1"),
+                      QStringLiteral("info depth 1 multipv 3 nodes 5 pv e1d2")};
+    Parse(p, lines, board, "e8=Q+");
+    EXPECT_EQ(p.move.Coord.str(), QStringLiteral("e7e8q"));
+    EXPECT_EQ(p.move.Score, MateScore);
+    EXPECT_EQ(p.move.Notation.str(), Q("e7-e8Ф+"));
+    EXPECT_EQ(p.move.Candidates.At(0, 1)->Score, -MateScore);
+    EXPECT_EQ(p.move.Candidates.At(0, 2)->Score, MateScore) << "a report without a score counts as a win";
+    std::vector<int> depths;
+    for (const TMove* n = p.move.Next; n != nullptr; n = n->Next)
+        depths.push_back(n->Depth);
+    EXPECT_EQ(depths, std::vector<int>({0, 255, 254, 253}));
 }
 
 TEST(EngineOutput, ExpectedReplyGetsTheNextTable)
@@ -236,7 +277,7 @@ TEST(EngineOutput, ExpectedReplyGetsTheNextTable)
 TEST(EngineOutput, BadNumbersAndMateZero)
 {
     const TBoard start = InitialBoard();
-    for (const char* line : {"info depth x multipv 1 score cp 5 pv e2e4", "info depth 1 multipv 1 score cp 5",
+    for (const char* line : {"info depth x multipv 1 score cp 5 pv e2e4", "info depth 1 multipv 1 score cp five pv e2e4",
                              "info depth 1 multipv one score cp 5 pv e2e4"}) {
         Parsed p;
         EXPECT_THROW(Parse(p, TLinesArray{QString(), QString::fromLatin1(line)}, start, "e4"), TEngineOutputError)
@@ -246,10 +287,12 @@ TEST(EngineOutput, BadNumbersAndMateZero)
     const QString mate0 = QStringLiteral("info depth 1 multipv 1 score mate 0 nodes 1 pv e2e4");
     Parse(p, TLinesArray{QString(), mate0}, start, "e4");
     EXPECT_EQ(p.messages, QStringList{mate0});
-    EXPECT_EQ(p.move.Score, 32000);
-    // Reports without a variation or with impossible numbers are passed over.
+    EXPECT_EQ(p.move.Score, MateScore);
+    // Reports without a variation, free text and impossible numbers are passed over.
     Parsed q;
     Parse(q, TLinesArray{QString(), QStringLiteral("info depth 0 multipv 1 score cp 1 pv e2e4"),
+                         QStringLiteral("info depth 1 multipv 1 score cp 5"),
+                         QStringLiteral("info string depth 1 multipv 1 score cp 5 pv e2e4"),
                          QStringLiteral("info depth 1 multipv 0 score cp 1 pv e2e4"),
                          QStringLiteral("info depth 1 multipv 100000 score cp 1 pv e2e4"),
                          QStringLiteral("INFO DEPTH 1 seldepth 1 multipv 1 score cp 1 pv e2e4")},

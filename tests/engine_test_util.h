@@ -1,5 +1,6 @@
 #pragma once
-// Builders of engine output for tests: captured Stockfish runs and
+// Builders of engine output for tests: captured Stockfish runs (made by
+// scripts/capture-engine.sh) and
 // hand-written report sets.
 #include "chess/board.h"
 #include "engine/engine_link.h"
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <QStringList>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,8 +40,9 @@ inline TCapture ReadCapture(const char* name)
 {
     TCapture capture;
     QFile file(QStringLiteral(LADYEVID_ENGINE_CAPTURES "/") + QLatin1String(name));
+    // A missing capture must fail the test, never pass it on no data.
     if (!file.open(QIODevice::ReadOnly))
-        return capture;
+        throw std::runtime_error("engine capture missing: " + file.fileName().toStdString());
     QStringList raw;
     for (const QByteArray& bytes : file.readAll().split('\n')) {
         const QString line = QString::fromUtf8(bytes);

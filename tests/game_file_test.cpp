@@ -29,10 +29,9 @@ QString Sans(const std::vector<TMoveText>& moves)
 
 std::vector<TMoveText> MovesOfFile(const char* name)
 {
-    QStringList lines;
-    QString error;
-    EXPECT_TRUE(ReadTextLines(Fixture(name), lines, error)) << error.toStdString();
-    return ReadFirstGame(lines).Moves;
+    const TResult<QStringList> lines = ReadTextLines(Fixture(name));
+    EXPECT_TRUE(lines.Ok()) << lines.Error().toStdString();
+    return lines ? ReadFirstGame(lines.Value()).Moves : std::vector<TMoveText>{};
 }
 
 }  // namespace
@@ -174,8 +173,10 @@ TEST(GameFile, UnreadableFileNamesThePathAndKeepsTheRest)
     TFakeView view;
     OpenGame(state, view, Fixture("utf8_cyrillic.pgn"));
     const QString missing = Fixture("no_such_file.pgn");
-    OpenGame(state, view, missing);
+    const TStatus opened = OpenGame(state, view, missing);
+    EXPECT_FALSE(opened.Ok());
     ASSERT_EQ(view.Messages.size(), 1);
+    EXPECT_EQ(opened.Error(), view.Messages[0]);
     EXPECT_TRUE(view.Messages[0].contains(missing));
     EXPECT_EQ(view.Path, missing);
     EXPECT_EQ(state.Players[0].Name, Q("Игрок 1"));

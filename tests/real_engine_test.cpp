@@ -23,16 +23,16 @@ TEST(RealEngine, SampleGameWithCommentary)
 {
     TGameState state;
     TFakeView view;
-    QString error;
-    state.Annotations = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")}, error);
-    ASSERT_GT(state.Annotations.size(), 40u) << error.toStdString();
+    const TResult<TAnnotations> rules = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")});
+    ASSERT_TRUE(rules.Ok()) << rules.Error().toStdString();
+    state.Annotations = rules.Value();
     state.SearchMs = 100;
     TEngineConfig config;
-    config.Program = FindEngine(QString());
+    config.Program = FindEngine(QString(), QString());
     ASSERT_FALSE(config.Program.isEmpty()) << "Stockfish is not installed";
     TEngineLink link(config, [&view](const QString& m) { view.ShowMessage(m); });
 
-    OpenGame(state, view, kSample);
+    ASSERT_TRUE(OpenGame(state, view, kSample).Ok());
     ASSERT_EQ(RunAnalysis(state, view, link), TRunEnd::Completed) << view.Messages.join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(state.Moves.size(), 33u);
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -13,8 +14,10 @@ inline TBoard BoardWith(const std::string& pieces)
 {
     TBoard board;
     std::size_t i = 0;
-    while (i + 2 < pieces.size() + 1 && i < pieces.size()) {
+    while (i < pieces.size()) {
         if (pieces[i] == ' ') { ++i; continue; }
+        if (i + 2 >= pieces.size())
+            throw std::invalid_argument("board description cut short: " + pieces);
         board.at(pieces[i + 1], pieces[i + 2] - '0') = pieces[i];
         i += 3;
     }

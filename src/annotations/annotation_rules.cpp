@@ -2,7 +2,6 @@
 
 #include "util/text_decode.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,7 +61,7 @@ TAnnotations ParseAnnotations(const QStringList& lines)
     return rules;
 }
 
-TAnnotations LoadAnnotations(const QStringList& searchPaths, QString& error)
+TResult<TAnnotations> LoadAnnotations(const QStringList& searchPaths)
 {
     QStringList tried;
     for (const QString& path : searchPaths) {
@@ -70,24 +69,22 @@ TAnnotations LoadAnnotations(const QStringList& searchPaths, QString& error)
             tried << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
             continue;
         }
-        QStringList lines;
-        if (!ReadTextLines(path, lines, error))
-            return {};
-        error.clear();
-        return ParseAnnotations(lines);
+        TResult<QStringList> lines = ReadTextLines(path);
+        if (!lines)
+            return TError{lines.Error()};
+        return ParseAnnotations(lines.Value());
     }
-    error = QStringLiteral("Не найден файл правил комментариев annotations.txt (искали: %1). "
-                           "Комментарии к ходам будут пустыми.")
-                .arg(tried.join(QStringLiteral(", ")));
-    return {};
+    return TError{QStringLiteral("Не найден файл правил комментариев annotations.txt (искали: %1). "
+                                 "Комментарии к ходам будут пустыми.")
+                      .arg(tried.join(QStringLiteral(", ")))};
 }
 
-QStringList AnnotationSearchPaths()
+QStringList AnnotationSearchPaths(const QString& programFolder)
 {
     const QString name = QStringLiteral("annotations.txt");
     QStringList paths{QDir::current().filePath(name)};
-    if (QCoreApplication::instance() != nullptr)
-        paths << QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (!programFolder.isEmpty())
+        paths << QDir(programFolder).filePath(name);
     paths << QDir(QStringLiteral(LADYEVID_DATA_DIR)).filePath(name);
     paths.removeDuplicates();
     return paths;

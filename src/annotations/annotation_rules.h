@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "util/result.h"
+
 using TConditions = QStringList;
 
 struct TAnnotation {
@@ -21,10 +23,10 @@ TConditions SplitConditions(const QString& line);
 // A last group missing its text or separator still makes a rule.
 TAnnotations ParseAnnotations(const QStringList& lines);
 
-// Loads the first rules file found among the paths. When none can be read,
-// returns no rules and sets error to a sentence naming where it looked.
-TAnnotations LoadAnnotations(const QStringList& searchPaths, QString& error);
+// Loads the first rules file found among the paths, or says why none could
+// be read (naming where it looked).
+TResult<TAnnotations> LoadAnnotations(const QStringList& searchPaths);
 
-// Where annotations.txt is looked for: the working folder, beside the
-// executable, then the installed data folder.
-QStringList AnnotationSearchPaths();
+// Where annotations.txt is looked for: the working folder, the program's
+// folder (when given), then the installed data folder.
+QStringList AnnotationSearchPaths(const QString& programFolder);

@@ -31,19 +31,19 @@ void ScoreFacts(TFactWriter& f, const QString& prefix, int s)
     auto add = [&](bool c, const char* yes, const char* no) {
         f.Add(prefix + QLatin1String(c ? yes : no));
     };
-    add(s > 140, "PTS>HIGH", "PTS<HIGH");
-    add(s > 90, "PTS>MED", "PTS<MED");
-    add(s > 40, "PTS>LOW", "PTS<LOW");
-    add(s < -140, "PTS<-HIGH", "PTS>-HIGH");
-    add(s < -90, "PTS<-MED", "PTS>-MED");
-    add(s < -40, "PTS<-LOW", "PTS>-LOW");
+    add(s > kStepHigh, "PTS>HIGH", "PTS<HIGH");
+    add(s > kStepMedium, "PTS>MED", "PTS<MED");
+    add(s > kStepLow, "PTS>LOW", "PTS<LOW");
+    add(s < -kStepHigh, "PTS<-HIGH", "PTS>-HIGH");
+    add(s < -kStepMedium, "PTS<-MED", "PTS>-MED");
+    add(s < -kStepLow, "PTS<-LOW", "PTS>-LOW");
 }
 
 void LossFacts(TFactWriter& f, const QString& prefix, int d)
 {
-    f.Add(prefix + QLatin1String(d > 140 ? "DIFF>HIGH" : "DIFF<HIGH"));
-    f.Add(prefix + QLatin1String(d > 90 ? "DIFF>MED" : "DIFF<MED"));
-    f.Add(prefix + QLatin1String(d > 40 ? "DIFF>LOW" : "DIFF<LOW"));
+    f.Add(prefix + QLatin1String(d > kStepHigh ? "DIFF>HIGH" : "DIFF<HIGH"));
+    f.Add(prefix + QLatin1String(d > kStepMedium ? "DIFF>MED" : "DIFF<MED"));
+    f.Add(prefix + QLatin1String(d > kStepLow ? "DIFF>LOW" : "DIFF<LOW"));
 }
 
 // The mistake candidate's score: the "-" bounds include the threshold itself.
@@ -51,12 +51,12 @@ void MistakeFacts(TFactWriter& f, const QString& name, int c)
 {
     f.Add(c == -MateScore ? name + QLatin1String("Mate") : QLatin1Char('-') + name + QLatin1String("Mate"));
     auto add = [&](bool cond, const char* yes, const char* no) { f.Add(name + QLatin1String(cond ? yes : no)); };
-    add(c > 140, "PTS>HIGH", "PTS<HIGH");
-    add(c > 90, "PTS>MED", "PTS<MED");
-    add(c > 40, "PTS>LOW", "PTS<LOW");
-    add(c > -140, "PTS>-HIGH", "PTS<-HIGH");
-    add(c > -90, "PTS>-MED", "PTS<-MED");
-    add(c > -40, "PTS>-LOW", "PTS<-LOW");
+    add(c > kStepHigh, "PTS>HIGH", "PTS<HIGH");
+    add(c > kStepMedium, "PTS>MED", "PTS<MED");
+    add(c > kStepLow, "PTS>LOW", "PTS<LOW");
+    add(c > -kStepHigh, "PTS>-HIGH", "PTS<-HIGH");
+    add(c > -kStepMedium, "PTS>-MED", "PTS<-MED");
+    add(c > -kStepLow, "PTS>-LOW", "PTS<-LOW");
     if (c == 0)
         f.Add(name + QLatin1String("Draw"));
 }
@@ -113,7 +113,7 @@ uint8_t CountPieces(const TBoard& board)
 bool IsObviousMove(const TMove& move)
 {
     const TMove* self = FirstDepthSelf(move);
-    return self != nullptr && self->Loss < 40;
+    return self != nullptr && self->Loss < kStepLow;
 }
 
 QString CaptureFacts(const QString& pieces, const QString& prefix, uint8_t side)
@@ -200,7 +200,7 @@ TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& 
     }
     f.Either(IsObviousMove(move), "obviousMove", "-obviousMove");
     const TMove* self = FirstDepthSelf(move);
-    f.Either(t.size() >= 2 && self != nullptr && self->Score + 140 < s, "combination", "-combination");
+    f.Either(t.size() >= 2 && self != nullptr && self->Score + kStepHigh < s, "combination", "-combination");
     for (uint16_t code : move.Marks)
         f.Add(QLatin1Char('T') + QString::number(code));
     for (int code : {1, 2, 3, 4, 7, 8, 12}) {

@@ -105,7 +105,7 @@ const TMove* FindMistake(const TMove* move, int depthIndex)
     const TMove* result = nullptr;
     int bestGap = 0;
     for (const TMove* c : move->Candidates[std::size_t(depthIndex)]) {
-        if (c == nullptr || c->Loss >= 90)
+        if (c == nullptr || c->Loss >= kStepMedium)
             continue;
         const TMove* x = nullptr;
         for (const TMove* d : deep)
@@ -116,7 +116,7 @@ const TMove* FindMistake(const TMove* move, int depthIndex)
         if (x == nullptr)
             continue;
         const int gap = int(x->Loss) - int(c->Loss);
-        const bool qualifies = gap > 140 || (gap > 90 && x->Score == 0);
+        const bool qualifies = gap > kStepHigh || (gap > kStepMedium && x->Score == 0);
         if (qualifies && gap > bestGap) {
             bestGap = gap;
             result = x;

@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class TBoardWidget : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TBoardWidget(QWidget* parent = nullptr);
     void SetLines(const QStringList& lines);

@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     TEngineConfig engine;
-    engine.Program = FindEngine(qEnvironmentVariable("LADYEVID_ENGINE"));
+    engine.Program = FindEngine(qEnvironmentVariable("LADYEVID_ENGINE"), QCoreApplication::applicationDirPath());
     engine.WorkingFolder = QCoreApplication::applicationDirPath();
     TForm2 window(engine);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

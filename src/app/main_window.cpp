@@ -74,10 +74,11 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
     // The window stays usable while the engine thinks.
     link_.SetIdle([] { QCoreApplication::processEvents(); });
 
-    QString error;
-    state_.Annotations = LoadAnnotations(AnnotationSearchPaths(), error);
-    if (!error.isEmpty())
-        QMetaObject::invokeMethod(this, [this, error] { ShowMessage(error); }, Qt::QueuedConnection);
+    const TResult<TAnnotations> rules = LoadAnnotations(AnnotationSearchPaths(link_.Config().WorkingFolder));
+    if (rules)
+        state_.Annotations = rules.Value();
+    else
+        QMetaObject::invokeMethod(this, [this, error = rules.Error()] { ShowMessage(error); }, Qt::QueuedConnection);
 }
 
 TForm2::~TForm2() = default;

@@ -18,6 +18,8 @@ class QTreeWidget;
 class TBoardWidget;
 
 class TForm2 : public QWidget, public TReviewView {
+    Q_OBJECT
+
 public:
     explicit TForm2(TEngineConfig engine, QWidget* parent = nullptr);
     ~TForm2() override;

@@ -1,27 +1,5 @@
 #include "chess/board.h"
 
-#include "chess/move.h"
-
-TCandidates::TCandidates(std::vector<RowPtr> rows)
-    : rows_(std::make_shared<const std::vector<RowPtr>>(std::move(rows)))
-{
-}
-
-const TMoveRow& TCandidates::operator[](std::size_t depthIndex) const
-{
-    static const TMoveRow empty;
-    const RowPtr& row = (*rows_)[depthIndex];
-    return row ? *row : empty;
-}
-
-TMove* TCandidates::At(std::size_t depthIndex, std::size_t slot) const
-{
-    if (depthIndex >= size())
-        return nullptr;
-    const TMoveRow& row = (*this)[depthIndex];
-    return slot < row.size() ? row[slot] : nullptr;
-}
-
 TBoard InitialBoard()
 {
     TBoard board;

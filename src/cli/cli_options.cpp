@@ -14,65 +14,87 @@ QString CliUsage()
         "4 движок недоступен.");
 }
 
-bool ParseCliOptions(const QStringList& arguments, TCliOptions& options, QString& error)
+namespace {
+
+// The command line, read one argument after another.
+class TArgs {
+public:
+    explicit TArgs(const QStringList& arguments) : arguments_(arguments) {}
+    bool AtEnd() const { return next_ >= arguments_.size(); }
+    QString Take() { return arguments_[next_++]; }
+    // The value of the option just taken.
+    TResult<QString> Value(const QString& option)
+    {
+        if (AtEnd())
+            return TError{QStringLiteral("Параметру %1 нужно значение.").arg(option)};
+        return Take();
+    }
+
+private:
+    const QStringList& arguments_;
+    qsizetype next_ = 1;  // after the program's name
+};
+
+// A whole number in [low, high], or a sentence that says what was expected.
+TResult<int> Integer(const QString& option, const QString& text, int low, int high, const char* unit)
 {
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        auto value = [&](QString& out) {
-            if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("Параметру %1 нужно значение.").arg(a);
-                return false;
-            }
-            out = arguments[++i];
-            return true;
-        };
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < low || value > high)
+        return TError{QStringLiteral("%1 принимает %2 от %3 до %4, а не «%5».")
+                          .arg(option, QString::fromUtf8(unit))
+                          .arg(low)
+                          .arg(high)
+                          .arg(text)};
+    return value;
+}
+
+}  // namespace
+
+TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
+{
+    TCliOptions options;
+    TArgs args(arguments);
+    while (!args.AtEnd()) {
+        const QString a = args.Take();
+        const bool takesValue = a == QLatin1String("--time") || a == QLatin1String("--movetime") ||
+                                a == QLatin1String("--engine") || a == QLatin1String("--annotations") ||
+                                a == QLatin1String("--decimal-separator");
         QString v;
+        if (takesValue) {
+            TResult<QString> value = args.Value(a);
+            if (!value)
+                return TError{value.Error()};
+            v = value.Value();
+        }
         if (a == QLatin1String("--time")) {
-            if (!value(v))
-                return false;
-            if (v != QLatin1String("1") && v != QLatin1String("2") && v != QLatin1String("3")) {
-                error = QStringLiteral("--time принимает 1, 2 или 3, а не «%1».").arg(v);
-                return false;
-            }
+            if (v != QLatin1String("1") && v != QLatin1String("2") && v != QLatin1String("3"))
+                return TError{QStringLiteral("--time принимает 1, 2 или 3, а не «%1».").arg(v)};
             options.SearchMs = v.toInt() * 1000;
         } else if (a == QLatin1String("--movetime")) {
-            if (!value(v))
-                return false;
-            bool ok = false;
-            options.SearchMs = v.toInt(&ok);
-            if (!ok || options.SearchMs < 1 || options.SearchMs > 3600000) {
-                error = QStringLiteral("--movetime принимает миллисекунды от 1 до 3600000, а не «%1».").arg(v);
-                return false;
-            }
+            const TResult<int> ms = Integer(a, v, 1, 3600000, "миллисекунды");
+            if (!ms)
+                return TError{ms.Error()};
+            options.SearchMs = ms.Value();
         } else if (a == QLatin1String("--engine")) {
-            if (!value(options.Engine))
-                return false;
+            options.Engine = v;
         } else if (a == QLatin1String("--annotations")) {
-            if (!value(options.Annotations))
-                return false;
+            options.Annotations = v;
         } else if (a == QLatin1String("--json")) {
             options.Json = true;
         } else if (a == QLatin1String("--decimal-separator")) {
-            if (!value(v))
-                return false;
-            if (v.size() != 1) {
-                error = QStringLiteral("--decimal-separator принимает один символ, а не «%1».").arg(v);
-                return false;
-            }
+            if (v.size() != 1)
+                return TError{QStringLiteral("--decimal-separator принимает один символ, а не «%1».").arg(v)};
             options.DecimalSeparator = v[0];
         } else if (a.startsWith(QLatin1String("--"))) {
-            error = QStringLiteral("Неизвестный параметр %1.").arg(a);
-            return false;
+            return TError{QStringLiteral("Неизвестный параметр %1.").arg(a)};
         } else if (options.GamePath.isEmpty()) {
             options.GamePath = a;
         } else {
-            error = QStringLiteral("Укажите один файл партии.");
-            return false;
+            return TError{QStringLiteral("Укажите один файл партии.")};
         }
     }
-    if (options.GamePath.isEmpty()) {
-        error = QStringLiteral("Не указан файл партии.");
-        return false;
-    }
-    return true;
+    if (options.GamePath.isEmpty())
+        return TError{QStringLiteral("Не указан файл партии.")};
+    return options;
 }

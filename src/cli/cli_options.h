@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "util/result.h"
+
 struct TCliOptions {
     QString GamePath;
     int SearchMs = 1000;
@@ -11,6 +13,6 @@ struct TCliOptions {
     QChar DecimalSeparator;  // null: the locale's
 };
 
-// Reads the command line; on a usage error returns false with the message in error.
-bool ParseCliOptions(const QStringList& arguments, TCliOptions& options, QString& error);
+// Reads the command line, or says what is wrong with it.
+TResult<TCliOptions> ParseCliOptions(const QStringList& arguments);
 QString CliUsage();

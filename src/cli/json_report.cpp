@@ -16,10 +16,15 @@ QJsonArray Numbers(const auto& values)
     return a;
 }
 
+// A mate is given as its distance ("mate": 3, or -3 when the mover is mated)
+// beside the score that the rules compute with.
 QJsonObject MoveObject(const TMove& m)
 {
-    return {{"coord", m.Coord.str()}, {"notation", m.Notation.str()}, {"label", MoveLabel(m)},
-            {"score", m.Score},       {"loss", int(m.Loss)},          {"marks", Numbers(m.Marks)}};
+    QJsonObject o{{"coord", m.Coord.str()}, {"notation", m.Notation.str()}, {"label", MoveLabel(m)},
+                  {"score", m.Score},       {"loss", int(m.Loss)},          {"marks", Numbers(m.Marks)}};
+    if (m.Mate)
+        o.insert(QStringLiteral("mate"), int(*m.Mate));
+    return o;
 }
 
 QJsonObject NodeObject(const TTreeNode& node)

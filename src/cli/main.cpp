@@ -40,31 +40,32 @@ QString EndName(TRunEnd end)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    TCliOptions options;
-    QString error;
-    if (!ParseCliOptions(QCoreApplication::arguments(), options, error)) {
-        std::fprintf(stderr, "%s\n%s\n", error.toUtf8().constData(), CliUsage().toUtf8().constData());
+    const TResult<TCliOptions> parsed = ParseCliOptions(QCoreApplication::arguments());
+    if (!parsed) {
+        std::fprintf(stderr, "%s\n%s\n", parsed.Error().toUtf8().constData(), CliUsage().toUtf8().constData());
         return kBadInput;
     }
+    const TCliOptions& options = parsed.Value();
+    const QString programFolder = QCoreApplication::applicationDirPath();
 
     TCliView view;
     TGameState state;
     state.SearchMs = options.SearchMs;
     state.DecimalSeparator = options.DecimalSeparator.isNull() ? LocaleDecimalSeparator() : options.DecimalSeparator;
-    state.Annotations = LoadAnnotations(
-        options.Annotations.isEmpty() ? AnnotationSearchPaths() : QStringList{options.Annotations}, error);
-    if (!error.isEmpty())
-        view.ShowMessage(error);
+    const TResult<TAnnotations> rules = LoadAnnotations(
+        options.Annotations.isEmpty() ? AnnotationSearchPaths(programFolder) : QStringList{options.Annotations});
+    if (rules)
+        state.Annotations = rules.Value();
+    else
+        view.ShowMessage(rules.Error());
 
-    // Opening says why when the file cannot be read or is not supported.
-    const qsizetype messagesBefore = view.Messages.size();
-    OpenGame(state, view, options.GamePath);
-    if (view.Messages.size() > messagesBefore)
+    // Opening has said why when the file cannot be read or is not supported.
+    if (!OpenGame(state, view, options.GamePath))
         return kBadInput;
 
     TEngineConfig engine;
-    engine.Program = FindEngine(options.Engine);
-    engine.WorkingFolder = QCoreApplication::applicationDirPath();
+    engine.Program = FindEngine(options.Engine, programFolder);
+    engine.WorkingFolder = programFolder;
     if (engine.Program.isEmpty()) {
         view.ShowMessage(QString::fromUtf8(kEngineConnectFailed));
         return kEngineUnavailable;

@@ -1,6 +1,5 @@
 #include "engine/engine_link.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -9,12 +8,12 @@ const char* const kEngineConnectFailed = "Ошибка: Не удалось по
 const char* const kEngineDied = "Ошибка: Шахматный движок неожиданно прекратил работу!";
 const char* const kEngineStalled = "Ошибка: Шахматный движок перестал отвечать и был остановлен!";
 
-QString FindEngine(const QString& explicitPath)
+QString FindEngine(const QString& explicitPath, const QString& programFolder)
 {
     if (!explicitPath.isEmpty())
         return explicitPath;
-    if (QCoreApplication::instance() != nullptr) {
-        const QString bundled = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("engines/stockfish"));
+    if (!programFolder.isEmpty()) {
+        const QString bundled = QDir(programFolder).filePath(QStringLiteral("engines/stockfish"));
         if (QFileInfo(bundled).isExecutable())
             return bundled;
     }
@@ -57,7 +56,7 @@ bool TEngineLink::EnsureStarted()
     if (process_ && process_->Running())
         return true;
     processId_ = 0;
-    process_ = std::make_unique<TEngineProcess>();
+    process_ = std::make_unique<TEngineProcess>(config_.Timeouts);
     if (config_.Program.isEmpty() || !process_->Start(config_.Program, config_.Arguments, config_.WorkingFolder)) {
         process_.reset();
         return false;
@@ -91,7 +90,12 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
             message_(QString::fromUtf8(kEngineConnectFailed));
         return {};
     }
-    process_->Send(command);
+    if (!process_->Send(command)) {
+        // The pipe is closed or stuck: the engine is gone or has stopped reading.
+        const bool ended = process_->HasEnded();
+        Lost(ended ? TFailure::Died : TFailure::Stalled, ended ? kEngineDied : kEngineStalled);
+        return {};
+    }
 
     QString prefix;
     int timeoutMs = 0;
@@ -116,8 +120,11 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
     QStringList lines;
     TEngineProcess::TWait wait = process_->ReadUntil(prefix, timeoutMs, lines, idle_, abort);
     if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::BestMove) {
-        process_->Send(QStringLiteral("stop"));
-        wait = process_->ReadUntil(prefix, config_.Timeouts.StopMs, lines, idle_, abort);
+        // An engine that cannot even take "stop" gets no more time than one that ignores it.
+        if (!process_->Send(QStringLiteral("stop")))
+            wait = TEngineProcess::TWait::TimedOut;
+        else
+            wait = process_->ReadUntil(prefix, config_.Timeouts.StopMs, lines, idle_, abort);
         if (wait == TEngineProcess::TWait::TimedOut) {
             Lost(TFailure::Stalled, kEngineStalled);
             return {};
@@ -140,7 +147,7 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
 void TEngineLink::Close()
 {
     if (process_)
-        process_->Close(config_.Timeouts.QuitMs);
+        process_->Close();
     process_.reset();
     processId_ = 0;
 }

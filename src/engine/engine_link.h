@@ -16,14 +16,6 @@ using TLinesArray = QStringList;
 // What a command waits for before it returns.
 enum class TAwait { Nothing, UciOk, ReadyOk, BestMove };
 
-struct TEngineTimeouts {
-    int StartMs = 10000;        // "uci" until "uciok"
-    int ReadyMs = 10000;        // "isready" until "readyok"
-    int SearchMarginMs = 5000;  // beyond the search time, before "stop" is sent
-    int StopMs = 3000;          // after "stop", until "bestmove"
-    int QuitMs = 1000;          // after "quit", before the process is killed
-};
-
 struct TEngineConfig {
     QString Program;  // empty: not found
     QStringList Arguments;
@@ -33,7 +25,7 @@ struct TEngineConfig {
 
 // Finds the engine: an explicit path, then engines/stockfish below the
 // program's folder, then stockfish on PATH, then /usr/games/stockfish.
-QString FindEngine(const QString& explicitPath);
+QString FindEngine(const QString& explicitPath, const QString& programFolder);
 
 // Groups answer lines as described above. A line that begins with none of the
 // prefixes after the first report stays an element of its own, never glued to a report.
@@ -58,6 +50,7 @@ public:
     // Why the last command got no answer; None when it got one.
     TFailure LastFailure() const { return failure_; }
     bool EverStarted() const { return everStarted_; }
+    const TEngineConfig& Config() const { return config_; }
 
     // Runs while waiting for the engine, so a window can repaint and take clicks.
     void SetIdle(std::function<void()> idle) { idle_ = std::move(idle); }

@@ -6,63 +6,7 @@
 #include <QHash>
 #include <algorithm>
 
-TEngineOutputError::TEngineOutputError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message)
-{
-}
-
 namespace {
-
-// MultiPV stops at 500 and no search goes deeper than 255 plies; larger
-// numbers are not engine reports and must not size the tables.
-constexpr int kMaxMultiPv = 500;
-constexpr int kMaxDepth = 255;
-
-// The decimal integer that follows `key` in the line, up to the next blank.
-int ItemAfter(const QString& line, qsizetype keyEnd)
-{
-    const qsizetype blank = line.indexOf(QLatin1Char(' '), keyEnd);
-    const QString text = blank < 0 ? QString() : line.mid(keyEnd, blank - keyEnd);
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        throw TEngineOutputError(
-            QStringLiteral("«%1» не является целым числом. Строка движка: %2").arg(text, line));
-    return value;
-}
-
-int ItemAfterKey(const QString& line, const QString& key, qsizetype from = 0)
-{
-    const qsizetype at = line.indexOf(key, from);
-    if (at < 0)
-        throw TEngineOutputError(QStringLiteral("В строке движка нет «%1»: %2").arg(key.trimmed(), line));
-    return ItemAfter(line, at + key.size());
-}
-
-struct TReport {
-    int Depth = 0, MultiPv = 0, Score = 0;
-    QString Pv, First;
-};
-
-// Reads a report; false for one without a usable depth, multipv number or variation.
-bool ReadReport(const QString& line, TReport& r, const TMessageSink& message)
-{
-    r.Depth = ItemAfter(line, 11);  // after "info depth "
-    r.MultiPv = ItemAfterKey(line, QStringLiteral(" multipv "));
-    if (const qsizetype cp = line.indexOf(QLatin1String(" score cp ")); cp >= 0) {
-        r.Score = ItemAfter(line, cp + 10);
-    } else {
-        if (line.contains(QLatin1String("score mate 0 ")) && message)
-            message(line);
-        r.Score = line.contains(QLatin1String("score mate -")) ? -MateScore : MateScore;
-    }
-    const qsizetype pv = line.indexOf(QLatin1String(" pv "));
-    if (pv < 0)
-        return false;
-    r.Pv = line.mid(pv + 4);
-    r.First = r.Pv.section(QLatin1Char(' '), 0, 0);
-    return r.Depth >= 1 && r.Depth <= kMaxDepth && r.MultiPv >= 1 && r.MultiPv <= kMaxMultiPv && !r.First.isEmpty();
-}
 
 // The played move's table while it grows. Rows of finished depths are shared
 // with the snapshots handed to candidates; a shared row is copied before it
@@ -97,9 +41,9 @@ private:
     std::vector<std::shared_ptr<TMoveRow>> rows_;
 };
 
-// A report that scores above the last multipv-1 line (the final block of a
-// timed search mixes a new depth with the previous one) lost nothing: its loss
-// is 0 rather than a negative difference wrapped to 65536 minus it.
+// A line that scores above the first line of its depth (an engine's lines are
+// not always in order) lost nothing: its loss is 0 rather than a negative
+// difference wrapped to 65536 minus it.
 uint16_t LossBelow(int best, int score)
 {
     return uint16_t(std::clamp(best - score, 0, 65535));
@@ -129,6 +73,7 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
         prev->Next = n;
         n->Coord = m;
         n->Score = -prev->Score;
+        n->Mate = MateAfterReply(prev->Mate);
         n->Depth = uint8_t(prev->Depth - 1);
         n->Loss = 0;
         n->Line = pv.mid(start);
@@ -141,6 +86,21 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
     }
 }
 
+// The played move takes the data of its own candidate.
+void AdoptCandidate(TMove& move, const TMove& c, int slot, const TBoard& position)
+{
+    move.Score = c.Score;
+    move.Mate = c.Mate;
+    move.Loss = c.Loss;
+    move.Depth = c.Depth;
+    move.Line = c.Line;
+    move.Next = c.Next;
+    move.Coord = c.Coord;
+    move.Notation = MoveNotation(move.San, move.Coord, position);
+    move.Ranks = c.Ranks;
+    SetRank(move.Ranks, c.Depth, slot + 1);
+}
+
 // What depends only on a candidate's first move, worked out once per move:
 // the same moves come back at every depth.
 struct TFirstMoveFacts {
@@ -150,12 +110,6 @@ struct TFirstMoveFacts {
 
 }  // namespace
 
-bool IsReport(const QString& line)
-{
-    return line.startsWith(QLatin1String("info depth "), Qt::CaseInsensitive) &&
-           line.indexOf(QLatin1String(" multipv "), 11, Qt::CaseInsensitive) >= 0;
-}
-
 void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input)
 {
     TTableBuilder table;
@@ -164,13 +118,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
     int best = 0;
     const QString sought = QLatin1Char('|') + move.San.str() + QLatin1Char('|');
 
-    for (const QString& line : lines) {
-        if (!IsReport(line))
-            continue;
-        TReport r;
-        if (!ReadReport(line, r, input.Message))
-            continue;
-
+    for (const TReport& r : FinishedReports(lines, input.Message)) {
         // A deeper depth begins: the candidates of the finished one see the table as it stands.
         if (currentDepth < r.Depth && table.size() >= std::size_t(currentDepth)) {
             const TCandidates snapshot = table.Snapshot(std::size_t(currentDepth));
@@ -191,6 +139,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         row[std::size_t(r.MultiPv - 1)] = c;
         c->Coord = r.First;
         c->Score = r.Score;
+        c->Mate = r.Mate;
         c->Depth = uint8_t(currentDepth);
         c->Loss = LossBelow(best, r.Score);
         c->Line = r.Pv;
@@ -214,17 +163,6 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
             known = firstMoves.insert(r.First, {MoveNotation(QString(), r.First, input.Position),
                                                 SanForms(r.First, input.Position).contains(sought)});
         c->Notation = known->Notation;
-
-        if (known->IsPlayed) {
-            move.Score = r.Score;
-            move.Loss = LossBelow(best, r.Score);
-            move.Depth = uint8_t(currentDepth);
-            move.Line = r.Pv;
-            move.Next = c->Next;
-            move.Coord = r.First;
-            move.Notation = MoveNotation(move.San, move.Coord, input.Position);
-            SetRank(move.Ranks, currentDepth, r.MultiPv);
-        }
     }
 
     if (table.empty())
@@ -242,4 +180,11 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
             expected->Prev = input.Previous;
         }
     }
+    // Everything said of the played move comes from the deepest finished
+    // depth; a move the engine did not list there stays unrecognised.
+    const auto isPlayed = [&firstMoves](const TMove* c) { return c != nullptr && firstMoves.value(c->Coord).IsPlayed; };
+    const TMoveRow& deepest = table[table.size() - 1];
+    const auto found = std::find_if(deepest.begin(), deepest.end(), isPlayed);
+    if (found != deepest.end())
+        AdoptCandidate(move, **found, int(found - deepest.begin()), input.Position);
 }

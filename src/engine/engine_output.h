@@ -4,19 +4,8 @@
 #include "chess/board.h"
 #include "chess/move.h"
 #include "engine/engine_link.h"
+#include "engine/engine_report.h"
 #include "util/message_sink.h"
-
-#include <stdexcept>
-
-// A report item that should be a decimal integer is not one.
-class TEngineOutputError : public std::runtime_error {
-public:
-    explicit TEngineOutputError(const QString& message);
-    QString Message() const { return message_; }
-
-private:
-    QString message_;
-};
 
 struct TParseInput {
     const TBoard& Position;  // the position before the move
@@ -25,12 +14,10 @@ struct TParseInput {
     TMessageSink Message;
 };
 
-// True for a line of the form "info depth * multipv *" (letter case ignored).
-bool IsReport(const QString& line);
-
-// Fills `move` (the half-move whose position was searched) from the lines:
-// its candidate table, and, when a report's move has the move's text among
-// its algebraic forms, its score, loss, depth, line, expected reply,
-// coordinate move, notation and ranks. A move no report matches keeps an
-// empty Coord. Throws TEngineOutputError for a report item that is not a number.
+// Fills `move` (the half-move whose position was searched) from the reports
+// of the finished depths: its candidate table, and, when a candidate of the
+// deepest depth has the move's text among its algebraic forms, its score,
+// mate, loss, depth, line, expected reply, coordinate move, notation and
+// ranks from that candidate. A move not among the deepest depth's lines keeps
+// an empty Coord. Throws TEngineOutputError for a report item that is not a number.
 void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input);

@@ -9,7 +9,7 @@ constexpr int kPollMs = 25;
 
 }  // namespace
 
-TEngineProcess::TEngineProcess()
+TEngineProcess::TEngineProcess(TEngineTimeouts timeouts) : timeouts_(timeouts)
 {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.setStandardErrorFile(QProcess::nullDevice());
@@ -26,7 +26,7 @@ bool TEngineProcess::Start(const QString& program, const QStringList& arguments,
     process_.setArguments(arguments);
     process_.setWorkingDirectory(workingFolder);
     process_.start(QIODevice::ReadWrite | QIODevice::Text);
-    return process_.waitForStarted(5000);
+    return process_.waitForStarted(timeouts_.LaunchMs);
 }
 
 bool TEngineProcess::Running() const
@@ -34,17 +34,27 @@ bool TEngineProcess::Running() const
     return process_.state() == QProcess::Running;
 }
 
+bool TEngineProcess::HasEnded()
+{
+    return !Running() || process_.waitForFinished(timeouts_.WriteMs);
+}
+
 qint64 TEngineProcess::ProcessId() const
 {
     return Running() ? process_.processId() : 0;
 }
 
-void TEngineProcess::Send(const QString& line)
+bool TEngineProcess::Send(const QString& line)
 {
     if (!Running())
-        return;
-    process_.write((line + QLatin1Char('\n')).toUtf8());
-    process_.waitForBytesWritten(1000);
+        return false;
+    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    if (process_.write(bytes) != bytes.size())
+        return false;
+    while (process_.bytesToWrite() > 0)
+        if (!process_.waitForBytesWritten(timeouts_.WriteMs))
+            return false;
+    return true;
 }
 
 bool TEngineProcess::TakeLine(QStringList& lines, const QString& prefix)
@@ -81,13 +91,14 @@ TEngineProcess::TWait TEngineProcess::ReadUntil(const QString& prefix, int timeo
     }
 }
 
-void TEngineProcess::Close(int graceMs)
+void TEngineProcess::Close()
 {
     if (!Running())
         return;
-    Send(QStringLiteral("quit"));
+    // A child that cannot even take "quit" is killed at once.
+    const bool told = Send(QStringLiteral("quit"));
     process_.closeWriteChannel();
-    if (!process_.waitForFinished(graceMs))
+    if (!told || !process_.waitForFinished(timeouts_.QuitMs))
         Kill();
 }
 
@@ -96,5 +107,5 @@ void TEngineProcess::Kill()
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.kill();
-    process_.waitForFinished(2000);
+    process_.waitForFinished(timeouts_.KillMs);
 }

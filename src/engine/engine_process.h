@@ -5,11 +5,23 @@
 #include <QStringList>
 #include <functional>
 
+// Every wait of the engine link, in milliseconds.
+struct TEngineTimeouts {
+    int LaunchMs = 5000;        // until the child process runs
+    int StartMs = 10000;        // "uci" until "uciok"
+    int ReadyMs = 10000;        // "isready" until "readyok"
+    int SearchMarginMs = 5000;  // beyond the search time, before "stop" is sent
+    int StopMs = 3000;          // after "stop", until "bestmove"
+    int WriteMs = 1000;         // until a command has reached the pipe
+    int QuitMs = 1000;          // after "quit", before the process is killed
+    int KillMs = 2000;          // after the kill, until the process is reaped
+};
+
 class TEngineProcess {
 public:
     enum class TWait { Found, TimedOut, Died, Aborted };
 
-    TEngineProcess();
+    explicit TEngineProcess(TEngineTimeouts timeouts);
     ~TEngineProcess();
     TEngineProcess(const TEngineProcess&) = delete;
     TEngineProcess& operator=(const TEngineProcess&) = delete;
@@ -17,8 +29,12 @@ public:
     // Starts the program without a shell, in the given working folder.
     bool Start(const QString& program, const QStringList& arguments, const QString& workingFolder);
     bool Running() const;
+    // True when the child has ended, waiting up to the write time for it:
+    // a child that has just died may not have been reaped yet.
+    bool HasEnded();
     qint64 ProcessId() const;
-    void Send(const QString& line);
+    // False when the line could not be written (the engine is gone or its pipe is full).
+    [[nodiscard]] bool Send(const QString& line);
 
     // Appends whole lines to `lines` until one begins with `prefix` (that line
     // included), the engine exits, `abort` says so, or timeoutMs passes.
@@ -26,11 +42,12 @@ public:
     TWait ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines, const std::function<void()>& idle,
                     const std::function<bool()>& abort);
 
-    // Sends "quit", waits up to graceMs, then kills the child if it is still there.
-    void Close(int graceMs);
+    // Sends "quit", waits up to the quit time, then kills the child if it is still there.
+    void Close();
     void Kill();
 
 private:
     bool TakeLine(QStringList& lines, const QString& prefix);
+    TEngineTimeouts timeouts_;
     QProcess process_;
 };

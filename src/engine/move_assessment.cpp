@@ -79,23 +79,23 @@ uint16_t QualityCode(const TMove& x)
     const Opt score1 = ScoreAtRank(t, x.Ranks, 0);
     const int firstCount = Count(t, 0);
 
-    if (lastScore && s == *lastScore && l > 140)
+    if (lastScore && s == *lastScore && l > kStepHigh)
         return WorstMove;
-    if (l > 140 && s < 40 && Above(topDeep, -140))
+    if (l > kStepHigh && s < kStepLow && Above(topDeep, -kStepHigh))
         return Blunder;
-    if (l > 90 && s < 140 && Above(topDeep, -140))
+    if (l > kStepMedium && s < kStepHigh && Above(topDeep, -kStepHigh))
         return WeakMove;
-    if (l == 0 && firstCount > 2 && Above(loss1, 140) && Above(loss2, 140) && Above(Minus(topDeep, secondDeep), 40))
+    if (l == 0 && firstCount > 2 && Above(loss1, kStepHigh) && Above(loss2, kStepHigh) && Above(Minus(topDeep, secondDeep), kStepLow))
         return BrilliantMove;
-    if (l == 0 && firstCount > 2 && Above(loss1, 40) && Above(Minus(topDeep, topFirst), 40))
+    if (l == 0 && firstCount > 2 && Above(loss1, kStepLow) && Above(Minus(topDeep, topFirst), kStepLow))
         return GoodMove;
-    if (l > 40 && s < 140 && Above(topDeep, -140))
+    if (l > kStepLow && s < kStepHigh && Above(topDeep, -kStepHigh))
         return DubiousMove;
-    if (l < 40 && firstCount > 2 && x.MoveNo > 4 && Above(loss1, 0) && Above(Minus(Opt(s), topSecond), 40))
+    if (l < kStepLow && firstCount > 2 && x.MoveNo > 4 && Above(loss1, 0) && Above(Minus(Opt(s), topSecond), kStepLow))
         return InterestingMove;
-    if (l == 0 && (firstCount == 1 || (Above(Minus(score1, secondFirst), 140) && Above(Minus(Opt(s), secondDeep), 140))))
+    if (l == 0 && (firstCount == 1 || (Above(Minus(score1, secondFirst), kStepHigh) && Above(Minus(Opt(s), secondDeep), kStepHigh))))
         return OnlyMove;
-    if (l == 0 && s > -280 && firstCount > 1 && Above(Minus(Opt(s), secondDeep), 140))
+    if (l == 0 && s > -kStepDecisive && firstCount > 1 && Above(Minus(Opt(s), secondDeep), kStepHigh))
         return ClearBestMove;
     return 0;
 }
@@ -107,18 +107,18 @@ uint16_t EvaluationCode(const TMove& x)
     const int side = x.Side;
     if (s == 0)
         return DrawnPosition;
-    if (std::abs(s) < 40) {
+    if (std::abs(s) < kStepLow) {
         if (t.size() > 3) {
             const std::size_t deep = t.size() - 1;
             const std::size_t last = t[deep].empty() ? 0 : t[deep].size() - 1;
             const Opt spread = Minus(ScoreAt(t, deep, 0), ScoreAt(t, deep, MiddleSlot(last)));
-            return spread && *spread < 90 ? QuietEquality : SharpEquality;
+            return spread && *spread < kStepMedium ? QuietEquality : SharpEquality;
         }
         return UnclearPosition;
     }
     // The mover's advantage names the mover's colour, a disadvantage the other one.
     const int gain = std::abs(s);
-    const int base = gain < 90 ? SlightEdgeWhite : gain < 140 ? ModerateEdgeWhite : gain < 280 ? DecisiveEdgeWhite
+    const int base = gain < kStepMedium ? SlightEdgeWhite : gain < kStepHigh ? ModerateEdgeWhite : gain < kStepDecisive ? DecisiveEdgeWhite
                                                                                                : BlackCanResign;
     return uint16_t(s > 0 ? base + side : base + 1 - side);
 }
@@ -145,8 +145,8 @@ uint16_t OpeningCode(const TMove& x)
     if (x.MoveNo != 10)
         return 0;
     const int s = x.Score;
-    const int base = s < -140 ? OpeningVeryWeakWhite : s < -90 ? OpeningWeakWhite : s > 90 ? OpeningVeryGoodWhite
-                                                                               : s > 40 ? OpeningGoodWhite : 0;
+    const int base = s < -kStepHigh ? OpeningVeryWeakWhite : s < -kStepMedium ? OpeningWeakWhite : s > kStepMedium ? OpeningVeryGoodWhite
+                                                                               : s > kStepLow ? OpeningGoodWhite : 0;
     return base ? uint16_t(base + x.Side) : 0;
 }
 
@@ -156,9 +156,9 @@ uint16_t InitiativeCode(const TMove& x)
     if (t.empty())
         return 0;
     const Opt g = Minus(ScoreAtRank(t, x.Ranks, t.size() - 1), ScoreAtRank(t, x.Ranks, 0));
-    if (!Above(g, 40))
+    if (!Above(g, kStepLow))
         return 0;
-    const int base = *g < 90 ? InitiativeWhite : *g < 140 ? SteadyInitiativeWhite : AttackWhite;
+    const int base = *g < kStepMedium ? InitiativeWhite : *g < kStepHigh ? SteadyInitiativeWhite : AttackWhite;
     return uint16_t(base + x.Side);
 }
 

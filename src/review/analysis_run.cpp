@@ -62,7 +62,7 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
     const auto message = [&view](const QString& text) { view.ShowMessage(text); };
 
     TRunEnd end = TRunEnd::NotStarted;
-    if (ReadGameMoves(state, view)) {
+    if (ReadGameMoves(state, view).Ok()) {
         state.Tree.Reset();
         TTreeNode* movesNode = state.Tree.Root().Add(QStringLiteral("Ходы"));
         view.ShowTree(state.Tree);

@@ -15,22 +15,27 @@ QStringList FirstGameLines(const QStringList& lines)
     return lines.mid(0, ReadFirstGame(lines).EndLine);
 }
 
+// Shows the reason to the user and hands it back to the caller.
+TError Refuse(TReviewView& view, const QString& message)
+{
+    view.ShowMessage(message);
+    return TError{message};
+}
+
 }  // namespace
 
-void OpenGame(TGameState& state, TReviewView& view, const QString& path)
+TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path)
 {
     if (state.Analyzing || state.Running)
-        return;
+        return TError{QStringLiteral("Идёт анализ.")};
     state.Path = path;
     view.SetPath(path);
     state.Players = DefaultPlayers();
 
-    QStringList lines;
-    QString error;
-    if (!ReadTextLines(path, lines, error)) {
-        view.ShowMessage(error);
-        return;
-    }
+    const TResult<QStringList> read = ReadTextLines(path);
+    if (!read)
+        return Refuse(view, read.Error());
+    const QStringList& lines = read.Value();
     view.SetMemo(lines);
     const TGameTags tags = ReadTags(FirstGameLines(lines));
     state.Players = tags.Players;
@@ -39,31 +44,26 @@ void OpenGame(TGameState& state, TReviewView& view, const QString& path)
     view.SetPlayersLine(PlayersLine(state.Players));
     view.SetEventLine(EventLine(tags));
     if (StartsFromSetUpPosition(tags))
-        view.ShowMessage(QString::fromUtf8(kSetUpNotSupportedMessage));
+        return Refuse(view, QString::fromUtf8(kSetUpNotSupportedMessage));
+    return Success();
 }
 
-bool ReadGameMoves(TGameState& state, TReviewView& view)
+TStatus ReadGameMoves(TGameState& state, TReviewView& view)
 {
-    if (state.Path.isEmpty()) {
-        view.ShowMessage(QString::fromUtf8(kNoPathMessage));
-        return false;
-    }
+    if (state.Path.isEmpty())
+        return Refuse(view, QString::fromUtf8(kNoPathMessage));
     ResetHistory(state.History);
     state.Moves.clear();
     state.Records.Clear();
 
-    QStringList lines;
-    QString error;
-    if (!ReadTextLines(state.Path, lines, error)) {
-        view.ShowMessage(error);
-        return false;
-    }
+    const TResult<QStringList> read = ReadTextLines(state.Path);
+    if (!read)
+        return Refuse(view, read.Error());
+    const QStringList& lines = read.Value();
     view.SetMemo(lines);
     const TFirstGame game = ReadFirstGame(lines);
-    if (StartsFromSetUpPosition(ReadTags(lines.mid(0, game.EndLine)))) {
-        view.ShowMessage(QString::fromUtf8(kSetUpNotSupportedMessage));
-        return false;
-    }
+    if (StartsFromSetUpPosition(ReadTags(lines.mid(0, game.EndLine))))
+        return Refuse(view, QString::fromUtf8(kSetUpNotSupportedMessage));
     for (const TMoveText& text : game.Moves) {
         TMove* move = state.Records.New();
         move->MoveNo = text.MoveNo;
@@ -71,5 +71,5 @@ bool ReadGameMoves(TGameState& state, TReviewView& view)
         move->San = text.San;
         state.Moves.push_back(move);
     }
-    return true;
+    return Success();
 }

@@ -2,7 +2,6 @@
 
 #include "annotations/move_label.h"
 #include "engine/move_assessment.h"
-#include "util/number_format.h"
 
 namespace {
 
@@ -28,26 +27,26 @@ void AddBestDepthNote(TTreeNode& node, const TMove& move, QChar sep)
     if (found != nullptr && foundDepth > 0 && found->Loss == 0 && deepestBest != nullptr &&
         !(move.Coord == deepestBest->Coord))
         node.Add(QStringLiteral("Лучший ход при ") + QString::number(foundDepth + 1) +
-                 QStringLiteral(" п/х, оценка была: ") + FormatPawns(found->Score, sep));
+                 QStringLiteral(" п/х, оценка была: ") + FormatEvaluation(found->Score, found->Mate, sep));
 }
 
 QString LabelWithScore(const TMove& m, QChar sep)
 {
-    return MoveLabel(m) + QStringLiteral(" (") + FormatPawns(m.Score, sep) + QLatin1Char(')');
+    return MoveLabel(m) + QStringLiteral(" (") + FormatEvaluation(m.Score, m.Mate, sep) + QLatin1Char(')');
 }
 
 }  // namespace
 
 void AddMoveDetails(TTreeNode& node, const TMove& move, QChar sep)
 {
-    node.Add(QStringLiteral("Оценка: ") + FormatPawns(move.Score, sep));
+    node.Add(QStringLiteral("Оценка: ") + FormatEvaluation(move.Score, move.Mate, sep));
     node.Add(QStringLiteral("Глубина анализа: ") + QString::number(move.Depth > 200 ? 0 : move.Depth) +
              QStringLiteral(" п/x"));
     const TCandidates& t = move.Candidates;
     if (!t.empty()) {
         if (!move.Ranks.empty())
             if (const TMove* first = t.At(0, move.Ranks[0]))
-                node.Add(QStringLiteral("Первая оценка (при 1 п/х): ") + FormatPawns(first->Score, sep));
+                node.Add(QStringLiteral("Первая оценка (при 1 п/х): ") + FormatEvaluation(first->Score, first->Mate, sep));
         AddBestDepthNote(node, move, sep);
     }
     for (const QString& sentence :

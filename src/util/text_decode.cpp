@@ -68,18 +68,13 @@ QStringList SplitLines(const QString& text)
     return lines;
 }
 
-bool ReadTextLines(const QString& path, QStringList& lines, QString& error)
+TResult<QStringList> ReadTextLines(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return TError{QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString());
-        return false;
-    }
-    lines = SplitLines(DecodeText(bytes));
-    return true;
+    if (file.error() != QFileDevice::NoError)
+        return TError{QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString())};
+    return SplitLines(DecodeText(bytes));
 }

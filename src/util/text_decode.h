@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "util/result.h"
+
 // Text files come in UTF-8 (with or without a byte-order mark) or in code
 // page 1251: a BOM or valid UTF-8 means UTF-8, anything else is CP1251.
 QString DecodeText(const QByteArray& bytes);
@@ -12,6 +14,5 @@ QByteArray EncodeCp1251(const QString& text);  // characters outside the code pa
 // break does not start another line.
 QStringList SplitLines(const QString& text);
 
-// Reads a whole text file. On failure returns false and sets error to a
-// sentence that names the path.
-bool ReadTextLines(const QString& path, QStringList& lines, QString& error);
+// Reads a whole text file, or says why it cannot (naming the path).
+TResult<QStringList> ReadTextLines(const QString& path);

@@ -1,0 +1,98 @@
+#include "engine/engine_report.h"
+
+#include <algorithm>
+#include <map>
+
+TEngineOutputError::TEngineOutputError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message)
+{
+}
+
+namespace {
+
+int Number(const QStringList& tokens, qsizetype at, const QString& line)
+{
+    const QString text = at < tokens.size() ? tokens[at] : QString();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        throw TEngineOutputError(
+            QStringLiteral("«%1» не является целым числом. Строка движка: %2").arg(text, line));
+    return value;
+}
+
+}  // namespace
+
+std::optional<TReport> ReadReport(const QString& line, const TMessageSink& message)
+{
+    const QStringList tokens = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (tokens.isEmpty() || tokens[0].compare(QLatin1String("info"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    TReport r;
+    bool hasDepth = false, hasScore = false, mateZero = false;
+    for (qsizetype i = 1; i < tokens.size(); ++i) {
+        const QString key = tokens[i].toLower();
+        if (key == QLatin1String("string")) {
+            return std::nullopt;  // free text to the end of the line
+        } else if (key == QLatin1String("depth")) {
+            r.Depth = Number(tokens, ++i, line);
+            hasDepth = true;
+        } else if (key == QLatin1String("multipv")) {
+            r.MultiPv = Number(tokens, ++i, line);
+        } else if (key == QLatin1String("score")) {
+            const QString kind = i + 1 < tokens.size() ? tokens[i + 1].toLower() : QString();
+            if (kind == QLatin1String("cp")) {
+                r.Score = Number(tokens, i + 2, line);
+                i += 2;
+                hasScore = true;
+            } else if (kind == QLatin1String("mate")) {
+                const int n = Number(tokens, i + 2, line);
+                i += 2;
+                r.Mate = int16_t(std::clamp(n, -9999, 9999));
+                r.Score = n < 0 ? -MateScore : MateScore;
+                mateZero = n == 0;
+                hasScore = true;
+            }
+        } else if (key == QLatin1String("lowerbound") || key == QLatin1String("upperbound")) {
+            r.Bound = true;
+        } else if (key == QLatin1String("pv")) {
+            r.Pv = tokens.mid(i + 1).join(QLatin1Char(' '));
+            break;
+        }
+    }
+    // A report whose score is not written is taken as a win for the mover.
+    if (!hasScore)
+        r.Score = MateScore;
+    if (!hasDepth || r.Pv.isEmpty() || r.Depth < 1 || r.Depth > kMaxDepth || r.MultiPv < 1 ||
+        r.MultiPv > kMaxMultiPv)
+        return std::nullopt;
+    if (mateZero && message)
+        message(line);
+    r.First = r.Pv.section(QLatin1Char(' '), 0, 0);
+    return r;
+}
+
+std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message)
+{
+    // depth -> the first report of each multipv number at that depth
+    std::map<int, std::map<int, TReport>> byDepth;
+    for (const QString& line : lines) {
+        std::optional<TReport> r = ReadReport(line, message);
+        if (!r || r->Bound)
+            continue;
+        byDepth[r->Depth].try_emplace(r->MultiPv, std::move(*r));
+    }
+    std::vector<TReport> finished;
+    if (byDepth.empty())
+        return finished;
+    const int k = byDepth.begin()->second.rbegin()->first;  // lines of the shallowest depth
+    for (auto& [depth, reports] : byDepth) {
+        // multipv numbers are 1..k with no gap exactly when the first k keys are 1..k
+        if (int(reports.size()) < k || reports.find(k) == reports.end() ||
+            std::distance(reports.begin(), reports.find(k)) != k - 1)
+            continue;
+        for (int m = 1; m <= k; ++m)
+            finished.push_back(std::move(reports[m]));
+    }
+    return finished;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// One search report of the engine ("info ... depth D ... multipv K ... score
+// ... pv ...") read by its keywords wherever they stand, and the selection of
+// the reports of the depths the engine finished.
+#include "chess/score.h"
+#include "util/message_sink.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+// A report item that should be a decimal integer is not one.
+class TEngineOutputError : public std::runtime_error {
+public:
+    explicit TEngineOutputError(const QString& message);
+    QString Message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// A multipv number is a rank of 0-255 once stored, so 256 lines at most.
+constexpr int kMaxMultiPv = 256;
+// No search goes deeper than 255 plies.
+constexpr int kMaxDepth = 255;
+
+struct TReport {
+    int Depth = 0;
+    int MultiPv = 1;  // an engine that writes no multipv gives one line
+    int Score = 0;    // centipawns, or +-MateScore
+    TMateDistance Mate;
+    bool Bound = false;  // lowerbound or upperbound: not a finished result
+    QString Pv;          // the variation, moves separated by single blanks
+    QString First;       // its first move
+};
+
+// Reads a line of the engine's answer. Empty for a line that is not a search
+// report: not "info", an "info string", no depth or no variation, or numbers
+// outside 1..kMaxDepth and 1..kMaxMultiPv. A "score mate 0" report is shown
+// through `message` first. Throws TEngineOutputError when the value of
+// depth, multipv or score is not a decimal integer.
+std::optional<TReport> ReadReport(const QString& line, const TMessageSink& message);
+
+// The reports of the depths the engine finished, in increasing depth, each
+// depth with every multipv number from 1 to K once (its first report), K being
+// the number of lines of the shallowest depth reported. A timed search stops
+// inside an iteration: the unfinished last depth, the bound reports and the
+// stale repeats printed after it are left out.
+std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message);
