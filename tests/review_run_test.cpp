@@ -5,6 +5,7 @@
 #include "review_test_util.h"
 #include "test_util.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,6 +222,29 @@ TEST(Navigation, EveryNodeKind)
     select({0, 0, expected});
     select({0, 3, variants, 0});
     EXPECT_EQ(f.view.Board, start);
+}
+
+// Captions are for the user: navigation goes by what a node is, so a changed
+// caption (or a translated one) changes nothing.
+TEST(Navigation, IgnoresCaptions)
+{
+    TRunFixture f("short.pgn", "short-game.script");
+    ASSERT_EQ(f.Run(), TRunEnd::Completed);
+    const TTreeNode& moves = *f.state.Tree.Root().Children[0];
+    const int variants = ChildIndex(*moves.Children[3], "Доступные варианты");
+    const int expected = ChildIndex(*moves.Children[0], "Теперь ожидается");
+    std::function<void(TTreeNode&)> blank = [&](TTreeNode& n) {
+        n.Text = QStringLiteral("?");
+        for (auto& c : n.Children)
+            blank(*c);
+    };
+    blank(f.state.Tree.Root());
+    SelectNode(f.state, f.view, {0, 3, variants, 0});
+    EXPECT_EQ(f.view.Memo.value(0), Q("2. ... Кg8-f6"));
+    SelectNode(f.state, f.view, {0, 0, expected});
+    EXPECT_EQ(f.view.Memo.value(0), Q("1. ... e7-e5"));
+    SelectNode(f.state, f.view, {0, 2});
+    EXPECT_EQ(f.view.Memo.value(0), Q("2. Кg1-f3"));
 }
 
 TEST(Navigation, NothingBeforeAGameIsOpened)

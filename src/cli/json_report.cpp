@@ -32,7 +32,11 @@ QJsonObject NodeObject(const TTreeNode& node)
     QJsonArray children;
     for (const auto& c : node.Children)
         children.append(NodeObject(*c));
-    QJsonObject o{{"text", node.Text}};
+    static const char* const kinds[] = {"game", "moves", "move", "detail", "alternatives",
+                                        "alternative", "expected", "statistics", "player", "figure"};
+    QJsonObject o{{"text", node.Text}, {"kind", QLatin1String(kinds[int(node.Kind)])}};
+    if (node.Ref >= 0)
+        o.insert(QStringLiteral("ref"), node.Ref);
     if (!children.isEmpty())
         o.insert(QStringLiteral("children"), children);
     return o;
@@ -40,16 +44,15 @@ QJsonObject NodeObject(const TTreeNode& node)
 
 QJsonObject Statistics(const TGameState& state)
 {
-    const double halfMoves = double(state.Moves.size());
     QJsonObject result;
     const char* sides[] = {"white", "black"};
     for (int s = 0; s < 2; ++s) {
         const TDeviation& d = state.Statistics.Sides[s];
         result.insert(QLatin1String(sides[s]),
                       QJsonObject{{"deviation", d.Total},
-                                  {"averageDeviation", halfMoves > 0 ? d.Total / halfMoves : 0.0},
+                                  {"averageDeviation", state.Statistics.AveragePerMove(s, state.Moves.size())},
                                   {"openingDeviation", d.Opening},
-                                  {"averageOpeningDeviation", d.Opening / 10.0}});
+                                  {"averageOpeningDeviation", state.Statistics.OpeningAverage(s)}});
     }
     return result;
 }

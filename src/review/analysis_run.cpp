@@ -29,19 +29,21 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
     TMove& move = *state.Moves[std::size_t(index)];
     const QChar sep = state.DecimalSeparator;
     AssessMove(move, index, kAssessPlayedMove, state.Moves);
-    TTreeNode* node = movesNode.Add(MoveLabel(move));
+    TTreeNode* node = movesNode.Add(MoveLabel(move), TNodeKind::PlayedMove, index);
     AddMoveDetails(*node, move, sep);
-    TTreeNode* variants = node->Add(QStringLiteral("Доступные варианты"));
+    TTreeNode* variants = node->Add(QStringLiteral("Доступные варианты"), TNodeKind::Alternatives);
     const TMoveRow& deepest = move.Candidates.back();
     for (std::size_t j = 0; j < deepest.size(); ++j) {
         // A slot the engine did not report still gets its node, so that every
         // candidate node stays at the index of its slot.
         if (deepest[j] == nullptr) {
-            variants->Add(QStringLiteral("[—]"));
+            variants->Add(QStringLiteral("[—]"), TNodeKind::Alternative, int(j));
             continue;
         }
         AssessMove(move, index, int(j), state.Moves);
-        AddMoveDetails(*variants->Add(QLatin1Char('[') + MoveLabel(*deepest[j]) + QLatin1Char(']')), *deepest[j], sep);
+        AddMoveDetails(*variants->Add(QLatin1Char('[') + MoveLabel(*deepest[j]) + QLatin1Char(']'),
+                                      TNodeKind::Alternative, int(j)),
+                       *deepest[j], sep);
     }
 }
 
@@ -64,7 +66,7 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
     TRunEnd end = TRunEnd::NotStarted;
     if (ReadGameMoves(state, view).Ok()) {
         state.Tree.Reset();
-        TTreeNode* movesNode = state.Tree.Root().Add(QStringLiteral("Ходы"));
+        TTreeNode* movesNode = state.Tree.Root().Add(QStringLiteral("Ходы"), TNodeKind::Moves);
         view.ShowTree(state.Tree);
         EngineInit(link, message);
 

@@ -61,5 +61,6 @@ void AddMoveDetails(TTreeNode& node, const TMove& move, QChar sep)
     if (const TMove* firstThought = t.empty() ? nullptr : t.At(0, 0))
         node.Add(QStringLiteral("Первая мысль: ") + LabelWithScore(*firstThought, sep));
     if (move.Next != nullptr)
-        AddMoveDetails(*node.Add(QStringLiteral("Теперь ожидается: ") + MoveLabel(*move.Next)), *move.Next, sep);
+        AddMoveDetails(*node.Add(QStringLiteral("Теперь ожидается: ") + MoveLabel(*move.Next), TNodeKind::Expectation),
+                       *move.Next, sep);
 }

@@ -11,12 +11,19 @@ namespace {
 
 bool IsCandidateNode(const TTreeNode& node)
 {
-    return node.Level() == 4 && node.Parent->Text.contains(QStringLiteral("варианты"));
+    return node.Kind == TNodeKind::Alternative;
 }
 
 bool IsMoveNode(const TTreeNode& node)
 {
-    return node.Level() == 2 && node.Parent->Text == QStringLiteral("Ходы");
+    return node.Kind == TNodeKind::PlayedMove;
+}
+
+// The index of the half-move a node of the moves branch belongs to.
+int HalfMoveOf(const TTreeNode& node)
+{
+    const TTreeNode* move = node.Nearest(TNodeKind::PlayedMove);
+    return move != nullptr ? move->Ref : -1;
 }
 
 // The played move a node belongs to, when its position is stored.
@@ -27,14 +34,6 @@ const TMove* PlayedMove(const TGameState& state, int k)
     return state.Moves[std::size_t(k)];
 }
 
-const TTreeNode& AncestorAtLevel(const TTreeNode& node, int level)
-{
-    const TTreeNode* n = &node;
-    while (n->Level() > level)
-        n = n->Parent;
-    return *n;
-}
-
 void Draw(TReviewView& view, const TBoard& board)
 {
     view.DrawBoard(ShowBoard(board));
@@ -43,14 +42,16 @@ void Draw(TReviewView& view, const TBoard& board)
 void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& node)
 {
     const TTreeNode* anchor = node.Parent;
-    while (anchor->Level() > 2 && !IsCandidateNode(*anchor))
+    while (anchor != nullptr && !IsMoveNode(*anchor) && !IsCandidateNode(*anchor))
         anchor = anchor->Parent;
+    if (anchor == nullptr)
+        return;
 
     TBoard board;
     const TMove* next = nullptr;
     int step = 0;
     if (IsCandidateNode(*anchor)) {
-        const int k = AncestorAtLevel(*anchor, 2).Index();
+        const int k = HalfMoveOf(*anchor);
         const TMove* played = PlayedMove(state, k);
         if (played == nullptr)
             return;
@@ -59,12 +60,12 @@ void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& no
             view.ShowMessage(QString::fromUtf8(kNotEnoughDataMessage));
             return;
         }
-        next = played->Candidates.At(played->Candidates.size() - 1, std::size_t(anchor->Index()));
+        next = played->Candidates.Deepest(std::size_t(anchor->Ref));
         if (next == nullptr)
             return;
         board = state.History.Positions[std::size_t(k)];
-    } else if (IsMoveNode(*anchor)) {
-        const int k = anchor->Index();
+    } else {
+        const int k = anchor->Ref;
         const TMove* played = PlayedMove(state, k);
         if (played == nullptr)
             return;
@@ -72,8 +73,6 @@ void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& no
         board = state.History.Positions[std::size_t(k) + 1];
         next = played->Next;
         step = 1;
-    } else {
-        return;
     }
 
     const int distance = node.Level() - anchor->Level();
@@ -104,23 +103,20 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
     if (node == nullptr)
         return;
 
-    if (node->Level() == 0) {
+    if (node->Kind == TNodeKind::Game) {
         state.History.CurrentPosition = 0;
         Draw(view, state.History.Positions[0]);
     } else if (IsMoveNode(*node)) {
-        const int k = node->Index();
+        const int k = node->Ref;
         if (const TMove* played = PlayedMove(state, k)) {
             state.History.CurrentPosition = k + 1;
             Draw(view, state.History.Positions[std::size_t(k) + 1]);
             ShowPosition(state, view, *played, state.History.Positions[std::size_t(k)]);
         }
     } else if (IsCandidateNode(*node)) {
-        const int k = AncestorAtLevel(*node, 2).Index();
+        const int k = HalfMoveOf(*node);
         const TMove* played = PlayedMove(state, k);
-        const TMove* candidate =
-            played && !played->Candidates.empty()
-                ? played->Candidates.At(played->Candidates.size() - 1, std::size_t(node->Index()))
-                : nullptr;
+        const TMove* candidate = played ? played->Candidates.Deepest(std::size_t(node->Ref)) : nullptr;
         if (candidate == nullptr)
             return;
         state.History.CurrentPosition = k + 1;
@@ -128,7 +124,7 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
         ApplyMove(candidate->Coord, board);
         Draw(view, board);
         ShowPosition(state, view, *candidate, state.History.Positions[std::size_t(k)]);
-    } else if (node->Level() > 2 && node->Text.contains(QStringLiteral("Теперь ожидается"))) {
+    } else if (node->Kind == TNodeKind::Expectation) {
         SelectExpectation(state, view, *node);
     }
 }

@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
-TTreeNode* TTreeNode::Add(const QString& text)
+TTreeNode* TTreeNode::Add(const QString& text, TNodeKind kind, int ref)
 {
     auto node = std::make_unique<TTreeNode>();
     node->Text = text;
+    node->Kind = kind;
+    node->Ref = ref;
     node->Parent = this;
     Children.push_back(std::move(node));
     return Children.back().get();
+}
+
+const TTreeNode* TTreeNode::Nearest(TNodeKind kind) const
+{
+    const TTreeNode* n = this;
+    while (n != nullptr && n->Kind != kind)
+        n = n->Parent;
+    return n;
 }
 
 int TTreeNode::Level() const
@@ -32,6 +42,7 @@ void TResultTree::Reset()
 {
     root_ = std::make_unique<TTreeNode>();
     root_->Text = QStringLiteral("Партия");
+    root_->Kind = TNodeKind::Game;
     ++generation_;
 }
 

@@ -6,12 +6,30 @@
 #include <memory>
 #include <vector>
 
+// What a node stands for, so that nothing has to recognise it by its text.
+enum class TNodeKind : uint8_t {
+    Game,          // the root
+    Moves,         // the branch of the analysed half-moves
+    PlayedMove,    // Ref: the half-move's index in the game
+    Detail,        // a line of text about the move above it
+    Alternatives,  // the branch of the engine's candidates of a half-move
+    Alternative,   // Ref: the candidate's slot in the deepest row
+    Expectation,   // the next move of the line the engine expected
+    Statistics,    // the statistics branch and its sub-branches
+    Player,        // Ref: 0 White, 1 Black
+    Figure,        // one figure of a player's statistics
+};
+
 struct TTreeNode {
     QString Text;
+    TNodeKind Kind = TNodeKind::Detail;
+    int Ref = -1;  // see TNodeKind
     TTreeNode* Parent = nullptr;
     std::vector<std::unique_ptr<TTreeNode>> Children;
 
-    TTreeNode* Add(const QString& text);
+    TTreeNode* Add(const QString& text, TNodeKind kind = TNodeKind::Detail, int ref = -1);
+    // The nearest node of that kind among this node and its ancestors, or nullptr.
+    const TTreeNode* Nearest(TNodeKind kind) const;
     int Level() const;  // the root is level 0
     int Index() const;  // index among its siblings; 0 for the root
 };

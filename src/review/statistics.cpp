@@ -12,19 +12,34 @@ void TStatistics::Add(const TMove& move)
         side.Opening += move.Loss;
 }
 
+double TStatistics::AveragePerMove(int side, std::size_t halfMoves) const
+{
+    // With no half-moves at all the average is 0.
+    return halfMoves > 0 ? double(Sides[side].Total) / double(halfMoves) : 0.0;
+}
+
+double TStatistics::OpeningAverage(int side) const
+{
+    return Sides[side].Opening / 10.0;
+}
+
 void AddStatisticsBranch(TTreeNode& root, const TStatistics& stats, std::size_t halfMoves, QChar sep)
 {
-    TTreeNode* players = root.Add(QStringLiteral("Статистика"))->Add(QStringLiteral("По игрокам"));
+    TTreeNode* players = root.Add(QStringLiteral("Статистика"), TNodeKind::Statistics)
+                             ->Add(QStringLiteral("По игрокам"), TNodeKind::Statistics);
     const QString names[] = {QStringLiteral("Белые"), QStringLiteral("Черные")};
     for (int side = 0; side < 2; ++side) {
         const TDeviation& d = stats.Sides[side];
-        TTreeNode* node = players->Add(names[side]);
-        // With no half-moves at all the average is shown as 0.
-        const double perMove = halfMoves > 0 ? double(d.Total) / double(halfMoves) : 0.0;
-        node->Add(QStringLiteral("Отклонение от лучшего варианта за партию: ") + QString::number(d.Total));
-        node->Add(QStringLiteral("Среднее отклонение от лучшего варианта за ход: ") + FormatGeneral(perMove, sep));
-        node->Add(QStringLiteral("Отклонение в  дебюте от лучшего варианта за партию: ") + QString::number(d.Opening));
+        TTreeNode* node = players->Add(names[side], TNodeKind::Player, side);
+        const auto figure = TNodeKind::Figure;
+        node->Add(QStringLiteral("Отклонение от лучшего варианта за партию: ") + QString::number(d.Total), figure);
+        node->Add(QStringLiteral("Среднее отклонение от лучшего варианта за ход: ") +
+                      FormatGeneral(stats.AveragePerMove(side, halfMoves), sep),
+                  figure);
+        node->Add(QStringLiteral("Отклонение в  дебюте от лучшего варианта за партию: ") + QString::number(d.Opening),
+                  figure);
         node->Add(QStringLiteral("Среднее отклонение в  дебюте от лучшего варианта за ход: ") +
-                  FormatGeneral(d.Opening / 10.0, sep));
+                      FormatGeneral(stats.OpeningAverage(side), sep),
+                  figure);
     }
 }

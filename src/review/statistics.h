@@ -12,6 +12,11 @@ struct TStatistics {
     TDeviation Sides[2];  // White, Black
 
     void Add(const TMove& move);
+    // A side's total over the game's whole number of half-moves (both sides'
+    // half-moves, analysed or not), as the review has always divided it.
+    double AveragePerMove(int side, std::size_t halfMoves) const;
+    // A side's opening total divided by ten, as the review shows it.
+    double OpeningAverage(int side) const;
 };
 
 // "Статистика" / "По игрокам" / "Белые", "Черные" with four lines each.
