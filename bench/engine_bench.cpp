@@ -103,7 +103,10 @@ void BenchEngine(int movetime, int halfMoves)
     view.State = &state;
     view.Limit = halfMoves;
     state.SearchMs = movetime;
-    OpenGame(state, view, QStringLiteral(LADYEVID_SAMPLE_GAME));
+    if (const TStatus opened = OpenGame(state, view, QStringLiteral(LADYEVID_SAMPLE_GAME)); !opened) {
+        std::printf("engine: %s\n", opened.Error().toUtf8().constData());
+        return;
+    }
     TEngineConfig config;
     config.Program = FindEngine(QString(), QString());
     TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });

@@ -148,7 +148,7 @@ TEST(GameFile, OpeningShowsPlayersEventAndStart)
     for (const Case& c : cases) {
         TGameState state;
         TFakeView view;
-        OpenGame(state, view, Fixture(c.file));
+        EXPECT_TRUE(OpenGame(state, view, Fixture(c.file)).Ok()) << c.file;
         EXPECT_EQ(view.Path, Fixture(c.file));
         EXPECT_EQ(view.PlayersLine, Q(c.players)) << c.file;
         EXPECT_EQ(view.EventLine, Q(c.event)) << c.file;
@@ -162,7 +162,7 @@ TEST(GameFile, EchoesEveryLineOfTheFile)
 {
     TGameState state;
     TFakeView view;
-    OpenGame(state, view, Fixture("two_games.pgn"));
+    EXPECT_TRUE(OpenGame(state, view, Fixture("two_games.pgn")).Ok());
     EXPECT_EQ(view.Memo.size(), 13);
     EXPECT_EQ(view.Memo.last(), QStringLiteral("1. d4 d5 2. c4 e6 1/2-1/2"));
 }
@@ -171,7 +171,7 @@ TEST(GameFile, UnreadableFileNamesThePathAndKeepsTheRest)
 {
     TGameState state;
     TFakeView view;
-    OpenGame(state, view, Fixture("utf8_cyrillic.pgn"));
+    EXPECT_TRUE(OpenGame(state, view, Fixture("utf8_cyrillic.pgn")).Ok());
     const QString missing = Fixture("no_such_file.pgn");
     const TStatus opened = OpenGame(state, view, missing);
     EXPECT_FALSE(opened.Ok());
@@ -188,7 +188,7 @@ TEST(GameFile, SetUpPositionIsRefused)
 {
     TGameState state;
     TFakeView view;
-    OpenGame(state, view, Fixture("fen_start.pgn"));
+    EXPECT_FALSE(OpenGame(state, view, Fixture("fen_start.pgn")));
     ASSERT_EQ(view.Messages.size(), 1);
     EXPECT_EQ(view.Messages[0], QString::fromUtf8(kSetUpNotSupportedMessage));
     EXPECT_FALSE(ReadGameMoves(state, view));
@@ -203,7 +203,7 @@ TEST(GameFile, ReadingMovesForARun)
     EXPECT_EQ(view.Messages, QStringList{QString::fromUtf8(kNoPathMessage)});
     EXPECT_TRUE(state.History.Positions.empty());
 
-    OpenGame(state, view, Fixture("glyphs_variations.pgn"));
+    EXPECT_TRUE(OpenGame(state, view, Fixture("glyphs_variations.pgn")).Ok());
     ASSERT_TRUE(ReadGameMoves(state, view));
     ASSERT_EQ(state.Moves.size(), 33u);
     EXPECT_EQ(state.Moves[3]->MoveNo, 2);

@@ -216,7 +216,7 @@ TEST(Navigation, EveryNodeKind)
     f.state.Analyzing = false;
 
     // A tree left from the earlier run after another game was opened: nothing happens.
-    OpenGame(f.state, f.view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_pair_per_line.pgn"));
+    EXPECT_TRUE(OpenGame(f.state, f.view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_pair_per_line.pgn")).Ok());
     const QStringList start = f.view.Board;
     select({0, 2});
     select({0, 0, expected});

@@ -5,6 +5,8 @@
 #include "review/game_file.h"
 #include "fake_view.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 struct TRunFixture {
@@ -22,7 +24,7 @@ struct TRunFixture {
         config.Timeouts.StopMs = 300;
         link = std::make_unique<TEngineLink>(config, [this](const QString& m) { view.ShowMessage(m); });
         state.SearchMs = 50;
-        OpenGame(state, view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + QLatin1String(pgn));
+        EXPECT_TRUE(OpenGame(state, view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + QLatin1String(pgn)).Ok());
     }
 
     TRunEnd Run() { return RunAnalysis(state, view, *link); }

@@ -65,9 +65,9 @@ void TBoardWidget::paintEvent(QPaintEvent*)
             const QFontMetrics metrics(font);
             const int x = square.x() + (kSquare - metrics.horizontalAdvance(symbol)) / 2;
             const int y = square.y() + (kSquare + metrics.ascent() - metrics.descent()) / 2;
-            auto glyph = [&](QChar c) {
+            auto glyph = [&](QChar ch) {
                 QPainterPath path;
-                path.addText(x, y, font, QString(c));
+                path.addText(x, y, font, QString(ch));
                 return path;
             };
             // Every contour of the solid glyph filled on its own gives the piece's

@@ -147,7 +147,8 @@ void TForm2::BuildControls()
 
 void TForm2::OpenPath(const QString& path)
 {
-    OpenGame(state_, *this, path);
+    // A refused game has already been explained in a message box.
+    static_cast<void>(OpenGame(state_, *this, path));
 }
 
 void TForm2::Button3Click()

@@ -1,5 +1,7 @@
 #include "chess/board.h"
 
+#include "chess/square.h"
+
 TBoard InitialBoard()
 {
     TBoard board;
@@ -42,9 +44,8 @@ bool WellFormed(const QString& coord)
 {
     if (coord.size() != 4 && coord.size() != 5)
         return false;
-    for (int i : {0, 2})
-        if (!TBoard::IsSquare(char(coord[i].unicode()), coord[i + 1].unicode() - '0'))
-            return false;
+    if (!SquareAt(coord, 0) || !SquareAt(coord, 2))
+        return false;
     return coord.size() == 4 || QStringLiteral("qrbn").contains(coord[4]);
 }
 
@@ -59,16 +60,10 @@ bool ApplyMove(QString coord, TBoard& board)
     const char piece = board.at(fromFile, fromRank);
 
     // Castling: the rook jumps first; the king moves below like any piece.
-    struct Castle { const char* coord; char rookFrom, rookTo; int rank; };
-    static const Castle castles[] = {{"e1g1", 'h', 'f', 1}, {"e1c1", 'a', 'd', 1},
-                                     {"e8g8", 'h', 'f', 8}, {"e8c8", 'a', 'd', 8}};
     if (piece == 'K' || piece == 'k') {
-        for (const Castle& c : castles) {
-            if (coord == QLatin1String(c.coord)) {
-                board.at(c.rookTo, c.rank) = board.at(c.rookFrom, c.rank);
-                board.at(c.rookFrom, c.rank) = '\0';
-                break;
-            }
+        if (const TCastling* c = CastlingOf(coord)) {
+            board.at(c->RookTo, c->Rank) = board.at(c->RookFrom, c->Rank);
+            board.at(c->RookFrom, c->Rank) = '\0';
         }
     }
 

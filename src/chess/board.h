@@ -9,8 +9,9 @@ struct TBoard {
     std::array<char, 64> squares{};
 
     static bool IsSquare(char file, int rank) { return file >= 'a' && file <= 'h' && rank >= 1 && rank <= 8; }
-    char& at(char file, int rank) { return squares[std::size_t((file - 'a') * 8 + (rank - 1))]; }
-    char at(char file, int rank) const { return squares[std::size_t((file - 'a') * 8 + (rank - 1))]; }
+    static std::size_t Index(char file, int rank) { return std::size_t(file - 'a') * 8 + std::size_t(rank - 1); }
+    char& at(char file, int rank) { return squares[Index(file, rank)]; }
+    char at(char file, int rank) const { return squares[Index(file, rank)]; }
     bool operator==(const TBoard&) const = default;
 };
 

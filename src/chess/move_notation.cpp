@@ -1,5 +1,7 @@
 #include "chess/move_notation.h"
 
+#include "chess/square.h"
+
 QString PieceLetter(QChar piece)
 {
     switch (piece.toUpper().unicode()) {
@@ -12,33 +14,14 @@ QString PieceLetter(QChar piece)
     }
 }
 
-namespace {
-
-char SquareOf(const TBoard& board, const QString& coord, int at)
-{
-    if (coord.size() < at + 2)
-        return '\0';
-    const char file = char(coord[at].unicode());
-    const int rank = coord[at + 1].unicode() - '0';
-    return TBoard::IsSquare(file, rank) ? board.at(file, rank) : '\0';
-}
-
-}  // namespace
-
 QString MoveNotation(const QString& san, const QString& coord, const TBoard& board)
 {
-    const char mover = SquareOf(board, coord, 0);
-    const bool king = mover == 'K' || mover == 'k';
-    if (coord == QLatin1String("e1g1") && mover == 'K')
-        return QStringLiteral("0-0");
-    if (coord == QLatin1String("e1c1") && mover == 'K')
-        return QStringLiteral("0-0-0");
-    if (coord == QLatin1String("e8g8") && king)
-        return QStringLiteral("0-0");
-    if (coord == QLatin1String("e8c8") && king)
-        return QStringLiteral("0-0-0");
+    const char mover = PieceAt(board, coord, 0);
+    // On the first rank only the White king castles; on the eighth either king.
+    if (const TCastling* c = CastlingOf(coord); c && (mover == 'K' || (c->Rank == 8 && mover == 'k')))
+        return c->Long ? QStringLiteral("0-0-0") : QStringLiteral("0-0");
 
-    const QString separator = san.contains(QLatin1Char('x')) || SquareOf(board, coord, 2) != '\0'
+    const QString separator = san.contains(QLatin1Char('x')) || PieceAt(board, coord, 2) != '\0'
                                   ? QStringLiteral("x")
                                   : QStringLiteral("-");
     QString sign;

@@ -1,5 +1,7 @@
 #include "chess/san_forms.h"
 
+#include "chess/square.h"
+
 #include <QStringList>
 
 namespace {
@@ -11,18 +13,13 @@ QString Enclose(const QStringList& forms)
 
 QString CastlingForms(const QString& coord, const TBoard& pos)
 {
-    const bool kingOnE1 = pos.at('e', 1) == 'K';
-    const bool kingOnE8 = pos.at('e', 8) == 'K' || pos.at('e', 8) == 'k';
-    QString letters, zeros;
-    if ((coord == QLatin1String("e1g1") && kingOnE1) || (coord == QLatin1String("e8g8") && kingOnE8)) {
-        letters = QStringLiteral("O-O");
-        zeros = QStringLiteral("0-0");
-    } else if ((coord == QLatin1String("e1c1") && kingOnE1) || (coord == QLatin1String("e8c8") && kingOnE8)) {
-        letters = QStringLiteral("O-O-O");
-        zeros = QStringLiteral("0-0-0");
-    } else {
+    // On e1 only the White king castles; on e8 either king.
+    const TCastling* c = CastlingOf(coord);
+    const char king = c ? pos.at('e', c->Rank) : '\0';
+    if (c == nullptr || !(king == 'K' || (c->Rank == 8 && king == 'k')))
         return {};
-    }
+    const QString letters = c->Long ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
+    const QString zeros = c->Long ? QStringLiteral("0-0-0") : QStringLiteral("0-0");
     QStringList forms;
     for (const char* suffix : {"", "+", "#"})
         forms << letters + QLatin1String(suffix) << zeros + QLatin1String(suffix);
@@ -40,15 +37,10 @@ QString SanForms(const QString& coord, const TBoard& pos)
 
     const QString from = coord.mid(0, 2), to = coord.mid(2, 2);
     const QString fromFile = coord.mid(0, 1), fromRank = coord.mid(1, 1);
-    auto square = [&](const QString& sq) {
-        const char file = char(sq[0].unicode());
-        const int rank = sq[1].unicode() - '0';
-        return TBoard::IsSquare(file, rank) ? pos.at(file, rank) : '\0';
-    };
-
-    QString piece = square(from) ? QString(QChar(square(from))).toUpper() : QString();
+    const char moving = PieceAt(pos, coord, 0);
+    QString piece = moving ? QString(QChar(moving)).toUpper() : QString();
     QString x;
-    if (square(to) != '\0' || (piece == QLatin1String("P") && fromFile != to.left(1)))
+    if (PieceAt(pos, coord, 2) != '\0' || (piece == QLatin1String("P") && fromFile != to.left(1)))
         x = QStringLiteral("x");
     if (x == QLatin1String("x") && piece == QLatin1String("P"))
         piece = fromFile;

@@ -16,7 +16,7 @@
 
 namespace {
 
-enum TExitCode { kDone = 0, kBadInput = 2, kNoMatch = 3, kEngineUnavailable = 4 };
+enum TExitCode { kDone = 0, kInternalError = 1, kBadInput = 2, kNoMatch = 3, kEngineUnavailable = 4 };
 
 void Print(const QString& text)
 {
@@ -35,11 +35,8 @@ QString EndName(TRunEnd end)
     return QStringLiteral("not-started");
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Review()
 {
-    QCoreApplication app(argc, argv);
     const TResult<TCliOptions> parsed = ParseCliOptions(QCoreApplication::arguments());
     if (!parsed) {
         std::fprintf(stderr, "%s\n%s\n", parsed.Error().toUtf8().constData(), CliUsage().toUtf8().constData());
@@ -98,4 +95,19 @@ int main(int argc, char** argv)
         link.LastFailure() == TEngineLink::TFailure::Stalled)
         return kEngineUnavailable;
     return end == TRunEnd::Completed ? kDone : kNoMatch;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        return Review();
+    } catch (const std::exception& error) {
+        // Nothing is expected to get here (out of memory, a broken invariant):
+        // say so instead of dying without a word.
+        std::fprintf(stderr, "Внутренняя ошибка: %s\n", error.what());
+        return kInternalError;
+    }
 }

@@ -13,11 +13,11 @@ QString FindEngine(const QString& explicitPath, const QString& programFolder)
     if (!explicitPath.isEmpty())
         return explicitPath;
     if (!programFolder.isEmpty()) {
-        const QString bundled = QDir(programFolder).filePath(QStringLiteral("engines/stockfish"));
+        QString bundled = QDir(programFolder).filePath(QStringLiteral("engines/stockfish"));
         if (QFileInfo(bundled).isExecutable())
             return bundled;
     }
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("stockfish"));
+    QString onPath = QStandardPaths::findExecutable(QStringLiteral("stockfish"));
     if (!onPath.isEmpty())
         return onPath;
     const QString debian = QStringLiteral("/usr/games/stockfish");

@@ -69,7 +69,7 @@ namespace {
 
 void AppendLines(const TTreeNode& node, int level, QStringList& lines)
 {
-    lines << QString(level * 2, QLatin1Char(' ')) + node.Text;
+    lines << QString(qsizetype(level) * 2, QLatin1Char(' ')) + node.Text;
     for (const auto& child : node.Children)
         AppendLines(*child, level + 1, lines);
 }

@@ -1,0 +1,29 @@
+#include "chess/square.h"
+
+std::optional<TSquare> SquareAt(const QString& text, qsizetype at)
+{
+    if (at < 0 || text.size() < at + 2)
+        return std::nullopt;
+    const char file = char(text[at].unicode());
+    const int rank = text[at + 1].unicode() - '0';
+    if (!TBoard::IsSquare(file, rank))
+        return std::nullopt;
+    return TSquare{file, rank};
+}
+
+char PieceAt(const TBoard& board, const QString& coord, qsizetype at)
+{
+    const std::optional<TSquare> square = SquareAt(coord, at);
+    return square ? board.at(square->File, square->Rank) : '\0';
+}
+
+const TCastling* CastlingOf(const QString& coord)
+{
+    static const TCastling castlings[] = {
+        {"e1g1", 'h', 'f', 1, false}, {"e1c1", 'a', 'd', 1, true},
+        {"e8g8", 'h', 'f', 8, false}, {"e8c8", 'a', 'd', 8, true}};
+    for (const TCastling& c : castlings)
+        if (coord == QLatin1String(c.Coord))
+            return &c;
+    return nullptr;
+}

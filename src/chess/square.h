@@ -1,0 +1,29 @@
+#pragma once
+// Squares and castling as coordinate moves write them, read in one place.
+#include "chess/board.h"
+
+#include <QString>
+#include <optional>
+
+struct TSquare {
+    char File;  // 'a'..'h'
+    int Rank;   // 1..8
+};
+
+// The square written at text[at], text[at + 1] ("e4"), or nothing.
+std::optional<TSquare> SquareAt(const QString& text, qsizetype at);
+
+// The piece on the square written at coord[at], or '\0' when there is none
+// or the text is not a square.
+char PieceAt(const TBoard& board, const QString& coord, qsizetype at);
+
+// A castling as the king's coordinate move, with the rook's jump.
+struct TCastling {
+    const char* Coord;  // "e1g1"
+    char RookFrom, RookTo;
+    int Rank;
+    bool Long;  // 0-0-0
+};
+
+// The castling a king's coordinate move stands for, or nullptr for any other move.
+const TCastling* CastlingOf(const QString& coord);
