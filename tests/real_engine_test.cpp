@@ -3,6 +3,7 @@
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/navigation.h"
+#include "review/result_tree.h"
 #include "fake_view.h"
 #include "test_util.h"
 
@@ -16,6 +17,41 @@
 namespace {
 
 const QString kSample = QStringLiteral(LADYEVID_SOURCE_DIR "/data/morphy-opera-1858.pgn");
+
+// What a user reads of a half-move never contradicts itself: its evaluation is
+// that of its own entry among the alternatives, a move marked as an error lost
+// something and was not the engine's first choice, and the commentary never
+// recommends the move that was played.
+void ExpectNoContradiction(TGameState& state, TFakeView& view)
+{
+    const TTreeNode& moves = *state.Tree.Root().Children[0];
+    for (const auto& node : moves.Children) {
+        const TMove& m = *state.Moves[std::size_t(node->Ref)];
+        SCOPED_TRACE(node->Text.toStdString());
+        const TTreeNode& alternatives = *node->Children.back();
+        ASSERT_EQ(alternatives.Kind, TNodeKind::Alternatives);
+        ASSERT_FALSE(m.Ranks.empty());
+        const TTreeNode& own = *alternatives.Children[m.Ranks.back()];
+        EXPECT_EQ(own.Children[0]->Text, node->Children[0]->Text) << "evaluation";
+        EXPECT_EQ(own.Children[1]->Text, node->Children[1]->Text) << "depth";
+        const QString label = node->Text;
+        const bool error = label.endsWith(QLatin1String("?!")) ||
+                           (label.endsWith(QLatin1Char('?')) && !label.endsWith(QLatin1String("!?")));
+        if (error) {
+            EXPECT_GT(m.Loss, 0);
+            EXPECT_NE(m.Ranks.back(), 0);
+        }
+        view.Memo.clear();
+        SelectNode(state, view, PathOf(*node));
+        const QString plain = QStringLiteral("%1. %2%3").arg(m.MoveNo).arg(m.Side ? QStringLiteral("... ") : QString(), m.Notation.str());
+        const QString memo = view.Memo.value(1);
+        EXPECT_FALSE(memo.contains(QStringLiteral("было ") + plain)) << memo.toStdString();
+        if (m.Score == -MateScore) {  // walked into a forced mate: no gains to speak of
+            for (const char* gain : {"выигрывают материал", "угрожают", "инициатив"})
+                EXPECT_FALSE(memo.contains(QString::fromUtf8(gain))) << memo.toStdString();
+        }
+    }
+}
 
 }  // namespace
 
@@ -50,8 +86,30 @@ TEST(RealEngine, SampleGameWithCommentary)
         commented += !view.Memo[1].trimmed().isEmpty();
     }
     EXPECT_GE(commented, 30) << "most moves get a commentary";
+    ExpectNoContradiction(state, view);
     EXPECT_EQ(state.Moves[32]->Notation.str(), Q("Лd1-d8#"));
     EXPECT_TRUE(view.Memo[1].startsWith(Q("Мат!")));
+    link.Close();
+}
+
+// A sharp game with sacrifices, where a search stopped by the clock is most
+// often inside an iteration whose verdict has not settled.
+TEST(RealEngine, SharpGameNeverContradictsItself)
+{
+    TGameState state;
+    TFakeView view;
+    const TResult<TAnnotations> rules = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")});
+    ASSERT_TRUE(rules.Ok());
+    state.Annotations = rules.Value();
+    state.SearchMs = 100;
+    TEngineConfig config;
+    config.Program = FindEngine(QString(), QString());
+    ASSERT_FALSE(config.Program.isEmpty()) << "Stockfish is not installed";
+    TEngineLink link(config, [&view](const QString& m) { view.ShowMessage(m); });
+    ASSERT_TRUE(OpenGame(state, view, QStringLiteral(LADYEVID_SOURCE_DIR "/data/kasparov-topalov-1999.pgn")).Ok());
+    ASSERT_EQ(RunAnalysis(state, view, link), TRunEnd::Completed) << view.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(state.Moves.size(), 87u);
+    ExpectNoContradiction(state, view);
     link.Close();
 }
 

@@ -78,6 +78,23 @@ TEST(AnalysisRun, ShortGameTree)
     EXPECT_EQ(f.view.EventsProcessed, 4);
 }
 
+// The final block of a stopped search mixes an unfinished depth with the one
+// before: the move is judged on the finished depth alone, and its node agrees
+// with its own entry among the alternatives.
+TEST(AnalysisRun, UnfinishedDepthLeavesNoContradiction)
+{
+    TRunFixture f("one_move.pgn", "stopped-search.script");
+    ASSERT_EQ(f.Run(), TRunEnd::Completed);
+    const TTreeNode& move = *f.state.Tree.Root().Children[0]->Children[0];
+    EXPECT_EQ(move.Text, QStringLiteral("1. e2-e4"));
+    const QStringList details = ChildTexts(move);
+    EXPECT_EQ(details.mid(0, 2), QStringList({Q("Оценка: 0,4"), Q("Глубина анализа: 3 п/x")}));
+    EXPECT_TRUE(details.contains(Q("Это лучший ход в данной позиции!")));
+    const TTreeNode& own = *move.Children.back()->Children[0];
+    EXPECT_EQ(own.Text, QStringLiteral("[1. e2-e4]"));
+    EXPECT_EQ(ChildTexts(own).mid(0, 2), details.mid(0, 2));
+}
+
 TEST(AnalysisRun, StopAfterTheFirstHalfMove)
 {
     TRunFixture f("short.pgn", "short-game.script");
