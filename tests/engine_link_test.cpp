@@ -39,6 +39,8 @@ struct Engine {
     }
 };
 
+const TSearchSetup kSearch{TSearchLimit{100, 0}, TEngineInfo{}};
+
 int ReportCount(const TLinesArray& lines)
 {
     int n = 0;
@@ -62,10 +64,10 @@ TEST(EngineLink, DialogueWithAWellBehavedEngine)
 {
     Engine e("basic.script");
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
-    EngineInit(e.link, [&](const QString& m) { e.messages << m; });
+    static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
     const uint32_t pid = e.link.EngineProcessId();
     EXPECT_NE(pid, 0u);
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_EQ(ReportCount(lines), 9);
     EXPECT_TRUE(lines.last().startsWith(QLatin1String("bestmove")));
     EXPECT_EQ(e.link.EngineProcessId(), pid) << "the engine is reused";
@@ -90,7 +92,7 @@ TEST(EngineLink, ReadyOnlyOnTheThirdAttempt)
 {
     Engine e("not-ready-twice.script");
     QStringList dialogue;
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { dialogue << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { dialogue << m; });
     EXPECT_EQ(dialogue, QStringList({QString::fromUtf8(kEngineNotReady), QString::fromUtf8(kEngineNotReady)}));
     EXPECT_EQ(ReportCount(lines), 9);
 }
@@ -98,7 +100,7 @@ TEST(EngineLink, ReadyOnlyOnTheThirdAttempt)
 TEST(EngineLink, SlowAnswerInPiecesArrivesWhole)
 {
     Engine e("slow.script");
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
     ASSERT_GT(lines.size(), 1);
     EXPECT_EQ(lines[1], QStringLiteral("info depth 1 seldepth 1 multipv 1 score cp 30 nodes 20 pv e2e4"));
     EXPECT_EQ(ReportCount(lines), 10);
@@ -108,12 +110,12 @@ TEST(EngineLink, SlowAnswerInPiecesArrivesWhole)
 TEST(EngineLink, CrashDuringSearch)
 {
     Engine e("crash.script");
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied)});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
     // The next run starts a fresh engine.
-    EngineInit(e.link, [&](const QString& m) { e.messages << m; });
+    static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
     EXPECT_NE(e.link.EngineProcessId(), 0u);
 }
 
@@ -122,7 +124,7 @@ TEST(EngineLink, HangingEngineIsStoppedThenEnded)
     Engine e("hang.script");
     QElapsedTimer timer;
     timer.start();
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineStalled)});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
@@ -136,8 +138,8 @@ TEST(EngineLink, HangingEngineIsStoppedThenEnded)
 TEST(EngineLink, GarbageLinesStayApart)
 {
     Engine e("garbage.script");
-    EngineInit(e.link, [&](const QString& m) { e.messages << m; });
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; });
+    static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
+    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_EQ(lines[0], QStringLiteral("garbage before the reports"));
     EXPECT_TRUE(lines.contains(QStringLiteral("this line is noise")));
     EXPECT_TRUE(lines.contains(QStringLiteral("info depth 1 seldepth 1 multipv 2 score cp 20 nodes 20 pv d2d4")));
@@ -150,9 +152,9 @@ TEST(EngineLink, MissingEngine)
     TEngineConfig config;
     config.Program = QStringLiteral("/nonexistent/stockfish");
     TEngineLink link(config, [&](const QString& m) { messages << m; });
-    EngineInit(link, [&](const QString& m) { messages << m; });
+    static_cast<void>(EngineInit(link, {}, [&](const QString& m) { messages << m; }));
     EXPECT_EQ(messages, QStringList{QString::fromUtf8(kEngineConnectFailed)});
-    EXPECT_TRUE(EngineAnalyse(link, {}, 0, 100, [&](const QString& m) { messages << m; }).isEmpty());
+    EXPECT_TRUE(EngineAnalyse(link, {}, 0, kSearch, [&](const QString& m) { messages << m; }).isEmpty());
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(link.EngineProcessId(), 0u);
     EXPECT_FALSE(link.EverStarted());
@@ -161,10 +163,10 @@ TEST(EngineLink, MissingEngine)
 TEST(EngineLink, EngineKilledFromOutside)
 {
     Engine e("basic.script");
-    EngineInit(e.link, [&](const QString& m) { e.messages << m; });
+    static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
     ASSERT_NE(e.link.EngineProcessId(), 0u);
     ::kill(pid_t(e.link.EngineProcessId()), SIGKILL);
-    EXPECT_TRUE(EngineAnalyse(e.link, {}, 0, 100, [&](const QString& m) { e.messages << m; }).isEmpty());
+    EXPECT_TRUE(EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; }).isEmpty());
     EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied)});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
 }

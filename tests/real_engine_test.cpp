@@ -10,8 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +115,49 @@ TEST(RealEngine, SharpGameNeverContradictsItself)
     link.Close();
 }
 
+// Every UCI engine Debian ships reviews the sample game: engines that give
+// fewer lines, write their items in another order or print their lines again
+// while they search.
+TEST(RealEngine, OtherDebianEngines)
+{
+    int tried = 0;
+    for (const char* name : {"ethereal-chess", "toga2", "glaurung", "fairy-stockfish"}) {
+        const QString program = QStringLiteral("/usr/games/") + QLatin1String(name);
+        if (!QFileInfo(program).isExecutable()) {
+            std::printf("[  SKIPPED ] %s is not installed\n", name);
+            continue;
+        }
+        ++tried;
+        QProcess cli;
+        cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QStringLiteral("100"),
+                                                  QStringLiteral("--engine"), program, QStringLiteral("--json"), kSample});
+        ASSERT_TRUE(cli.waitForFinished(120000)) << name;
+        EXPECT_EQ(cli.exitCode(), 0) << name << ": " << cli.readAllStandardError().toStdString();
+        const QJsonObject doc = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        EXPECT_EQ(doc.value(QStringLiteral("end")).toString(), QStringLiteral("completed")) << name;
+        EXPECT_EQ(doc.value(QStringLiteral("moves")).toArray().size(), 33) << name;
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "no other UCI engine is installed";
+}
+
+// A node budget with one thread and the hash cleared before each search gives
+// the same review twice, byte for byte.
+TEST(RealEngine, NodeBudgetIsReproducible)
+{
+    QByteArray runs[2];
+    for (QByteArray& out : runs) {
+        QProcess cli;
+        cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--nodes"), QStringLiteral("30000"), QStringLiteral("--threads"),
+                                                  QStringLiteral("1"), QStringLiteral("--json"), kSample});
+        ASSERT_TRUE(cli.waitForFinished(120000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        out = cli.readAllStandardOutput();
+    }
+    EXPECT_FALSE(runs[0].isEmpty());
+    EXPECT_EQ(runs[0], runs[1]);
+}
+
 TEST(RealEngine, CommandLineEndToEnd)
 {
     QProcess cli;
@@ -146,6 +191,9 @@ TEST(RealEngine, CommandLineEndToEnd)
         {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_start.pgn")}, 2},
         {{QStringLiteral("--movetime"), QStringLiteral("50"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/first_move_unknown.pgn")}, 3},
         {{QStringLiteral("--engine"), QStringLiteral("/nonexistent/engine"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 4},
+        {{QStringLiteral("--threads"), QStringLiteral("9999"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 2},
+        {{QStringLiteral("--engine-log"), QStringLiteral("/nonexistent/folder/engine.log"),
+          QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 2},
     };
     for (const Case& c : failures) {
         cli.start(QStringLiteral(LADYEVID_CLI), c.args);

@@ -5,6 +5,12 @@
 #include "review_test_util.h"
 #include "test_util.h"
 
+#include "engine/uci_dialogue.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QElapsedTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -95,6 +101,89 @@ TEST(AnalysisRun, UnfinishedDepthLeavesNoContradiction)
     EXPECT_EQ(ChildTexts(own).mid(0, 2), details.mid(0, 2));
 }
 
+namespace {
+
+// The lines of a transcript with their time stamps cut off: "> uci", "< uciok".
+QStringList Dialogue(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QStringList lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            lines << QString::fromUtf8(line).section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
+    return lines;
+}
+
+}  // namespace
+
+// An engine that gives fewer lines than there are moves: its MultiPV maximum
+// is asked for, and a played move outside its lines is searched on its own
+// and judged against the best line, instead of stopping the review.
+TEST(AnalysisRun, MoveOutsideTheEnginesLinesIsSearchedAlone)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("engine.log"));
+    TRunFixture f("one_knight_move.pgn", "capped-multipv.script", log);
+    f.state.Engine.HashMb = 32;
+    ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f.view.Messages.isEmpty()) << "an info line before readyok is no failure";
+    const TMove& m = *f.state.Moves[0];
+    EXPECT_EQ(m.Coord.str(), QStringLiteral("g1f3"));
+    EXPECT_EQ(m.Score, -45);
+    EXPECT_EQ(m.Loss, 80);
+    EXPECT_EQ(m.Depth, 2);
+    EXPECT_TRUE(m.Ranks.empty());
+    EXPECT_EQ(f.state.Tree.Root().Children[0]->Children[0]->Text, Q("1. Кg1-f3?!"));
+    const QStringList sent = Dialogue(log).filter(QRegularExpression(QStringLiteral("^> ")));
+    EXPECT_TRUE(sent.contains(QStringLiteral("> setoption name MultiPV value 2")));
+    EXPECT_TRUE(sent.contains(QStringLiteral("> setoption name Hash value 32")));
+    EXPECT_TRUE(sent.filter(QStringLiteral("Threads")).isEmpty()) << "an unset option is not sent";
+    EXPECT_TRUE(sent.contains(QStringLiteral("> go movetime 50 searchmoves g1f3")));
+    EXPECT_TRUE(Dialogue(log).contains(QStringLiteral("< bestmove g1f3")));
+
+    // A value outside the declared range is refused before any search.
+    TRunFixture g("one_knight_move.pgn", "capped-multipv.script");
+    g.state.Engine.HashMb = 65;
+    EXPECT_EQ(g.Run(), TRunEnd::NotStarted);
+    EXPECT_EQ(g.view.Messages, QStringList{Q("Движок «Capped» принимает Hash от 1 до 64, а не 65.")});
+}
+
+TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
+{
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("engine.log"));
+        TRunFixture f("one_move.pgn", "single-line.script", log);
+        ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(f.state.Moves[0]->Depth, 3);
+        EXPECT_EQ(f.state.Moves[0]->Score, 33);
+        EXPECT_TRUE(Dialogue(log).filter(QStringLiteral("MultiPV")).isEmpty());
+    }
+    {
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("engine.log"));
+        TRunFixture f("one_move.pgn", "stopped-in-depth-one.script", log);
+        ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(f.state.Moves[0]->Candidates.size(), 3u) << "the lines of the search to depth 1";
+        EXPECT_TRUE(Dialogue(log).contains(QStringLiteral("> go depth 1")));
+    }
+}
+
+// An engine that never answers "isready" gets the full wait once, then a
+// short one: the review goes on at the pace of its searches.
+TEST(AnalysisRun, NeverReadyEngineDoesNotStallTheRun)
+{
+    TRunFixture f("short.pgn", "never-ready.script");
+    QElapsedTimer clock;
+    clock.start();
+    f.Run();
+    // Four half-moves with full waits would take 4 x 5 x 500 ms and more.
+    EXPECT_LT(clock.elapsed(), 6000);
+    EXPECT_FALSE(f.view.Messages.isEmpty());
+    EXPECT_EQ(f.view.Messages[0], QString::fromUtf8(kEngineNotReady));
+}
+
 TEST(AnalysisRun, StopAfterTheFirstHalfMove)
 {
     TRunFixture f("short.pgn", "short-game.script");
@@ -113,17 +202,17 @@ TEST(AnalysisRun, FirstMoveMatchesNothing)
     TRunFixture f("first_move_unknown.pgn", "short-game.script");
     EXPECT_EQ(f.Run(), TRunEnd::NoMatch);
     EXPECT_EQ(f.view.Messages,
-              QStringList{Q("Ни один доступный ход не удалось сопоставить с короткой нотацией: Ke2. Анализ прерван!")});
+              QStringList{Q("Ни один доступный ход не удалось сопоставить с короткой нотацией: 1. Ke2. Анализ прерван!")});
     EXPECT_TRUE(f.state.Tree.Root().Children[0]->Children.empty());
     EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "0", "0", "0", "0"));
 }
 
-TEST(AnalysisRun, EngineCrashEndsTheRunAsNoMatch)
+// A dead engine is the engine's failure, said once, never a move of the game.
+TEST(AnalysisRun, EngineCrashIsAnEngineError)
 {
     TRunFixture f("short.pgn", "crash.script");
-    EXPECT_EQ(f.Run(), TRunEnd::NoMatch);
-    ASSERT_EQ(f.view.Messages.size(), 2);
-    EXPECT_EQ(f.view.Messages[0], QString::fromUtf8(kEngineDied));
+    EXPECT_EQ(f.Run(), TRunEnd::EngineError);
+    EXPECT_EQ(f.view.Messages, QStringList{QString::fromUtf8(kEngineDied)});
     EXPECT_FALSE(f.state.Running);
     EXPECT_EQ(f.link->EngineProcessId(), 0u);
 }

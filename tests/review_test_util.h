@@ -14,9 +14,12 @@ struct TRunFixture {
     TFakeView view;
     std::unique_ptr<TEngineLink> link;
 
-    TRunFixture(const char* pgn, const char* script)
+    // With a transcript path, the dialogue with the engine is written there.
+    TRunFixture(const char* pgn, const char* script, const QString& transcript = {})
     {
         TEngineConfig config;
+        if (!transcript.isEmpty())
+            config.Transcript = TEngineTranscript::Open(transcript).Value();
         config.Program = QStringLiteral(LADYEVID_FAKE_ENGINE);
         config.Arguments = {QStringLiteral(LADYEVID_TEST_DATA "/engine/") + QLatin1String(script)};
         config.Timeouts.ReadyMs = 500;

@@ -1,9 +1,11 @@
 // The window: ladyevid [GAME.pgn]. The engine is taken from LADYEVID_ENGINE
-// when set, else looked up in the usual places.
+// when set, else looked up in the usual places; LADYEVID_ENGINE_LOG names a
+// file for the transcript of the engine dialogue.
 #include "main_window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QScreen>
 
 int main(int argc, char** argv)
@@ -12,6 +14,14 @@ int main(int argc, char** argv)
     TEngineConfig engine;
     engine.Program = FindEngine(qEnvironmentVariable("LADYEVID_ENGINE"), QCoreApplication::applicationDirPath());
     engine.WorkingFolder = QCoreApplication::applicationDirPath();
+    // LADYEVID_ENGINE_LOG=FILE writes the whole dialogue with the engine there.
+    if (const QString log = qEnvironmentVariable("LADYEVID_ENGINE_LOG"); !log.isEmpty()) {
+        auto transcript = TEngineTranscript::Open(log);
+        if (transcript)
+            engine.Transcript = transcript.Value();
+        else
+            QMessageBox::warning(nullptr, QStringLiteral("Ладьевид"), transcript.Error());
+    }
     TForm2 window(engine);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());

@@ -6,12 +6,16 @@ QString CliUsage()
         "Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn\n"
         "  --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1\n"
         "  --movetime МС         время на полуход в миллисекундах\n"
+        "  --nodes N             вместо времени: N узлов на полуход (одинаковый результат на любой машине)\n"
         "  --engine ПУТЬ         шахматный движок UCI\n"
+        "  --threads N           число потоков движка (параметр UCI Threads)\n"
+        "  --hash МБ             размер хеш-таблицы движка (параметр UCI Hash)\n"
+        "  --engine-log ФАЙЛ     записать весь диалог с движком в файл\n"
         "  --annotations ФАЙЛ    файл правил комментариев\n"
         "  --json                вывести результат одним документом JSON\n"
         "  --decimal-separator С десятичный разделитель чисел (например , или .)\n"
-        "Коды завершения: 0 готово, 2 неверный ввод, 3 анализ прерван (ход не сопоставлен),\n"
-        "4 движок недоступен.");
+        "Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен в позиции,\n"
+        "4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка.");
 }
 
 namespace {
@@ -57,9 +61,10 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
     TArgs args(arguments);
     while (!args.AtEnd()) {
         const QString a = args.Take();
-        const bool takesValue = a == QLatin1String("--time") || a == QLatin1String("--movetime") ||
-                                a == QLatin1String("--engine") || a == QLatin1String("--annotations") ||
-                                a == QLatin1String("--decimal-separator");
+        static const QStringList withValue = {"--time",    "--movetime", "--nodes",       "--engine",
+                                              "--threads", "--hash",     "--engine-log", "--annotations",
+                                              "--decimal-separator"};
+        const bool takesValue = withValue.contains(a);
         QString v;
         if (takesValue) {
             TResult<QString> value = args.Value(a);
@@ -76,8 +81,20 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             if (!ms)
                 return TError{ms.Error()};
             options.SearchMs = ms.Value();
+        } else if (a == QLatin1String("--nodes")) {
+            bool ok = false;
+            options.Nodes = v.toLongLong(&ok);
+            if (!ok || options.Nodes < 1 || options.Nodes > 1000000000000LL)
+                return TError{QStringLiteral("--nodes принимает число узлов от 1 до 10^12, а не «%1».").arg(v)};
+        } else if (a == QLatin1String("--threads") || a == QLatin1String("--hash")) {
+            const TResult<int> n = Integer(a, v, 1, 1 << 20, a == QLatin1String("--hash") ? "мегабайты" : "число");
+            if (!n)
+                return TError{n.Error()};
+            (a == QLatin1String("--hash") ? options.Engine.HashMb : options.Engine.Threads) = n.Value();
         } else if (a == QLatin1String("--engine")) {
-            options.Engine = v;
+            options.EnginePath = v;
+        } else if (a == QLatin1String("--engine-log")) {
+            options.EngineLog = v;
         } else if (a == QLatin1String("--annotations")) {
             options.Annotations = v;
         } else if (a == QLatin1String("--json")) {

@@ -2,12 +2,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/uci_dialogue.h"
 #include "util/result.h"
 
 struct TCliOptions {
     QString GamePath;
     int SearchMs = 1000;
-    QString Engine;       // empty: look it up
+    qint64 Nodes = 0;     // a node budget per half-move instead of the time
+    QString EnginePath;   // empty: look it up
+    QString EngineLog;    // empty: no transcript
+    TEngineSettings Engine;
     QString Annotations;  // empty: the usual places
     bool Json = false;
     QChar DecimalSeparator;  // null: the locale's

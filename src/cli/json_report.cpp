@@ -76,6 +76,9 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
         o.insert(QStringLiteral("label"), analysed[i].Label);
         o.insert(QStringLiteral("depth"), int(m.Depth));
         o.insert(QStringLiteral("ranks"), Numbers(m.Ranks));
+        // Outside the engine's lines, and so searched on its own.
+        if (m.Ranks.empty())
+            o.insert(QStringLiteral("searchedAlone"), true);
         o.insert(QStringLiteral("commentary"), analysed[i].Commentary);
         QJsonArray expected;
         for (const TMove* n = m.Next; n != nullptr; n = n->Next)

@@ -16,7 +16,29 @@
 
 namespace {
 
-enum TExitCode { kDone = 0, kInternalError = 1, kBadInput = 2, kNoMatch = 3, kEngineUnavailable = 4 };
+// One exit code and one JSON "end" for each way a review ends.
+enum TExitCode {
+    kDone = 0,
+    kInternalError = 1,
+    kBadInput = 2,
+    kNoMatch = 3,
+    kEngineUnavailable = 4,
+    kEngineOutput = 5,
+    kStopped = 6,
+};
+
+TExitCode ExitCode(TRunEnd end)
+{
+    switch (end) {
+    case TRunEnd::Completed: return kDone;
+    case TRunEnd::NotStarted: return kBadInput;
+    case TRunEnd::NoMatch: return kNoMatch;
+    case TRunEnd::EngineError: return kEngineUnavailable;
+    case TRunEnd::EngineOutput: return kEngineOutput;
+    case TRunEnd::Stopped: return kStopped;
+    }
+    return kInternalError;
+}
 
 void Print(const QString& text)
 {
@@ -30,6 +52,7 @@ QString EndName(TRunEnd end)
     case TRunEnd::Stopped: return QStringLiteral("stopped");
     case TRunEnd::NoMatch: return QStringLiteral("no-match");
     case TRunEnd::EngineError: return QStringLiteral("engine-error");
+    case TRunEnd::EngineOutput: return QStringLiteral("engine-output");
     case TRunEnd::NotStarted: break;
     }
     return QStringLiteral("not-started");
@@ -60,12 +83,23 @@ int Review()
     if (!OpenGame(state, view, options.GamePath))
         return kBadInput;
 
+    state.SearchNodes = options.Nodes;
+    state.Engine = options.Engine;
+
     TEngineConfig engine;
-    engine.Program = FindEngine(options.Engine, programFolder);
+    engine.Program = FindEngine(options.EnginePath, programFolder);
     engine.WorkingFolder = programFolder;
     if (engine.Program.isEmpty()) {
         view.ShowMessage(QString::fromUtf8(kEngineConnectFailed));
         return kEngineUnavailable;
+    }
+    if (!options.EngineLog.isEmpty()) {
+        auto transcript = TEngineTranscript::Open(options.EngineLog);
+        if (!transcript) {
+            view.ShowMessage(transcript.Error());
+            return kBadInput;
+        }
+        engine.Transcript = transcript.Value();
     }
     TEngineLink link(engine, [&view](const QString& m) { view.ShowMessage(m); });
     const TRunEnd end = RunAnalysis(state, view, link);
@@ -91,10 +125,7 @@ int Review()
             Print(QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n'));
     }
 
-    if (!link.EverStarted() || link.LastFailure() == TEngineLink::TFailure::Died ||
-        link.LastFailure() == TEngineLink::TFailure::Stalled)
-        return kEngineUnavailable;
-    return end == TRunEnd::Completed ? kDone : kNoMatch;
+    return ExitCode(end);
 }
 
 }  // namespace

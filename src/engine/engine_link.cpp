@@ -1,6 +1,7 @@
 #include "engine/engine_link.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -56,7 +57,7 @@ bool TEngineLink::EnsureStarted()
     if (process_ && process_->Running())
         return true;
     processId_ = 0;
-    process_ = std::make_unique<TEngineProcess>(config_.Timeouts);
+    process_ = std::make_unique<TEngineProcess>(config_.Timeouts, config_.Transcript);
     if (config_.Program.isEmpty() || !process_->Start(config_.Program, config_.Arguments, config_.WorkingFolder)) {
         process_.reset();
         return false;
@@ -80,6 +81,7 @@ void TEngineLink::Lost(TFailure failure, const char* message)
 TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int searchMs)
 {
     failure_ = TFailure::None;
+    lastAnswer_.clear();
     if (aborted_) {
         failure_ = TFailure::Aborted;
         return {};
@@ -108,7 +110,8 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
         break;
     case TAwait::ReadyOk:
         prefix = QStringLiteral("readyok");
-        timeoutMs = config_.Timeouts.ReadyMs;
+        timeoutMs = readyFailed_ ? std::min(config_.Timeouts.ReadyMs, config_.Timeouts.ReadyRetryMs)
+                                 : config_.Timeouts.ReadyMs;
         break;
     case TAwait::BestMove:
         prefix = QStringLiteral("bestmove");
@@ -130,6 +133,9 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
             return {};
         }
     }
+    if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::ReadyOk)
+        readyFailed_ = true;
+    lastAnswer_ = lines;
     switch (wait) {
     case TEngineProcess::TWait::Died:
         Lost(TFailure::Died, kEngineDied);

@@ -21,6 +21,7 @@ struct TEngineConfig {
     QStringList Arguments;
     QString WorkingFolder;
     TEngineTimeouts Timeouts;
+    std::shared_ptr<TEngineTranscript> Transcript;  // none: no transcript
 };
 
 // Finds the engine: an explicit path, then engines/stockfish below the
@@ -51,6 +52,12 @@ public:
     TFailure LastFailure() const { return failure_; }
     bool EverStarted() const { return everStarted_; }
     const TEngineConfig& Config() const { return config_; }
+    // The lines of the last command's answer, one per line as the engine wrote them.
+    const QStringList& LastAnswer() const { return lastAnswer_; }
+    // An engine that once failed to answer "isready" is given only a short
+    // wait for it afterwards, so such an engine cannot stall a run; a new run
+    // starts with the full wait again.
+    void ForgetReadinessFailures() { readyFailed_ = false; }
 
     // Runs while waiting for the engine, so a window can repaint and take clicks.
     void SetIdle(std::function<void()> idle) { idle_ = std::move(idle); }
@@ -70,5 +77,7 @@ private:
     TFailure failure_ = TFailure::None;
     bool everStarted_ = false;
     bool aborted_ = false;
+    bool readyFailed_ = false;
+    QStringList lastAnswer_;
     std::function<void()> idle_;
 };

@@ -86,8 +86,8 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
     }
 }
 
-// The played move takes the data of its own candidate.
-void AdoptCandidate(TMove& move, const TMove& c, int slot, const TBoard& position)
+// The played move takes the data of a candidate that is the same move.
+void TakeCandidateData(TMove& move, const TMove& c, const TBoard& position)
 {
     move.Score = c.Score;
     move.Mate = c.Mate;
@@ -97,6 +97,12 @@ void AdoptCandidate(TMove& move, const TMove& c, int slot, const TBoard& positio
     move.Next = c.Next;
     move.Coord = c.Coord;
     move.Notation = MoveNotation(move.San, move.Coord, position);
+}
+
+// The played move takes the data of its own candidate.
+void AdoptCandidate(TMove& move, const TMove& c, int slot, const TBoard& position)
+{
+    TakeCandidateData(move, c, position);
     move.Ranks = c.Ranks;
     SetRank(move.Ranks, c.Depth, slot + 1);
 }
@@ -187,4 +193,29 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
     const auto found = std::find_if(deepest.begin(), deepest.end(), isPlayed);
     if (found != deepest.end())
         AdoptCandidate(move, **found, int(found - deepest.begin()), input.Position);
+}
+
+bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input)
+{
+    const std::vector<TReport> reports = FinishedReports(lines, input.Message);
+    const QString sought = QLatin1Char('|') + move.San.str() + QLatin1Char('|');
+    const auto deepest = std::find_if(reports.rbegin(), reports.rend(), [&](const TReport& r) {
+        return SanForms(r.First, input.Position).contains(sought);
+    });
+    if (deepest == reports.rend())
+        return false;
+    TMove* c = input.Records.New();
+    c->Coord = deepest->First;
+    c->Score = deepest->Score;
+    c->Mate = deepest->Mate;
+    c->Depth = uint8_t(deepest->Depth);
+    c->Line = deepest->Pv;
+    c->MoveNo = move.MoveNo;
+    c->Side = move.Side;
+    const TMove* best = move.Candidates.Deepest(0);
+    c->Loss = LossBelow(best != nullptr ? best->Score : deepest->Score, deepest->Score);
+    BuildChain(*c, deepest->Pv, input.Position, input.Records);
+    TakeCandidateData(move, *c, input.Position);
+    move.Ranks.clear();
+    return true;
 }

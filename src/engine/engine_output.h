@@ -21,3 +21,11 @@ struct TParseInput {
 // ranks from that candidate. A move not among the deepest depth's lines keeps
 // an empty Coord. Throws TEngineOutputError for a report item that is not a number.
 void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input);
+
+// For a played move the engine did not list at the deepest depth: takes its
+// score, mate, depth, variation, expected reply, coordinate move and notation
+// from a search of that move alone (the deepest finished report whose move is
+// the played one). Its loss is measured against the best line of the main
+// search's deepest depth (move.Candidates), and it has no rank among the lines.
+// False when no report is the played move. Throws TEngineOutputError as above.
+bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input);

@@ -9,10 +9,28 @@ constexpr int kPollMs = 25;
 
 }  // namespace
 
-TEngineProcess::TEngineProcess(TEngineTimeouts timeouts) : timeouts_(timeouts)
+TEngineProcess::TEngineProcess(TEngineTimeouts timeouts, std::shared_ptr<TEngineTranscript> transcript)
+    : timeouts_(timeouts), transcript_(std::move(transcript))
 {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.setStandardErrorFile(QProcess::nullDevice());
+    if (!transcript_)
+        process_.setStandardErrorFile(QProcess::nullDevice());
+}
+
+void TEngineProcess::Log(TEngineTranscript::TDirection direction, const QString& line)
+{
+    if (transcript_)
+        transcript_->Write(direction, line);
+}
+
+void TEngineProcess::CopyStandardError()
+{
+    if (!transcript_)
+        return;
+    const QByteArray text = process_.readAllStandardError();
+    for (const QByteArray& line : text.split('\n'))
+        if (!line.isEmpty())
+            Log(TEngineTranscript::TDirection::Error, QString::fromUtf8(line).trimmed());
 }
 
 TEngineProcess::~TEngineProcess()
@@ -48,6 +66,7 @@ bool TEngineProcess::Send(const QString& line)
 {
     if (!Running())
         return false;
+    Log(TEngineTranscript::TDirection::Sent, line);
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
     if (process_.write(bytes) != bytes.size())
         return false;
@@ -62,6 +81,7 @@ bool TEngineProcess::TakeLine(QStringList& lines, const QString& prefix)
     QString line = QString::fromUtf8(process_.readLine());
     while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
         line.chop(1);
+    Log(TEngineTranscript::TDirection::Received, line);
     lines << line;
     return line.startsWith(prefix);
 }
@@ -72,10 +92,12 @@ TEngineProcess::TWait TEngineProcess::ReadUntil(const QString& prefix, int timeo
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (true) {
+        CopyStandardError();
         while (process_.canReadLine())
             if (TakeLine(lines, prefix))
                 return TWait::Found;
         if (!Running()) {
+            CopyStandardError();
             // A last line without its line break is still output.
             if (process_.bytesAvailable() > 0 && TakeLine(lines, prefix))
                 return TWait::Found;

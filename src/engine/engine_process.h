@@ -1,15 +1,19 @@
 #pragma once
 // A chess engine as a child process spoken to through pipes, line by line.
+#include "engine/engine_transcript.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 // Every wait of the engine link, in milliseconds.
 struct TEngineTimeouts {
     int LaunchMs = 5000;        // until the child process runs
     int StartMs = 10000;        // "uci" until "uciok"
     int ReadyMs = 10000;        // "isready" until "readyok"
+    int ReadyRetryMs = 200;     // the same, once the engine has failed to answer it in a run
     int SearchMarginMs = 5000;  // beyond the search time, before "stop" is sent
     int StopMs = 3000;          // after "stop", until "bestmove"
     int WriteMs = 1000;         // until a command has reached the pipe
@@ -21,7 +25,9 @@ class TEngineProcess {
 public:
     enum class TWait { Found, TimedOut, Died, Aborted };
 
-    explicit TEngineProcess(TEngineTimeouts timeouts);
+    // With a transcript, every line both ways and the engine's standard error
+    // are written to it; without one, standard error is thrown away.
+    TEngineProcess(TEngineTimeouts timeouts, std::shared_ptr<TEngineTranscript> transcript);
     ~TEngineProcess();
     TEngineProcess(const TEngineProcess&) = delete;
     TEngineProcess& operator=(const TEngineProcess&) = delete;
@@ -48,6 +54,9 @@ public:
 
 private:
     bool TakeLine(QStringList& lines, const QString& prefix);
+    void CopyStandardError();
+    void Log(TEngineTranscript::TDirection direction, const QString& line);
     TEngineTimeouts timeouts_;
+    std::shared_ptr<TEngineTranscript> transcript_;
     QProcess process_;
 };

@@ -74,25 +74,36 @@ std::optional<TReport> ReadReport(const QString& line, const TMessageSink& messa
 
 std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message)
 {
-    // depth -> the first report of each multipv number at that depth
-    std::map<int, std::map<int, TReport>> byDepth;
+    std::vector<TReport> reports;
+    int k = 0;
     for (const QString& line : lines) {
-        std::optional<TReport> r = ReadReport(line, message);
-        if (!r || r->Bound)
-            continue;
-        byDepth[r->Depth].try_emplace(r->MultiPv, std::move(*r));
+        if (std::optional<TReport> r = ReadReport(line, message)) {
+            k = std::max(k, r->MultiPv);
+            reports.push_back(std::move(*r));
+        }
+    }
+    // Engines print a depth as a block of lines 1..K, and many print the block
+    // again and again while they search (the lines not yet searched keep the
+    // depth before, in whatever order the moves stand then). A depth is
+    // finished when one whole block has that depth on every line and no bound;
+    // its last such block is the one kept.
+    std::map<int, std::size_t> lastBlock;  // depth -> index of its first report
+    for (std::size_t start = 0; start < reports.size();) {
+        std::size_t end = start + 1;
+        while (end < reports.size() && reports[end].MultiPv == reports[end - 1].MultiPv + 1)
+            ++end;
+        const int depth = reports[start].Depth;
+        const bool whole = reports[start].MultiPv == 1 && int(end - start) == k &&
+                           std::all_of(reports.begin() + std::ptrdiff_t(start), reports.begin() + std::ptrdiff_t(end),
+                                       [depth](const TReport& r) { return r.Depth == depth && !r.Bound; });
+        if (whole)
+            lastBlock[depth] = start;
+        start = end;
     }
     std::vector<TReport> finished;
-    if (byDepth.empty())
-        return finished;
-    const int k = byDepth.begin()->second.rbegin()->first;  // lines of the shallowest depth
-    for (auto& [depth, reports] : byDepth) {
-        // multipv numbers are 1..k with no gap exactly when the first k keys are 1..k
-        if (int(reports.size()) < k || reports.find(k) == reports.end() ||
-            std::distance(reports.begin(), reports.find(k)) != k - 1)
-            continue;
-        for (int m = 1; m <= k; ++m)
-            finished.push_back(std::move(reports[m]));
-    }
+    finished.reserve(lastBlock.size() * std::size_t(k));
+    for (const auto& [depth, start] : lastBlock)
+        for (std::size_t i = start; i < start + std::size_t(k); ++i)
+            finished.push_back(std::move(reports[i]));
     return finished;
 }

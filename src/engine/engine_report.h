@@ -44,8 +44,9 @@ struct TReport {
 std::optional<TReport> ReadReport(const QString& line, const TMessageSink& message);
 
 // The reports of the depths the engine finished, in increasing depth, each
-// depth with every multipv number from 1 to K once (its first report), K being
-// the number of lines of the shallowest depth reported. A timed search stops
-// inside an iteration: the unfinished last depth, the bound reports and the
-// stale repeats printed after it are left out.
+// depth as one block of lines with the multipv numbers 1 to K in order, K
+// being the most lines the engine gave. A depth is finished when a whole block
+// of K lines carries it with no bound; the last such block is taken. A timed
+// search stops inside an iteration: the unfinished last depth, the bound
+// reports and the stale repeats printed after it are left out.
 std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message);

@@ -176,14 +176,20 @@ QString LastSentence(const TMove& move, uint16_t from, uint16_t to, const char* 
 void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
 {
     const bool played = which == kAssessPlayedMove;
-    if (played) {
-        if (move.Ranks.empty())
+    TMove* x = nullptr;
+    if (played && move.Ranks.empty() && !move.Coord.isEmpty()) {
+        // Searched on its own, outside the engine's lines: judged on its own record.
+        x = &move;
+    } else {
+        if (played) {
+            if (move.Ranks.empty())
+                return;
+            which = move.Ranks.back();
+        }
+        if (which < 0)
             return;
-        which = move.Ranks.back();
+        x = move.Candidates.Deepest(std::size_t(which));
     }
-    if (move.Candidates.empty() || which < 0)
-        return;
-    TMove* x = move.Candidates.At(move.Candidates.size() - 1, std::size_t(which));
     if (x == nullptr)
         return;
 

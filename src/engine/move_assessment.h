@@ -22,7 +22,9 @@ enum TAssessmentCode : uint16_t {
 // move.Candidates (or of the played move's own candidate for
 // kAssessPlayedMove, whose codes are then copied to move.Marks). moves is the
 // game's half-move list; moveIndex is move's place in it. A rule that would
-// read a row, slot or rank that is not there does not fire.
+// read a row, slot or rank that is not there does not fire. A played move that
+// has a coordinate move but no rank (searched on its own) is judged on its
+// own record against its table.
 void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves);
 
 QString EvaluationText(const TMove& move);

@@ -1,12 +1,26 @@
 #include "engine/uci_dialogue.h"
 
+#include "engine/engine_report.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
 const char* const kEngineNotReady = "Ошибка: Движок не готов принимать команды!";
 
 namespace {
 
+// A node-limited search gets this long at the very least, and one more
+// millisecond per so many nodes: slower than any engine on any machine.
+constexpr int kNodeSearchFloorMs = 10000;
+constexpr qint64 kNodesPerMsFloor = 20;
+// MultiPV asks for every legal move: no position has more than 100 (218 is
+// the known maximum, but real games stay far below 100).
+constexpr int kWantedLines = 100;
+
 bool Ready(const TLinesArray& lines)
 {
-    return !lines.isEmpty() && lines[0].contains(QLatin1String("readyok"));
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QString& l) { return l.contains(QLatin1String("readyok")); });
 }
 
 bool Reachable(const TEngineLink& link)
@@ -14,18 +28,103 @@ bool Reachable(const TEngineLink& link)
     return link.LastFailure() == TEngineLink::TFailure::None;
 }
 
+// The value after `key` up to the next keyword of an option line.
+QString OptionItem(const QStringList& tokens, const QString& key)
+{
+    static const QStringList keywords = {QStringLiteral("name"), QStringLiteral("type"), QStringLiteral("default"),
+                                         QStringLiteral("min"), QStringLiteral("max"), QStringLiteral("var")};
+    const qsizetype at = tokens.indexOf(key);
+    if (at < 0)
+        return {};
+    QStringList value;
+    for (qsizetype i = at + 1; i < tokens.size() && !keywords.contains(tokens[i]); ++i)
+        value << tokens[i];
+    return value.join(QLatin1Char(' '));
+}
+
+// Sends a numeric option the user set, after checking it against the engine's range.
+TStatus SetSpin(TEngineLink& link, const TEngineInfo& info, const QString& name, int value)
+{
+    if (value == 0 || !info.Spins.contains(name))
+        return Success();
+    const TSpinOption spin = info.Spins.value(name);
+    if (value < spin.Min || value > spin.Max)
+        return TError{QStringLiteral("Движок «%1» принимает %2 от %3 до %4, а не %5.")
+                          .arg(info.Name, name)
+                          .arg(spin.Min)
+                          .arg(spin.Max)
+                          .arg(value)};
+    link.EngineCommand(QStringLiteral("setoption name %1 value %2").arg(name).arg(value), TAwait::Nothing);
+    return Success();
+}
+
+// True when the search finished depth 1. Stockfish stopped inside depth 1
+// prints only the lines it has searched, which look like a finished depth of
+// fewer lines: a search that got no deeper than depth 1 and gave fewer lines
+// than asked for is searched to depth 1 again, which costs next to nothing.
+bool FinishedDepthOne(const TLinesArray& lines, const TEngineInfo& engine)
+{
+    try {
+        const std::vector<TReport> reports = FinishedReports(lines, {});
+        if (reports.empty())
+            return false;
+        const int lineCount = std::max(1, engine.MultiPv);
+        return reports.back().Depth > 1 || int(reports.size()) >= lineCount;
+    } catch (const TEngineOutputError&) {
+        return true;  // unreadable: the parser says so when it reads these lines
+    }
+}
+
 }  // namespace
 
-void EngineInit(TEngineLink& link, const TMessageSink& message)
+TEngineInfo ReadEngineInfo(const QStringList& answer)
+{
+    TEngineInfo info;
+    for (const QString& line : answer) {
+        const QStringList tokens = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (tokens.size() > 2 && tokens[0] == QLatin1String("id") && tokens[1] == QLatin1String("name")) {
+            info.Name = tokens.mid(2).join(QLatin1Char(' '));
+        } else if (tokens.value(0) == QLatin1String("option")) {
+            const QString name = OptionItem(tokens, QStringLiteral("name"));
+            if (name.isEmpty())
+                continue;
+            info.Options << name;
+            if (OptionItem(tokens, QStringLiteral("type")) == QLatin1String("spin"))
+                info.Spins.insert(name, {OptionItem(tokens, QStringLiteral("default")).toLongLong(),
+                                         OptionItem(tokens, QStringLiteral("min")).toLongLong(),
+                                         OptionItem(tokens, QStringLiteral("max")).toLongLong()});
+        }
+    }
+    if (info.Spins.contains(QStringLiteral("MultiPV")))
+        info.MultiPv = int(std::clamp<qint64>(info.Spins.value(QStringLiteral("MultiPV")).Max, 1, kWantedLines));
+    return info;
+}
+
+TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settings, const TMessageSink& message)
 {
     link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);
     if (!Reachable(link))
-        return;  // the link has said why
+        return TError{};  // the link has said why
+    TEngineInfo info = ReadEngineInfo(link.LastAnswer());
+    if (info.Name.isEmpty())
+        info.Name = QFileInfo(link.Config().Program).fileName();
     link.EngineCommand(QStringLiteral("ucinewgame"), TAwait::Nothing);
-    link.EngineCommand(QStringLiteral("setoption name MultiPV value 100"), TAwait::Nothing);
+    for (const TStatus& set : {SetSpin(link, info, QStringLiteral("Threads"), settings.Threads),
+                               SetSpin(link, info, QStringLiteral("Hash"), settings.HashMb)})
+        if (!set)
+            return TError{set.Error()};
+    if (info.MultiPv > 0)
+        link.EngineCommand(QStringLiteral("setoption name MultiPV value %1").arg(info.MultiPv), TAwait::Nothing);
+    // A review wants the engine's judgement, not moves played from its opening book.
+    if (info.Has(QStringLiteral("OwnBook")))
+        link.EngineCommand(QStringLiteral("setoption name OwnBook value false"), TAwait::Nothing);
+    link.ForgetReadinessFailures();
     const TLinesArray lines = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
-    if (Reachable(link) && !Ready(lines))
+    if (!Reachable(link))
+        return TError{};
+    if (!Ready(lines))
         message(QString::fromUtf8(kEngineNotReady));
+    return info;
 }
 
 QString PositionCommand(const TMoves& moves, int count)
@@ -36,8 +135,24 @@ QString PositionCommand(const TMoves& moves, int count)
     return command;
 }
 
-TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, int searchMs,
-                          const TMessageSink& message)
+QString GoCommand(const TSearchLimit& limit, const QStringList& searchMoves)
+{
+    QString command = limit.Nodes > 0 ? QStringLiteral("go nodes %1").arg(limit.Nodes)
+                                      : QStringLiteral("go movetime %1").arg(limit.MoveTimeMs);
+    if (!searchMoves.isEmpty())
+        command += QStringLiteral(" searchmoves ") + searchMoves.join(QLatin1Char(' '));
+    return command;
+}
+
+int SearchBudgetMs(const TSearchLimit& limit)
+{
+    if (limit.Nodes <= 0)
+        return limit.MoveTimeMs;
+    return int(std::min<qint64>(kNodeSearchFloorMs + limit.Nodes / kNodesPerMsFloor, 24LL * 3600 * 1000));
+}
+
+TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, const TSearchSetup& setup,
+                          const TMessageSink& message, const QStringList& searchMoves)
 {
     for (int attempt = 0; attempt < 4; ++attempt) {
         const TLinesArray lines = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
@@ -48,10 +163,24 @@ TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, int
         message(QString::fromUtf8(kEngineNotReady));
     }
     link.EngineCommand(PositionCommand(moves, count), TAwait::Nothing);
-    link.EngineCommand(QStringLiteral("setoption name Clear Hash"), TAwait::Nothing);
+    if (setup.Engine.Has(QStringLiteral("Clear Hash")))
+        link.EngineCommand(QStringLiteral("setoption name Clear Hash"), TAwait::Nothing);
     // Clearing a large hash takes a moment; the search starts once the engine says it is ready.
     link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
     if (!Reachable(link))
         return {};
-    return link.EngineCommand(QStringLiteral("go movetime ") + QString::number(searchMs), TAwait::BestMove, searchMs);
+    TLinesArray lines = link.EngineCommand(GoCommand(setup.Limit, searchMoves), TAwait::BestMove,
+                                           SearchBudgetMs(setup.Limit));
+    if (!Reachable(link))
+        return {};
+    // Stopped inside depth 1 (a very short time on a busy machine): depth 1
+    // costs next to nothing, and every half-move needs a finished depth.
+    const bool anyMove = !lines.isEmpty() && !lines.last().contains(QLatin1String("(none)"));
+    if (anyMove && !FinishedDepthOne(lines, setup.Engine)) {
+        QString depthOne = QStringLiteral("go depth 1");
+        if (!searchMoves.isEmpty())
+            depthOne += QStringLiteral(" searchmoves ") + searchMoves.join(QLatin1Char(' '));
+        lines = link.EngineCommand(depthOne, TAwait::BestMove, SearchBudgetMs({}));
+    }
+    return lines;
 }

@@ -1,18 +1,70 @@
 #pragma once
-// The UCI commands of an analysis run.
+// The UCI commands of an analysis run: the start-up dialogue with the
+// engine's declared options, and one search per position.
 #include "chess/move.h"
 #include "engine/engine_link.h"
+#include "util/result.h"
+
+#include <QMap>
 
 extern const char* const kEngineNotReady;
 
-// Once per run: uci, ucinewgame, MultiPV 100 (every legal move reported), isready.
-void EngineInit(TEngineLink& link, const TMessageSink& message);
+// A numeric option as the engine declares it ("type spin default D min A max B").
+struct TSpinOption {
+    qint64 Default = 0, Min = 0, Max = 0;
+};
+
+// What the engine said of itself in its answer to "uci".
+struct TEngineInfo {
+    QString Name;                      // "id name"
+    QStringList Options;               // every declared option's name
+    QMap<QString, TSpinOption> Spins;  // the numeric ones
+    int MultiPv = 0;                   // lines asked for; 0 when the engine has no MultiPV
+    bool Has(const QString& option) const { return Options.contains(option); }
+};
+
+// The user's engine settings; 0 leaves an option as the engine starts.
+struct TEngineSettings {
+    int Threads = 0;
+    int HashMb = 0;
+};
+
+// How long a search runs: a node budget when Nodes > 0 (the same review on
+// any machine), else a time.
+struct TSearchLimit {
+    int MoveTimeMs = 1000;
+    qint64 Nodes = 0;
+};
+
+// Everything a search needs besides the position.
+struct TSearchSetup {
+    TSearchLimit Limit;
+    TEngineInfo Engine;
+};
+
+// The engine's name and options from the lines of its answer to "uci".
+TEngineInfo ReadEngineInfo(const QStringList& answer);
+
+// Once per run: uci, ucinewgame, the options (MultiPV: the smaller of 100 and
+// the engine's maximum; Threads and Hash only when set and declared; no
+// opening book), isready.
+// Fails with a sentence for a setting outside the declared range, or with an
+// empty one when the engine could not be reached (the link has said why).
+TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settings, const TMessageSink& message);
 
 // Sets the position after the first `count` half-moves, clears the hash and
-// searches for searchMs. Returns the lines of the search, or nothing when the
-// engine could not be reached.
-TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, int searchMs,
-                          const TMessageSink& message);
+// searches within the limit, only among `searchMoves` when given. A search
+// stopped before it finished depth 1 is followed by a search to depth 1, so
+// that every half-move has a finished depth.
+// Returns the lines of the search, or nothing when the engine could not be reached.
+TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, const TSearchSetup& setup,
+                          const TMessageSink& message, const QStringList& searchMoves = {});
 
 // "position startpos" or "position startpos moves e2e4 e7e5 ...".
 QString PositionCommand(const TMoves& moves, int count);
+
+// "go movetime T" or "go nodes N", with "searchmoves ..." when given.
+QString GoCommand(const TSearchLimit& limit, const QStringList& searchMoves = {});
+
+// The longest a search within the limit may take before "stop" is due.
+int SearchBudgetMs(const TSearchLimit& limit);

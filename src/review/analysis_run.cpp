@@ -2,12 +2,19 @@
 
 #include "annotations/move_label.h"
 #include "chess/board_view.h"
+#include "chess/move_search.h"
 #include "engine/engine_output.h"
 #include "engine/move_assessment.h"
 #include "engine/uci_dialogue.h"
 #include "review/game_file.h"
 #include "review/move_details.h"
 #include "review/statistics.h"
+
+QString HalfMoveName(const TMove& move)
+{
+    return QString::number(move.MoveNo) + (move.Side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... ")) +
+           move.San.str();
+}
 
 QString NoMatchMessage(const QString& san)
 {
@@ -49,6 +56,51 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
 
 }  // namespace
 
+namespace {
+
+// How a half-move's search went when the engine link failed: a stop asked
+// for by closing the window, or an engine that is gone (it has said why).
+TRunEnd LinkEnd(const TEngineLink& link)
+{
+    return link.LastFailure() == TEngineLink::TFailure::Aborted ? TRunEnd::Stopped : TRunEnd::EngineError;
+}
+
+// Searches half-move i and recognises the played move: among the engine's
+// lines, or else by a search of that move alone. Completed when it is known.
+TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TEngineLink& link, const TSearchSetup& setup, int i)
+{
+    const auto message = [&view](const QString& text) { view.ShowMessage(text); };
+    TMove& move = *state.Moves[std::size_t(i)];
+    const TBoard& position = state.History.Current();
+    TMove* previous = i > 0 ? state.Moves[std::size_t(i - 1)] : nullptr;
+    const TParseInput input{position, previous, state.Records, message};
+    try {
+        const TLinesArray lines = EngineAnalyse(link, state.Moves, i, setup, message);
+        if (link.LastFailure() != TEngineLink::TFailure::None)
+            return LinkEnd(link);
+        ParseEngineOutput(lines, move, input);
+        if (!move.Coord.isEmpty())
+            return TRunEnd::Completed;
+        // Not among the engine's lines (it gives fewer lines than there are
+        // moves): the move alone, with the same budget.
+        const QStringList coords = CoordsForSan(move.San, position, move.Side);
+        if (!coords.isEmpty() && !move.Candidates.empty()) {
+            const TLinesArray alone = EngineAnalyse(link, state.Moves, i, setup, message, coords);
+            if (link.LastFailure() != TEngineLink::TFailure::None)
+                return LinkEnd(link);
+            if (AdoptSingleMoveSearch(alone, move, input))
+                return TRunEnd::Completed;
+        }
+    } catch (const TEngineOutputError& error) {
+        view.ShowMessage(error.Message());
+        return TRunEnd::EngineOutput;
+    }
+    view.ShowMessage(NoMatchMessage(HalfMoveName(move)));
+    return TRunEnd::NoMatch;
+}
+
+}  // namespace
+
 TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
 {
     if (state.Running)
@@ -68,43 +120,40 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
         state.Tree.Reset();
         TTreeNode* movesNode = state.Tree.Root().Add(QStringLiteral("Ходы"), TNodeKind::Moves);
         view.ShowTree(state.Tree);
-        EngineInit(link, message);
-
         TStatistics& stats = state.Statistics;
         stats = TStatistics{};
-        const int count = int(state.Moves.size());
-        end = TRunEnd::Completed;
-        for (int i = 0; i < count; ++i) {
-            if (state.StopRequested) {
-                end = TRunEnd::Stopped;
-                break;
+
+        const TResult<TEngineInfo> engine = EngineInit(link, state.Engine, message);
+        if (!engine) {
+            // An engine that could not be reached has said why; a refused setting says it here.
+            if (link.LastFailure() == TEngineLink::TFailure::None)
+                view.ShowMessage(engine.Error());
+            end = link.LastFailure() == TEngineLink::TFailure::None ? TRunEnd::NotStarted : LinkEnd(link);
+        } else {
+            const TSearchSetup setup{TSearchLimit{state.SearchMs, state.SearchNodes}, engine.Value()};
+            const int count = int(state.Moves.size());
+            end = TRunEnd::Completed;
+            for (int i = 0; i < count; ++i) {
+                if (state.StopRequested) {
+                    end = TRunEnd::Stopped;
+                    break;
+                }
+                view.ShowProgress(i, count);
+                end = AnalyseHalfMove(state, view, link, setup, i);
+                if (end != TRunEnd::Completed)
+                    break;
+                TMove& move = *state.Moves[std::size_t(i)];
+                PushPosition(state.History);
+                ApplyMove(move.Coord, state.History.Positions[std::size_t(state.History.CurrentPosition)]);
+                AddMoveNode(*movesNode, state, i);
+                stats.Add(move);
+                view.DrawBoard(ShowBoard(state.History.Current()));
+                view.ShowTree(state.Tree);
+                view.ProcessEvents();
             }
-            view.ShowProgress(i, count);
-            TMove& move = *state.Moves[std::size_t(i)];
-            const TLinesArray lines = EngineAnalyse(link, state.Moves, i, state.SearchMs, message);
-            try {
-                TMove* previous = i > 0 ? state.Moves[std::size_t(i - 1)] : nullptr;
-                ParseEngineOutput(lines, move, TParseInput{state.History.Current(), previous, state.Records, message});
-            } catch (const TEngineOutputError& error) {
-                view.ShowMessage(error.Message());
-                end = TRunEnd::EngineError;
-                break;
-            }
-            if (move.Coord.isEmpty()) {
-                view.ShowMessage(NoMatchMessage(move.San));
-                end = TRunEnd::NoMatch;
-                break;
-            }
-            PushPosition(state.History);
-            ApplyMove(move.Coord, state.History.Positions[std::size_t(state.History.CurrentPosition)]);
-            AddMoveNode(*movesNode, state, i);
-            stats.Add(move);
-            view.DrawBoard(ShowBoard(state.History.Current()));
-            view.ShowTree(state.Tree);
-            view.ProcessEvents();
         }
         // An unreadable engine report ends the run without statistics.
-        if (end != TRunEnd::EngineError)
+        if (end != TRunEnd::EngineOutput)
             AddStatisticsBranch(state.Tree.Root(), stats, state.Moves.size(), state.DecimalSeparator);
     }
     state.Analyzing = false;

@@ -6,7 +6,14 @@
 #include "review/review_view.h"
 
 // How a run ended.
-enum class TRunEnd { NotStarted, Completed, Stopped, NoMatch, EngineError };
+enum class TRunEnd {
+    NotStarted,   // no game, a game that cannot be read, a setting the engine refuses
+    Completed,    // every half-move analysed
+    Stopped,      // the user stopped it
+    NoMatch,      // a move of the game is not playable in its position
+    EngineError,  // the engine could not be started, died or stopped answering
+    EngineOutput, // the engine wrote a report that could not be read
+};
 
 // Reads the game anew from the path, then analyses it. Does nothing while a
 // run is in progress.
@@ -15,4 +22,6 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link);
 // The stop button: the run ends after the half-move under way.
 void RequestStop(TGameState& state);
 
-QString NoMatchMessage(const QString& san);
+// "12. Nd2" or "12. ... Nd2": a half-move as the game file writes it.
+QString HalfMoveName(const TMove& move);
+QString NoMatchMessage(const QString& move);

@@ -4,6 +4,7 @@
 #include "annotations/annotation_rules.h"
 #include "chess/board.h"
 #include "chess/move.h"
+#include "engine/uci_dialogue.h"
 #include "review/pgn_tags.h"
 #include "review/result_tree.h"
 #include "review/statistics.h"
@@ -20,6 +21,8 @@ struct TGameState {
     TStatistics Statistics;  // of the last run
     TAnnotations Annotations;
     int SearchMs = 1000;         // thinking time per half-move
+    qint64 SearchNodes = 0;      // a node budget per half-move instead, when above 0
+    TEngineSettings Engine;      // threads and hash
     QChar DecimalSeparator = QLatin1Char(',');
 
     bool StopRequested = false;

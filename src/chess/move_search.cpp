@@ -1,0 +1,96 @@
+#include "chess/move_search.h"
+
+#include "chess/san_forms.h"
+#include "chess/square.h"
+
+#include <QChar>
+#include <cstdlib>
+
+namespace {
+
+bool IsWhite(char piece)
+{
+    return piece >= 'A' && piece <= 'Z';
+}
+
+bool PathClear(const TBoard& board, TSquare from, TSquare to)
+{
+    const int df = (to.File > from.File) - (to.File < from.File);
+    const int dr = (to.Rank > from.Rank) - (to.Rank < from.Rank);
+    char file = char(from.File + df);
+    int rank = from.Rank + dr;
+    for (; file != to.File || rank != to.Rank; file = char(file + df), rank += dr)
+        if (board.at(file, rank) != '\0')
+            return false;
+    return true;
+}
+
+bool PawnCanMove(const TBoard& board, TSquare from, TSquare to, bool white)
+{
+    const int forward = white ? 1 : -1;
+    const int df = to.File - from.File, dr = to.Rank - from.Rank;
+    const char target = board.at(to.File, to.Rank);
+    if (df == 0) {
+        const bool doubleStep = dr == 2 * forward && from.Rank == (white ? 2 : 7) &&
+                                board.at(from.File, from.Rank + forward) == '\0';
+        return target == '\0' && (dr == forward || doubleStep);
+    }
+    if (std::abs(df) != 1 || dr != forward)
+        return false;
+    // A capture, or en passant onto the square a double step passed.
+    return target != '\0' || to.Rank == (white ? 6 : 3);
+}
+
+}  // namespace
+
+bool PieceCanMove(const TBoard& board, const QString& coord)
+{
+    const std::optional<TSquare> from = SquareAt(coord, 0), to = SquareAt(coord, 2);
+    if (!from || !to)
+        return false;
+    const char piece = board.at(from->File, from->Rank);
+    const char target = board.at(to->File, to->Rank);
+    if (piece == '\0' || (target != '\0' && IsWhite(target) == IsWhite(piece)))
+        return false;
+    const int df = std::abs(to->File - from->File), dr = std::abs(to->Rank - from->Rank);
+    if (df == 0 && dr == 0)
+        return false;
+    switch (QChar::toUpper(char16_t(piece))) {
+    case 'N': return df * dr == 2;
+    case 'K': return (df <= 1 && dr <= 1) || (CastlingOf(coord) != nullptr && PathClear(board, *from, *to));
+    case 'R': return (df == 0 || dr == 0) && PathClear(board, *from, *to);
+    case 'B': return df == dr && PathClear(board, *from, *to);
+    case 'Q': return (df == 0 || dr == 0 || df == dr) && PathClear(board, *from, *to);
+    case 'P': return PawnCanMove(board, *from, *to, IsWhite(piece));
+    default: return false;
+    }
+}
+
+QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
+{
+    const QString sought = QLatin1Char('|') + san + QLatin1Char('|');
+    QStringList coords;
+    for (char ff = 'a'; ff <= 'h'; ++ff) {
+        for (int fr = 1; fr <= 8; ++fr) {
+            const char piece = board.at(ff, fr);
+            if (piece == '\0' || IsWhite(piece) != (side == 0))
+                continue;
+            const bool pawn = piece == 'P' || piece == 'p';
+            for (char tf = 'a'; tf <= 'h'; ++tf) {
+                for (int tr = 1; tr <= 8; ++tr) {
+                    const QString coord = QStringLiteral("%1%2%3%4").arg(QChar(ff)).arg(fr).arg(QChar(tf)).arg(tr);
+                    if (!PieceCanMove(board, coord))
+                        continue;
+                    QStringList options{coord};
+                    if (pawn && (tr == 8 || tr == 1))
+                        options = {coord + QLatin1Char('q'), coord + QLatin1Char('r'), coord + QLatin1Char('b'),
+                                   coord + QLatin1Char('n')};
+                    for (const QString& c : options)
+                        if (SanForms(c, board).contains(sought))
+                            coords << c;
+                }
+            }
+        }
+    }
+    return coords;
+}

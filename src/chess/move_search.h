@@ -1,0 +1,17 @@
+#pragma once
+// Finding the coordinate move a game file's algebraic text stands for, from
+// the pieces' ways of moving.
+#include "chess/board.h"
+
+#include <QString>
+#include <QStringList>
+
+// True when the piece on `from` can move to `to` by its way of moving: the
+// squares between free, a pawn's push, double push and capture (en passant
+// by its shape), the king's castling step. Checks and pins are not looked at.
+bool PieceCanMove(const TBoard& board, const QString& coord);
+
+// The coordinate moves of `side` (0 White, 1 Black) that its pieces can make
+// and that `san` may stand for. Checks and pins are not looked at: two moves
+// come back when the text leaves out a distinction a pin makes for it.
+QStringList CoordsForSan(const QString& san, const TBoard& board, int side);

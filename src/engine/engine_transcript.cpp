@@ -1,0 +1,24 @@
+#include "engine/engine_transcript.h"
+
+#include <QFileInfo>
+
+TResult<std::shared_ptr<TEngineTranscript>> TEngineTranscript::Open(const QString& path)
+{
+    std::shared_ptr<TEngineTranscript> transcript(new TEngineTranscript);
+    transcript->file_.setFileName(path);
+    if (QFileInfo(path).isDir() || !transcript->file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return TError{QStringLiteral("Не удалось создать журнал движка «%1»: %2")
+                          .arg(path, transcript->file_.errorString())};
+    transcript->clock_.start();
+    return transcript;
+}
+
+void TEngineTranscript::Write(TDirection direction, const QString& line)
+{
+    const QString entry = QStringLiteral("%1 %2 %3\n")
+                              .arg(clock_.elapsed(), 8)
+                              .arg(QChar::fromLatin1(char(direction)))
+                              .arg(line);
+    file_.write(entry.toUtf8());
+    file_.flush();
+}

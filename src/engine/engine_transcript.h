@@ -1,0 +1,26 @@
+#pragma once
+// A transcript of the engine dialogue a user can switch on: every line sent
+// ("> "), received ("< ") and written to the engine's standard error ("! "),
+// each with the milliseconds since the transcript was opened. Every line is
+// flushed at once, so a crash leaves the transcript complete.
+#include "util/result.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <memory>
+
+class TEngineTranscript {
+public:
+    enum class TDirection : char { Sent = '>', Received = '<', Error = '!' };
+
+    // Creates (or empties) the file, or says why it cannot.
+    static TResult<std::shared_ptr<TEngineTranscript>> Open(const QString& path);
+
+    void Write(TDirection direction, const QString& line);
+
+private:
+    TEngineTranscript() = default;
+    QFile file_;
+    QElapsedTimer clock_;
+};
