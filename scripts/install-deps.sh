@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev stockfish fonts-dejavu-core
           clang clang-tidy libclang-rt-14-dev
-          ethereal-chess toga2 glaurung fairy-stockfish pgn-extract)
+          ethereal-chess toga2 glaurung fairy-stockfish pgn-extract
+          dpkg-dev desktop-file-utils file)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -83,8 +83,11 @@ QStringList AnnotationSearchPaths(const QString& programFolder)
 {
     const QString name = QStringLiteral("annotations.txt");
     QStringList paths{QDir::current().filePath(name)};
-    if (!programFolder.isEmpty())
+    if (!programFolder.isEmpty()) {
         paths << QDir(programFolder).filePath(name);
+        // An installed tree moved as a whole (bin/ beside share/) still finds its rules.
+        paths << QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("../share/ladyevid/")) + QLatin1Char('/') + name);
+    }
     paths << QDir(QStringLiteral(LADYEVID_DATA_DIR)).filePath(name);
     paths.removeDuplicates();
     return paths;

@@ -28,5 +28,5 @@ TAnnotations ParseAnnotations(const QStringList& lines);
 TResult<TAnnotations> LoadAnnotations(const QStringList& searchPaths);
 
 // Where annotations.txt is looked for: the working folder, the program's
-// folder (when given), then the installed data folder.
+// folder and ../share/ladyevid beside it (when given), then the installed data folder.
 QStringList AnnotationSearchPaths(const QString& programFolder);

@@ -4,12 +4,20 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
 
 int main(int argc, char** argv)
 {
+    // Answered before any window exists, so it works without a display.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("ladyevid %s\n", LADYEVID_VERSION);
+            return 0;
+        }
     QApplication app(argc, argv);
     TEngineConfig engine;
     engine.Program = FindEngine(qEnvironmentVariable("LADYEVID_ENGINE"), QCoreApplication::applicationDirPath());

@@ -133,6 +133,10 @@ int Review()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--version"))) {
+        std::printf("ladyevid-cli %s\n", LADYEVID_VERSION);
+        return kDone;
+    }
     try {
         return Review();
     } catch (const std::exception& error) {

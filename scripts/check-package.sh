@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a user's machine would see it: unpacks it into
+# a temporary folder, checks that the files are there and the desktop entry
+# is valid, and runs the unpacked command line: --version, then a short review
+# that must find the unpacked rules file by itself.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(ls "${1:-build}"/ladyevid_*.deb | head -1)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+for f in usr/bin/ladyevid usr/bin/ladyevid-cli usr/share/ladyevid/annotations.txt \
+         usr/share/ladyevid/morphy-opera-1858.pgn usr/share/applications/ladyevid.desktop \
+         usr/share/icons/hicolor/scalable/apps/ladyevid.svg usr/share/man/man1/ladyevid-cli.1.gz; do
+  [ -e "$root/$f" ] || { echo "package lacks $f" >&2; exit 1; }
+done
+desktop-file-validate "$root/usr/share/applications/ladyevid.desktop"
+dpkg-deb -f "$deb" Depends | grep -q libqt6core6 || { echo "no Qt dependency" >&2; exit 1; }
+dpkg-deb -f "$deb" Recommends | grep -q stockfish || { echo "stockfish not recommended" >&2; exit 1; }
+"$root/usr/bin/ladyevid-cli" --version
+# From a folder without annotations.txt: the rules must come from the package.
+work=$(mktemp -d)
+(cd "$work" && "$root/usr/bin/ladyevid-cli" --movetime 50 "$root/usr/share/ladyevid/morphy-opera-1858.pgn" \
+   >"$root/review.txt" 2>"$root/review.err") || { cat "$root/review.err" >&2; exit 1; }
+rm -rf "$work"
+if grep -q annotations.txt "$root/review.err"; then cat "$root/review.err" >&2; exit 1; fi
+grep -q "Мат!" "$root/review.txt" || { echo "the review has no commentary" >&2; exit 1; }
+echo "package check: files present, desktop entry valid, review with the packaged rules done"
