@@ -1,7 +1,9 @@
-// Prints two figures: the wall time of one analysed half-move divided by the
-// search time T (real Stockfish on the sample game), and the time to parse
-// and assess one half-move of the 3-second capture.
-//   ladyevid-bench [--movetime MS] [--half-moves N] [--parse-only]
+// Prints the figures of a review: the wall time of one analysed half-move
+// divided by the search time T (real Stockfish), the memory the program holds
+// (peak, and per analysed half-move: the engine is a process of its own and
+// not counted), and the time to parse and assess one half-move of the
+// 3-second capture.
+//   ladyevid-bench [--movetime MS] [--half-moves N] [--game PGN] [--parse-only]
 #include "engine/engine_output.h"
 #include "engine/move_assessment.h"
 #include "review/analysis_run.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -44,13 +47,14 @@ public:
     void ProcessEvents() override {}
 };
 
-long PeakRssKb()
+// A figure of /proc/self/status in KiB: VmHWM (the peak) or VmRSS (now).
+long StatusKb(const char* key)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(std::strlen(key)));
     return 0;
 }
 
@@ -96,14 +100,14 @@ void BenchParse()
                 static_cast<long long>(lines.size()), records, ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
 }
 
-void BenchEngine(int movetime, int halfMoves)
+void BenchEngine(int movetime, int halfMoves, const QString& game)
 {
     TGameState state;
     TTimingView view;
     view.State = &state;
     view.Limit = halfMoves;
     state.SearchMs = movetime;
-    if (const TStatus opened = OpenGame(state, view, QStringLiteral(LADYEVID_SAMPLE_GAME)); !opened) {
+    if (const TStatus opened = OpenGame(state, view, game); !opened) {
         std::printf("engine: %s\n", opened.Error().toUtf8().constData());
         return;
     }
@@ -111,8 +115,10 @@ void BenchEngine(int movetime, int halfMoves)
     config.Program = FindEngine(QString(), QString());
     TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });
     link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);  // start-up is not part of a half-move
+    const long before = StatusKb("VmRSS:");
     view.Clock.start();
     RunAnalysis(state, view, link);
+    const long peak = StatusKb("VmHWM:");
     std::vector<double> ratios;
     for (std::size_t i = 0; i + 1 < view.Starts.size(); ++i)
         ratios.push_back(double(view.Starts[i + 1] - view.Starts[i]) / 1e6 / movetime);
@@ -126,7 +132,11 @@ void BenchEngine(int movetime, int halfMoves)
         sum += r;
     std::printf("wall time per half-move / T (T=%d ms, %zu half-moves): mean %.4f, median %.4f, max %.4f\n",
                 movetime, ratios.size(), sum / double(ratios.size()), ratios[ratios.size() / 2], ratios.back());
-    std::printf("records of the run: %zu, peak resident memory %ld MiB\n", state.Records.size(), PeakRssKb() / 1024);
+    const std::size_t analysed = state.Tree.Root().Children.empty() ? 0 : state.Tree.Root().Children[0]->Children.size();
+    std::printf("memory: %zu half-moves analysed, %zu records, peak resident %.1f MiB, "
+                "%.1f KiB per half-move above the %.1f MiB at the start\n",
+                analysed, state.Records.size(), peak / 1024.0,
+                analysed ? double(peak - before) / double(analysed) : 0.0, before / 1024.0);
 }
 
 }  // namespace
@@ -134,7 +144,8 @@ void BenchEngine(int movetime, int halfMoves)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int movetime = 1000, halfMoves = 33;
+    int movetime = 1000, halfMoves = 100000;
+    QString game = QStringLiteral(LADYEVID_SAMPLE_GAME);
     bool parseOnly = false;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
@@ -142,11 +153,13 @@ int main(int argc, char** argv)
             movetime = args[++i].toInt();
         else if (args[i] == QLatin1String("--half-moves") && i + 1 < args.size())
             halfMoves = args[++i].toInt();
+        else if (args[i] == QLatin1String("--game") && i + 1 < args.size())
+            game = args[++i];
         else if (args[i] == QLatin1String("--parse-only"))
             parseOnly = true;
     }
     BenchParse();
     if (!parseOnly)
-        BenchEngine(movetime, halfMoves);
+        BenchEngine(movetime, halfMoves, game);
     return 0;
 }

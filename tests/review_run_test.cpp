@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -182,6 +183,34 @@ TEST(AnalysisRun, NeverReadyEngineDoesNotStallTheRun)
     EXPECT_LT(clock.elapsed(), 6000);
     EXPECT_FALSE(f.view.Messages.isEmpty());
     EXPECT_EQ(f.view.Messages[0], QString::fromUtf8(kEngineNotReady));
+}
+
+// An engine's line of thousands of moves: one record per move, a tree as
+// deep as the line, and no walk over it that recurses once per move.
+TEST(AnalysisRun, VeryLongVariation)
+{
+    TRunFixture f("one_knight_move.pgn", "long-line.script");
+    ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    int length = 0;
+    for (const TMove* n = f.state.Moves[0]->Next; n != nullptr; n = n->Next)
+        ++length;
+    EXPECT_EQ(length, 3999);
+    const QStringList lines = TreeLines(f.state.Tree);
+    EXPECT_GT(lines.size(), 3999 * 2);
+    // The deepest expected move, selected like any other.
+    TNodePath path{0, 0};
+    const TTreeNode* node = f.state.Tree.NodeAt(path);
+    for (int step = 0; step < 3999; ++step) {
+        const auto& kids = node->Children;
+        const auto next = std::find_if(kids.begin(), kids.end(),
+                                       [](const auto& c) { return c->Kind == TNodeKind::Expectation; });
+        ASSERT_NE(next, kids.end()) << "step " << step;
+        path.push_back(int(next - kids.begin()));
+        node = next->get();
+    }
+    SelectNode(f.state, f.view, path);
+    EXPECT_EQ(f.view.Memo.value(0), Q("2000. ... Кf6-g8"));
+    f.state.Tree.Reset();  // and a tree that deep is freed without a deep recursion
 }
 
 TEST(AnalysisRun, StopAfterTheFirstHalfMove)

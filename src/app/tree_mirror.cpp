@@ -4,13 +4,20 @@
 
 namespace {
 
-void AppendMissing(const TTreeNode& node, QTreeWidgetItem& item)
+// Walks the tree and the items side by side with a loop: a long expected
+// line nests as deep as it is long.
+void AppendMissing(const TTreeNode& root, QTreeWidgetItem& rootItem)
 {
-    for (std::size_t i = 0; i < node.Children.size(); ++i) {
-        const TTreeNode& child = *node.Children[i];
-        if (int(i) >= item.childCount())
-            item.addChild(new QTreeWidgetItem(QStringList{child.Text}));
-        AppendMissing(child, *item.child(int(i)));
+    std::vector<std::pair<const TTreeNode*, QTreeWidgetItem*>> pending{{&root, &rootItem}};
+    while (!pending.empty()) {
+        const auto [node, item] = pending.back();
+        pending.pop_back();
+        for (std::size_t i = 0; i < node->Children.size(); ++i) {
+            const TTreeNode& child = *node->Children[i];
+            if (int(i) >= item->childCount())
+                item->addChild(new QTreeWidgetItem(QStringList{child.Text}));
+            pending.emplace_back(&child, item->child(int(i)));
+        }
     }
 }
 

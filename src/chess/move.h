@@ -22,7 +22,6 @@ struct TMove {
     int32_t Score = 0;  // centipawns for the mover; a mate is +-MateScore
     TMateDistance Mate;  // the reported distance when Score is a mate
     uint16_t Loss = 0;  // best score of the same depth minus this one, never below 0
-    QString Line;
     TMove* Next = nullptr;
     TMove* Prev = nullptr;
     TCandidates Candidates;

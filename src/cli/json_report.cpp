@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -27,19 +29,30 @@ QJsonObject MoveObject(const TMove& m)
     return o;
 }
 
-QJsonObject NodeObject(const TTreeNode& node)
+// The tree as nested objects, built children first with a loop: a long
+// expected line nests as deep as it is long.
+QJsonObject NodeObject(const TTreeNode& root)
 {
-    QJsonArray children;
-    for (const auto& c : node.Children)
-        children.append(NodeObject(*c));
     static const char* const kinds[] = {"game", "moves", "move", "detail", "alternatives",
                                         "alternative", "expected", "statistics", "player", "figure"};
-    QJsonObject o{{"text", node.Text}, {"kind", QLatin1String(kinds[int(node.Kind)])}};
-    if (node.Ref >= 0)
-        o.insert(QStringLiteral("ref"), node.Ref);
-    if (!children.isEmpty())
-        o.insert(QStringLiteral("children"), children);
-    return o;
+    std::vector<const TTreeNode*> order;
+    ForEachNode(root, [&order](const TTreeNode& node, int) { order.push_back(&node); });
+    std::unordered_map<const TTreeNode*, QJsonObject> built;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const TTreeNode& node = **it;
+        QJsonObject o{{"text", node.Text}, {"kind", QLatin1String(kinds[int(node.Kind)])}};
+        if (node.Ref >= 0)
+            o.insert(QStringLiteral("ref"), node.Ref);
+        QJsonArray children;
+        for (const auto& c : node.Children) {
+            children.append(built.at(c.get()));
+            built.erase(c.get());
+        }
+        if (!children.isEmpty())
+            o.insert(QStringLiteral("children"), children);
+        built.emplace(&node, std::move(o));
+    }
+    return built.at(&root);
 }
 
 QJsonObject Statistics(const TGameState& state)
@@ -100,5 +113,6 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
                           {"moves", moves},
                           {"statistics", Statistics(state)},
                           {"tree", NodeObject(state.Tree.Root())}};
-    return QJsonDocument(doc).toJson(QJsonDocument::Indented);
+    // Compact: indenting a tree as deep as a long expected line costs the square of its depth.
+    return QJsonDocument(doc).toJson(QJsonDocument::Compact);
 }

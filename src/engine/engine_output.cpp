@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -56,14 +57,21 @@ void SetRank(std::vector<uint8_t>& ranks, int depth, int multiPv)
     ranks[std::size_t(depth - 1)] = uint8_t(multiPv - 1);
 }
 
-// Builds the variation behind a candidate: one record per further move.
-void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMoveArena& records)
+// How much of the variation the candidates of a depth before the deepest
+// keep: the reply and two moves more, all that is read of them (the reply the
+// engine expects most often, shown with the two moves after it).
+constexpr int kShallowChainMoves = 3;
+
+// Builds the variation behind a candidate: one record per further move, at
+// most `limit` of them.
+void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMoveArena& records,
+                int limit = std::numeric_limits<int>::max())
 {
     TBoard board = position;
     ApplyMove(candidate.Coord, board);
     TMove* prev = &candidate;
     qsizetype at = pv.indexOf(QLatin1Char(' '));
-    while (at >= 0 && at + 1 < pv.size()) {
+    for (int built = 0; built < limit && at >= 0 && at + 1 < pv.size(); ++built) {
         const qsizetype start = at + 1;
         at = pv.indexOf(QLatin1Char(' '), start);
         const QString m = pv.mid(start, at < 0 ? -1 : at - start);
@@ -76,7 +84,6 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
         n->Mate = MateAfterReply(prev->Mate);
         n->Depth = uint8_t(prev->Depth - 1);
         n->Loss = 0;
-        n->Line = pv.mid(start);
         n->Notation = MoveNotation(QString(), m, board);
         n->MoveNo = prev->Side == 0 ? prev->MoveNo : uint16_t(prev->MoveNo + 1);
         n->Side = prev->Side == 0 ? 1 : 0;
@@ -93,7 +100,6 @@ void TakeCandidateData(TMove& move, const TMove& c, const TBoard& position)
     move.Mate = c.Mate;
     move.Loss = c.Loss;
     move.Depth = c.Depth;
-    move.Line = c.Line;
     move.Next = c.Next;
     move.Coord = c.Coord;
     move.Notation = MoveNotation(move.San, move.Coord, position);
@@ -124,7 +130,9 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
     int best = 0;
     const QString sought = QLatin1Char('|') + move.San.str() + QLatin1Char('|');
 
-    for (const TReport& r : FinishedReports(lines, input.Message)) {
+    const std::vector<TReport> reports = FinishedReports(lines, input.Message);
+    const int deepestDepth = reports.empty() ? 0 : reports.back().Depth;
+    for (const TReport& r : reports) {
         // A deeper depth begins: the candidates of the finished one see the table as it stands.
         if (currentDepth < r.Depth && table.size() >= std::size_t(currentDepth)) {
             const TCandidates snapshot = table.Snapshot(std::size_t(currentDepth));
@@ -148,10 +156,10 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         c->Mate = r.Mate;
         c->Depth = uint8_t(currentDepth);
         c->Loss = LossBelow(best, r.Score);
-        c->Line = r.Pv;
         c->MoveNo = move.MoveNo;
         c->Side = move.Side;
-        BuildChain(*c, r.Pv, input.Position, input.Records);
+        BuildChain(*c, r.Pv, input.Position, input.Records,
+                   r.Depth == deepestDepth ? std::numeric_limits<int>::max() : kShallowChainMoves);
 
         if (currentDepth > 1) {
             for (const TMove* earlier : table[std::size_t(currentDepth - 2)]) {
@@ -209,7 +217,6 @@ bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseIn
     c->Score = deepest->Score;
     c->Mate = deepest->Mate;
     c->Depth = uint8_t(deepest->Depth);
-    c->Line = deepest->Pv;
     c->MoveNo = move.MoveNo;
     c->Side = move.Side;
     const TMove* best = move.Candidates.Deepest(0);

@@ -35,9 +35,8 @@ QString LabelWithScore(const TMove& m, QChar sep)
     return MoveLabel(m) + QStringLiteral(" (") + FormatEvaluation(m.Score, m.Mate, sep) + QLatin1Char(')');
 }
 
-}  // namespace
-
-void AddMoveDetails(TTreeNode& node, const TMove& move, QChar sep)
+// The detail lines of one move, without the line it leads to.
+void AddOwnDetails(TTreeNode& node, const TMove& move, QChar sep)
 {
     node.Add(QStringLiteral("Оценка: ") + FormatEvaluation(move.Score, move.Mate, sep));
     node.Add(QStringLiteral("Глубина анализа: ") + QString::number(move.Depth > 200 ? 0 : move.Depth) +
@@ -60,7 +59,18 @@ void AddMoveDetails(TTreeNode& node, const TMove& move, QChar sep)
     }
     if (const TMove* firstThought = t.empty() ? nullptr : t.At(0, 0))
         node.Add(QStringLiteral("Первая мысль: ") + LabelWithScore(*firstThought, sep));
-    if (move.Next != nullptr)
-        AddMoveDetails(*node.Add(QStringLiteral("Теперь ожидается: ") + MoveLabel(*move.Next), TNodeKind::Expectation),
-                       *move.Next, sep);
+}
+
+}  // namespace
+
+void AddMoveDetails(TTreeNode& node, const TMove& move, QChar sep)
+{
+    // Each expected move nests under the one before; a loop, since an
+    // engine's line can be thousands of moves long.
+    TTreeNode* at = &node;
+    for (const TMove* m = &move; m != nullptr; m = m->Next) {
+        AddOwnDetails(*at, *m, sep);
+        if (m->Next != nullptr)
+            at = at->Add(QStringLiteral("Теперь ожидается: ") + MoveLabel(*m->Next), TNodeKind::Expectation);
+    }
 }

@@ -2,6 +2,18 @@
 
 #include <algorithm>
 
+TTreeNode::~TTreeNode()
+{
+    std::vector<std::unique_ptr<TTreeNode>> pending = std::move(Children);
+    while (!pending.empty()) {
+        std::unique_ptr<TTreeNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->Children)
+            pending.push_back(std::move(child));
+        node->Children.clear();
+    }
+}
+
 TTreeNode* TTreeNode::Add(const QString& text, TNodeKind kind, int ref)
 {
     auto node = std::make_unique<TTreeNode>();
@@ -65,20 +77,23 @@ TNodePath PathOf(const TTreeNode& node)
     return path;
 }
 
-namespace {
-
-void AppendLines(const TTreeNode& node, int level, QStringList& lines)
+void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode&, int level)>& visit)
 {
-    lines << QString(qsizetype(level) * 2, QLatin1Char(' ')) + node.Text;
-    for (const auto& child : node.Children)
-        AppendLines(*child, level + 1, lines);
+    std::vector<std::pair<const TTreeNode*, int>> pending{{&root, 0}};
+    while (!pending.empty()) {
+        const auto [node, level] = pending.back();
+        pending.pop_back();
+        visit(*node, level);
+        for (auto child = node->Children.rbegin(); child != node->Children.rend(); ++child)
+            pending.emplace_back(child->get(), level + 1);
+    }
 }
-
-}  // namespace
 
 QStringList TreeLines(const TResultTree& tree)
 {
     QStringList lines;
-    AppendLines(tree.Root(), 0, lines);
+    ForEachNode(tree.Root(), [&lines](const TTreeNode& node, int level) {
+        lines << QString(qsizetype(level) * 2, QLatin1Char(' ')) + node.Text;
+    });
     return lines;
 }

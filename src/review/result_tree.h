@@ -3,6 +3,7 @@
 // mirrors it, the command line prints it, navigation works on node paths.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,12 @@ enum class TNodeKind : uint8_t {
 };
 
 struct TTreeNode {
+    TTreeNode() = default;
+    TTreeNode(const TTreeNode&) = delete;
+    TTreeNode& operator=(const TTreeNode&) = delete;
+    // Frees the subtree with a loop: a line of thousands of expected moves nests as deep.
+    ~TTreeNode();
+
     QString Text;
     TNodeKind Kind = TNodeKind::Detail;
     int Ref = -1;  // see TNodeKind
@@ -55,6 +62,10 @@ private:
 };
 
 TNodePath PathOf(const TTreeNode& node);
+
+// Visits every node in order (a node before its children), with its level;
+// a loop, whatever the depth of the tree.
+void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode&, int level)>& visit);
 
 // The tree as text lines, two blanks of indent per level.
 QStringList TreeLines(const TResultTree& tree);
