@@ -197,10 +197,11 @@ TEST(AnalysisRun, VeryLongVariation)
     EXPECT_EQ(length, 3999);
     const QStringList lines = TreeLines(f.state.Tree);
     EXPECT_GT(lines.size(), 3999 * 2);
-    // The deepest expected move, selected like any other.
+    // The deepest expected move, opened level by level and selected like any other.
     TNodePath path{0, 0};
-    const TTreeNode* node = f.state.Tree.NodeAt(path);
+    TTreeNode* node = f.state.Tree.ReachNode(path);
     for (int step = 0; step < 3999; ++step) {
+        ExpandNode(*node);
         const auto& kids = node->Children;
         const auto next = std::find_if(kids.begin(), kids.end(),
                                        [](const auto& c) { return c->Kind == TNodeKind::Expectation; });

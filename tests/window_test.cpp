@@ -103,6 +103,23 @@ TEST(Window, OpenRunAndNavigate)
     EXPECT_EQ(moves->child(3)->text(0), Q("2. ... Кb8-c6"));
     EXPECT_EQ(root->child(1)->text(0), Q("Статистика"));
 
+    // The second move of an expected line gets its nodes when it is opened.
+    auto expectation = [](QTreeWidgetItem* item) -> QTreeWidgetItem* {
+        for (int i = 0; i < item->childCount(); ++i)
+            if (item->child(i)->text(0).startsWith(Q("Теперь ожидается")))
+                return item->child(i);
+        return nullptr;
+    };
+    QTreeWidgetItem* first = expectation(moves->child(0));
+    ASSERT_NE(first, nullptr);
+    QTreeWidgetItem* second = expectation(first);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->childCount(), 0);
+    EXPECT_EQ(second->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+    second->setExpanded(true);
+    EXPECT_GT(second->childCount(), 1);
+    EXPECT_TRUE(second->child(0)->text(0).startsWith(Q("Оценка: ")));
+
     // A click on a move node, then arrow keys through the tree.
     w.Tree()->expandAll();
     w.Tree()->scrollToItem(moves->child(0));
@@ -121,6 +138,7 @@ TEST(Window, OpenRunAndNavigate)
     ApplyMove(QStringLiteral("e7e5"), afterE4);
     ApplyMove(QStringLiteral("g1f3"), afterE4);
     EXPECT_EQ(w.Board(), ShowBoard(afterE4));
+
 }
 
 TEST(Window, StopAndCloseDuringARun)

@@ -143,6 +143,12 @@ void TForm2::BuildControls()
     connect(comboBoxTimer_, &QComboBox::currentIndexChanged, this,
             [this](int index) { state_.SearchMs = (index + 1) * 1000; });
     connect(treeView1_, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
+    connect(treeView1_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (TTreeNode* node = state_.Tree.ReachNode(ItemPath(item)); node != nullptr && node->Pending) {
+            ExpandNode(*node);
+            ShowTree(state_.Tree);
+        }
+    });
 }
 
 void TForm2::OpenPath(const QString& path)

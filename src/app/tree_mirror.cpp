@@ -14,8 +14,13 @@ void AppendMissing(const TTreeNode& root, QTreeWidgetItem& rootItem)
         pending.pop_back();
         for (std::size_t i = 0; i < node->Children.size(); ++i) {
             const TTreeNode& child = *node->Children[i];
-            if (int(i) >= item->childCount())
-                item->addChild(new QTreeWidgetItem(QStringList{child.Text}));
+            if (int(i) >= item->childCount()) {
+                auto* added = new QTreeWidgetItem(QStringList{child.Text});
+                // A node whose children come when it is opened still shows it can be opened.
+                if (child.Pending)
+                    added->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+                item->addChild(added);
+            }
             pending.emplace_back(&child, item->child(int(i)));
         }
     }

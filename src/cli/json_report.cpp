@@ -5,7 +5,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -29,30 +28,40 @@ QJsonObject MoveObject(const TMove& m)
     return o;
 }
 
-// The tree as nested objects, built children first with a loop: a long
-// expected line nests as deep as it is long.
+// The tree as nested objects, from a walk in order with each node's level
+// (a loop: a long expected line nests as deep as it is long). The open
+// objects of the path from the root wait on a stack for their children.
 QJsonObject NodeObject(const TTreeNode& root)
 {
     static const char* const kinds[] = {"game", "moves", "move", "detail", "alternatives",
                                         "alternative", "expected", "statistics", "player", "figure"};
-    std::vector<const TTreeNode*> order;
-    ForEachNode(root, [&order](const TTreeNode& node, int) { order.push_back(&node); });
-    std::unordered_map<const TTreeNode*, QJsonObject> built;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const TTreeNode& node = **it;
+    struct TOpen {
+        QJsonObject Object;
+        QJsonArray Children;
+    };
+    std::vector<TOpen> open;
+    const auto close = [&open] {
+        TOpen top = std::move(open.back());
+        open.pop_back();
+        if (!top.Children.isEmpty())
+            top.Object.insert(QStringLiteral("children"), top.Children);
+        if (open.empty())
+            return top.Object;
+        open.back().Children.append(top.Object);
+        return QJsonObject();
+    };
+    QJsonObject result;
+    ForEachNode(root, [&](const TTreeNode& node, int level) {
+        while (int(open.size()) > level)
+            close();
         QJsonObject o{{"text", node.Text}, {"kind", QLatin1String(kinds[int(node.Kind)])}};
         if (node.Ref >= 0)
             o.insert(QStringLiteral("ref"), node.Ref);
-        QJsonArray children;
-        for (const auto& c : node.Children) {
-            children.append(built.at(c.get()));
-            built.erase(c.get());
-        }
-        if (!children.isEmpty())
-            o.insert(QStringLiteral("children"), children);
-        built.emplace(&node, std::move(o));
-    }
-    return built.at(&root);
+        open.push_back({o, {}});
+    });
+    while (!open.empty())
+        result = close();
+    return result;
 }
 
 QJsonObject Statistics(const TGameState& state)

@@ -55,6 +55,8 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     ResetHistory(state.History);
     state.Moves.clear();
     state.Records.Clear();
+    // The tree's nodes point at the records just released.
+    state.Tree.Reset();
 
     const TResult<QStringList> read = ReadTextLines(state.Path);
     if (!read)

@@ -63,14 +63,33 @@ void AddOwnDetails(TTreeNode& node, const TMove& move, QChar sep)
 
 }  // namespace
 
+namespace {
+
+// The expected line below a move. The first expected move's details are
+// written now: the next half-move's analysis adds to that record (its table),
+// and the node shows it as it stood when the move was analysed. The moves
+// after it never change; their details come when their node is opened.
+void AddExpectedLine(TTreeNode& node, const TMove& move, QChar sep, bool now)
+{
+    const TMove* next = move.Next;
+    if (next == nullptr)
+        return;
+    TTreeNode* expected = node.Add(QStringLiteral("Теперь ожидается: ") + MoveLabel(*next), TNodeKind::Expectation);
+    if (now) {
+        AddOwnDetails(*expected, *next, sep);
+        AddExpectedLine(*expected, *next, sep, false);
+    } else {
+        expected->Pending = [next, sep](TTreeNode& into) {
+            AddOwnDetails(into, *next, sep);
+            AddExpectedLine(into, *next, sep, false);
+        };
+    }
+}
+
+}  // namespace
+
 void AddMoveDetails(TTreeNode& node, const TMove& move, QChar sep)
 {
-    // Each expected move nests under the one before; a loop, since an
-    // engine's line can be thousands of moves long.
-    TTreeNode* at = &node;
-    for (const TMove* m = &move; m != nullptr; m = m->Next) {
-        AddOwnDetails(*at, *m, sep);
-        if (m->Next != nullptr)
-            at = at->Add(QStringLiteral("Теперь ожидается: ") + MoveLabel(*m->Next), TNodeKind::Expectation);
-    }
+    AddOwnDetails(node, move, sep);
+    AddExpectedLine(node, move, sep, true);
 }

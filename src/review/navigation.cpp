@@ -99,7 +99,7 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
 {
     if (state.History.Positions.empty() || state.Analyzing || state.Running)
         return;
-    const TTreeNode* node = state.Tree.NodeAt(path);
+    const TTreeNode* node = state.Tree.ReachNode(path);
     if (node == nullptr)
         return;
 

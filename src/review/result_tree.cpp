@@ -58,6 +58,27 @@ void TResultTree::Reset()
     ++generation_;
 }
 
+void ExpandNode(TTreeNode& node)
+{
+    if (!node.Pending)
+        return;
+    const auto build = std::move(node.Pending);
+    node.Pending = nullptr;
+    build(node);
+}
+
+TTreeNode* TResultTree::ReachNode(const TNodePath& path)
+{
+    TTreeNode* node = root_.get();
+    for (int index : path) {
+        ExpandNode(*node);
+        if (index < 0 || std::size_t(index) >= node->Children.size())
+            return nullptr;
+        node = node->Children[std::size_t(index)].get();
+    }
+    return node;
+}
+
 const TTreeNode* TResultTree::NodeAt(const TNodePath& path) const
 {
     const TTreeNode* node = root_.get();
@@ -79,13 +100,31 @@ TNodePath PathOf(const TTreeNode& node)
 
 void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode&, int level)>& visit)
 {
-    std::vector<std::pair<const TTreeNode*, int>> pending{{&root, 0}};
-    while (!pending.empty()) {
-        const auto [node, level] = pending.back();
-        pending.pop_back();
-        visit(*node, level);
-        for (auto child = node->Children.rbegin(); child != node->Children.rend(); ++child)
-            pending.emplace_back(child->get(), level + 1);
+    // A step is a node to visit, or (node == nullptr) the end of a built
+    // subtree whose holder can go.
+    struct TStep {
+        const TTreeNode* Node;
+        int Level;
+    };
+    std::vector<TStep> steps{{&root, 0}};
+    std::vector<std::unique_ptr<TTreeNode>> built;
+    while (!steps.empty()) {
+        const TStep step = steps.back();
+        steps.pop_back();
+        if (step.Node == nullptr) {
+            built.pop_back();
+            continue;
+        }
+        visit(*step.Node, step.Level);
+        const TTreeNode* holder = step.Node;
+        if (step.Node->Pending) {
+            built.push_back(std::make_unique<TTreeNode>());
+            step.Node->Pending(*built.back());
+            holder = built.back().get();
+            steps.push_back({nullptr, 0});
+        }
+        for (auto child = holder->Children.rbegin(); child != holder->Children.rend(); ++child)
+            steps.push_back({child->get(), step.Level + 1});
     }
 }
 

@@ -33,6 +33,10 @@ struct TTreeNode {
     int Ref = -1;  // see TNodeKind
     TTreeNode* Parent = nullptr;
     std::vector<std::unique_ptr<TTreeNode>> Children;
+    // Children not built yet: a review holds thousands of expected lines, each
+    // as deep as it is long, and a user opens few. Given a node, it adds the
+    // children there (see ExpandNode).
+    std::function<void(TTreeNode& into)> Pending;
 
     TTreeNode* Add(const QString& text, TNodeKind kind = TNodeKind::Detail, int ref = -1);
     // The nearest node of that kind among this node and its ancestors, or nullptr.
@@ -53,6 +57,8 @@ public:
     const TTreeNode& Root() const { return *root_; }
     // The node at a path, or nullptr when the tree has no such node.
     const TTreeNode* NodeAt(const TNodePath& path) const;
+    // The same, building the children of pending nodes on the way.
+    TTreeNode* ReachNode(const TNodePath& path);
     // Changes with every Reset, so a mirror knows to start afresh.
     int Generation() const { return generation_; }
 
@@ -63,8 +69,12 @@ private:
 
 TNodePath PathOf(const TTreeNode& node);
 
+// Builds the children of a pending node; nothing for any other node.
+void ExpandNode(TTreeNode& node);
+
 // Visits every node in order (a node before its children), with its level;
-// a loop, whatever the depth of the tree.
+// a loop, whatever the depth of the tree. The children of pending nodes are
+// built for the visit and freed after it, so the tree itself stays as small.
 void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode&, int level)>& visit);
 
 // The tree as text lines, two blanks of indent per level.
