@@ -6,6 +6,8 @@
 #include "test_util.h"
 #include "util/text_decode.h"
 
+#include "review/game_index.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -158,13 +160,45 @@ TEST(GameFile, OpeningShowsPlayersEventAndStart)
     }
 }
 
-TEST(GameFile, EchoesEveryLineOfTheFile)
+// A file of several games: each is indexed, any can be chosen, and the text
+// area shows the chosen one.
+TEST(GameFile, SeveralGamesInOneFile)
 {
+    const TResult<QStringList> lines = ReadTextLines(Fixture("two_games.pgn"));
+    ASSERT_TRUE(lines.Ok());
+    const std::vector<TGameEntry> games = IndexGames(lines.Value());
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].Tags.Event, QStringLiteral("First"));
+    EXPECT_EQ(games[0].Result, QStringLiteral("1-0"));
+    EXPECT_EQ(games[0].HalfMoves, 7);
+    EXPECT_EQ(games[1].Number, 2);
+    EXPECT_EQ(games[1].Tags.Players[1].Elo, 2450);
+    EXPECT_EQ(games[1].HalfMoves, 4);
+    EXPECT_EQ(GameListLines(games)[1], Q("2. C - D (2450), 1/2-1/2, , Second, 4 п/х"));
+
     TGameState state;
     TFakeView view;
-    EXPECT_TRUE(OpenGame(state, view, Fixture("two_games.pgn")).Ok());
-    EXPECT_EQ(view.Memo.size(), 13);
+    EXPECT_TRUE(OpenGame(state, view, Fixture("two_games.pgn"), 2).Ok());
+    EXPECT_EQ(view.Memo.first(), QStringLiteral("[Event \"Second\"]"));
     EXPECT_EQ(view.Memo.last(), QStringLiteral("1. d4 d5 2. c4 e6 1/2-1/2"));
+    EXPECT_EQ(view.PlayersLine, Q("C - D (2450)"));
+    ASSERT_TRUE(ReadGameMoves(state, view).Ok());
+    ASSERT_EQ(state.Moves.size(), 4u);
+    EXPECT_EQ(state.Moves[0]->San.str(), QStringLiteral("d4"));
+
+    const TStatus missing = OpenGame(state, view, Fixture("two_games.pgn"), 3);
+    EXPECT_EQ(missing.Error(), Q("В файле партий: 2. Партии номер 3 в нём нет."));
+}
+
+TEST(GameFile, NothingToAnalyseIsSaid)
+{
+    for (const char* file : {"empty.pgn", "no_moves.pgn"}) {
+        TGameState state;
+        TFakeView view;
+        EXPECT_TRUE(OpenGame(state, view, Fixture(file)).Ok()) << file;
+        EXPECT_FALSE(ReadGameMoves(state, view).Ok()) << file;
+        EXPECT_EQ(view.Messages, QStringList{QString::fromUtf8(kNoMovesMessage)}) << file;
+    }
 }
 
 TEST(GameFile, UnreadableFileNamesThePathAndKeepsTheRest)

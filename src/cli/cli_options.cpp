@@ -13,6 +13,8 @@ QString CliUsage()
         "  --engine-log ФАЙЛ     записать весь диалог с движком в файл\n"
         "  --annotations ФАЙЛ    файл правил комментариев\n"
         "  --json                вывести результат одним документом JSON\n"
+        "  --game N              разобрать партию номер N файла (по умолчанию первую)\n"
+        "  --list-games          перечислить партии файла (с --json: документом JSON)\n"
         "  --decimal-separator С десятичный разделитель чисел (например , или .)\n"
         "  --version             версия программы\n"
         "Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен в позиции,\n"
@@ -64,7 +66,7 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
         const QString a = args.Take();
         static const QStringList withValue = {"--time",    "--movetime", "--nodes",       "--engine",
                                               "--threads", "--hash",     "--engine-log", "--annotations",
-                                              "--decimal-separator"};
+                                              "--decimal-separator",     "--game"};
         const bool takesValue = withValue.contains(a);
         QString v;
         if (takesValue) {
@@ -100,6 +102,13 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             options.Annotations = v;
         } else if (a == QLatin1String("--json")) {
             options.Json = true;
+        } else if (a == QLatin1String("--list-games")) {
+            options.ListGames = true;
+        } else if (a == QLatin1String("--game")) {
+            const TResult<int> n = Integer(a, v, 1, 10000000, "номер партии");
+            if (!n)
+                return TError{n.Error()};
+            options.Game = n.Value();
         } else if (a == QLatin1String("--decimal-separator")) {
             if (v.size() != 1)
                 return TError{QStringLiteral("--decimal-separator принимает один символ, а не «%1».").arg(v)};

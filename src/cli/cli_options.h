@@ -14,6 +14,8 @@ struct TCliOptions {
     TEngineSettings Engine;
     QString Annotations;  // empty: the usual places
     bool Json = false;
+    int Game = 1;            // which game of the file (1-based)
+    bool ListGames = false;  // print the file's games instead of a review
     QChar DecimalSeparator;  // null: the locale's
 };
 

@@ -125,3 +125,19 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
     // Compact: indenting a tree as deep as a long expected line costs the square of its depth.
     return QJsonDocument(doc).toJson(QJsonDocument::Compact);
 }
+
+QByteArray GameListJson(const std::vector<TGameEntry>& games)
+{
+    QJsonArray list;
+    for (const TGameEntry& g : games)
+        list.append(QJsonObject{{"number", g.Number},
+                                {"white", g.Tags.Players[0].Name},
+                                {"black", g.Tags.Players[1].Name},
+                                {"whiteElo", int(g.Tags.Players[0].Elo)},
+                                {"blackElo", int(g.Tags.Players[1].Elo)},
+                                {"result", g.Result},
+                                {"date", g.Tags.Date},
+                                {"event", g.Tags.Event},
+                                {"halfMoves", g.HalfMoves}});
+    return QJsonDocument(QJsonObject{{"games", list}}).toJson(QJsonDocument::Compact);
+}

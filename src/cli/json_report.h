@@ -9,5 +9,8 @@ struct TMoveReport {
     QString Label, Commentary;
 };
 
+// The games of a file: number, players, ratings, result, date, event, half-moves.
+QByteArray GameListJson(const std::vector<TGameEntry>& games);
+
 QByteArray JsonReport(const TGameState& state, const QString& playersLine, const QString& eventLine,
                       const std::vector<TMoveReport>& analysed, const QString& end);

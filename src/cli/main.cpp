@@ -8,6 +8,8 @@
 #include "annotations/annotation_rules.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
+#include "review/game_index.h"
+#include "util/text_decode.h"
 #include "review/navigation.h"
 #include "util/number_format.h"
 
@@ -58,6 +60,23 @@ QString EndName(TRunEnd end)
     return QStringLiteral("not-started");
 }
 
+// --list-games: the file's index, as text lines or one JSON document.
+int ListGames(const TCliOptions& options, TCliView& view)
+{
+    const TResult<QStringList> lines = ReadTextLines(options.GamePath);
+    if (!lines) {
+        view.ShowMessage(lines.Error());
+        return kBadInput;
+    }
+    const std::vector<TGameEntry> games = IndexGames(lines.Value());
+    if (options.Json)
+        std::fputs(GameListJson(games).constData(), stdout);
+    else
+        for (const QString& line : GameListLines(games))
+            Print(line + QLatin1Char('\n'));
+    return kDone;
+}
+
 int Review()
 {
     const TResult<TCliOptions> parsed = ParseCliOptions(QCoreApplication::arguments());
@@ -79,8 +98,11 @@ int Review()
     else
         view.ShowMessage(rules.Error());
 
+    if (options.ListGames)
+        return ListGames(options, view);
+
     // Opening has said why when the file cannot be read or is not supported.
-    if (!OpenGame(state, view, options.GamePath))
+    if (!OpenGame(state, view, options.GamePath, options.Game))
         return kBadInput;
 
     state.SearchNodes = options.Nodes;

@@ -9,12 +9,15 @@
 // Shows the path, echoes the file, reads the players and the event line and
 // shows the start position. Does nothing during a run. A game that cannot be
 // read or reviewed is refused: its reason is shown and returned.
-TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path);
+// `gameNumber` chooses a game of a file that holds several (1-based).
+TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int gameNumber = 1);
 
 // The first half of a run: checks the path, resets the history and the move
-// list, echoes the file and reads the first game's half-moves into Moves.
+// list, echoes the file (or the chosen game of a file of several) and reads
+// the chosen game's half-moves into Moves; a game without moves is refused.
 // When the run cannot go on, the reason is shown and returned.
 TStatus ReadGameMoves(TGameState& state, TReviewView& view);
 
 extern const char* const kNoPathMessage;
 extern const char* const kSetUpNotSupportedMessage;
+extern const char* const kNoMovesMessage;

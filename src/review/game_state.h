@@ -5,6 +5,7 @@
 #include "chess/board.h"
 #include "chess/move.h"
 #include "engine/uci_dialogue.h"
+#include "review/game_index.h"
 #include "review/pgn_tags.h"
 #include "review/result_tree.h"
 #include "review/statistics.h"
@@ -14,6 +15,8 @@
 struct TGameState {
     QString Path;  // the game file shown in the path field
     TPlayers Players;
+    std::vector<TGameEntry> Games;  // the games of the file
+    int GameNumber = 1;             // the one under review (1-based)
     TMoveArena Records;  // owns every move record of the current run
     TMoves Moves;
     TPositionHistory History;  // empty until a game is opened

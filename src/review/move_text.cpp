@@ -1,39 +1,50 @@
 #include "review/move_text.h"
 
-#include <QRegularExpression>
-
 namespace {
 
-bool IsResult(const QString& token)
+// Tokens are read as views into the line: a file of thousands of games has
+// millions of them, and only the moves kept are copied.
+bool IsResult(QStringView token)
 {
     return token == QLatin1String("1-0") || token == QLatin1String("0-1") || token == QLatin1String("1/2-1/2") ||
            token == QLatin1String("*");
 }
 
-// The move in a token, or empty when the token is numbering or a glyph only.
-QString MoveOf(const QString& token)
+// The move in a token, or empty when the token is numbering or a glyph only:
+// leading "12." or "12..." is dropped, a bare number is no move, trailing
+// "!" and "?" go.
+QStringView MoveOf(QStringView token)
 {
-    static const QRegularExpression number(QStringLiteral("^\\d*\\.+"));
-    QString move = token;
-    move.remove(number);
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    if (digits.match(move).hasMatch())
-        return {};
-    while (!move.isEmpty() && (move.endsWith(QLatin1Char('!')) || move.endsWith(QLatin1Char('?'))))
-        move.chop(1);
-    return move;
+    qsizetype start = 0;
+    while (start < token.size() && token[start].isDigit())
+        ++start;
+    qsizetype dots = start;
+    while (dots < token.size() && token[dots] == QLatin1Char('.'))
+        ++dots;
+    if (dots > start)
+        start = dots;  // a move number, with its dots
+    else if (start == token.size())
+        return {};     // a bare number
+    else
+        start = 0;     // digits that are part of the move
+    qsizetype end = token.size();
+    while (end > start && (token[end - 1] == QLatin1Char('!') || token[end - 1] == QLatin1Char('?')))
+        --end;
+    return token.mid(start, end - start);
 }
 
 class Scanner {
 public:
-    TFirstGame Run(const QStringList& lines)
+    explicit Scanner(bool keepMoves) : keepMoves_(keepMoves) {}
+
+    TFirstGame Run(const QStringList& lines, int from)
     {
         game_.EndLine = int(lines.size());
-        for (int i = 0; i < lines.size() && !ended_; ++i) {
+        for (int i = from; i < lines.size() && !ended_; ++i) {
             const QString& line = lines[i];
             if (!inComment_ && line.startsWith(QLatin1Char('%')))
                 continue;
-            if (!inComment_ && variations_ == 0 && line.trimmed().startsWith(QLatin1Char('['))) {
+            if (!inComment_ && variations_ == 0 && QStringView(line).trimmed().startsWith(QLatin1Char('['))) {
                 if (moveTextSeen_) {
                     game_.EndLine = i;
                     break;
@@ -50,6 +61,12 @@ public:
 private:
     void ScanLine(const QString& line)
     {
+        qsizetype tokenStart = -1;  // where the token under way began, -1 for none
+        const auto flush = [&](qsizetype end) {
+            if (tokenStart >= 0)
+                Flush(QStringView(line).mid(tokenStart, end - tokenStart));
+            tokenStart = -1;
+        };
         for (qsizetype i = 0; i < line.size() && !ended_; ++i) {
             const QChar c = line[i];
             if (inComment_) {
@@ -58,7 +75,7 @@ private:
             }
             if (c == QLatin1Char('{') || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(';') ||
                 c.isSpace()) {
-                Flush();
+                flush(i);
                 if (c == QLatin1Char('{'))
                     inComment_ = true;
                 else if (c == QLatin1Char('('))
@@ -66,43 +83,56 @@ private:
                 else if (c == QLatin1Char(')') && variations_ > 0)
                     --variations_;
                 else if (c == QLatin1Char(';'))
-                    break;
+                    return;
                 continue;
             }
-            if (variations_ == 0)
-                token_ += c;
+            if (variations_ == 0 && tokenStart < 0)
+                tokenStart = i;
         }
-        Flush();
+        if (!ended_)
+            flush(line.size());
     }
 
-    void Flush()
+    void Flush(QStringView token)
     {
-        const QString token = std::exchange(token_, QString());
         if (token.isEmpty() || token.startsWith(QLatin1Char('$')))
             return;
         moveTextSeen_ = true;
         if (IsResult(token)) {
+            game_.Result = token.toString();
             ended_ = true;
             return;
         }
-        const QString move = MoveOf(token);
+        const QStringView move = MoveOf(token);
         if (move.isEmpty())
             return;
-        const std::size_t n = game_.Moves.size();
-        game_.Moves.push_back(TMoveText{uint16_t(n / 2 + 1), uint8_t(n % 2), move.left(6)});
+        const std::size_t n = moveCount_++;
+        if (keepMoves_)
+            game_.Moves.push_back(TMoveText{uint16_t(n / 2 + 1), uint8_t(n % 2), move.left(6).toString()});
     }
 
+    const bool keepMoves_;
     TFirstGame game_;
-    QString token_;
+    std::size_t moveCount_ = 0;
     bool inComment_ = false;
     int variations_ = 0;
     bool moveTextSeen_ = false;
     bool ended_ = false;
+
+public:
+    std::size_t MoveCount() const { return moveCount_; }
 };
 
 }  // namespace
 
-TFirstGame ReadFirstGame(const QStringList& lines)
+TFirstGame ReadFirstGame(const QStringList& lines, int from)
 {
-    return Scanner().Run(lines);
+    return Scanner(true).Run(lines, from);
+}
+
+TGameExtent MeasureGame(const QStringList& lines, int from)
+{
+    Scanner scanner(false);
+    TFirstGame game = scanner.Run(lines, from);
+    return {game.EndLine, int(scanner.MoveCount()), std::move(game.Result)};
 }

@@ -12,8 +12,9 @@ struct TMoveText {
 };
 
 struct TFirstGame {
-    int EndLine = 0;  // lines [0, EndLine) belong to the first game
+    int EndLine = 0;  // lines [from, EndLine) belong to the game
     std::vector<TMoveText> Moves;
+    QString Result;   // the result token that ended it, empty when none did
 };
 
 // Tokenises the move text across lines: skips comments ({...} over several
@@ -21,4 +22,14 @@ struct TFirstGame {
 // numbers ("12." and "12...") and lines starting with "%". The game ends at
 // its result token or at the tag section of the next game. Half-moves are
 // numbered by their place in the game, White and Black alternating.
-TFirstGame ReadFirstGame(const QStringList& lines);
+// Where a game ends, how many half-moves it has and its result, without
+// keeping the moves: what an index of a file's games needs.
+struct TGameExtent {
+    int EndLine = 0;
+    int HalfMoves = 0;
+    QString Result;
+};
+TGameExtent MeasureGame(const QStringList& lines, int from);
+
+// Reads the game that starts at line `from`.
+TFirstGame ReadFirstGame(const QStringList& lines, int from = 0);

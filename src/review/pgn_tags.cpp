@@ -8,15 +8,14 @@ TPlayers DefaultPlayers()
 namespace {
 
 // The value of a tag in the line, or nothing when the opener does not occur.
-bool TagValue(const QString& line, const QString& name, QString& value)
+bool TagValue(const QString& line, QLatin1String opener, QString& value)
 {
-    const QString opener = QLatin1Char('[') + name + QStringLiteral(" \"");
     const qsizetype at = line.indexOf(opener);
     if (at < 0)
         return false;
-    const QString rest = line.mid(at + opener.size());
-    const qsizetype end = rest.indexOf(QStringLiteral("\"]"));
-    value = end < 0 ? QString() : rest.left(end);
+    const QStringView rest = QStringView(line).mid(at + opener.size());
+    const qsizetype end = rest.indexOf(QLatin1String("\"]"));
+    value = end < 0 ? QString() : rest.left(end).toString();
     return true;
 }
 
@@ -40,21 +39,23 @@ TGameTags ReadTags(const QStringList& lines)
     TGameTags tags;
     QString v;
     for (const QString& line : lines) {
-        if (TagValue(line, QStringLiteral("White"), v))
+        if (!line.contains(QLatin1Char('[')))
+            continue;
+        if (TagValue(line, QLatin1String("[White \""), v))
             tags.Players[0].Name = v;
-        if (TagValue(line, QStringLiteral("Black"), v))
+        if (TagValue(line, QLatin1String("[Black \""), v))
             tags.Players[1].Name = v;
-        if (TagValue(line, QStringLiteral("WhiteElo"), v))
+        if (TagValue(line, QLatin1String("[WhiteElo \""), v))
             tags.Players[0].Elo = RatingOf(v);
-        if (TagValue(line, QStringLiteral("BlackElo"), v))
+        if (TagValue(line, QLatin1String("[BlackElo \""), v))
             tags.Players[1].Elo = RatingOf(v);
-        if (TagValue(line, QStringLiteral("Event"), v))
+        if (TagValue(line, QLatin1String("[Event \""), v))
             tags.Event = OrPlaceholder(v, "[Событие неизвестно]");
-        if (TagValue(line, QStringLiteral("Site"), v))
+        if (TagValue(line, QLatin1String("[Site \""), v))
             tags.Site = OrPlaceholder(v, "[Место неизвестно]");
-        if (TagValue(line, QStringLiteral("Date"), v))
+        if (TagValue(line, QLatin1String("[Date \""), v))
             tags.Date = OrPlaceholder(v, "[Дата неизвестно]");
-        if (TagValue(line, QStringLiteral("FEN"), v))
+        if (TagValue(line, QLatin1String("[FEN \""), v))
             tags.Fen = v;
     }
     return tags;
