@@ -7,6 +7,10 @@
 #include "util/text_decode.h"
 
 #include "review/game_index.h"
+#include "util/text_decode.h"
+
+#include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,11 @@ TEST(MoveText, EveryLayoutYieldsEveryHalfMove)
         {"utf8_cyrillic.pgn", "d4 d5 c4 e6 Nc3 Nf6"},
         {"cp1251_cyrillic.pgn", "d4 d5 c4 e6 Nc3 Nf6"},
         {"empty.pgn", ""},
+        {"tag_and_moves_same_line.pgn", "e4 e5 Nf3"},
+        {"cr_only.pgn", "e4 e5 Nf3"},
+        {"tag_value_two_lines.pgn", "e4 e5 Nf3"},
+        {"long_algebraic.pgn", "e2e4 e7e5 Ng1f3 Nb8c6 Bf1b5"},
+        {"en_passant_note.pgn", "e4 d5 exd5 c5 dxc6 Nxc6"},
         {"no_tags.pgn",
          "e4 e5 Nf3 Nc6 Bb5 a6 Ba4 Nf6 O-O Be7 Re1 b5 Bb3 d6 c3 O-O h3 Nb8 d4 Nbd7 c4 c6 cxb5 axb5 Nc3 Bb7 "
          "Bg5 b4 Nb1 h6 Bh4 c5 dxe5 Nxe4 Bxe7 Qxe7 exd6 Qf6 Nbd2 Nxd6"},
@@ -188,6 +197,45 @@ TEST(GameFile, SeveralGamesInOneFile)
 
     const TStatus missing = OpenGame(state, view, Fixture("two_games.pgn"), 3);
     EXPECT_EQ(missing.Error(), Q("В файле партий: 2. Партии номер 3 в нём нет."));
+}
+
+// What the reader cannot use it says, with the game and the line; it never
+// drops or invents a move in silence.
+TEST(GameFile, UnusableFilesAreRefusedClearly)
+{
+    struct Case {
+        const char* file;
+        const char* message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"unclosed_comment.pgn", "Партия 1: Комментарий «{», открытый в строке 3, не закрыт"},
+        {"unclosed_variation.pgn", "Партия 1: Вариант «(», открытый в строке 3, не закрыт"},
+        {"binary.pgn", "не текстовый"},
+    };
+    for (const Case& c : cases) {
+        TGameState state;
+        TFakeView view;
+        static_cast<void>(OpenGame(state, view, Fixture(c.file)));
+        const TStatus read = ReadGameMoves(state, view);
+        ASSERT_FALSE(read.Ok()) << c.file;
+        EXPECT_TRUE(read.Error().contains(Q(c.message))) << read.Error().toStdString();
+        EXPECT_TRUE(state.Moves.empty()) << c.file;
+    }
+    // A pipe would be read without end.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("game.pgn"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const TResult<QStringList> piped = ReadTextLines(fifo);
+    ASSERT_FALSE(piped.Ok());
+    EXPECT_TRUE(piped.Error().contains(Q("не обычный файл"))) << piped.Error().toStdString();
+}
+
+TEST(GameFile, Utf8WithABrokenByteStaysUtf8)
+{
+    TGameState state;
+    TFakeView view;
+    EXPECT_TRUE(OpenGame(state, view, Fixture("utf8_one_bad_byte.pgn")).Ok());
+    EXPECT_EQ(view.PlayersLine, Q("Петров \uFFFD - Сидорова"));
 }
 
 TEST(GameFile, NothingToAnalyseIsSaid)

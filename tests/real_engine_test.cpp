@@ -158,6 +158,32 @@ TEST(RealEngine, NodeBudgetIsReproducible)
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// Any game of a file of several, and its index; long algebraic move text.
+TEST(RealEngine, ChosenGameOfAFile)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--list-games"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(cli.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 2);
+
+    for (const auto& [args, moves] : std::vector<std::pair<QStringList, int>>{
+             {{QStringLiteral("--game"), QStringLiteral("2"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn")}, 4},
+             {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/long_algebraic.pgn")}, 5}}) {
+        cli.start(QStringLiteral(LADYEVID_CLI), QStringList{QStringLiteral("--movetime"), QStringLiteral("50"),
+                                                            QStringLiteral("--json")} + args);
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        const QJsonObject doc = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        EXPECT_EQ(doc.value(QStringLiteral("moves")).toArray().size(), moves) << args.join(QLatin1Char(' ')).toStdString();
+    }
+
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QStringLiteral("50"),
+                                              QStringLiteral(LADYEVID_TEST_DATA "/pgn/ambiguous.pgn")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError()).contains(Q("Ход 3. Nd2 неоднозначен: так можно записать Кb1-d2 и Кf3-d2")));
+}
+
 TEST(RealEngine, CommandLineEndToEnd)
 {
     QProcess cli;
@@ -192,6 +218,9 @@ TEST(RealEngine, CommandLineEndToEnd)
         {{QStringLiteral("--movetime"), QStringLiteral("50"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/first_move_unknown.pgn")}, 3},
         {{QStringLiteral("--engine"), QStringLiteral("/nonexistent/engine"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 4},
         {{QStringLiteral("--threads"), QStringLiteral("9999"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 2},
+        {{QStringLiteral("--movetime"), QStringLiteral("50"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/ambiguous.pgn")}, 3},
+        {{QStringLiteral("--game"), QStringLiteral("3"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn")}, 2},
+        {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/unclosed_comment.pgn")}, 2},
         {{QStringLiteral("--engine-log"), QStringLiteral("/nonexistent/folder/engine.log"),
           QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 2},
     };

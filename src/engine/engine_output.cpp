@@ -226,3 +226,13 @@ bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseIn
     move.Ranks.clear();
     return true;
 }
+
+QStringList MovesMatchingPlayed(const TMove& move, const TBoard& position)
+{
+    const QString sought = QLatin1Char('|') + move.San.str() + QLatin1Char('|');
+    QStringList coords;
+    for (const TMove* c : move.Candidates.back())
+        if (c != nullptr && !coords.contains(c->Coord.str()) && SanForms(c->Coord, position).contains(sought))
+            coords << c->Coord.str();
+    return coords;
+}

@@ -22,6 +22,10 @@ struct TParseInput {
 // an empty Coord. Throws TEngineOutputError for a report item that is not a number.
 void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input);
 
+// The different moves of the deepest depth that the played move's text may
+// stand for: more than one means the game file's move is ambiguous.
+QStringList MovesMatchingPlayed(const TMove& move, const TBoard& position);
+
 // For a played move the engine did not list at the deepest depth: takes its
 // score, mate, depth, variation, expected reply, coordinate move and notation
 // from a search of that move alone (the deepest finished report whose move is

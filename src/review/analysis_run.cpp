@@ -2,6 +2,7 @@
 
 #include "annotations/move_label.h"
 #include "chess/board_view.h"
+#include "chess/move_notation.h"
 #include "chess/move_search.h"
 #include "engine/engine_output.h"
 #include "engine/move_assessment.h"
@@ -79,8 +80,19 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TEngineLink& link,
         if (link.LastFailure() != TEngineLink::TFailure::None)
             return LinkEnd(link);
         ParseEngineOutput(lines, move, input);
-        if (!move.Coord.isEmpty())
+        if (!move.Coord.isEmpty()) {
+            // Two legal moves the text may stand for: guessing would blame a correct move later.
+            if (const QStringList both = MovesMatchingPlayed(move, position); both.size() > 1) {
+                QStringList shown;
+                for (const QString& coord : both)
+                    shown << MoveNotation(QString(), coord, position);
+                view.ShowMessage(QStringLiteral("Ход %1 неоднозначен: так можно записать %2. Анализ прерван!")
+                                     .arg(HalfMoveName(move), shown.join(QStringLiteral(" и "))));
+                move.Coord = QString();
+                return TRunEnd::NoMatch;
+            }
             return TRunEnd::Completed;
+        }
         // Not among the engine's lines (it gives fewer lines than there are
         // moves): the move alone, with the same budget.
         const QStringList coords = CoordsForSan(move.San, position, move.Side);

@@ -90,6 +90,8 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     if (StartsFromSetUpPosition(chosen.Value().Tags))
         return Refuse(view, QString::fromUtf8(kSetUpNotSupportedMessage));
     const TFirstGame game = ReadFirstGame(lines, chosen.Value().FirstLine);
+    if (!game.Error.isEmpty())
+        return Refuse(view, QStringLiteral("Партия %1: %2").arg(state.GameNumber).arg(game.Error));
     if (game.Moves.empty())
         return Refuse(view, QString::fromUtf8(kNoMovesMessage));
     for (const TMoveText& text : game.Moves) {

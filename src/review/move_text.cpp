@@ -15,6 +15,8 @@ bool IsResult(QStringView token)
 // "!" and "?" go.
 QStringView MoveOf(QStringView token)
 {
+    if (token == QLatin1String("e.p."))
+        return {};
     qsizetype start = 0;
     while (start < token.size() && token[start].isDigit())
         ++start;
@@ -33,6 +35,40 @@ QStringView MoveOf(QStringView token)
     return token.mid(start, end - start);
 }
 
+bool IsFile(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('h');
+}
+
+bool IsRank(QChar c)
+{
+    return c >= QLatin1Char('1') && c <= QLatin1Char('8');
+}
+
+// Long algebraic with a hyphen ("e2-e4", "Ng1-f3", "e7-e8=Q") as the
+// hyphen-free form the algebraic forms know ("e2e4", "Ng1f3").
+QString WithoutSquareHyphen(QStringView move)
+{
+    const qsizetype dash = move.indexOf(QLatin1Char('-'));
+    if (dash >= 2 && dash + 2 < move.size() && IsFile(move[dash - 2]) && IsRank(move[dash - 1]) &&
+        IsFile(move[dash + 1]) && IsRank(move[dash + 2]))
+        return move.left(dash).toString() + move.mid(dash + 1).toString();
+    return move.toString();
+}
+
+// The number of '"' in a line that are not escaped by a backslash.
+int QuoteCount(QStringView line)
+{
+    int count = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == QLatin1Char('\\'))
+            ++i;
+        else if (line[i] == QLatin1Char('"'))
+            ++count;
+    }
+    return count;
+}
+
 class Scanner {
 public:
     explicit Scanner(bool keepMoves) : keepMoves_(keepMoves) {}
@@ -40,8 +76,15 @@ public:
     TFirstGame Run(const QStringList& lines, int from)
     {
         game_.EndLine = int(lines.size());
+        bool inTagValue = false;  // a tag value that runs on from the line before
         for (int i = from; i < lines.size() && !ended_; ++i) {
             const QString& line = lines[i];
+            if (inTagValue) {
+                inTagValue = QuoteCount(line) % 2 == 0;
+                if (!inTagValue)
+                    ScanLine(line, line.lastIndexOf(QLatin1Char(']')) + 1, i);
+                continue;
+            }
             if (!inComment_ && line.startsWith(QLatin1Char('%')))
                 continue;
             if (!inComment_ && variations_ == 0 && QStringView(line).trimmed().startsWith(QLatin1Char('['))) {
@@ -49,17 +92,28 @@ public:
                     game_.EndLine = i;
                     break;
                 }
+                inTagValue = QuoteCount(line) % 2 == 1;
+                // Move text may follow the tag on its line: [Result "1-0"] e4 *
+                if (!inTagValue)
+                    ScanLine(line, line.lastIndexOf(QLatin1Char(']')) + 1, i);
                 continue;
             }
-            ScanLine(line);
+            ScanLine(line, 0, i);
             if (ended_)
                 game_.EndLine = i + 1;
         }
+        if (!ended_ && inComment_)
+            game_.Error = QStringLiteral("Комментарий «{», открытый в строке %1, не закрыт до конца файла.")
+                              .arg(openedAt_ + 1);
+        else if (!ended_ && variations_ > 0)
+            game_.Error = QStringLiteral("Вариант «(», открытый в строке %1, не закрыт до конца файла.")
+                              .arg(openedAt_ + 1);
         return std::move(game_);
     }
 
 private:
-    void ScanLine(const QString& line)
+    // Scans a line from `from` on; `number` is its index in the file.
+    void ScanLine(const QString& line, qsizetype from, int number)
     {
         qsizetype tokenStart = -1;  // where the token under way began, -1 for none
         const auto flush = [&](qsizetype end) {
@@ -67,7 +121,7 @@ private:
                 Flush(QStringView(line).mid(tokenStart, end - tokenStart));
             tokenStart = -1;
         };
-        for (qsizetype i = 0; i < line.size() && !ended_; ++i) {
+        for (qsizetype i = from; i < line.size() && !ended_; ++i) {
             const QChar c = line[i];
             if (inComment_) {
                 inComment_ = c != QLatin1Char('}');
@@ -76,10 +130,13 @@ private:
             if (c == QLatin1Char('{') || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(';') ||
                 c.isSpace()) {
                 flush(i);
-                if (c == QLatin1Char('{'))
+                if (c == QLatin1Char('{')) {
                     inComment_ = true;
-                else if (c == QLatin1Char('('))
-                    ++variations_;
+                    openedAt_ = number;
+                } else if (c == QLatin1Char('(')) {
+                    if (variations_++ == 0)
+                        openedAt_ = number;
+                }
                 else if (c == QLatin1Char(')') && variations_ > 0)
                     --variations_;
                 else if (c == QLatin1Char(';'))
@@ -108,7 +165,7 @@ private:
             return;
         const std::size_t n = moveCount_++;
         if (keepMoves_)
-            game_.Moves.push_back(TMoveText{uint16_t(n / 2 + 1), uint8_t(n % 2), move.left(6).toString()});
+            game_.Moves.push_back(TMoveText{uint16_t(n / 2 + 1), uint8_t(n % 2), WithoutSquareHyphen(move).left(6)});
     }
 
     const bool keepMoves_;
@@ -116,6 +173,7 @@ private:
     std::size_t moveCount_ = 0;
     bool inComment_ = false;
     int variations_ = 0;
+    int openedAt_ = 0;  // the line of the comment or outermost variation still open
     bool moveTextSeen_ = false;
     bool ended_ = false;
 
@@ -134,5 +192,5 @@ TGameExtent MeasureGame(const QStringList& lines, int from)
 {
     Scanner scanner(false);
     TFirstGame game = scanner.Run(lines, from);
-    return {game.EndLine, int(scanner.MoveCount()), std::move(game.Result)};
+    return {game.EndLine, int(scanner.MoveCount()), std::move(game.Result), std::move(game.Error)};
 }

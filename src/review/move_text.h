@@ -15,19 +15,25 @@ struct TFirstGame {
     int EndLine = 0;  // lines [from, EndLine) belong to the game
     std::vector<TMoveText> Moves;
     QString Result;   // the result token that ended it, empty when none did
+    QString Error;    // why the move text cannot be trusted (a comment never closed), or empty
 };
 
 // Tokenises the move text across lines: skips comments ({...} over several
 // lines, ";" to the end of the line), variations (nested), "$n" glyphs, move
-// numbers ("12." and "12...") and lines starting with "%". The game ends at
-// its result token or at the tag section of the next game. Half-moves are
-// numbered by their place in the game, White and Black alternating.
+// numbers ("12." and "12..."), "e.p." and lines starting with "%". A tag line
+// may carry move text after its last "]", and a tag value may run on to the
+// next line. Long algebraic "e2-e4" is read as "e2e4". The game ends at its
+// result token or at the tag section of the next game; a comment or a
+// variation still open at the end of the file is an Error that says where it
+// opened. Half-moves are numbered by their place in the game, White and Black
+// alternating.
 // Where a game ends, how many half-moves it has and its result, without
 // keeping the moves: what an index of a file's games needs.
 struct TGameExtent {
     int EndLine = 0;
     int HalfMoves = 0;
     QString Result;
+    QString Error;
 };
 TGameExtent MeasureGame(const QStringList& lines, int from);
 

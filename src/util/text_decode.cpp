@@ -1,6 +1,7 @@
 #include "util/text_decode.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -22,6 +23,27 @@ char16_t Cp1251ToUnicode(unsigned char byte)
     return kCp1251High[byte - 0x80];
 }
 
+// Counts the well-formed UTF-8 sequences of two to four bytes and the bytes
+// that belong to none.
+void CountUtf8(const QByteArray& bytes, qsizetype& valid, qsizetype& invalid)
+{
+    valid = invalid = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        bool ok = length > 0 && i + length <= bytes.size();
+        for (int k = 1; ok && k < length; ++k)
+            ok = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+        if (!ok) {
+            ++invalid;
+            ++i;
+            continue;
+        }
+        valid += length > 1;
+        i += length;
+    }
+}
+
 }  // namespace
 
 QString DecodeText(const QByteArray& bytes)
@@ -32,6 +54,12 @@ QString DecodeText(const QByteArray& bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
+    // A UTF-8 file with a few broken bytes stays UTF-8 (each broken byte
+    // becomes U+FFFD) rather than turning every name into mojibake.
+    qsizetype valid = 0, invalid = 0;
+    CountUtf8(bytes, valid, invalid);
+    if (valid > 0 && invalid * 10 <= valid)
+        return QString::fromUtf8(bytes);
     text.clear();
     text.reserve(bytes.size());
     for (char byte : bytes)
@@ -59,22 +87,37 @@ QByteArray EncodeCp1251(const QString& text)
 
 QStringList SplitLines(const QString& text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
+            continue;
+        lines << text.mid(start, i - start);
+        // CR LF is one line break; a CR alone (old Mac files) is one too.
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines << text.mid(start);
     return lines;
 }
 
 TResult<QStringList> ReadTextLines(const QString& path)
 {
+    // A pipe or a device would be read without end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return TError{QStringLiteral("«%1» не обычный файл, а %2: прочитать его нельзя.")
+                          .arg(path, info.isDir() ? QStringLiteral("папка") : QStringLiteral("канал или устройство"))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TError{QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return TError{QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString())};
+    if (bytes.contains('\0'))
+        return TError{QStringLiteral("Файл «%1» не текстовый (в нём есть нулевые байты): это не партия "
+                                     "в формате PGN и не файл правил.")
+                          .arg(path)};
     return SplitLines(DecodeText(bytes));
 }
