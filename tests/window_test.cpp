@@ -11,6 +11,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include "game_chooser.h"
+#include "util/text_decode.h"
+
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 #include "board_widget.h"
@@ -163,4 +167,41 @@ TEST(Window, StopAndCloseDuringARun)
         EXPECT_EQ(w.form.Engine().EngineProcessId(), 0u);
         EXPECT_TRUE(w.boxes.isEmpty()) << "closing shows no engine messages";
     }
+}
+
+// A file of several games: the chooser asks which, and another game of the
+// same file can be chosen later without the file dialog.
+TEST(Window, GamesOfAFile)
+{
+    Window w;
+    std::vector<int> offered;
+    int answer = 2;
+    w.form.ChooseGameOf = [&](const std::vector<TGameEntry>& games, int current) {
+        offered = {int(games.size()), current};
+        return answer;
+    };
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn"));
+    EXPECT_EQ(offered, std::vector<int>({2, 1}));
+    EXPECT_EQ(w.Get<QLabel>("Label1")->text(), Q("C - D (2450)"));
+    QPushButton* games = w.Get<QPushButton>("Button4");
+    ASSERT_TRUE(games->isEnabled());
+    answer = 1;
+    QTest::mouseClick(games, Qt::LeftButton);
+    EXPECT_EQ(offered, std::vector<int>({2, 2}));
+    EXPECT_EQ(w.Get<QLabel>("Label1")->text(), Q("A (2100) - B"));
+    answer = 0;  // cancelled: the open game stays
+    QTest::mouseClick(games, Qt::LeftButton);
+    EXPECT_EQ(w.Get<QLabel>("Label1")->text(), Q("A (2100) - B"));
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    EXPECT_FALSE(games->isEnabled());
+
+    // The chooser itself: filtered by what is typed, sorted by a click on a column.
+    const TResult<QStringList> lines = ReadTextLines(QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn"));
+    TGameChooser chooser(IndexGames(lines.Value()), 1);
+    EXPECT_EQ(chooser.Chosen(), 1);
+    chooser.findChild<QLineEdit*>(QStringLiteral("GameFilter"))->setText(QStringLiteral("second"));
+    EXPECT_EQ(chooser.Chosen(), 2);
+    auto* table = chooser.findChild<QTableWidget*>(QStringLiteral("GameTable"));
+    EXPECT_TRUE(table->isRowHidden(0));
+    EXPECT_TRUE(table->isSortingEnabled());
 }

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "board_widget.h"
+#include "game_chooser.h"
 #include "tree_mirror.h"
 
 #include "annotations/annotation_rules.h"
@@ -10,6 +11,7 @@
 #include "review/game_file.h"
 #include "review/navigation.h"
 #include "util/number_format.h"
+#include "util/text_decode.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,6 +71,7 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
         return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("PGN files (*.pgn)"));
     };
     ShowBox = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    ChooseGameOf = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGame(games, current, this); };
     BuildControls();
     state_.DecimalSeparator = LocaleDecimalSeparator();
     // The window stays usable while the engine thinks.
@@ -91,8 +94,12 @@ void TForm2::BuildControls()
     f.setPixelSize(13);
     setFont(f);
 
-    edit1_ = Place<QLineEdit>(this, "Edit1", 8, 8, 336, 24);
+    edit1_ = Place<QLineEdit>(this, "Edit1", 8, 8, 256, 24);
     edit1_->setReadOnly(true);
+    button4_ = Place<QPushButton>(this, "Button4", 266, 8, 76, 25);
+    button4_->setText(QStringLiteral("Партии..."));
+    button4_->setToolTip(QStringLiteral("Выбрать другую партию этого файла"));
+    button4_->setEnabled(false);
     button3_ = Place<QPushButton>(this, "Button3", 344, 8, 81, 25);
     button3_->setText(QStringLiteral("Открыть..."));
     button1_ = Place<QPushButton>(this, "Button1", 431, 8, 75, 25);
@@ -140,6 +147,7 @@ void TForm2::BuildControls()
     connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(button2_, &QPushButton::clicked, this, [this] { RequestStop(state_); });
     connect(button3_, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(button4_, &QPushButton::clicked, this, [this] { Button4Click(); });
     connect(comboBoxTimer_, &QComboBox::currentIndexChanged, this,
             [this](int index) { state_.SearchMs = (index + 1) * 1000; });
     connect(treeView1_, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
@@ -153,8 +161,26 @@ void TForm2::BuildControls()
 
 void TForm2::OpenPath(const QString& path)
 {
+    int number = 1;
+    if (const TResult<QStringList> lines = ReadTextLines(path); lines) {
+        const std::vector<TGameEntry> games = IndexGames(lines.Value());
+        if (games.size() > 1) {
+            number = ChooseGameOf(games, 1);
+            if (number == 0)
+                return;
+        }
+    }
     // A refused game has already been explained in a message box.
-    static_cast<void>(OpenGame(state_, *this, path));
+    static_cast<void>(OpenGame(state_, *this, path, number));
+    button4_->setEnabled(state_.Games.size() > 1);
+}
+
+void TForm2::Button4Click()
+{
+    if (state_.Analyzing || state_.Running || state_.Games.size() < 2)
+        return;
+    if (const int number = ChooseGameOf(state_.Games, state_.GameNumber); number != 0)
+        static_cast<void>(OpenGame(state_, *this, state_.Path, number));
 }
 
 void TForm2::Button3Click()
@@ -235,6 +261,7 @@ void TForm2::DrawBoard(const QStringList& lines)
 void TForm2::SetAnalyzeEnabled(bool enabled)
 {
     button1_->setEnabled(enabled);
+    button4_->setEnabled(enabled && state_.Games.size() > 1);
 }
 
 void TForm2::ShowTree(const TResultTree& tree)

@@ -24,11 +24,14 @@ public:
     explicit TForm2(TEngineConfig engine, QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // Opens a game as if it had been chosen in the file dialog.
+    // Opens a game as if it had been chosen in the file dialog; for a file of
+    // several games, the chooser asks which.
     void OpenPath(const QString& path);
 
-    // Replaceable for tests: the file dialog and the message box.
+    // Replaceable for tests: the file dialog, the game chooser (the games, the
+    // current one; 0 for none chosen) and the message box.
     std::function<QString()> ChooseFile;
+    std::function<int(const std::vector<TGameEntry>&, int)> ChooseGameOf;
     std::function<void(const QString&)> ShowBox;
 
     TGameState& State() { return state_; }
@@ -53,6 +56,7 @@ protected:
 private:
     void Button1Click();
     void Button3Click();
+    void Button4Click();
     void TreeView1Click();
     void BuildControls();
 
@@ -65,6 +69,7 @@ private:
     QPushButton* button1_ = nullptr;
     QPushButton* button2_ = nullptr;
     QPushButton* button3_ = nullptr;
+    QPushButton* button4_ = nullptr;  // another game of the same file
     QComboBox* comboBoxTimer_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTreeWidget* treeView1_ = nullptr;

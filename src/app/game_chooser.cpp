@@ -1,0 +1,105 @@
+#include "game_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A cell that sorts by its number, not by its text.
+QTableWidgetItem* NumberItem(int value)
+{
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::DisplayRole, value);
+    return item;
+}
+
+QTableWidgetItem* TextItem(const QString& text)
+{
+    return new QTableWidgetItem(text);
+}
+
+}  // namespace
+
+TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("GameChooser"));
+    setWindowTitle(QStringLiteral("Партии файла"));
+    resize(820, 480);
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("GameFilter"));
+    filter_->setPlaceholderText(QStringLiteral("Отбор: игрок, событие, дата, результат..."));
+    filter_->setClearButtonEnabled(true);
+    table_ = new QTableWidget(int(games.size()), 9, this);
+    table_->setObjectName(QStringLiteral("GameTable"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Белые"), QStringLiteral("Эло"),
+                                       QStringLiteral("Чёрные"), QStringLiteral("Эло"), QStringLiteral("Результат"),
+                                       QStringLiteral("Дата"), QStringLiteral("Событие"), QStringLiteral("Полуходов")});
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->verticalHeader()->hide();
+    for (int row = 0; row < int(games.size()); ++row) {
+        const TGameEntry& g = games[std::size_t(row)];
+        table_->setItem(row, 0, NumberItem(g.Number));
+        table_->setItem(row, 1, TextItem(g.Tags.Players[0].Name));
+        table_->setItem(row, 2, NumberItem(g.Tags.Players[0].Elo));
+        table_->setItem(row, 3, TextItem(g.Tags.Players[1].Name));
+        table_->setItem(row, 4, NumberItem(g.Tags.Players[1].Elo));
+        table_->setItem(row, 5, TextItem(g.Result));
+        table_->setItem(row, 6, TextItem(g.Tags.Date));
+        table_->setItem(row, 7, TextItem(g.Tags.Event));
+        table_->setItem(row, 8, NumberItem(g.HalfMoves));
+    }
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(0, Qt::AscendingOrder);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    if (current >= 1 && current <= int(games.size()))
+        table_->selectRow(current - 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(filter_);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+    connect(filter_, &QLineEdit::textChanged, this, &TGameChooser::Filter);
+    connect(table_, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    table_->setFocus();
+}
+
+void TGameChooser::Filter(const QString& text)
+{
+    int firstShown = -1;
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        bool match = text.isEmpty();
+        for (int column = 0; column < table_->columnCount() && !match; ++column)
+            match = table_->item(row, column)->text().contains(text, Qt::CaseInsensitive);
+        table_->setRowHidden(row, !match);
+        if (match && firstShown < 0)
+            firstShown = row;
+    }
+    // Enter then opens the first game that is left.
+    if (firstShown >= 0 && (table_->currentRow() < 0 || table_->isRowHidden(table_->currentRow())))
+        table_->selectRow(firstShown);
+}
+
+int TGameChooser::Chosen() const
+{
+    const int row = table_->currentRow();
+    if (row < 0 || table_->isRowHidden(row))
+        return 0;
+    return table_->item(row, 0)->data(Qt::DisplayRole).toInt();
+}
+
+int ChooseGame(const std::vector<TGameEntry>& games, int current, QWidget* parent)
+{
+    TGameChooser chooser(games, current, parent);
+    return chooser.exec() == QDialog::Accepted ? chooser.Chosen() : 0;
+}
