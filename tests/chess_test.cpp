@@ -1,4 +1,5 @@
 #include "chess/board.h"
+#include "chess/fen.h"
 #include "chess/board_view.h"
 #include "chess/move.h"
 #include "chess/move_notation.h"
@@ -166,4 +167,43 @@ TEST(BoardView, FontCharacters)
     const QStringList kings = ShowBoard(BoardWith("Ke1 ke8"));
     EXPECT_EQ(kings[7][4], QLatin1Char('K'));
     EXPECT_EQ(kings[0][4], QLatin1Char('l'));
+}
+
+TEST(Fen, StrictReading)
+{
+    struct Case {
+        const char* fen;
+        const char* error;  // a part of the message; nullptr for a valid position
+    };
+    const Case cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", nullptr},
+        {"8/8/1KP5/3r4/8/8/8/k7 w - - 0 1", nullptr},
+        {"rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3", nullptr},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0", "шесть полей"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1", "восемь горизонталей"},
+        {"rnbqkbnr/ppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "не восемь полей"},
+        {"rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "знак «9»"},
+        {"rnbq1bnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQ - 0 1", "ровно один король"},
+        {"4k3/8/8/8/8/8/8/4K2P w - - 0 1", "пешка на 1-й"},
+        {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "очередь хода"},
+        {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "рокировку «K»"},
+        {"4k3/8/8/8/8/8/8/4K3 w KK - 0 1", "права на рокировку"},
+        {"4k3/8/8/8/4P3/8/8/4K3 b - e6 0 1", "взятия на проходе"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", "счётчик полуходов"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", "номер хода"},
+        {"4k3/8/8/8/8/8/8/4KR2 w - - 0 1", nullptr},
+        {"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "под шахом"},
+    };
+    for (const Case& c : cases) {
+        const TResult<TFenPosition> p = ParseFen(QString::fromLatin1(c.fen));
+        if (c.error == nullptr) {
+            EXPECT_TRUE(p.Ok()) << c.fen << ": " << p.Error().toStdString();
+        } else {
+            ASSERT_FALSE(p.Ok()) << c.fen;
+            EXPECT_TRUE(p.Error().contains(Q(c.error))) << c.fen << ": " << p.Error().toStdString();
+        }
+    }
+    const TFenPosition start = ParseFen(QString::fromLatin1(kStandardStartFen)).Value();
+    EXPECT_EQ(start.Board, InitialBoard());
+    EXPECT_EQ(start.MoveNumber, 1);
 }

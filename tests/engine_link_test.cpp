@@ -39,7 +39,7 @@ struct Engine {
     }
 };
 
-const TSearchSetup kSearch{TSearchLimit{100, 0}, TEngineInfo{}};
+const TSearchSetup kSearch{TSearchLimit{100, 0}, TEngineInfo{}, QString()};
 
 int ReportCount(const TLinesArray& lines)
 {
@@ -86,6 +86,9 @@ TEST(EngineLink, PositionCommand)
     EXPECT_EQ(PositionCommand(moves, 0), QStringLiteral("position startpos"));
     EXPECT_EQ(PositionCommand(moves, 2), QStringLiteral("position startpos moves e2e4 e7e5"));
     EXPECT_EQ(PositionCommand(moves, 3), QStringLiteral("position startpos moves e2e4 e7e5 e7e8q"));
+    const QString study = QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1");
+    EXPECT_EQ(PositionCommand(moves, 0, study), QStringLiteral("position fen ") + study);
+    EXPECT_EQ(PositionCommand(moves, 1, study), QStringLiteral("position fen ") + study + QStringLiteral(" moves e2e4"));
 }
 
 TEST(EngineLink, ReadyOnlyOnTheThirdAttempt)

@@ -266,15 +266,33 @@ TEST(GameFile, UnreadableFileNamesThePathAndKeepsTheRest)
     EXPECT_EQ(view.Memo.size(), 9);
 }
 
-TEST(GameFile, SetUpPositionIsRefused)
+// A game from a set-up position starts from it: board, numbers and side.
+TEST(GameFile, SetUpPositionStartsTheGame)
 {
     TGameState state;
     TFakeView view;
-    EXPECT_FALSE(OpenGame(state, view, Fixture("fen_start.pgn")));
-    ASSERT_EQ(view.Messages.size(), 1);
-    EXPECT_EQ(view.Messages[0], QString::fromUtf8(kSetUpNotSupportedMessage));
-    EXPECT_FALSE(ReadGameMoves(state, view));
-    EXPECT_TRUE(state.Moves.empty());
+    ASSERT_TRUE(OpenGame(state, view, Fixture("fen_start.pgn")).Ok());
+    EXPECT_EQ(view.Board, ShowBoard(BoardWith("Kb6 Pc6 rd5 ka1")));
+    ASSERT_TRUE(ReadGameMoves(state, view).Ok());
+    EXPECT_EQ(state.StartFen, QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1"));
+    ASSERT_EQ(state.Moves.size(), 3u);
+    EXPECT_EQ(state.Moves[1]->MoveNo, 1);
+    EXPECT_EQ(state.Moves[1]->Side, 1);
+
+    // Black to move at move 30: the first half-move is 30. ... and the next 31.
+    ASSERT_TRUE(OpenGame(state, view, Fixture("fen_black_to_move.pgn")).Ok());
+    ASSERT_TRUE(ReadGameMoves(state, view).Ok());
+    ASSERT_EQ(state.Moves.size(), 2u);
+    EXPECT_EQ(std::make_pair(int(state.Moves[0]->MoveNo), int(state.Moves[0]->Side)), std::make_pair(30, 1));
+    EXPECT_EQ(std::make_pair(int(state.Moves[1]->MoveNo), int(state.Moves[1]->Side)), std::make_pair(31, 0));
+
+    for (const char* file : {"fen_invalid.pgn", "variant_crazyhouse.pgn"}) {
+        TFakeView other;
+        EXPECT_FALSE(OpenGame(state, other, Fixture(file)).Ok()) << file;
+        ASSERT_EQ(other.Messages.size(), 1) << file;
+        EXPECT_TRUE(other.Messages[0].startsWith(Q("Партия 1: "))) << other.Messages[0].toStdString();
+        EXPECT_FALSE(ReadGameMoves(state, other).Ok()) << file;
+    }
 }
 
 TEST(GameFile, ReadingMovesForARun)

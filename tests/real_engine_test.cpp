@@ -158,7 +158,8 @@ TEST(RealEngine, NodeBudgetIsReproducible)
     EXPECT_EQ(runs[0], runs[1]);
 }
 
-// Any game of a file of several, and its index; long algebraic move text.
+// Any game of a file of several, and its index; long algebraic move text;
+// games from a set-up position (the engine gets "position fen").
 TEST(RealEngine, ChosenGameOfAFile)
 {
     QProcess cli;
@@ -169,7 +170,9 @@ TEST(RealEngine, ChosenGameOfAFile)
 
     for (const auto& [args, moves] : std::vector<std::pair<QStringList, int>>{
              {{QStringLiteral("--game"), QStringLiteral("2"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn")}, 4},
-             {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/long_algebraic.pgn")}, 5}}) {
+             {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/long_algebraic.pgn")}, 5},
+             {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_start.pgn")}, 3},
+             {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_black_to_move.pgn")}, 2}}) {
         cli.start(QStringLiteral(LADYEVID_CLI), QStringList{QStringLiteral("--movetime"), QStringLiteral("50"),
                                                             QStringLiteral("--json")} + args);
         ASSERT_TRUE(cli.waitForFinished(60000));
@@ -214,7 +217,8 @@ TEST(RealEngine, CommandLineEndToEnd)
         {{}, 2},
         {{QStringLiteral("--time"), QStringLiteral("5"), QStringLiteral("x.pgn")}, 2},
         {{QStringLiteral("/nonexistent/game.pgn")}, 2},
-        {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_start.pgn")}, 2},
+        {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_invalid.pgn")}, 2},
+        {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/variant_crazyhouse.pgn")}, 2},
         {{QStringLiteral("--movetime"), QStringLiteral("50"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/first_move_unknown.pgn")}, 3},
         {{QStringLiteral("--engine"), QStringLiteral("/nonexistent/engine"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 4},
         {{QStringLiteral("--threads"), QStringLiteral("9999"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}, 2},

@@ -150,6 +150,22 @@ TEST(AnalysisRun, MoveOutsideTheEnginesLinesIsSearchedAlone)
     EXPECT_EQ(g.view.Messages, QStringList{Q("Движок «Capped» принимает Hash от 1 до 64, а не 65.")});
 }
 
+// An engine that ignores searchmoves: the position after the move is searched.
+TEST(AnalysisRun, MoveOutsideTheLinesOfAnEngineIgnoringSearchmoves)
+{
+    TRunFixture f("one_knight_move.pgn", "ignores-searchmoves.script");
+    ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    const TMove& m = *f.state.Moves[0];
+    EXPECT_EQ(m.Coord.str(), QStringLiteral("g1f3"));
+    EXPECT_EQ(m.Score, -30);
+    EXPECT_EQ(m.Depth, 3);
+    EXPECT_EQ(m.Loss, 65);
+    ASSERT_NE(m.Next, nullptr);
+    EXPECT_EQ(m.Next->Coord.str(), QStringLiteral("d7d5"));
+    EXPECT_EQ(m.Next->Score, 30);
+    EXPECT_EQ(f.state.Tree.Root().Children[0]->Children[0]->Text, Q("1. Кg1-f3?!"));
+}
+
 TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
 {
     {

@@ -38,6 +38,12 @@ void ResetHistory(TPositionHistory& history)
     PushPosition(history);
 }
 
+void ResetHistory(TPositionHistory& history, const TBoard& start)
+{
+    history.Positions.assign(1, start);
+    history.CurrentPosition = 0;
+}
+
 namespace {
 
 bool WellFormed(const QString& coord)

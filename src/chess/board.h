@@ -31,6 +31,8 @@ void SetupBoard(TPositionHistory& history, std::size_t index);
 void PushPosition(TPositionHistory& history);
 // Empties the history and pushes the start position.
 void ResetHistory(TPositionHistory& history);
+// Empties the history and starts it from a set-up position.
+void ResetHistory(TPositionHistory& history, const TBoard& start);
 
 // Plays a coordinate move (e2e4, e7e8q) mechanically: castling rook, en
 // passant, promotion. Returns false, leaving the board untouched, when the

@@ -9,6 +9,13 @@ QString FormatEvaluation(int32_t score, TMateDistance mate, QChar decimalSeparat
     return FormatPawns(score, decimalSeparator);
 }
 
+TMateDistance MateBeforeReply(TMateDistance mate)
+{
+    if (!mate)
+        return std::nullopt;
+    return int16_t(*mate > 0 ? -*mate : 1 - *mate);
+}
+
 TMateDistance MateAfterReply(TMateDistance mate)
 {
     if (!mate)

@@ -25,3 +25,5 @@ QString FormatEvaluation(int32_t score, TMateDistance mate, QChar decimalSeparat
 // The mate distance one half-move later, for the other side: the mover's
 // mate in N becomes the opponent's mated in N-1, a mated in N the opponent's mate in N.
 TMateDistance MateAfterReply(TMateDistance mate);
+// The other way round: the mover's mate distance from the opponent's one after the move.
+TMateDistance MateBeforeReply(TMateDistance mate);

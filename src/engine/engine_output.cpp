@@ -203,6 +203,29 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         AdoptCandidate(move, **found, int(found - deepest.begin()), input.Position);
 }
 
+namespace {
+
+// The played move as one record of its own, outside the table: its loss
+// against the best line of the main search's deepest depth.
+void AdoptOwnRecord(TMove& move, const QString& coord, int score, TMateDistance mate, int depth, const QString& pv,
+                    const TParseInput& input)
+{
+    TMove* c = input.Records.New();
+    c->Coord = coord;
+    c->Score = score;
+    c->Mate = mate;
+    c->Depth = uint8_t(std::clamp(depth, 1, kMaxDepth));
+    c->MoveNo = move.MoveNo;
+    c->Side = move.Side;
+    const TMove* best = move.Candidates.Deepest(0);
+    c->Loss = LossBelow(best != nullptr ? best->Score : score, score);
+    BuildChain(*c, pv, input.Position, input.Records);
+    TakeCandidateData(move, *c, input.Position);
+    move.Ranks.clear();
+}
+
+}  // namespace
+
 bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input)
 {
     const std::vector<TReport> reports = FinishedReports(lines, input.Message);
@@ -212,18 +235,31 @@ bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseIn
     });
     if (deepest == reports.rend())
         return false;
-    TMove* c = input.Records.New();
-    c->Coord = deepest->First;
-    c->Score = deepest->Score;
-    c->Mate = deepest->Mate;
-    c->Depth = uint8_t(deepest->Depth);
-    c->MoveNo = move.MoveNo;
-    c->Side = move.Side;
-    const TMove* best = move.Candidates.Deepest(0);
-    c->Loss = LossBelow(best != nullptr ? best->Score : deepest->Score, deepest->Score);
-    BuildChain(*c, deepest->Pv, input.Position, input.Records);
-    TakeCandidateData(move, *c, input.Position);
-    move.Ranks.clear();
+    AdoptOwnRecord(move, deepest->First, deepest->Score, deepest->Mate, deepest->Depth, deepest->Pv, input);
+    return true;
+}
+
+bool AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coord, const TParseInput& input)
+{
+    const std::vector<TReport> reports = FinishedReports(lines, input.Message);
+    const auto best = std::find_if(reports.rbegin(), reports.rend(), [](const TReport& r) { return r.MultiPv == 1; });
+    if (best == reports.rend()) {
+        // No move after it: the played move mated ("score mate 0") or stalemated ("score cp 0").
+        for (const QString& line : lines) {
+            if (!line.startsWith(QLatin1String("info depth 0 ")))
+                continue;
+            if (line.contains(QLatin1String(" score mate 0")))
+                AdoptOwnRecord(move, coord, MateScore, int16_t(1), 1, coord, input);
+            else if (line.contains(QLatin1String(" score cp 0")))
+                AdoptOwnRecord(move, coord, 0, std::nullopt, 1, coord, input);
+            else
+                continue;
+            return true;
+        }
+        return false;
+    }
+    AdoptOwnRecord(move, coord, -best->Score, MateBeforeReply(best->Mate), best->Depth + 1,
+                   coord + QLatin1Char(' ') + best->Pv, input);
     return true;
 }
 

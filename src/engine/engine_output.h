@@ -33,3 +33,9 @@ QStringList MovesMatchingPlayed(const TMove& move, const TBoard& position);
 // search's deepest depth (move.Candidates), and it has no rank among the lines.
 // False when no report is the played move. Throws TEngineOutputError as above.
 bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input);
+
+// The same from a search of the position after the played move `coord` (for
+// an engine that ignores searchmoves): the move's score is the reply's best
+// score turned round, its line the move and the reply's line. False when the
+// search finished no depth.
+bool AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coord, const TParseInput& input);

@@ -127,9 +127,11 @@ TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settin
     return info;
 }
 
-QString PositionCommand(const TMoves& moves, int count)
+QString PositionCommand(const TMoves& moves, int count, const QString& startFen)
 {
-    QString command = count > 0 ? QStringLiteral("position startpos moves") : QStringLiteral("position startpos");
+    QString command = startFen.isEmpty() ? QStringLiteral("position startpos") : QStringLiteral("position fen ") + startFen;
+    if (count > 0)
+        command += QStringLiteral(" moves");
     for (int i = 0; i < count; ++i)
         command += QLatin1Char(' ') + moves[std::size_t(i)]->Coord.str();
     return command;
@@ -162,7 +164,7 @@ TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, con
             break;
         message(QString::fromUtf8(kEngineNotReady));
     }
-    link.EngineCommand(PositionCommand(moves, count), TAwait::Nothing);
+    link.EngineCommand(PositionCommand(moves, count, setup.StartFen), TAwait::Nothing);
     if (setup.Engine.Has(QStringLiteral("Clear Hash")))
         link.EngineCommand(QStringLiteral("setoption name Clear Hash"), TAwait::Nothing);
     // Clearing a large hash takes a moment; the search starts once the engine says it is ready.

@@ -40,6 +40,7 @@ struct TSearchLimit {
 struct TSearchSetup {
     TSearchLimit Limit;
     TEngineInfo Engine;
+    QString StartFen;  // a set-up start position; empty for the standard one
 };
 
 // The engine's name and options from the lines of its answer to "uci".
@@ -60,8 +61,9 @@ TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settin
 TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, const TSearchSetup& setup,
                           const TMessageSink& message, const QStringList& searchMoves = {});
 
-// "position startpos" or "position startpos moves e2e4 e7e5 ...".
-QString PositionCommand(const TMoves& moves, int count);
+// "position startpos" or "position startpos moves e2e4 e7e5 ...", or
+// "position fen FEN moves ..." from a set-up start position.
+QString PositionCommand(const TMoves& moves, int count, const QString& startFen = {});
 
 // "go movetime T" or "go nodes N", with "searchmoves ..." when given.
 QString GoCommand(const TSearchLimit& limit, const QStringList& searchMoves = {});

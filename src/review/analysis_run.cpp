@@ -102,6 +102,16 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TEngineLink& link,
                 return LinkEnd(link);
             if (AdoptSingleMoveSearch(alone, move, input))
                 return TRunEnd::Completed;
+            // An engine that ignores searchmoves: the position after the move, searched as usual.
+            if (coords.size() == 1) {
+                move.Coord = coords[0];
+                const TLinesArray after = EngineAnalyse(link, state.Moves, i + 1, setup, message);
+                move.Coord = QString();
+                if (link.LastFailure() != TEngineLink::TFailure::None)
+                    return LinkEnd(link);
+                if (AdoptReplySearch(after, move, coords[0], input))
+                    return TRunEnd::Completed;
+            }
         }
     } catch (const TEngineOutputError& error) {
         view.ShowMessage(error.Message());
@@ -142,7 +152,7 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
                 view.ShowMessage(engine.Error());
             end = link.LastFailure() == TEngineLink::TFailure::None ? TRunEnd::NotStarted : LinkEnd(link);
         } else {
-            const TSearchSetup setup{TSearchLimit{state.SearchMs, state.SearchNodes}, engine.Value()};
+            const TSearchSetup setup{TSearchLimit{state.SearchMs, state.SearchNodes}, engine.Value(), state.StartFen};
             const int count = int(state.Moves.size());
             end = TRunEnd::Completed;
             for (int i = 0; i < count; ++i) {

@@ -7,8 +7,6 @@
 
 const char* const kNoPathMessage = "Укажите путь к файлу с сыгранной партией в формате *.pgn";
 const char* const kNoMovesMessage = "В партии нет ни одного хода: анализировать нечего.";
-const char* const kSetUpNotSupportedMessage =
-    "Партия начинается не с исходной позиции (тег FEN). Такие партии не поддерживаются.";
 
 namespace {
 
@@ -27,6 +25,32 @@ TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number)
     if (games.empty() && number == 1)
         return TGameEntry{};  // an empty file: an empty game, refused when a run starts
     return TError{QStringLiteral("В файле партий: %1. Партии номер %2 в нём нет.").arg(games.size()).arg(number)};
+}
+
+// Where a game starts: the standard position, or the position its FEN tag
+// sets up, checked strictly. Variants other than standard chess are refused.
+TResult<TFenPosition> GameStart(const TGameTags& tags, int number)
+{
+    const QString variant = tags.Variant.trimmed();
+    if (!variant.isEmpty() && variant.compare(QLatin1String("Standard"), Qt::CaseInsensitive) != 0)
+        return TError{QStringLiteral("Партия %1: вариант шахмат «%2» не поддерживается, "
+                                     "разбираются только партии в обычные шахматы.")
+                          .arg(number)
+                          .arg(variant)};
+    const TResult<TFenPosition> start = ParseFen(tags.Fen.trimmed().isEmpty() ? QString::fromLatin1(kStandardStartFen)
+                                                                             : tags.Fen);
+    if (!start)
+        return TError{QStringLiteral("Партия %1: %2").arg(number).arg(start.Error())};
+    return start;
+}
+
+// Takes the game's start into the state: the history starts from it, and the
+// engine is given it when it is not the standard one.
+void TakeStart(TGameState& state, const TFenPosition& start)
+{
+    state.Start = start;
+    state.StartFen = start.Text == QLatin1String(kStandardStartFen) ? QString() : start.Text;
+    ResetHistory(state.History, start.Board);
 }
 
 // What the text area shows: the whole file, or only the chosen game when the
@@ -59,12 +83,14 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int 
     view.SetMemo(EchoedLines(lines, state.Games, chosen.Value()));
     const TGameTags& tags = chosen.Value().Tags;
     state.Players = tags.Players;
-    ResetHistory(state.History);
+    const TResult<TFenPosition> start = GameStart(tags, gameNumber);
+    // A start that cannot be used leaves the standard one on the board.
+    TakeStart(state, start ? start.Value() : ParseFen(QString::fromLatin1(kStandardStartFen)).Value());
     view.DrawBoard(ShowBoard(state.History.Current()));
     view.SetPlayersLine(PlayersLine(state.Players));
     view.SetEventLine(EventLine(tags));
-    if (StartsFromSetUpPosition(tags))
-        return Refuse(view, QString::fromUtf8(kSetUpNotSupportedMessage));
+    if (!start)
+        return Refuse(view, start.Error());
     return Success();
 }
 
@@ -72,7 +98,6 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
 {
     if (state.Path.isEmpty())
         return Refuse(view, QString::fromUtf8(kNoPathMessage));
-    ResetHistory(state.History);
     state.Moves.clear();
     state.Records.Clear();
     // The tree's nodes point at the records just released.
@@ -87,18 +112,23 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     if (!chosen)
         return Refuse(view, chosen.Error());
     view.SetMemo(EchoedLines(lines, games, chosen.Value()));
-    if (StartsFromSetUpPosition(chosen.Value().Tags))
-        return Refuse(view, QString::fromUtf8(kSetUpNotSupportedMessage));
+    const TResult<TFenPosition> start = GameStart(chosen.Value().Tags, state.GameNumber);
+    if (!start)
+        return Refuse(view, start.Error());
+    TakeStart(state, start.Value());
     const TFirstGame game = ReadFirstGame(lines, chosen.Value().FirstLine);
     if (!game.Error.isEmpty())
         return Refuse(view, QStringLiteral("Партия %1: %2").arg(state.GameNumber).arg(game.Error));
     if (game.Moves.empty())
         return Refuse(view, QString::fromUtf8(kNoMovesMessage));
-    for (const TMoveText& text : game.Moves) {
+    // Numbers and sides count on from the start position's move number and side.
+    const int first = state.Start.SideToMove;
+    for (std::size_t n = 0; n < game.Moves.size(); ++n) {
         TMove* move = state.Records.New();
-        move->MoveNo = text.MoveNo;
-        move->Side = text.Side;
-        move->San = text.San;
+        const std::size_t k = n + std::size_t(first);
+        move->MoveNo = uint16_t(std::size_t(state.Start.MoveNumber) + k / 2);
+        move->Side = uint8_t(k % 2);
+        move->San = game.Moves[n].San;
         state.Moves.push_back(move);
     }
     return Success();

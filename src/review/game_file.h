@@ -19,5 +19,4 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int 
 TStatus ReadGameMoves(TGameState& state, TReviewView& view);
 
 extern const char* const kNoPathMessage;
-extern const char* const kSetUpNotSupportedMessage;
 extern const char* const kNoMovesMessage;

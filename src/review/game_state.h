@@ -3,6 +3,7 @@
 // history, the result tree, the rules and the flags of a run.
 #include "annotations/annotation_rules.h"
 #include "chess/board.h"
+#include "chess/fen.h"
 #include "chess/move.h"
 #include "engine/uci_dialogue.h"
 #include "review/game_index.h"
@@ -17,6 +18,8 @@ struct TGameState {
     TPlayers Players;
     std::vector<TGameEntry> Games;  // the games of the file
     int GameNumber = 1;             // the one under review (1-based)
+    TFenPosition Start;             // where the game starts (the standard start unless set up)
+    QString StartFen;               // the set-up start as the engine gets it; empty for the standard start
     TMoveArena Records;  // owns every move record of the current run
     TMoves Moves;
     TPositionHistory History;  // empty until a game is opened

@@ -57,6 +57,8 @@ TGameTags ReadTags(const QStringList& lines)
             tags.Date = OrPlaceholder(v, "[Дата неизвестно]");
         if (TagValue(line, QLatin1String("[FEN \""), v))
             tags.Fen = v;
+        if (TagValue(line, QLatin1String("[Variant \""), v))
+            tags.Variant = v;
     }
     return tags;
 }
@@ -74,10 +76,3 @@ QString EventLine(const TGameTags& tags)
     return tags.Event + QStringLiteral(", ") + tags.Site + QStringLiteral(", ") + tags.Date;
 }
 
-bool StartsFromSetUpPosition(const TGameTags& tags)
-{
-    const QString fen = tags.Fen.simplified();
-    if (fen.isEmpty())
-        return false;
-    return fen.section(QLatin1Char(' '), 0, 1) != QLatin1String("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w");
-}

@@ -18,6 +18,7 @@ struct TGameTags {
     TPlayers Players = DefaultPlayers();
     QString Event, Site, Date;  // empty when the tag is absent
     QString Fen;                // the FEN tag's value, empty when absent
+    QString Variant;            // the Variant tag's value, empty when absent
 };
 
 // Reads the tags from the given lines. A tag is "[Name \"" exactly (one blank,
@@ -27,5 +28,4 @@ TGameTags ReadTags(const QStringList& lines);
 
 QString PlayersLine(const TPlayers& players);  // "X (2450) - Игрок 2"
 QString EventLine(const TGameTags& tags);      // "event, site, date"
-// True when the FEN tag names a position other than the standard start.
-bool StartsFromSetUpPosition(const TGameTags& tags);
+

@@ -1,0 +1,117 @@
+#include "chess/fen.h"
+
+#include "chess/move_search.h"
+#include "chess/square.h"
+
+#include <QStringList>
+
+namespace {
+
+TError Wrong(const QString& what)
+{
+    return TError{QStringLiteral("Неверная позиция FEN: %1.").arg(what)};
+}
+
+// True when a piece of `attacker` (0 White, 1 Black) attacks the square.
+bool Attacked(const TBoard& board, char file, int rank, int attacker)
+{
+    const QString target = QStringLiteral("%1%2").arg(QChar(file)).arg(rank);
+    for (char f = 'a'; f <= 'h'; ++f)
+        for (int r = 1; r <= 8; ++r) {
+            const char piece = board.at(f, r);
+            if (piece != '\0' && (piece >= 'A' && piece <= 'Z') == (attacker == 0) &&
+                PieceCanMove(board, QStringLiteral("%1%2").arg(QChar(f)).arg(r) + target))
+                return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+TResult<TFenPosition> ParseFen(const QString& fen)
+{
+    const QStringList fields = fen.simplified().split(QLatin1Char(' '));
+    if (fields.size() != 6)
+        return Wrong(QStringLiteral("нужно шесть полей, а их %1").arg(fields.size()));
+    TFenPosition p;
+    p.Text = fields.join(QLatin1Char(' '));
+
+    const QStringList ranks = fields[0].split(QLatin1Char('/'));
+    if (ranks.size() != 8)
+        return Wrong(QStringLiteral("нужно восемь горизонталей, а их %1").arg(ranks.size()));
+    int kings[2] = {0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const int rank = 8 - i;
+        int file = 0;
+        for (QChar c : ranks[i]) {
+            if (c >= QLatin1Char('1') && c <= QLatin1Char('8')) {
+                file += c.digitValue();
+            } else if (QStringLiteral("KQRBNPkqrbnp").contains(c)) {
+                if (file >= 8)
+                    break;
+                if ((c == QLatin1Char('P') || c == QLatin1Char('p')) && (rank == 1 || rank == 8))
+                    return Wrong(QStringLiteral("пешка на %1-й горизонтали").arg(rank));
+                kings[0] += c == QLatin1Char('K');
+                kings[1] += c == QLatin1Char('k');
+                p.Board.at(char('a' + file), rank) = char(c.unicode());
+                ++file;
+            } else {
+                return Wrong(QStringLiteral("знак «%1» в расстановке").arg(c));
+            }
+        }
+        if (file != 8)
+            return Wrong(QStringLiteral("на %1-й горизонтали не восемь полей").arg(rank));
+    }
+    if (kings[0] != 1 || kings[1] != 1)
+        return Wrong(QStringLiteral("у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)")
+                         .arg(kings[0])
+                         .arg(kings[1]));
+
+    if (fields[1] != QLatin1String("w") && fields[1] != QLatin1String("b"))
+        return Wrong(QStringLiteral("очередь хода «%1» — нужно w или b").arg(fields[1]));
+    p.SideToMove = fields[1] == QLatin1String("w") ? 0 : 1;
+
+    p.Castling = fields[2];
+    if (p.Castling != QLatin1String("-")) {
+        struct Right { QChar Letter; char King, Rook; char RookFile; int Rank; };
+        const Right rights[] = {{QLatin1Char('K'), 'K', 'R', 'h', 1}, {QLatin1Char('Q'), 'K', 'R', 'a', 1},
+                                {QLatin1Char('k'), 'k', 'r', 'h', 8}, {QLatin1Char('q'), 'k', 'r', 'a', 8}};
+        for (QChar c : p.Castling)
+            if (p.Castling.count(c) > 1 || !QStringLiteral("KQkq").contains(c))
+                return Wrong(QStringLiteral("права на рокировку «%1»").arg(p.Castling));
+        for (const Right& r : rights)
+            if (p.Castling.contains(r.Letter) &&
+                (p.Board.at('e', r.Rank) != r.King || p.Board.at(r.RookFile, r.Rank) != r.Rook))
+                return Wrong(QStringLiteral("право на рокировку «%1» без короля на e%2 и ладьи на %3%2")
+                                 .arg(r.Letter)
+                                 .arg(r.Rank)
+                                 .arg(QChar(r.RookFile)));
+    }
+
+    p.EnPassant = fields[3];
+    if (p.EnPassant != QLatin1String("-")) {
+        const std::optional<TSquare> ep = SquareAt(p.EnPassant, 0);
+        const int passedRank = p.SideToMove == 0 ? 6 : 3;  // the square the double step passed
+        const int pawnRank = p.SideToMove == 0 ? 5 : 4;
+        const char pawn = p.SideToMove == 0 ? 'p' : 'P';
+        if (!ep || p.EnPassant.size() != 2 || ep->Rank != passedRank || p.Board.at(ep->File, pawnRank) != pawn ||
+            p.Board.at(ep->File, ep->Rank) != '\0' || p.Board.at(ep->File, p.SideToMove == 0 ? 7 : 2) != '\0')
+            return Wrong(QStringLiteral("поле взятия на проходе «%1» не следует из последнего хода").arg(p.EnPassant));
+    }
+
+    bool ok = false;
+    p.HalfMoveClock = fields[4].toInt(&ok);
+    if (!ok || p.HalfMoveClock < 0)
+        return Wrong(QStringLiteral("счётчик полуходов «%1»").arg(fields[4]));
+    p.MoveNumber = fields[5].toInt(&ok);
+    if (!ok || p.MoveNumber < 1 || p.MoveNumber > 9999)
+        return Wrong(QStringLiteral("номер хода «%1»").arg(fields[5]));
+
+    // The side that has just moved cannot have left its king in check.
+    const char king = p.SideToMove == 0 ? 'k' : 'K';
+    for (char f = 'a'; f <= 'h'; ++f)
+        for (int r = 1; r <= 8; ++r)
+            if (p.Board.at(f, r) == king && Attacked(p.Board, f, r, p.SideToMove))
+                return Wrong(QStringLiteral("король стороны, которая не ходит, под шахом"));
+    return p;
+}
