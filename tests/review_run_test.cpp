@@ -191,18 +191,19 @@ TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
 // short one: the review goes on at the pace of its searches.
 TEST(AnalysisRun, NeverReadyEngineDoesNotStallTheRun)
 {
-    TRunFixture f("short.pgn", "never-ready.script");
+    TRunFixture f("one_move.pgn", "never-ready.script");
+    TEngineConfig config = f.link->Config();
+    config.Timeouts.ReadyMs = 2000;
+    f.link = std::make_unique<TEngineLink>(config, [&f](const QString& m) { f.view.ShowMessage(m); });
     QElapsedTimer clock;
     clock.start();
-    f.Run();
-    // Four half-moves with full waits would take 4 x 5 x 500 ms and more.
-    EXPECT_LT(clock.elapsed(), 6000);
-    EXPECT_FALSE(f.view.Messages.isEmpty());
+    EXPECT_EQ(f.Run(), TRunEnd::Completed);
+    // With the full wait every time: 2 s at start, then 5 x 2 s for the half-move.
+    EXPECT_LT(clock.elapsed(), 8000);
+    ASSERT_FALSE(f.view.Messages.isEmpty());
     EXPECT_EQ(f.view.Messages[0], QString::fromUtf8(kEngineNotReady));
 }
 
-// An engine's line of thousands of moves: one record per move, a tree as
-// deep as the line, and no walk over it that recurses once per move.
 TEST(AnalysisRun, VeryLongVariation)
 {
     TRunFixture f("one_knight_move.pgn", "long-line.script");
