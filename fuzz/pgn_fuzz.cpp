@@ -1,4 +1,7 @@
-// Feeds arbitrary bytes through the game reader: decoding, tags and move text.
+// Feeds arbitrary bytes through the game reader: decoding, the index of the
+// games, tags, move text and the FEN of each game, and the FEN reader itself.
+#include "chess/fen.h"
+#include "review/game_index.h"
 #include "review/move_text.h"
 #include "review/pgn_tags.h"
 #include "util/text_decode.h"
@@ -9,15 +12,23 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const QStringList lines = SplitLines(DecodeText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
-    const TFirstGame game = ReadFirstGame(lines);
-    if (game.EndLine < 0 || game.EndLine > lines.size())
-        __builtin_trap();
-    for (const TMoveText& move : game.Moves)
-        if (move.San.isEmpty() || move.San.size() > 6)
+    int previousEnd = 0;
+    for (const TGameEntry& entry : IndexGames(lines)) {
+        if (entry.FirstLine < previousEnd || entry.EndLine <= entry.FirstLine || entry.EndLine > lines.size())
             __builtin_trap();
-    const TGameTags tags = ReadTags(lines.mid(0, game.EndLine));
-    (void)PlayersLine(tags.Players);
-    (void)EventLine(tags);
-    (void)StartsFromSetUpPosition(tags);
+        previousEnd = entry.EndLine;
+        const TFirstGame game = ReadFirstGame(lines, entry.FirstLine);
+        if (int(game.Moves.size()) != entry.HalfMoves)
+            __builtin_trap();
+        for (const TMoveText& move : game.Moves)
+            if (move.San.isEmpty() || move.San.size() > 6)
+                __builtin_trap();
+        (void)PlayersLine(entry.Tags.Players);
+        (void)EventLine(entry.Tags);
+        if (const TResult<TFenPosition> start = ParseFen(entry.Tags.Fen); start && start.Value().MoveNumber < 1)
+            __builtin_trap();
+    }
+    if (!lines.isEmpty())
+        (void)ParseFen(lines.first());
     return 0;
 }

@@ -20,6 +20,22 @@ namespace {
 
 const QString kSample = QStringLiteral(LADYEVID_SOURCE_DIR "/data/morphy-opera-1858.pgn");
 
+// A whole game reviewed by Stockfish at 100 ms per half-move, with the shipped rules.
+void ReviewWithStockfish(TGameState& state, TFakeView& view, const QString& game)
+{
+    const TResult<TAnnotations> rules = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")});
+    ASSERT_TRUE(rules.Ok()) << rules.Error().toStdString();
+    state.Annotations = rules.Value();
+    state.SearchMs = 100;
+    TEngineConfig config;
+    config.Program = FindEngine(QString(), QString());
+    ASSERT_FALSE(config.Program.isEmpty()) << "Stockfish is not installed";
+    TEngineLink link(config, [&view](const QString& m) { view.ShowMessage(m); });
+    ASSERT_TRUE(OpenGame(state, view, game).Ok());
+    ASSERT_EQ(RunAnalysis(state, view, link), TRunEnd::Completed) << view.Messages.join(QLatin1Char('\n')).toStdString();
+    link.Close();
+}
+
 // What a user reads of a half-move never contradicts itself: its evaluation is
 // that of its own entry among the alternatives, a move marked as an error lost
 // something and was not the engine's first choice, and the commentary never
@@ -61,17 +77,7 @@ TEST(RealEngine, SampleGameWithCommentary)
 {
     TGameState state;
     TFakeView view;
-    const TResult<TAnnotations> rules = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")});
-    ASSERT_TRUE(rules.Ok()) << rules.Error().toStdString();
-    state.Annotations = rules.Value();
-    state.SearchMs = 100;
-    TEngineConfig config;
-    config.Program = FindEngine(QString(), QString());
-    ASSERT_FALSE(config.Program.isEmpty()) << "Stockfish is not installed";
-    TEngineLink link(config, [&view](const QString& m) { view.ShowMessage(m); });
-
-    ASSERT_TRUE(OpenGame(state, view, kSample).Ok());
-    ASSERT_EQ(RunAnalysis(state, view, link), TRunEnd::Completed) << view.Messages.join(QLatin1Char('\n')).toStdString();
+    ReviewWithStockfish(state, view, kSample);
     ASSERT_EQ(state.Moves.size(), 33u);
 
     const QRegularExpression placeholder(QStringLiteral("\\[[A-Z_0-9]+\\]|\\[[^\\]]*/[^\\]]*\\]"));
@@ -91,7 +97,6 @@ TEST(RealEngine, SampleGameWithCommentary)
     ExpectNoContradiction(state, view);
     EXPECT_EQ(state.Moves[32]->Notation.str(), Q("Лd1-d8#"));
     EXPECT_TRUE(view.Memo[1].startsWith(Q("Мат!")));
-    link.Close();
 }
 
 // A sharp game with sacrifices, where a search stopped by the clock is most
@@ -100,19 +105,9 @@ TEST(RealEngine, SharpGameNeverContradictsItself)
 {
     TGameState state;
     TFakeView view;
-    const TResult<TAnnotations> rules = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")});
-    ASSERT_TRUE(rules.Ok());
-    state.Annotations = rules.Value();
-    state.SearchMs = 100;
-    TEngineConfig config;
-    config.Program = FindEngine(QString(), QString());
-    ASSERT_FALSE(config.Program.isEmpty()) << "Stockfish is not installed";
-    TEngineLink link(config, [&view](const QString& m) { view.ShowMessage(m); });
-    ASSERT_TRUE(OpenGame(state, view, QStringLiteral(LADYEVID_SOURCE_DIR "/data/kasparov-topalov-1999.pgn")).Ok());
-    ASSERT_EQ(RunAnalysis(state, view, link), TRunEnd::Completed) << view.Messages.join(QLatin1Char('\n')).toStdString();
+    ReviewWithStockfish(state, view, QStringLiteral(LADYEVID_SOURCE_DIR "/data/kasparov-topalov-1999.pgn"));
     EXPECT_EQ(state.Moves.size(), 87u);
     ExpectNoContradiction(state, view);
-    link.Close();
 }
 
 // Every UCI engine Debian ships reviews the sample game: engines that give
