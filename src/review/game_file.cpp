@@ -37,8 +37,8 @@ TResult<TFenPosition> GameStart(const TGameTags& tags, int number)
                                      "разбираются только партии в обычные шахматы.")
                           .arg(number)
                           .arg(variant)};
-    const TResult<TFenPosition> start = ParseFen(tags.Fen.trimmed().isEmpty() ? QString::fromLatin1(kStandardStartFen)
-                                                                             : tags.Fen);
+    TResult<TFenPosition> start = ParseFen(tags.Fen.trimmed().isEmpty() ? QString::fromLatin1(kStandardStartFen)
+                                                                       : tags.Fen);
     if (!start)
         return TError{QStringLiteral("Партия %1: %2").arg(number).arg(start.Error())};
     return start;

@@ -123,8 +123,9 @@ void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode
             holder = built.back().get();
             steps.push_back({nullptr, 0});
         }
-        for (auto child = holder->Children.rbegin(); child != holder->Children.rend(); ++child)
-            steps.push_back({child->get(), step.Level + 1});
+        // Pushed last to first, so the first child is visited first.
+        for (std::size_t k = holder->Children.size(); k > 0; --k)
+            steps.push_back({holder->Children[k - 1].get(), step.Level + 1});
     }
 }
 
