@@ -207,3 +207,22 @@ TEST(Fen, StrictReading)
     EXPECT_EQ(start.Board, InitialBoard());
     EXPECT_EQ(start.MoveNumber, 1);
 }
+
+// Chess960 castling as engines write it: the king onto its own rook.
+TEST(Chess960, CastlingByTheKingOntoItsRook)
+{
+    TBoard board = BoardWith("Rb1 Kc1 Rh1 kg8 rh8");
+    EXPECT_EQ(MoveNotation(QString(), QStringLiteral("c1b1"), board), QStringLiteral("0-0-0"));
+    EXPECT_TRUE(SanForms(QStringLiteral("c1h1"), board).contains(QStringLiteral("|O-O|")));
+    TBoard after = board;
+    ASSERT_TRUE(ApplyMove(QStringLiteral("c1b1"), after));
+    EXPECT_EQ(after, BoardWith("Kc1 Rd1 Rh1 kg8 rh8"));
+    after = board;
+    ASSERT_TRUE(ApplyMove(QStringLiteral("g8h8"), after));
+    EXPECT_EQ(after, BoardWith("Rb1 Kc1 Rh1 kg8 rf8"));
+
+    EXPECT_TRUE(ParseFen(QStringLiteral("1r4k1/8/8/8/8/8/8/1RK4R w HBb - 0 1"), true).Ok());
+    EXPECT_TRUE(ParseFen(QStringLiteral("1r4kr/8/8/8/8/8/8/1RK4R w KQk - 0 1"), true).Ok());
+    EXPECT_FALSE(ParseFen(QStringLiteral("1r4k1/8/8/8/8/8/8/1RK4R w Hh - 0 1"), true).Ok()) << "no rook on h8";
+    EXPECT_FALSE(ParseFen(QStringLiteral("1r4k1/8/8/8/8/8/8/1RK4R w HB - 0 1"), false).Ok()) << "letters only in Chess960";
+}

@@ -154,7 +154,8 @@ TEST(RealEngine, NodeBudgetIsReproducible)
 }
 
 // Any game of a file of several, and its index; long algebraic move text;
-// games from a set-up position (the engine gets "position fen").
+// games from a set-up position (the engine gets "position fen"); Chess960,
+// whose castling the engine writes as the king onto its own rook.
 TEST(RealEngine, ChosenGameOfAFile)
 {
     QProcess cli;
@@ -167,7 +168,8 @@ TEST(RealEngine, ChosenGameOfAFile)
              {{QStringLiteral("--game"), QStringLiteral("2"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn")}, 4},
              {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/long_algebraic.pgn")}, 5},
              {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_start.pgn")}, 3},
-             {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_black_to_move.pgn")}, 2}}) {
+             {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/fen_black_to_move.pgn")}, 2},
+             {{QStringLiteral(LADYEVID_TEST_DATA "/pgn/chess960.pgn")}, 9}}) {
         cli.start(QStringLiteral(LADYEVID_CLI), QStringList{QStringLiteral("--movetime"), QStringLiteral("50"),
                                                             QStringLiteral("--json")} + args);
         ASSERT_TRUE(cli.waitForFinished(60000));

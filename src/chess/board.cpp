@@ -65,6 +65,16 @@ bool ApplyMove(QString coord, TBoard& board)
     const int fromRank = coord[1].unicode() - '0', toRank = coord[3].unicode() - '0';
     const char piece = board.at(fromFile, fromRank);
 
+    // Chess960 castling, the king onto its own rook: both land on their castling squares.
+    if (const std::optional<TRookCastling> c = KingOntoOwnRook(board, coord)) {
+        const char rook = board.at(toFile, toRank);
+        board.at(fromFile, fromRank) = '\0';
+        board.at(toFile, toRank) = '\0';
+        board.at(c->KingTo, c->Rank) = piece;
+        board.at(c->RookTo, c->Rank) = rook;
+        return true;
+    }
+
     // Castling: the rook jumps first; the king moves below like any piece.
     if (piece == 'K' || piece == 'k') {
         if (const TCastling* c = CastlingOf(coord)) {

@@ -28,7 +28,35 @@ bool Attacked(const TBoard& board, char file, int rank, int attacker)
 
 }  // namespace
 
-TResult<TFenPosition> ParseFen(const QString& fen)
+namespace {
+
+// Chess960 castling rights: K/Q (the outermost rook on that side) or a file letter.
+std::optional<QString> Check960Castling(const TBoard& board, const QString& rights)
+{
+    for (QChar c : rights) {
+        const bool white = c.isUpper();
+        const int rank = white ? 1 : 8;
+        const char king = white ? 'K' : 'k', rook = white ? 'R' : 'r';
+        char kingFile = 0;
+        for (char f = 'a'; f <= 'h'; ++f)
+            if (board.at(f, rank) == king)
+                kingFile = f;
+        const char letter = char(c.toUpper().unicode());
+        bool found = false;
+        for (char f = 'a'; f <= 'h' && kingFile != 0; ++f) {
+            const bool side = letter == 'K' ? f > kingFile : letter == 'Q' ? f < kingFile : f == char(letter - 'A' + 'a');
+            found = found || (side && f != kingFile && board.at(f, rank) == rook);
+        }
+        if (rights.count(c) > 1 || !(QStringLiteral("KQ").contains(c.toUpper()) || (letter >= 'A' && letter <= 'H')) ||
+            !found)
+            return QStringLiteral("право на рокировку «%1» без короля и ладьи на своих местах").arg(c);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
 {
     const QStringList fields = fen.simplified().split(QLatin1Char(' '));
     if (fields.size() != 6)
@@ -72,7 +100,11 @@ TResult<TFenPosition> ParseFen(const QString& fen)
     p.SideToMove = fields[1] == QLatin1String("w") ? 0 : 1;
 
     p.Castling = fields[2];
-    if (p.Castling != QLatin1String("-")) {
+    p.Chess960 = chess960;
+    if (chess960 && p.Castling != QLatin1String("-")) {
+        if (const std::optional<QString> wrong = Check960Castling(p.Board, p.Castling))
+            return Wrong(*wrong);
+    } else if (p.Castling != QLatin1String("-")) {
         struct Right { QChar Letter; char King, Rook; char RookFile; int Rank; };
         const Right rights[] = {{QLatin1Char('K'), 'K', 'R', 'h', 1}, {QLatin1Char('Q'), 'K', 'R', 'a', 1},
                                 {QLatin1Char('k'), 'k', 'r', 'h', 8}, {QLatin1Char('q'), 'k', 'r', 'a', 8}};

@@ -15,9 +15,13 @@ struct TFenPosition {
     int HalfMoveClock = 0;
     int MoveNumber = 1;
     QString Text;        // the six fields as read, one blank between them
+    bool Chess960 = false;
 };
 
-TResult<TFenPosition> ParseFen(const QString& fen);
+// In Chess960 the castling rights may also name the rook's file (Shredder
+// notation "HAha"), and a right needs the king on its first rank with a rook
+// of its colour on that side.
+TResult<TFenPosition> ParseFen(const QString& fen, bool chess960 = false);
 
 // The standard start position.
 constexpr const char* kStandardStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";

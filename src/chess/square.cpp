@@ -17,6 +17,18 @@ char PieceAt(const TBoard& board, const QString& coord, qsizetype at)
     return square ? board.at(square->File, square->Rank) : '\0';
 }
 
+std::optional<TRookCastling> KingOntoOwnRook(const TBoard& board, const QString& coord)
+{
+    const std::optional<TSquare> from = SquareAt(coord, 0), to = SquareAt(coord, 2);
+    if (!from || !to || from->Rank != to->Rank)
+        return std::nullopt;
+    const char king = board.at(from->File, from->Rank), rook = board.at(to->File, to->Rank);
+    if (!((king == 'K' && rook == 'R') || (king == 'k' && rook == 'r')))
+        return std::nullopt;
+    const bool longSide = to->File < from->File;
+    return TRookCastling{longSide, longSide ? 'c' : 'g', longSide ? 'd' : 'f', from->Rank};
+}
+
 const TCastling* CastlingOf(const QString& coord)
 {
     static const TCastling castlings[] = {

@@ -27,3 +27,12 @@ struct TCastling {
 
 // The castling a king's coordinate move stands for, or nullptr for any other move.
 const TCastling* CastlingOf(const QString& coord);
+
+// Castling as Chess960 engines write it: the king's move onto its own rook.
+// Standard chess never has such a move, so it is read the same way in any game.
+struct TRookCastling {
+    bool Long;         // towards the a-file: 0-0-0
+    char KingTo, RookTo;
+    int Rank;
+};
+std::optional<TRookCastling> KingOntoOwnRook(const TBoard& board, const QString& coord);

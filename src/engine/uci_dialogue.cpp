@@ -113,6 +113,16 @@ TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settin
                                SetSpin(link, info, QStringLiteral("Hash"), settings.HashMb)})
         if (!set)
             return TError{set.Error()};
+    if (settings.Chess960) {
+        if (!info.Has(QStringLiteral("UCI_Chess960")))
+            return TError{QStringLiteral("Движок «%1» не играет в шахматы Фишера (Chess960): "
+                                         "нужен движок с параметром UCI_Chess960.")
+                              .arg(info.Name)};
+        link.EngineCommand(QStringLiteral("setoption name UCI_Chess960 value true"), TAwait::Nothing);
+    } else if (info.Has(QStringLiteral("UCI_Chess960"))) {
+        // The same engine may have reviewed a Chess960 game before.
+        link.EngineCommand(QStringLiteral("setoption name UCI_Chess960 value false"), TAwait::Nothing);
+    }
     if (info.MultiPv > 0)
         link.EngineCommand(QStringLiteral("setoption name MultiPV value %1").arg(info.MultiPv), TAwait::Nothing);
     // A review wants the engine's judgement, not moves played from its opening book.

@@ -27,6 +27,7 @@ struct TEngineInfo {
 struct TEngineSettings {
     int Threads = 0;
     int HashMb = 0;
+    bool Chess960 = false;  // the game is Chess960: the engine must know UCI_Chess960
 };
 
 // How long a search runs: a node budget when Nodes > 0 (the same review on

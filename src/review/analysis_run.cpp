@@ -145,7 +145,9 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
         TStatistics& stats = state.Statistics;
         stats = TStatistics{};
 
-        const TResult<TEngineInfo> engine = EngineInit(link, state.Engine, message);
+        TEngineSettings settings = state.Engine;
+        settings.Chess960 = state.Start.Chess960;
+        const TResult<TEngineInfo> engine = EngineInit(link, settings, message);
         if (!engine) {
             // An engine that could not be reached has said why; a refused setting says it here.
             if (link.LastFailure() == TEngineLink::TFailure::None)

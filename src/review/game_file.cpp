@@ -27,18 +27,32 @@ TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number)
     return TError{QStringLiteral("В файле партий: %1. Партии номер %2 в нём нет.").arg(games.size()).arg(number)};
 }
 
+bool IsChess960(const QString& variant)
+{
+    QString name = variant.toLower();
+    name.remove(QLatin1Char(' '));
+    name.remove(QLatin1Char('-'));
+    return name == QLatin1String("chess960") || name == QLatin1String("fischerandom") ||
+           name == QLatin1String("fischerrandom") || name == QLatin1String("960");
+}
+
 // Where a game starts: the standard position, or the position its FEN tag
-// sets up, checked strictly. Variants other than standard chess are refused.
+// sets up, checked strictly. Chess960 is reviewed from its FEN; other
+// variants than standard chess are refused.
 TResult<TFenPosition> GameStart(const TGameTags& tags, int number)
 {
     const QString variant = tags.Variant.trimmed();
-    if (!variant.isEmpty() && variant.compare(QLatin1String("Standard"), Qt::CaseInsensitive) != 0)
+    const bool chess960 = IsChess960(variant);
+    if (!variant.isEmpty() && !chess960 && variant.compare(QLatin1String("Standard"), Qt::CaseInsensitive) != 0)
         return TError{QStringLiteral("Партия %1: вариант шахмат «%2» не поддерживается, "
-                                     "разбираются только партии в обычные шахматы.")
+                                     "разбираются обычные шахматы и шахматы Фишера (Chess960).")
                           .arg(number)
                           .arg(variant)};
+    if (chess960 && tags.Fen.trimmed().isEmpty())
+        return TError{QStringLiteral("Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).").arg(number)};
     TResult<TFenPosition> start = ParseFen(tags.Fen.trimmed().isEmpty() ? QString::fromLatin1(kStandardStartFen)
-                                                                       : tags.Fen);
+                                                                       : tags.Fen,
+                                           chess960);
     if (!start)
         return TError{QStringLiteral("Партия %1: %2").arg(number).arg(start.Error())};
     return start;
@@ -49,7 +63,7 @@ TResult<TFenPosition> GameStart(const TGameTags& tags, int number)
 void TakeStart(TGameState& state, const TFenPosition& start)
 {
     state.Start = start;
-    state.StartFen = start.Text == QLatin1String(kStandardStartFen) ? QString() : start.Text;
+    state.StartFen = start.Text == QLatin1String(kStandardStartFen) && !start.Chess960 ? QString() : start.Text;
     ResetHistory(state.History, start.Board);
 }
 
