@@ -6,6 +6,9 @@ namespace {
 // millions of them, and only the moves kept are copied.
 bool IsResult(QStringView token)
 {
+    // Most tokens are moves: a first character that no result has settles it.
+    if (token.isEmpty() || !(token[0] == QLatin1Char('1') || token[0] == QLatin1Char('0') || token[0] == QLatin1Char('*')))
+        return false;
     return token == QLatin1String("1-0") || token == QLatin1String("0-1") || token == QLatin1String("1/2-1/2") ||
            token == QLatin1String("*");
 }

@@ -1,23 +1,14 @@
 #include "review/pgn_tags.h"
 
+#include <algorithm>
+#include <iterator>
+
 TPlayers DefaultPlayers()
 {
     return {TPlayer{QStringLiteral("Игрок 1"), 0}, TPlayer{QStringLiteral("Игрок 2"), 0}};
 }
 
 namespace {
-
-// The value of a tag in the line, or nothing when the opener does not occur.
-bool TagValue(const QString& line, QLatin1String opener, QString& value)
-{
-    const qsizetype at = line.indexOf(opener);
-    if (at < 0)
-        return false;
-    const QStringView rest = QStringView(line).mid(at + opener.size());
-    const qsizetype end = rest.indexOf(QLatin1String("\"]"));
-    value = end < 0 ? QString() : rest.left(end).toString();
-    return true;
-}
 
 // A rating that is not a number ("?", "-", empty) counts as no rating.
 uint16_t RatingOf(const QString& value)
@@ -36,29 +27,41 @@ QString OrPlaceholder(const QString& value, const char* placeholder)
 
 TGameTags ReadTags(const QStringList& lines)
 {
+    enum TTag { White, Black, WhiteElo, BlackElo, Event, Site, Date, Fen, Variant, TagCount };
+    static const QLatin1String names[TagCount] = {
+        QLatin1String("White"), QLatin1String("Black"), QLatin1String("WhiteElo"), QLatin1String("BlackElo"),
+        QLatin1String("Event"), QLatin1String("Site"),  QLatin1String("Date"),     QLatin1String("FEN"),
+        QLatin1String("Variant")};
     TGameTags tags;
-    QString v;
     for (const QString& line : lines) {
-        if (!line.contains(QLatin1Char('[')))
-            continue;
-        if (TagValue(line, QLatin1String("[White \""), v))
-            tags.Players[0].Name = v;
-        if (TagValue(line, QLatin1String("[Black \""), v))
-            tags.Players[1].Name = v;
-        if (TagValue(line, QLatin1String("[WhiteElo \""), v))
-            tags.Players[0].Elo = RatingOf(v);
-        if (TagValue(line, QLatin1String("[BlackElo \""), v))
-            tags.Players[1].Elo = RatingOf(v);
-        if (TagValue(line, QLatin1String("[Event \""), v))
-            tags.Event = OrPlaceholder(v, "[Событие неизвестно]");
-        if (TagValue(line, QLatin1String("[Site \""), v))
-            tags.Site = OrPlaceholder(v, "[Место неизвестно]");
-        if (TagValue(line, QLatin1String("[Date \""), v))
-            tags.Date = OrPlaceholder(v, "[Дата неизвестно]");
-        if (TagValue(line, QLatin1String("[FEN \""), v))
-            tags.Fen = v;
-        if (TagValue(line, QLatin1String("[Variant \""), v))
-            tags.Variant = v;
+        // One pass over the line's openers "[Name \"": the first opener of a
+        // name in a line counts, and a later line replaces an earlier one.
+        bool seen[TagCount] = {};
+        for (qsizetype at = line.indexOf(QLatin1Char('[')); at >= 0; at = line.indexOf(QLatin1Char('['), at + 1)) {
+            const qsizetype blank = line.indexOf(QLatin1String(" \""), at + 1);
+            if (blank < 0)
+                break;
+            const QStringView name = QStringView(line).mid(at + 1, blank - at - 1);
+            const auto known = std::find(std::begin(names), std::end(names), name);
+            if (known == std::end(names) || seen[known - std::begin(names)])
+                continue;
+            seen[known - std::begin(names)] = true;
+            const QStringView rest = QStringView(line).mid(blank + 2);
+            const qsizetype end = rest.indexOf(QLatin1String("\"]"));
+            const QString v = end < 0 ? QString() : rest.left(end).toString();
+            switch (TTag(known - std::begin(names))) {
+            case White: tags.Players[0].Name = v; break;
+            case Black: tags.Players[1].Name = v; break;
+            case WhiteElo: tags.Players[0].Elo = RatingOf(v); break;
+            case BlackElo: tags.Players[1].Elo = RatingOf(v); break;
+            case Event: tags.Event = OrPlaceholder(v, "[Событие неизвестно]"); break;
+            case Site: tags.Site = OrPlaceholder(v, "[Место неизвестно]"); break;
+            case Date: tags.Date = OrPlaceholder(v, "[Дата неизвестно]"); break;
+            case Fen: tags.Fen = v; break;
+            case Variant: tags.Variant = v; break;
+            case TagCount: break;
+            }
+        }
     }
     return tags;
 }
