@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,14 +114,13 @@ TEST(RealEngine, SharpGameNeverContradictsItself)
 // while they search.
 TEST(RealEngine, OtherDebianEngines)
 {
-    int tried = 0;
     for (const char* name : {"ethereal-chess", "toga2", "glaurung", "fairy-stockfish"}) {
         const QString program = QStringLiteral("/usr/games/") + QLatin1String(name);
+        // scripts/install-deps.sh (run by ./test.sh) installs them all.
         if (!QFileInfo(program).isExecutable()) {
-            std::printf("[  SKIPPED ] %s is not installed\n", name);
+            ADD_FAILURE() << name << " is not installed: run scripts/install-deps.sh";
             continue;
         }
-        ++tried;
         QProcess cli;
         cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QStringLiteral("100"),
                                                   QStringLiteral("--engine"), program, QStringLiteral("--json"), kSample});
@@ -132,8 +130,6 @@ TEST(RealEngine, OtherDebianEngines)
         EXPECT_EQ(doc.value(QStringLiteral("end")).toString(), QStringLiteral("completed")) << name;
         EXPECT_EQ(doc.value(QStringLiteral("moves")).toArray().size(), 33) << name;
     }
-    if (tried == 0)
-        GTEST_SKIP() << "no other UCI engine is installed";
 }
 
 // A node budget with one thread and the hash cleared before each search gives

@@ -15,12 +15,12 @@ TError Wrong(const QString& what)
 // True when a piece of `attacker` (0 White, 1 Black) attacks the square.
 bool Attacked(const TBoard& board, char file, int rank, int attacker)
 {
-    const QString target = QStringLiteral("%1%2").arg(QChar(file)).arg(rank);
+    const QString target = SquareName(file, rank);
     for (char f = 'a'; f <= 'h'; ++f)
         for (int r = 1; r <= 8; ++r) {
             const char piece = board.at(f, r);
             if (piece != '\0' && (piece >= 'A' && piece <= 'Z') == (attacker == 0) &&
-                PieceCanMove(board, QStringLiteral("%1%2").arg(QChar(f)).arg(r) + target))
+                PieceCanMove(board, SquareName(f, r) + target))
                 return true;
         }
     return false;

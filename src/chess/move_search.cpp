@@ -68,7 +68,6 @@ bool PieceCanMove(const TBoard& board, const QString& coord)
 
 QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
 {
-    const QString sought = QLatin1Char('|') + san + QLatin1Char('|');
     QStringList coords;
     for (char ff = 'a'; ff <= 'h'; ++ff) {
         for (int fr = 1; fr <= 8; ++fr) {
@@ -78,7 +77,7 @@ QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
             const bool pawn = piece == 'P' || piece == 'p';
             for (char tf = 'a'; tf <= 'h'; ++tf) {
                 for (int tr = 1; tr <= 8; ++tr) {
-                    const QString coord = QStringLiteral("%1%2%3%4").arg(QChar(ff)).arg(fr).arg(QChar(tf)).arg(tr);
+                    const QString coord = SquareName(ff, fr) + SquareName(tf, tr);
                     if (!PieceCanMove(board, coord))
                         continue;
                     QStringList options{coord};
@@ -86,7 +85,7 @@ QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
                         options = {coord + QLatin1Char('q'), coord + QLatin1Char('r'), coord + QLatin1Char('b'),
                                    coord + QLatin1Char('n')};
                     for (const QString& c : options)
-                        if (SanForms(c, board).contains(sought))
+                        if (WrittenAs(c, board, san))
                             coords << c;
                 }
             }

@@ -71,3 +71,8 @@ QString SanForms(const QString& coord, const TBoard& pos)
             forms << form + QLatin1String(sign);
     return Enclose(forms);
 }
+
+bool WrittenAs(const QString& coord, const TBoard& position, const QString& san)
+{
+    return SanForms(coord, position).contains(QLatin1Char('|') + san + QLatin1Char('|'));
+}

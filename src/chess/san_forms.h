@@ -7,3 +7,7 @@
 // position (the position before the move), each form enclosed by '|'.
 // Membership of "|" + San + "|" is what recognises a played move.
 QString SanForms(const QString& coord, const TBoard& position);
+
+// True when the game file's text `san` is one of the coordinate move's forms:
+// how a played move is recognised.
+bool WrittenAs(const QString& coord, const TBoard& position, const QString& san);

@@ -1,5 +1,11 @@
 #include "chess/square.h"
 
+QString SquareName(char file, int rank)
+{
+    const QChar name[2] = {QChar::fromLatin1(file), QChar::fromLatin1(char('0' + rank))};
+    return QString(name, 2);
+}
+
 std::optional<TSquare> SquareAt(const QString& text, qsizetype at)
 {
     if (at < 0 || text.size() < at + 2)

@@ -10,6 +10,9 @@ struct TSquare {
     int Rank;   // 1..8
 };
 
+// "e4" for file 'e', rank 4.
+QString SquareName(char file, int rank);
+
 // The square written at text[at], text[at + 1] ("e4"), or nothing.
 std::optional<TSquare> SquareAt(const QString& text, qsizetype at);
 

@@ -128,8 +128,6 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
     QHash<QString, TFirstMoveFacts> firstMoves;
     int currentDepth = 1;
     int best = 0;
-    const QString sought = QLatin1Char('|') + move.San.str() + QLatin1Char('|');
-
     const std::vector<TReport> reports = FinishedReports(lines, input.Message);
     const int deepestDepth = reports.empty() ? 0 : reports.back().Depth;
     for (const TReport& r : reports) {
@@ -175,7 +173,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         auto known = firstMoves.find(r.First);
         if (known == firstMoves.end())
             known = firstMoves.insert(r.First, {MoveNotation(QString(), r.First, input.Position),
-                                                SanForms(r.First, input.Position).contains(sought)});
+                                                WrittenAs(r.First, input.Position, move.San)});
         c->Notation = known->Notation;
     }
 
@@ -229,9 +227,8 @@ void AdoptOwnRecord(TMove& move, const QString& coord, int score, TMateDistance 
 bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input)
 {
     const std::vector<TReport> reports = FinishedReports(lines, input.Message);
-    const QString sought = QLatin1Char('|') + move.San.str() + QLatin1Char('|');
     const auto deepest = std::find_if(reports.rbegin(), reports.rend(), [&](const TReport& r) {
-        return SanForms(r.First, input.Position).contains(sought);
+        return WrittenAs(r.First, input.Position, move.San);
     });
     if (deepest == reports.rend())
         return false;
@@ -265,10 +262,9 @@ bool AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coor
 
 QStringList MovesMatchingPlayed(const TMove& move, const TBoard& position)
 {
-    const QString sought = QLatin1Char('|') + move.San.str() + QLatin1Char('|');
     QStringList coords;
     for (const TMove* c : move.Candidates.back())
-        if (c != nullptr && !coords.contains(c->Coord.str()) && SanForms(c->Coord, position).contains(sought))
+        if (c != nullptr && !coords.contains(c->Coord.str()) && WrittenAs(c->Coord, position, move.San))
             coords << c->Coord.str();
     return coords;
 }
