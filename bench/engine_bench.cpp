@@ -2,12 +2,15 @@
 // divided by the search time T (real Stockfish), the memory the program holds
 // (peak, and per analysed half-move: the engine is a process of its own and
 // not counted), and the time to parse and assess one half-move of the
-// 3-second capture.
+// 3-second capture. With --index, only the time to index the games of a PGN
+// file (read and decode, split into lines, index), best of three.
 //   ladyevid-bench [--movetime MS] [--half-moves N] [--game PGN] [--parse-only]
+//   ladyevid-bench --index PGN
 #include "engine/engine_output.h"
 #include "engine/move_assessment.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
+#include "review/game_index.h"
 #include "review/review_view.h"
 
 #include <QCoreApplication>
@@ -139,6 +142,34 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
                 analysed ? double(peak - before) / double(analysed) : 0.0, before / 1024.0);
 }
 
+void BenchIndex(const QString& path)
+{
+    double best[3] = {1e9, 1e9, 1e9};
+    std::size_t games = 0;
+    qint64 bytes = 0;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer t;
+        t.start();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::printf("index: cannot open %s\n", path.toUtf8().constData());
+            return;
+        }
+        const QString text = DecodeText(file.readAll());
+        bytes = file.size();
+        const double read = double(t.nsecsElapsed()) / 1e6;
+        const TTextLines lines(text);
+        const double split = double(t.nsecsElapsed()) / 1e6;
+        games = IndexGames(lines).size();
+        const double index = double(t.nsecsElapsed()) / 1e6;
+        best[0] = std::min(best[0], read);
+        best[1] = std::min(best[1], split - read);
+        best[2] = std::min(best[2], index - split);
+    }
+    std::printf("index of %.1f MB, %zu games: read+decode %.0f ms, lines %.0f ms, index %.0f ms, total %.0f ms\n",
+                double(bytes) / 1e6, games, best[0], best[1], best[2], best[0] + best[1] + best[2]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -157,6 +188,10 @@ int main(int argc, char** argv)
             game = args[++i];
         else if (args[i] == QLatin1String("--parse-only"))
             parseOnly = true;
+        else if (args[i] == QLatin1String("--index") && i + 1 < args.size()) {
+            BenchIndex(args[i + 1]);
+            return 0;
+        }
     }
     BenchParse();
     if (!parseOnly)

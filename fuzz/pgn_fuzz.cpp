@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    const QStringList lines = SplitLines(DecodeText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
+    const TTextLines lines(DecodeText(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))));
     int previousEnd = 0;
     for (const TGameEntry& entry : IndexGames(lines)) {
         if (entry.FirstLine < previousEnd || entry.EndLine <= entry.FirstLine || entry.EndLine > lines.size())
@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             __builtin_trap();
     }
     if (!lines.isEmpty())
-        (void)ParseFen(lines.first());
+        (void)ParseFen(lines[0].toString());
     return 0;
 }

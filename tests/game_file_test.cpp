@@ -35,7 +35,7 @@ QString Sans(const std::vector<TMoveText>& moves)
 
 std::vector<TMoveText> MovesOfFile(const char* name)
 {
-    const TResult<QStringList> lines = ReadTextLines(Fixture(name));
+    const TResult<TTextLines> lines = ReadTextLines(Fixture(name));
     EXPECT_TRUE(lines.Ok()) << lines.Error().toStdString();
     return lines ? ReadFirstGame(lines.Value()).Moves : std::vector<TMoveText>{};
 }
@@ -106,7 +106,7 @@ TEST(MoveText, LineExamples)
         {"1. O-O-O+ 0-0", "O-O-O+ 0-0"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Sans(ReadFirstGame(QString::fromLatin1(c.text).split(QLatin1Char('\n'))).Moves),
+        EXPECT_EQ(Sans(ReadFirstGame(TTextLines(QString::fromLatin1(c.text))).Moves),
                   QString::fromLatin1(c.sans))
             << c.text;
 }
@@ -132,7 +132,7 @@ TEST(PgnTags, Table)
         {"[Event \"Open\"]\n[Site \"Riga\"]\n[Date \"2001.01.02\"]", "Игрок 1 - Игрок 2", "Open, Riga, 2001.01.02"},
     };
     for (const Case& c : cases) {
-        const TGameTags tags = ReadTags(Q(c.lines).split(QLatin1Char('\n')));
+        const TGameTags tags = ReadTags(TTextLines(Q(c.lines)));
         EXPECT_EQ(PlayersLine(tags.Players), Q(c.players)) << c.lines;
         EXPECT_EQ(EventLine(tags), Q(c.event)) << c.lines;
     }
@@ -173,7 +173,7 @@ TEST(GameFile, OpeningShowsPlayersEventAndStart)
 // area shows the chosen one.
 TEST(GameFile, SeveralGamesInOneFile)
 {
-    const TResult<QStringList> lines = ReadTextLines(Fixture("two_games.pgn"));
+    const TResult<TTextLines> lines = ReadTextLines(Fixture("two_games.pgn"));
     ASSERT_TRUE(lines.Ok());
     const std::vector<TGameEntry> games = IndexGames(lines.Value());
     ASSERT_EQ(games.size(), 2u);
@@ -197,6 +197,36 @@ TEST(GameFile, SeveralGamesInOneFile)
 
     const TStatus missing = OpenGame(state, view, Fixture("two_games.pgn"), 3);
     EXPECT_EQ(missing.Error(), Q("В файле партий: 2. Партии номер 3 в нём нет."));
+}
+
+// A large file is indexed in parts at once; a part that starts on what only
+// looks like a game (a tag line inside a long comment) must not split the
+// game that holds it.
+TEST(GameFile, IndexInPartsEqualsOneScan)
+{
+    QString text;
+    const QString game = QStringLiteral("[Event \"g\"]\n\n1. e4 e5 *\n\n");
+    for (int i = 0; i < 60000; ++i)
+        text += game;
+    text += QStringLiteral("[Event \"long\"]\n\n1. e4 {");
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("\n\n[Round \"inside\"]");
+    text += QStringLiteral("} e5 1-0\n\n");
+    for (int i = 0; i < 60000; ++i)
+        text += game;
+    const TTextLines lines(text);
+    const std::vector<TGameEntry> one = IndexGames(lines, 1);
+    ASSERT_EQ(one.size(), 120001u);
+    EXPECT_EQ(one[60000].Tags.Event, QStringLiteral("long"));
+    EXPECT_EQ(one[60000].HalfMoves, 2);
+    for (int threads : {2, 3, 7}) {
+        const std::vector<TGameEntry> parts = IndexGames(lines, threads);
+        ASSERT_EQ(parts.size(), one.size()) << threads;
+        for (std::size_t i = 0; i < one.size(); ++i)
+            ASSERT_TRUE(parts[i].Number == one[i].Number && parts[i].FirstLine == one[i].FirstLine &&
+                        parts[i].EndLine == one[i].EndLine && parts[i].HalfMoves == one[i].HalfMoves)
+                << threads << " " << i;
+    }
 }
 
 // What the reader cannot use it says, with the game and the line; it never
@@ -225,7 +255,7 @@ TEST(GameFile, UnusableFilesAreRefusedClearly)
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("game.pgn"));
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
-    const TResult<QStringList> piped = ReadTextLines(fifo);
+    const TResult<TTextLines> piped = ReadTextLines(fifo);
     ASSERT_FALSE(piped.Ok());
     EXPECT_TRUE(piped.Error().contains(Q("не обычный файл"))) << piped.Error().toStdString();
 }

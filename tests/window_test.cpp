@@ -196,7 +196,7 @@ TEST(Window, GamesOfAFile)
     EXPECT_FALSE(games->isEnabled());
 
     // The chooser itself: filtered by what is typed, sorted by a click on a column.
-    const TResult<QStringList> lines = ReadTextLines(QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn"));
+    const TResult<TTextLines> lines = ReadTextLines(QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn"));
     TGameChooser chooser(IndexGames(lines.Value()), 1);
     EXPECT_EQ(chooser.Chosen(), 1);
     chooser.findChild<QLineEdit*>(QStringLiteral("GameFilter"))->setText(QStringLiteral("second"));

@@ -69,10 +69,10 @@ TResult<TAnnotations> LoadAnnotations(const QStringList& searchPaths)
             tried << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
             continue;
         }
-        TResult<QStringList> lines = ReadTextLines(path);
+        const TResult<TTextLines> lines = ReadTextLines(path);
         if (!lines)
             return TError{lines.Error()};
-        return ParseAnnotations(lines.Value());
+        return ParseAnnotations(lines.Value().ToList());
     }
     return TError{QStringLiteral("Не найден файл правил комментариев annotations.txt (искали: %1). "
                                  "Комментарии к ходам будут пустыми.")

@@ -162,7 +162,7 @@ void TForm2::BuildControls()
 void TForm2::OpenPath(const QString& path)
 {
     int number = 1;
-    if (const TResult<QStringList> lines = ReadTextLines(path); lines) {
+    if (const TResult<TTextLines> lines = ReadTextLines(path); lines) {
         const std::vector<TGameEntry> games = IndexGames(lines.Value());
         if (games.size() > 1) {
             number = ChooseGameOf(games, 1);

@@ -63,7 +63,7 @@ QString EndName(TRunEnd end)
 // --list-games: the file's index, as text lines or one JSON document.
 int ListGames(const TCliOptions& options, TCliView& view)
 {
-    const TResult<QStringList> lines = ReadTextLines(options.GamePath);
+    const TResult<TTextLines> lines = ReadTextLines(options.GamePath);
     if (!lines) {
         view.ShowMessage(lines.Error());
         return kBadInput;

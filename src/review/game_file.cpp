@@ -69,9 +69,9 @@ void TakeStart(TGameState& state, const TFenPosition& start)
 
 // What the text area shows: the whole file, or only the chosen game when the
 // file holds several.
-QStringList EchoedLines(const QStringList& lines, const std::vector<TGameEntry>& games, const TGameEntry& game)
+QStringList EchoedLines(const TTextLines& lines, const std::vector<TGameEntry>& games, const TGameEntry& game)
 {
-    return games.size() > 1 ? lines.mid(game.FirstLine, game.EndLine - game.FirstLine) : lines;
+    return games.size() > 1 ? lines.Mid(game.FirstLine, game.EndLine - game.FirstLine) : lines.ToList();
 }
 
 }  // namespace
@@ -85,10 +85,10 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int 
     state.Players = DefaultPlayers();
     state.Games.clear();
 
-    const TResult<QStringList> read = ReadTextLines(path);
+    const TResult<TTextLines> read = ReadTextLines(path);
     if (!read)
         return Refuse(view, read.Error());
-    const QStringList& lines = read.Value();
+    const TTextLines& lines = read.Value();
     state.Games = IndexGames(lines);
     const TResult<TGameEntry> chosen = ChosenGame(state.Games, gameNumber);
     if (!chosen)
@@ -117,10 +117,10 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     // The tree's nodes point at the records just released.
     state.Tree.Reset();
 
-    const TResult<QStringList> read = ReadTextLines(state.Path);
+    const TResult<TTextLines> read = ReadTextLines(state.Path);
     if (!read)
         return Refuse(view, read.Error());
-    const QStringList& lines = read.Value();
+    const TTextLines& lines = read.Value();
     const std::vector<TGameEntry> games = IndexGames(lines);
     const TResult<TGameEntry> chosen = ChosenGame(games, state.GameNumber);
     if (!chosen)

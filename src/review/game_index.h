@@ -15,9 +15,10 @@ struct TGameEntry {
     int HalfMoves = 0;
 };
 
-// Every game of the file's lines, in one pass. Empty lines between games
-// belong to no game; a file of empty lines has no game.
-std::vector<TGameEntry> IndexGames(const QStringList& lines);
+// Every game of the file's lines. Empty lines between games belong to no
+// game; a file of empty lines has no game. A large file is scanned by up to
+// `threads` threads at once (0: one per core), with the same result.
+std::vector<TGameEntry> IndexGames(const TTextLines& lines, int threads = 0);
 
 // The index as text: one line per game ("3. White (2450) - Black, 1-0, date, event, 41 п/х").
 QStringList GameListLines(const std::vector<TGameEntry>& games);

@@ -1,5 +1,7 @@
 #include "review/move_text.h"
 
+#include <array>
+
 namespace {
 
 // Tokens are read as views into the line: a file of thousands of games has
@@ -9,8 +11,12 @@ bool IsResult(QStringView token)
     // Most tokens are moves: a first character that no result has settles it.
     if (token.isEmpty() || !(token[0] == QLatin1Char('1') || token[0] == QLatin1Char('0') || token[0] == QLatin1Char('*')))
         return false;
-    return token == QLatin1String("1-0") || token == QLatin1String("0-1") || token == QLatin1String("1/2-1/2") ||
-           token == QLatin1String("*");
+    switch (token.size()) {
+    case 1: return token[0] == QLatin1Char('*');
+    case 3: return token == QLatin1String("1-0") || token == QLatin1String("0-1");
+    case 7: return token == QLatin1String("1/2-1/2");
+    default: return false;
+    }
 }
 
 // The move in a token, or empty when the token is numbering or a glyph only:
@@ -18,7 +24,7 @@ bool IsResult(QStringView token)
 // "!" and "?" go.
 QStringView MoveOf(QStringView token)
 {
-    if (token == QLatin1String("e.p."))
+    if (token.size() == 4 && token == QLatin1String("e.p."))
         return {};
     qsizetype start = 0;
     while (start < token.size() && token[start].isDigit())
@@ -72,16 +78,30 @@ int QuoteCount(QStringView line)
     return count;
 }
 
+// White space and the characters that open or close a comment or variation
+// end a token; a table answers for ASCII, the one hot check of the scan.
+constexpr std::array<bool, 128> kEndsAsciiToken = [] {
+    std::array<bool, 128> ends{};
+    for (char16_t c = 0; c < 128; ++c)
+        ends[c] = QChar::isSpace(c) || c == u'{' || c == u'(' || c == u')' || c == u';';
+    return ends;
+}();
+
+inline bool EndsToken(char16_t c)
+{
+    return c < 128 ? kEndsAsciiToken[c] : QChar::isSpace(c);
+}
+
 class Scanner {
 public:
     explicit Scanner(bool keepMoves) : keepMoves_(keepMoves) {}
 
-    TFirstGame Run(const QStringList& lines, int from)
+    TFirstGame Run(const TTextLines& lines, int from)
     {
         game_.EndLine = int(lines.size());
         bool inTagValue = false;  // a tag value that runs on from the line before
         for (int i = from; i < lines.size() && !ended_; ++i) {
-            const QString& line = lines[i];
+            const QStringView line = lines[i];
             if (inTagValue) {
                 inTagValue = QuoteCount(line) % 2 == 0;
                 if (!inTagValue)
@@ -90,7 +110,7 @@ public:
             }
             if (!inComment_ && line.startsWith(QLatin1Char('%')))
                 continue;
-            if (!inComment_ && variations_ == 0 && QStringView(line).trimmed().startsWith(QLatin1Char('['))) {
+            if (!inComment_ && variations_ == 0 && line.trimmed().startsWith(QLatin1Char('['))) {
                 if (moveTextSeen_) {
                     game_.EndLine = i;
                     break;
@@ -115,42 +135,45 @@ public:
     }
 
 private:
-    // Scans a line from `from` on; `number` is its index in the file.
-    void ScanLine(const QString& line, qsizetype from, int number)
+    // Scans a line from `from` on; `number` is its index in the file. Tokens
+    // are taken whole (a file of thousands of games has millions of them) and
+    // a comment is skipped to its "}" in one search.
+    void ScanLine(QStringView line, qsizetype from, int number)
     {
-        qsizetype tokenStart = -1;  // where the token under way began, -1 for none
-        const auto flush = [&](qsizetype end) {
-            if (tokenStart >= 0)
-                Flush(QStringView(line).mid(tokenStart, end - tokenStart));
-            tokenStart = -1;
-        };
-        for (qsizetype i = from; i < line.size() && !ended_; ++i) {
-            const QChar c = line[i];
+        const char16_t* chars = line.utf16();
+        const qsizetype size = line.size();
+        for (qsizetype i = from; i < size && !ended_;) {
             if (inComment_) {
-                inComment_ = c != QLatin1Char('}');
-                continue;
-            }
-            if (c == QLatin1Char('{') || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(';') ||
-                c.isSpace()) {
-                flush(i);
-                if (c == QLatin1Char('{')) {
-                    inComment_ = true;
-                    openedAt_ = number;
-                } else if (c == QLatin1Char('(')) {
-                    if (variations_++ == 0)
-                        openedAt_ = number;
-                }
-                else if (c == QLatin1Char(')') && variations_ > 0)
-                    --variations_;
-                else if (c == QLatin1Char(';'))
+                const qsizetype close = line.indexOf(u'}', i);
+                if (close < 0)
                     return;
+                inComment_ = false;
+                i = close + 1;
                 continue;
             }
-            if (variations_ == 0 && tokenStart < 0)
-                tokenStart = i;
+            const char16_t c = chars[i];
+            if (!EndsToken(c)) {
+                qsizetype end = i + 1;
+                while (end < size && !EndsToken(chars[end]))
+                    ++end;
+                if (variations_ == 0)
+                    Flush(line.mid(i, end - i));
+                i = end;
+                continue;
+            }
+            if (c == u'{') {
+                inComment_ = true;
+                openedAt_ = number;
+            } else if (c == u'(') {
+                if (variations_++ == 0)
+                    openedAt_ = number;
+            } else if (c == u')' && variations_ > 0) {
+                --variations_;
+            } else if (c == u';') {
+                return;
+            }
+            ++i;
         }
-        if (!ended_)
-            flush(line.size());
     }
 
     void Flush(QStringView token)
@@ -186,12 +209,12 @@ public:
 
 }  // namespace
 
-TFirstGame ReadFirstGame(const QStringList& lines, int from)
+TFirstGame ReadFirstGame(const TTextLines& lines, int from)
 {
     return Scanner(true).Run(lines, from);
 }
 
-TGameExtent MeasureGame(const QStringList& lines, int from)
+TGameExtent MeasureGame(const TTextLines& lines, int from)
 {
     Scanner scanner(false);
     TFirstGame game = scanner.Run(lines, from);

@@ -2,6 +2,8 @@
 // Reading the move text of the first game of a PGN file.
 #include <QString>
 #include <QStringList>
+
+#include "util/text_decode.h"
 #include <cstdint>
 #include <vector>
 
@@ -35,7 +37,7 @@ struct TGameExtent {
     QString Result;
     QString Error;
 };
-TGameExtent MeasureGame(const QStringList& lines, int from);
+TGameExtent MeasureGame(const TTextLines& lines, int from);
 
 // Reads the game that starts at line `from`.
-TFirstGame ReadFirstGame(const QStringList& lines, int from = 0);
+TFirstGame ReadFirstGame(const TTextLines& lines, int from = 0);

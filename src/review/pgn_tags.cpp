@@ -25,7 +25,7 @@ QString OrPlaceholder(const QString& value, const char* placeholder)
 
 }  // namespace
 
-TGameTags ReadTags(const QStringList& lines)
+TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
 {
     enum TTag { White, Black, WhiteElo, BlackElo, Event, Site, Date, Fen, Variant, TagCount };
     static const QLatin1String names[TagCount] = {
@@ -33,7 +33,8 @@ TGameTags ReadTags(const QStringList& lines)
         QLatin1String("Event"), QLatin1String("Site"),  QLatin1String("Date"),     QLatin1String("FEN"),
         QLatin1String("Variant")};
     TGameTags tags;
-    for (const QString& line : lines) {
+    for (qsizetype i = from; i < (to < 0 ? lines.size() : to); ++i) {
+        const QStringView line = lines[i];
         // One pass over the line's openers "[Name \"": the first opener of a
         // name in a line counts, and a later line replaces an earlier one.
         bool seen[TagCount] = {};
@@ -41,12 +42,15 @@ TGameTags ReadTags(const QStringList& lines)
             const qsizetype blank = line.indexOf(QLatin1String(" \""), at + 1);
             if (blank < 0)
                 break;
-            const QStringView name = QStringView(line).mid(at + 1, blank - at - 1);
-            const auto known = std::find(std::begin(names), std::end(names), name);
+            const QStringView name = line.mid(at + 1, blank - at - 1);
+            // Sizes first: most names are not wanted, and comparing sizes is free.
+            const auto known = std::find_if(std::begin(names), std::end(names), [&](QLatin1String n) {
+                return n.size() == name.size() && n == name;
+            });
             if (known == std::end(names) || seen[known - std::begin(names)])
                 continue;
             seen[known - std::begin(names)] = true;
-            const QStringView rest = QStringView(line).mid(blank + 2);
+            const QStringView rest = line.mid(blank + 2);
             const qsizetype end = rest.indexOf(QLatin1String("\"]"));
             const QString v = end < 0 ? QString() : rest.left(end).toString();
             switch (TTag(known - std::begin(names))) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "util/text_decode.h"
+
 struct TPlayer {
     QString Name;
     uint16_t Elo = 0;  // 0: no rating, never shown
@@ -21,10 +23,10 @@ struct TGameTags {
     QString Variant;            // the Variant tag's value, empty when absent
 };
 
-// Reads the tags from the given lines. A tag is "[Name \"" exactly (one blank,
-// case as written) anywhere in a line, its value runs to the first "\"]"; a
-// later occurrence replaces an earlier one.
-TGameTags ReadTags(const QStringList& lines);
+// Reads the tags from lines [from, to) (to the last line when to is -1). A
+// tag is "[Name \"" exactly (one blank, case as written) anywhere in a line,
+// its value runs to the first "\"]"; a later occurrence replaces an earlier one.
+TGameTags ReadTags(const TTextLines& lines, qsizetype from = 0, qsizetype to = -1);
 
 QString PlayersLine(const TPlayers& players);  // "X (2450) - Игрок 2"
 QString EventLine(const TGameTags& tags);      // "event, site, date"

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <utility>
 
 namespace {
 
@@ -85,25 +86,40 @@ QByteArray EncodeCp1251(const QString& text)
     return out;
 }
 
-QStringList SplitLines(const QString& text)
+TTextLines::TTextLines(QString text) : text_(std::move(text))
 {
-    QStringList lines;
+    const QChar* chars = text_.constData();
+    const qsizetype size = text_.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char('\n') && text[i] != QLatin1Char('\r'))
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c != u'\n' && c != u'\r')
             continue;
-        lines << text.mid(start, i - start);
+        spans_.push_back({start, i - start});
         // CR LF is one line break; a CR alone (old Mac files) is one too.
-        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+        if (c == u'\r' && i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
-    if (start < text.size())
-        lines << text.mid(start);
+    if (start < size)
+        spans_.push_back({start, size - start});
+}
+
+QStringList TTextLines::Mid(qsizetype from, qsizetype count) const
+{
+    QStringList lines;
+    lines.reserve(count);
+    for (qsizetype i = from; i < from + count && i < size(); ++i)
+        lines << (*this)[i].toString();
     return lines;
 }
 
-TResult<QStringList> ReadTextLines(const QString& path)
+QStringList SplitLines(const QString& text)
+{
+    return TTextLines(text).ToList();
+}
+
+TResult<TTextLines> ReadTextLines(const QString& path)
 {
     // A pipe or a device would be read without end.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
@@ -119,5 +135,5 @@ TResult<QStringList> ReadTextLines(const QString& path)
         return TError{QStringLiteral("Файл «%1» не текстовый (в нём есть нулевые байты): это не партия "
                                      "в формате PGN и не файл правил.")
                           .arg(path)};
-    return SplitLines(DecodeText(bytes));
+    return TTextLines(DecodeText(bytes));
 }

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <vector>
 
 #include "util/result.h"
 
@@ -10,9 +12,31 @@
 QString DecodeText(const QByteArray& bytes);
 QByteArray EncodeCp1251(const QString& text);  // characters outside the code page become '?'
 
-// The lines of a text, split at LF with a CR before it dropped. A final line
-// break does not start another line.
-QStringList SplitLines(const QString& text);
+// A text and where each of its lines lies. Lines are read as views into the
+// one text, so a database of a million lines costs no million strings. Lines
+// end at LF, CR LF or a lone CR (old Mac files); a final line break does not
+// start another line.
+class TTextLines {
+public:
+    TTextLines() = default;
+    explicit TTextLines(QString text);
+
+    qsizetype size() const { return qsizetype(spans_.size()); }
+    bool isEmpty() const { return spans_.empty(); }
+    QStringView operator[](qsizetype i) const { return QStringView(text_).mid(spans_[i].Start, spans_[i].Length); }
+    // Copies of lines [from, from + count).
+    QStringList Mid(qsizetype from, qsizetype count) const;
+    QStringList ToList() const { return Mid(0, size()); }
+
+private:
+    struct TSpan {
+        qsizetype Start, Length;
+    };
+    QString text_;
+    std::vector<TSpan> spans_;
+};
+
+QStringList SplitLines(const QString& text);  // the lines as strings
 
 // Reads a whole text file, or says why it cannot (naming the path).
-TResult<QStringList> ReadTextLines(const QString& path);
+TResult<TTextLines> ReadTextLines(const QString& path);
