@@ -3,6 +3,7 @@
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/navigation.h"
+#include "review/pgn_export.h"
 #include "review/result_tree.h"
 #include "fake_view.h"
 #include "test_util.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,4 +229,61 @@ TEST(RealEngine, CommandLineEndToEnd)
         EXPECT_EQ(cli.exitCode(), c.code) << c.args.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(cli.readAllStandardError().isEmpty());
     }
+}
+
+// The annotated PGN of a real review read by an independent reader (Debian's
+// pgn-extract): no error, the same main line, every evaluation in its place;
+// and the saved review, reopened without the engine, gives the same review.
+TEST(RealEngine, AnnotatedPgnAndSavedReview)
+{
+    QTemporaryDir dir;
+    const QString pgn = dir.filePath(QStringLiteral("game.pgn")), review = dir.filePath(QStringLiteral("game.ladyevid"));
+    QProcess cli;
+    cli.start(QStringLiteral(LADYEVID_CLI),
+              {QStringLiteral("--nodes"), QStringLiteral("20000"), QStringLiteral("--threads"), QStringLiteral("1"),
+               QStringLiteral("--json"), QStringLiteral("--pgn"), pgn, QStringLiteral("--save-review"), review, kSample});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QByteArray json = cli.readAllStandardOutput();
+    const QJsonArray moves = QJsonDocument::fromJson(json).object().value(QStringLiteral("moves")).toArray();
+    ASSERT_EQ(moves.size(), 33);
+
+    const QString extract = QStringLiteral("/usr/games/pgn-extract");
+    ASSERT_TRUE(QFileInfo::exists(extract)) << "pgn-extract is not installed: run scripts/install-deps.sh";
+    const auto read = [&extract](const QStringList& args) {
+        QProcess reader;
+        reader.start(extract, args);
+        EXPECT_TRUE(reader.waitForFinished(30000));
+        return QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError());
+    };
+    const QString report = read({QStringLiteral("-r"), pgn});
+    EXPECT_TRUE(report.contains(QStringLiteral("1 game matched out of 1."))) << report.toStdString();
+    EXPECT_FALSE(report.contains(QStringLiteral("Line number"))) << report.toStdString();
+
+    QStringList coords, evaluations;
+    for (const QJsonValue& value : moves) {
+        const QJsonObject m = value.toObject();
+        coords << m.value(QStringLiteral("coord")).toString();
+        TMove move;
+        move.Side = m.value(QStringLiteral("side")).toString() == QLatin1String("white") ? 0 : 1;
+        move.Score = m.value(QStringLiteral("score")).toInt();
+        if (m.contains(QStringLiteral("mate")))
+            move.Mate = int16_t(m.value(QStringLiteral("mate")).toInt());
+        if (const QString e = WhiteEvaluation(move); !e.isEmpty())
+            evaluations << e;
+    }
+    const QString uci = read({QStringLiteral("-s"), QStringLiteral("-V"), QStringLiteral("-Wuci"), pgn});
+    QStringList mainLine = uci.mid(uci.indexOf(QStringLiteral("\n\n"))).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    mainLine.removeLast();  // the result
+    EXPECT_EQ(mainLine, coords);
+    QStringList readEvaluations;
+    const QString san = read({QStringLiteral("-s"), QStringLiteral("-V"), pgn});
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("\\[%eval\\s+([^\\]]+)\\]")).globalMatch(san))
+        readEvaluations << m.captured(1);
+    EXPECT_EQ(readEvaluations, evaluations);
+
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--json"), QStringLiteral("--open-review"), review});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(cli.readAllStandardOutput(), json);
 }

@@ -4,6 +4,7 @@ QString CliUsage()
 {
     return QStringLiteral(
         "Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn\n"
+        "               ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid\n"
         "  --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1\n"
         "  --movetime МС         время на полуход в миллисекундах\n"
         "  --nodes N             вместо времени: N узлов на полуход (одинаковый результат на любой машине)\n"
@@ -16,9 +17,14 @@ QString CliUsage()
         "  --game N              разобрать партию номер N файла (по умолчанию первую)\n"
         "  --list-games          перечислить партии файла (с --json: документом JSON)\n"
         "  --decimal-separator С десятичный разделитель чисел (например , или .)\n"
+        "  --pgn ФАЙЛ            записать партию с оценками и комментариями в PGN (- : вместо отчёта на экран)\n"
+        "  --save-review ФАЙЛ    сохранить анализ, чтобы открыть его позже без движка\n"
+        "  --open-review ФАЙЛ    открыть сохранённый анализ вместо партии\n"
+        "  --continue            с --open-review: доанализировать ходы, которых в нём нет\n"
         "  --version             версия программы\n"
         "Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,\n"
-        "4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка.");
+        "4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,\n"
+        "6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл.");
 }
 
 namespace {
@@ -66,7 +72,8 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
         const QString a = args.Take();
         static const QStringList withValue = {"--time",    "--movetime", "--nodes",       "--engine",
                                               "--threads", "--hash",     "--engine-log", "--annotations",
-                                              "--decimal-separator",     "--game"};
+                                              "--decimal-separator",     "--game",
+                                              "--pgn",     "--save-review", "--open-review"};
         const bool takesValue = withValue.contains(a);
         QString v;
         if (takesValue) {
@@ -100,6 +107,14 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             options.EngineLog = v;
         } else if (a == QLatin1String("--annotations")) {
             options.Annotations = v;
+        } else if (a == QLatin1String("--pgn")) {
+            options.PgnOut = v;
+        } else if (a == QLatin1String("--save-review")) {
+            options.SaveReviewPath = v;
+        } else if (a == QLatin1String("--open-review")) {
+            options.OpenReviewPath = v;
+        } else if (a == QLatin1String("--continue")) {
+            options.Continue = true;
         } else if (a == QLatin1String("--json")) {
             options.Json = true;
         } else if (a == QLatin1String("--list-games")) {
@@ -121,7 +136,11 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             return TError{QStringLiteral("Укажите один файл партии.")};
         }
     }
-    if (options.GamePath.isEmpty())
+    if (!options.OpenReviewPath.isEmpty() && !options.GamePath.isEmpty())
+        return TError{QStringLiteral("Укажите либо файл партии, либо --open-review, но не оба.")};
+    if (options.Continue && options.OpenReviewPath.isEmpty())
+        return TError{QStringLiteral("--continue продолжает сохранённый анализ: укажите --open-review.")};
+    if (options.GamePath.isEmpty() && options.OpenReviewPath.isEmpty())
         return TError{QStringLiteral("Не указан файл партии.")};
     return options;
 }

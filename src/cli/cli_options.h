@@ -17,6 +17,10 @@ struct TCliOptions {
     int Game = 1;            // which game of the file (1-based)
     bool ListGames = false;  // print the file's games instead of a review
     QChar DecimalSeparator;  // null: the locale's
+    QString PgnOut;          // write the annotated PGN there ("-": standard output instead of the report)
+    QString SaveReviewPath;  // save the review there
+    QString OpenReviewPath;  // rebuild a saved review instead of reading a game
+    bool Continue = false;   // with OpenReviewPath: analyse the half-moves the saved review lacks
 };
 
 // Reads the command line, or says what is wrong with it.

@@ -11,6 +11,9 @@
 #include "review/game_index.h"
 #include "util/text_decode.h"
 #include "review/navigation.h"
+#include "review/pgn_export.h"
+#include "review/saved_review.h"
+#include "util/file_write.h"
 #include "util/number_format.h"
 
 #include <QCoreApplication>
@@ -27,6 +30,7 @@ enum TExitCode {
     kEngineUnavailable = 4,
     kEngineOutput = 5,
     kStopped = 6,
+    kWriteFailed = 7,
 };
 
 TExitCode ExitCode(TRunEnd end)
@@ -102,16 +106,21 @@ int Review()
         return ListGames(options, view);
 
     // Opening has said why when the file cannot be read or is not supported.
-    if (!OpenGame(state, view, options.GamePath, options.Game))
+    // A saved review brings the settings of its run.
+    const bool fromReview = !options.OpenReviewPath.isEmpty();
+    if (fromReview ? !OpenSavedReview(state, view, options.OpenReviewPath)
+                   : !OpenGame(state, view, options.GamePath, options.Game))
         return kBadInput;
-
-    state.SearchNodes = options.Nodes;
-    state.Engine = options.Engine;
+    if (!fromReview) {
+        state.SearchNodes = options.Nodes;
+        state.Engine = options.Engine;
+    }
+    const TRunMode mode = !fromReview ? TRunMode::Fresh : options.Continue ? TRunMode::Continue : TRunMode::Rebuild;
 
     TEngineConfig engine;
     engine.Program = FindEngine(options.EnginePath, programFolder);
     engine.WorkingFolder = programFolder;
-    if (engine.Program.isEmpty()) {
+    if (engine.Program.isEmpty() && mode != TRunMode::Rebuild) {
         view.ShowMessage(QString::fromUtf8(kEngineConnectFailed));
         return kEngineUnavailable;
     }
@@ -124,10 +133,26 @@ int Review()
         engine.Transcript = transcript.Value();
     }
     TEngineLink link(engine, [&view](const QString& m) { view.ShowMessage(m); });
-    const TRunEnd end = RunAnalysis(state, view, link);
+    const TRunEnd end = RunAnalysis(state, view, link, mode);
     link.Close();
     if (end == TRunEnd::NotStarted)
         return kBadInput;
+
+    // What was analysed is kept even when the run ended early.
+    bool written = true;
+    if (!options.SaveReviewPath.isEmpty())
+        if (const TStatus saved = SaveReview(state, options.SaveReviewPath); !saved) {
+            view.ShowMessage(saved.Error());
+            written = false;
+        }
+    const bool pgnToScreen = options.PgnOut == QLatin1String("-");
+    if (pgnToScreen)
+        Print(AnnotatedPgn(state));
+    else if (!options.PgnOut.isEmpty())
+        if (const TStatus saved = WriteFileAtomically(options.PgnOut, AnnotatedPgn(state).toUtf8()); !saved) {
+            view.ShowMessage(saved.Error());
+            written = false;
+        }
 
     // What the memo shows when each analysed move's node is selected.
     std::vector<TMoveReport> analysed;
@@ -138,7 +163,9 @@ int Review()
         analysed.push_back({view.Memo.value(0), view.Memo.value(1)});
     }
 
-    if (options.Json) {
+    if (pgnToScreen) {
+        // The PGN took standard output instead of the report.
+    } else if (options.Json) {
         std::fputs(JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)).constData(), stdout);
     } else {
         Print(view.PlayersLine + QLatin1Char('\n') + view.EventLine + QStringLiteral("\n\n"));
@@ -147,7 +174,7 @@ int Review()
             Print(QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n'));
     }
 
-    return ExitCode(end);
+    return written ? ExitCode(end) : kWriteFailed;
 }
 
 }  // namespace

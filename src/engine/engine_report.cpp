@@ -72,16 +72,32 @@ std::optional<TReport> ReadReport(const QString& line, const TMessageSink& messa
     return r;
 }
 
-std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message)
+namespace {
+
+// The reports of the lines, with the index of the line each came from.
+struct TReadReports {
+    std::vector<TReport> Reports;
+    std::vector<qsizetype> Lines;
+};
+
+TReadReports ReadReports(const QStringList& lines, const TMessageSink& message)
 {
-    std::vector<TReport> reports;
-    int k = 0;
-    for (const QString& line : lines) {
-        if (std::optional<TReport> r = ReadReport(line, message)) {
-            k = std::max(k, r->MultiPv);
-            reports.push_back(std::move(*r));
+    TReadReports read;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (std::optional<TReport> r = ReadReport(lines[i], message)) {
+            read.Reports.push_back(std::move(*r));
+            read.Lines.push_back(i);
         }
     }
+    return read;
+}
+
+// The indices of the reports of the finished depths, in increasing depth.
+std::vector<std::size_t> FinishedIndices(const std::vector<TReport>& reports)
+{
+    int k = 0;
+    for (const TReport& r : reports)
+        k = std::max(k, r.MultiPv);
     // Engines print a depth as a block of lines 1..K, and many print the block
     // again and again while they search (the lines not yet searched keep the
     // depth before, in whatever order the moves stand then). A depth is
@@ -100,10 +116,34 @@ std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSin
             lastBlock[depth] = start;
         start = end;
     }
-    std::vector<TReport> finished;
+    std::vector<std::size_t> finished;
     finished.reserve(lastBlock.size() * std::size_t(k));
     for (const auto& [depth, start] : lastBlock)
         for (std::size_t i = start; i < start + std::size_t(k); ++i)
-            finished.push_back(std::move(reports[i]));
+            finished.push_back(i);
     return finished;
+}
+
+}  // namespace
+
+std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message)
+{
+    TReadReports read = ReadReports(lines, message);
+    std::vector<TReport> finished;
+    for (const std::size_t i : FinishedIndices(read.Reports))
+        finished.push_back(std::move(read.Reports[i]));
+    return finished;
+}
+
+QStringList KeptSearchLines(const QStringList& lines)
+{
+    const TReadReports read = ReadReports(lines, {});
+    std::vector<bool> kept(std::size_t(lines.size()), false);
+    for (const std::size_t i : FinishedIndices(read.Reports))
+        kept[std::size_t(read.Lines[i])] = true;
+    QStringList result;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (kept[std::size_t(i)] || lines[i].startsWith(QLatin1String("info depth 0 ")))
+            result << lines[i];
+    return result;
 }

@@ -50,3 +50,8 @@ std::optional<TReport> ReadReport(const QString& line, const TMessageSink& messa
 // search stops inside an iteration: the unfinished last depth, the bound
 // reports and the stale repeats printed after it are left out.
 std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message);
+
+// The lines of a search that any reading of it uses, in their order: those of
+// the finished reports and the "info depth 0" line of a position without a
+// move. Reading them again gives the same result; a saved review keeps them.
+QStringList KeptSearchLines(const QStringList& lines);

@@ -8,8 +8,12 @@
 #include "engine/move_assessment.h"
 #include "engine/uci_dialogue.h"
 #include "review/game_file.h"
+#include "review/kept_searches.h"
 #include "review/move_details.h"
 #include "review/statistics.h"
+
+#include <memory>
+#include <optional>
 
 QString HalfMoveName(const TMove& move)
 {
@@ -59,16 +63,78 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
 
 namespace {
 
-// How a half-move's search went when the engine link failed: a stop asked
-// for by closing the window, or an engine that is gone (it has said why).
-TRunEnd LinkEnd(const TEngineLink& link)
-{
-    return link.LastFailure() == TEngineLink::TFailure::Aborted ? TRunEnd::Stopped : TRunEnd::EngineError;
-}
+// Where the searches of a half-move come from: the engine, or the searches a
+// review kept. Each search made is kept again for the review.
+class TSearchSource {
+public:
+    virtual ~TSearchSource() = default;
+    // The lines of a search of the position after `count` half-moves (of the
+    // given moves only, when searchMoves is not empty); nothing when it failed.
+    virtual std::optional<TLinesArray> Search(const TMoves& moves, int count, const QStringList& searchMoves) = 0;
+    // How the run ends after a failed search (the source has said why).
+    virtual TRunEnd FailureEnd() const = 0;
+
+    std::vector<QStringList> Made;
+};
+
+class TEngineSearches : public TSearchSource {
+public:
+    TEngineSearches(TEngineLink& link, const TSearchSetup& setup, TMessageSink message)
+        : link_(link), setup_(setup), message_(std::move(message))
+    {
+    }
+
+    std::optional<TLinesArray> Search(const TMoves& moves, int count, const QStringList& searchMoves) override
+    {
+        TLinesArray lines = EngineAnalyse(link_, moves, count, setup_, message_, searchMoves);
+        if (link_.LastFailure() != TEngineLink::TFailure::None)
+            return std::nullopt;
+        Made.push_back(KeptSearchLines(lines));
+        return lines;
+    }
+
+    // A stop asked for by closing the window, or an engine that is gone.
+    TRunEnd FailureEnd() const override
+    {
+        return link_.LastFailure() == TEngineLink::TFailure::Aborted ? TRunEnd::Stopped : TRunEnd::EngineError;
+    }
+
+private:
+    TEngineLink& link_;
+    const TSearchSetup& setup_;
+    TMessageSink message_;
+};
+
+class TKeptSearchSource : public TSearchSource {
+public:
+    TKeptSearchSource(std::vector<QStringList> searches, TReviewView& view, QString halfMove)
+        : searches_(std::move(searches)), view_(view), halfMove_(std::move(halfMove))
+    {
+    }
+
+    std::optional<TLinesArray> Search(const TMoves&, int, const QStringList&) override
+    {
+        if (next_ >= searches_.size()) {
+            view_.ShowMessage(QStringLiteral("Сохранённый анализ хода %1 неполон: анализ остановлен на нём.")
+                                  .arg(halfMove_));
+            return std::nullopt;
+        }
+        Made.push_back(searches_[next_]);
+        return searches_[next_++];
+    }
+
+    TRunEnd FailureEnd() const override { return TRunEnd::Stopped; }
+
+private:
+    std::vector<QStringList> searches_;
+    std::size_t next_ = 0;
+    TReviewView& view_;
+    QString halfMove_;
+};
 
 // Searches half-move i and recognises the played move: among the engine's
 // lines, or else by a search of that move alone. Completed when it is known.
-TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TEngineLink& link, const TSearchSetup& setup, int i)
+TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& source, int i)
 {
     const auto message = [&view](const QString& text) { view.ShowMessage(text); };
     TMove& move = *state.Moves[std::size_t(i)];
@@ -76,10 +142,10 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TEngineLink& link,
     TMove* previous = i > 0 ? state.Moves[std::size_t(i - 1)] : nullptr;
     const TParseInput input{position, previous, state.Records, message};
     try {
-        const TLinesArray lines = EngineAnalyse(link, state.Moves, i, setup, message);
-        if (link.LastFailure() != TEngineLink::TFailure::None)
-            return LinkEnd(link);
-        ParseEngineOutput(lines, move, input);
+        const std::optional<TLinesArray> lines = source.Search(state.Moves, i, {});
+        if (!lines)
+            return source.FailureEnd();
+        ParseEngineOutput(*lines, move, input);
         if (!move.Coord.isEmpty()) {
             // Two legal moves the text may stand for: guessing would blame a correct move later.
             if (const QStringList both = MovesMatchingPlayed(move, position); both.size() > 1) {
@@ -97,19 +163,19 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TEngineLink& link,
         // moves): the move alone, with the same budget.
         const QStringList coords = CoordsForSan(move.San, position, move.Side);
         if (!coords.isEmpty() && !move.Candidates.empty()) {
-            const TLinesArray alone = EngineAnalyse(link, state.Moves, i, setup, message, coords);
-            if (link.LastFailure() != TEngineLink::TFailure::None)
-                return LinkEnd(link);
-            if (AdoptSingleMoveSearch(alone, move, input))
+            const std::optional<TLinesArray> alone = source.Search(state.Moves, i, coords);
+            if (!alone)
+                return source.FailureEnd();
+            if (AdoptSingleMoveSearch(*alone, move, input))
                 return TRunEnd::Completed;
             // An engine that ignores searchmoves: the position after the move, searched as usual.
             if (coords.size() == 1) {
                 move.Coord = coords[0];
-                const TLinesArray after = EngineAnalyse(link, state.Moves, i + 1, setup, message);
+                const std::optional<TLinesArray> after = source.Search(state.Moves, i + 1, {});
                 move.Coord = QString();
-                if (link.LastFailure() != TEngineLink::TFailure::None)
-                    return LinkEnd(link);
-                if (AdoptReplySearch(after, move, coords[0], input))
+                if (!after)
+                    return source.FailureEnd();
+                if (AdoptReplySearch(*after, move, coords[0], input))
                     return TRunEnd::Completed;
             }
         }
@@ -121,9 +187,28 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TEngineLink& link,
     return TRunEnd::NoMatch;
 }
 
+// Starts the engine for the first half-move that needs it; says why when it cannot.
+std::optional<TSearchSetup> StartEngine(const TGameState& state, TReviewView& view, TEngineLink& link, TRunEnd& end)
+{
+    const auto message = [&view](const QString& text) { view.ShowMessage(text); };
+    TEngineSettings settings = state.Engine;
+    settings.Chess960 = state.Start.Chess960;
+    const TResult<TEngineInfo> engine = EngineInit(link, settings, message);
+    if (engine)
+        return TSearchSetup{TSearchLimit{state.SearchMs, state.SearchNodes}, engine.Value(), state.StartFen};
+    // An engine that could not be reached has said why; a refused setting says it here.
+    if (link.LastFailure() == TEngineLink::TFailure::None) {
+        view.ShowMessage(engine.Error());
+        end = TRunEnd::NotStarted;
+    } else {
+        end = link.LastFailure() == TEngineLink::TFailure::Aborted ? TRunEnd::Stopped : TRunEnd::EngineError;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
+TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode)
 {
     if (state.Running)
         return TRunEnd::NotStarted;
@@ -135,7 +220,10 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
     state.Analyzing = true;
     state.Running = true;
     view.SetAnalyzeEnabled(false);
-    const auto message = [&view](const QString& text) { view.ShowMessage(text); };
+    std::vector<TKeptSearches> kept;
+    if (mode != TRunMode::Fresh)
+        kept = std::move(state.Searches);
+    state.Searches.clear();
 
     TRunEnd end = TRunEnd::NotStarted;
     if (ReadGameMoves(state, view).Ok()) {
@@ -144,37 +232,45 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link)
         view.ShowTree(state.Tree);
         TStatistics& stats = state.Statistics;
         stats = TStatistics{};
-
-        TEngineSettings settings = state.Engine;
-        settings.Chess960 = state.Start.Chess960;
-        const TResult<TEngineInfo> engine = EngineInit(link, settings, message);
-        if (!engine) {
-            // An engine that could not be reached has said why; a refused setting says it here.
-            if (link.LastFailure() == TEngineLink::TFailure::None)
-                view.ShowMessage(engine.Error());
-            end = link.LastFailure() == TEngineLink::TFailure::None ? TRunEnd::NotStarted : LinkEnd(link);
-        } else {
-            const TSearchSetup setup{TSearchLimit{state.SearchMs, state.SearchNodes}, engine.Value(), state.StartFen};
-            const int count = int(state.Moves.size());
-            end = TRunEnd::Completed;
-            for (int i = 0; i < count; ++i) {
-                if (state.StopRequested) {
-                    end = TRunEnd::Stopped;
-                    break;
-                }
-                view.ShowProgress(i, count);
-                end = AnalyseHalfMove(state, view, link, setup, i);
-                if (end != TRunEnd::Completed)
-                    break;
-                TMove& move = *state.Moves[std::size_t(i)];
-                PushPosition(state.History);
-                ApplyMove(move.Coord, state.History.Positions[std::size_t(state.History.CurrentPosition)]);
-                AddMoveNode(*movesNode, state, i);
-                stats.Add(move);
-                view.DrawBoard(ShowBoard(state.History.Current()));
-                view.ShowTree(state.Tree);
-                view.ProcessEvents();
+        std::optional<TSearchSetup> setup;
+        const int count = int(state.Moves.size());
+        // Kept searches are used from the start for as long as their moves are
+        // the game's: past the first change the positions are not theirs.
+        bool replaying = true;
+        end = TRunEnd::Completed;
+        for (int i = 0; i < count; ++i) {
+            if (state.StopRequested) {
+                end = TRunEnd::Stopped;
+                break;
             }
+            TMove& move = *state.Moves[std::size_t(i)];
+            replaying = replaying && std::size_t(i) < kept.size() && kept[std::size_t(i)].San == move.San.str();
+            if (!replaying && mode == TRunMode::Rebuild) {
+                end = TRunEnd::Stopped;
+                break;
+            }
+            if (!replaying && !setup && !(setup = StartEngine(state, view, link, end)))
+                break;
+            view.ShowProgress(i, count);
+            std::unique_ptr<TSearchSource> source;
+            if (replaying)
+                source = std::make_unique<TKeptSearchSource>(UnpackSearches(kept[std::size_t(i)].Packed), view,
+                                                             HalfMoveName(move));
+            else
+                source = std::make_unique<TEngineSearches>(link, *setup,
+                                                           [&view](const QString& text) { view.ShowMessage(text); });
+            end = AnalyseHalfMove(state, view, *source, i);
+            if (end != TRunEnd::Completed)
+                break;
+            state.Searches.push_back({move.San.str(), replaying ? kept[std::size_t(i)].Packed : PackSearches(source->Made)});
+            state.ReviewSaved = state.ReviewSaved && replaying;
+            PushPosition(state.History);
+            ApplyMove(move.Coord, state.History.Positions[std::size_t(state.History.CurrentPosition)]);
+            AddMoveNode(*movesNode, state, i);
+            stats.Add(move);
+            view.DrawBoard(ShowBoard(state.History.Current()));
+            view.ShowTree(state.Tree);
+            view.ProcessEvents();
         }
         // An unreadable engine report ends the run without statistics.
         if (end != TRunEnd::EngineOutput)

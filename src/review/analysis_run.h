@@ -15,9 +15,16 @@ enum class TRunEnd {
     EngineOutput, // the engine wrote a report that could not be read
 };
 
-// Reads the game anew from the path, then analyses it. Does nothing while a
-// run is in progress.
-TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link);
+enum class TRunMode {
+    Fresh,     // every half-move searched by the engine
+    Continue,  // the half-moves with kept searches rebuilt from them, the rest searched
+    Rebuild,   // only the half-moves with kept searches rebuilt; the engine is not started
+};
+
+// Reads the game anew (from the path, or from the saved review it came from),
+// then analyses it. Does nothing while a run is in progress. The searches of
+// each analysed half-move are kept in state.Searches.
+TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode = TRunMode::Fresh);
 
 // The stop button: the run ends after the half-move under way.
 void RequestStop(TGameState& state);

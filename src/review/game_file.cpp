@@ -76,25 +76,31 @@ QStringList EchoedLines(const TTextLines& lines, const std::vector<TGameEntry>& 
 
 }  // namespace
 
-TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int gameNumber)
+namespace {
+
+// Opens game `gameNumber` of the lines; `fromReview` when the lines are a
+// saved review's copy of its one game, numbered as in its own file.
+TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLines>& read, int gameNumber,
+                   bool fromReview)
 {
-    if (state.Analyzing || state.Running)
-        return TError{QStringLiteral("Идёт анализ.")};
-    state.Path = path;
-    view.SetPath(path);
     state.Players = DefaultPlayers();
     state.Games.clear();
-
-    const TResult<TTextLines> read = ReadTextLines(path);
+    state.GameText.clear();
+    state.GameFromReview = fromReview;
+    state.Searches.clear();
+    state.ReviewSaved = true;
     if (!read)
         return Refuse(view, read.Error());
     const TTextLines& lines = read.Value();
-    state.Games = IndexGames(lines);
-    const TResult<TGameEntry> chosen = ChosenGame(state.Games, gameNumber);
+    std::vector<TGameEntry> games = IndexGames(lines);
+    const TResult<TGameEntry> chosen = ChosenGame(games, fromReview ? 1 : gameNumber);
     if (!chosen)
         return Refuse(view, chosen.Error());
     state.GameNumber = gameNumber;
-    view.SetMemo(EchoedLines(lines, state.Games, chosen.Value()));
+    state.GameText = lines.Mid(chosen.Value().FirstLine, chosen.Value().EndLine - chosen.Value().FirstLine);
+    view.SetMemo(EchoedLines(lines, games, chosen.Value()));
+    if (!fromReview)
+        state.Games = std::move(games);
     const TGameTags& tags = chosen.Value().Tags;
     state.Players = tags.Players;
     const TResult<TFenPosition> start = GameStart(tags, gameNumber);
@@ -108,6 +114,27 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int 
     return Success();
 }
 
+}  // namespace
+
+TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int gameNumber)
+{
+    if (state.Analyzing || state.Running)
+        return TError{QStringLiteral("Идёт анализ.")};
+    state.Path = path;
+    view.SetPath(path);
+    return OpenGameOf(state, view, ReadTextLines(path), gameNumber, false);
+}
+
+TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, const QStringList& gameText,
+                     int gameNumber)
+{
+    if (state.Analyzing || state.Running)
+        return TError{QStringLiteral("Идёт анализ.")};
+    state.Path = path;
+    view.SetPath(path);
+    return OpenGameOf(state, view, TTextLines(gameText.join(QLatin1Char('\n'))), gameNumber, true);
+}
+
 TStatus ReadGameMoves(TGameState& state, TReviewView& view)
 {
     if (state.Path.isEmpty())
@@ -117,14 +144,18 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     // The tree's nodes point at the records just released.
     state.Tree.Reset();
 
-    const TResult<TTextLines> read = ReadTextLines(state.Path);
+    // A game from a saved review has no file of its own to read again.
+    const TResult<TTextLines> read = state.GameFromReview
+                                         ? TResult<TTextLines>(TTextLines(state.GameText.join(QLatin1Char('\n'))))
+                                         : ReadTextLines(state.Path);
     if (!read)
         return Refuse(view, read.Error());
     const TTextLines& lines = read.Value();
     const std::vector<TGameEntry> games = IndexGames(lines);
-    const TResult<TGameEntry> chosen = ChosenGame(games, state.GameNumber);
+    const TResult<TGameEntry> chosen = ChosenGame(games, state.GameFromReview ? 1 : state.GameNumber);
     if (!chosen)
         return Refuse(view, chosen.Error());
+    state.GameText = lines.Mid(chosen.Value().FirstLine, chosen.Value().EndLine - chosen.Value().FirstLine);
     view.SetMemo(EchoedLines(lines, games, chosen.Value()));
     const TResult<TFenPosition> start = GameStart(chosen.Value().Tags, state.GameNumber);
     if (!start)

@@ -12,6 +12,11 @@
 // `gameNumber` chooses a game of a file that holds several (1-based).
 TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int gameNumber = 1);
 
+// Opens the one game a saved review holds (its lines), shown under the
+// review's path; `gameNumber` is the game's number in the file it came from.
+TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, const QStringList& gameText,
+                     int gameNumber);
+
 // The first half of a run: checks the path, resets the history and the move
 // list, echoes the file (or the chosen game of a file of several) and reads
 // the chosen game's half-moves into Moves; a game without moves is refused.

@@ -11,7 +11,17 @@
 #include "review/result_tree.h"
 #include "review/statistics.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <vector>
+
+// The searches one analysed half-move was built from: the kept lines of each
+// search in the order made, compressed (tens of KiB for a 3-second search).
+struct TKeptSearches {
+    QString San;        // the half-move as the game text writes it
+    QByteArray Packed;  // see PackSearches
+};
 
 struct TGameState {
     QString Path;  // the game file shown in the path field
@@ -20,6 +30,10 @@ struct TGameState {
     int GameNumber = 1;             // the one under review (1-based)
     TFenPosition Start;             // where the game starts (the standard start unless set up)
     QString StartFen;               // the set-up start as the engine gets it; empty for the standard start
+    QStringList GameText;           // the chosen game's lines as last read
+    bool GameFromReview = false;    // opened from a saved review: GameText is the game's only copy
+    std::vector<TKeptSearches> Searches;  // of the half-moves analysed, in order
+    bool ReviewSaved = true;        // false once a run has analysed something not yet saved
     TMoveArena Records;  // owns every move record of the current run
     TMoves Moves;
     TPositionHistory History;  // empty until a game is opened

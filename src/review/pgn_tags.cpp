@@ -70,6 +70,43 @@ TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
     return tags;
 }
 
+std::vector<TTagPair> ReadTagPairs(const QStringList& gameLines)
+{
+    // The tag section ends where the first character that is not a tag is;
+    // a value may run on over a line end, which counts as a blank.
+    const QString text = gameLines.join(QLatin1Char(' '));
+    std::vector<TTagPair> pairs;
+    qsizetype at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && text[at].isSpace())
+            ++at;
+    };
+    while (true) {
+        skipBlanks();
+        if (at >= text.size() || text[at] != QLatin1Char('['))
+            break;
+        const qsizetype nameStart = ++at;
+        while (at < text.size() && !text[at].isSpace() && text[at] != QLatin1Char('"') && text[at] != QLatin1Char(']'))
+            ++at;
+        TTagPair pair{text.mid(nameStart, at - nameStart), QString()};
+        skipBlanks();
+        if (at < text.size() && text[at] == QLatin1Char('"')) {
+            for (++at; at < text.size() && text[at] != QLatin1Char('"'); ++at) {
+                if (text[at] == QLatin1Char('\\') && at + 1 < text.size())
+                    ++at;
+                pair.Value += text[at];
+            }
+            ++at;
+        }
+        while (at < text.size() && text[at] != QLatin1Char(']'))
+            ++at;
+        ++at;
+        if (!pair.Name.isEmpty())
+            pairs.push_back(std::move(pair));
+    }
+    return pairs;
+}
+
 QString PlayersLine(const TPlayers& players)
 {
     auto part = [](const TPlayer& p) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "util/text_decode.h"
 
@@ -27,6 +28,13 @@ struct TGameTags {
 // tag is "[Name \"" exactly (one blank, case as written) anywhere in a line,
 // its value runs to the first "\"]"; a later occurrence replaces an earlier one.
 TGameTags ReadTags(const TTextLines& lines, qsizetype from = 0, qsizetype to = -1);
+
+// The tag pairs of a game's tag section, in their order, values unescaped:
+// what an export writes again.
+struct TTagPair {
+    QString Name, Value;
+};
+std::vector<TTagPair> ReadTagPairs(const QStringList& gameLines);
 
 QString PlayersLine(const TPlayers& players);  // "X (2450) - Игрок 2"
 QString EventLine(const TGameTags& tags);      // "event, site, date"

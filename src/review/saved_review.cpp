@@ -1,0 +1,158 @@
+#include "review/saved_review.h"
+
+#include "review/game_file.h"
+#include "review/kept_searches.h"
+#include "util/file_write.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QByteArray kMagic = QByteArrayLiteral("LADYEVID-REVIEW ");
+
+QJsonArray Strings(const QStringList& lines)
+{
+    return QJsonArray::fromStringList(lines);
+}
+
+// The strings of a JSON array, or nothing when it holds anything else.
+std::optional<QStringList> StringsOf(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList strings;
+    for (const QJsonValue& item : value.toArray()) {
+        if (!item.isString())
+            return std::nullopt;
+        strings << item.toString();
+    }
+    return strings;
+}
+
+// What a saved review holds, read whole before anything of the state changes.
+struct TSavedReview {
+    QString Source;
+    int GameNumber = 1;
+    QStringList Game;
+    int SearchMs = 1000;
+    qint64 SearchNodes = 0;
+    TEngineSettings Engine;
+    std::vector<TKeptSearches> Searches;
+};
+
+TResult<TSavedReview> ReadReview(const QString& path)
+{
+    const auto damaged = [&path](const QString& what) {
+        return TError{QStringLiteral("Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.").arg(path, what)};
+    };
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return TError{QStringLiteral("«%1» не обычный файл: прочитать его нельзя.").arg(path)};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return TError{QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString())};
+    const QByteArray bytes = file.readAll();
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    if (!bytes.startsWith(kMagic) || lineEnd < 0)
+        return TError{QStringLiteral("Файл «%1» не сохранённый анализ Ладьевида.").arg(path)};
+    bool ok = false;
+    const int format = bytes.mid(kMagic.size(), lineEnd - kMagic.size()).trimmed().toInt(&ok);
+    if (!ok || format < 1)
+        return damaged(QStringLiteral("нет номера формата"));
+    if (format > kReviewFormat)
+        return TError{QStringLiteral("Файл анализа «%1» сохранён более новой версией программы (формат %2, "
+                                     "эта версия читает формат %3 и старше).")
+                          .arg(path)
+                          .arg(format)
+                          .arg(kReviewFormat)};
+    const QByteArray json = qUncompress(bytes.mid(lineEnd + 1));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (json.isEmpty() || error.error != QJsonParseError::NoError || !document.isObject())
+        return damaged(QStringLiteral("содержимое не читается"));
+    const QJsonObject root = document.object();
+    TSavedReview review;
+    review.Source = root.value(QStringLiteral("source")).toString();
+    review.GameNumber = root.value(QStringLiteral("gameNumber")).toInt(1);
+    const std::optional<QStringList> game = StringsOf(root.value(QStringLiteral("game")));
+    if (!game || game->isEmpty())
+        return damaged(QStringLiteral("нет текста партии"));
+    review.Game = *game;
+    const QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
+    review.SearchMs = settings.value(QStringLiteral("moveTimeMs")).toInt(1000);
+    review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
+    review.Engine.Threads = settings.value(QStringLiteral("threads")).toInt(review.Engine.Threads);
+    review.Engine.HashMb = settings.value(QStringLiteral("hashMb")).toInt(review.Engine.HashMb);
+    if (review.SearchMs < 1 || review.SearchNodes < 0)
+        return damaged(QStringLiteral("неверные настройки"));
+    for (const QJsonValue& item : root.value(QStringLiteral("halfMoves")).toArray()) {
+        const QJsonObject halfMove = item.toObject();
+        const QString san = halfMove.value(QStringLiteral("san")).toString();
+        std::vector<QStringList> searches;
+        for (const QJsonValue& search : halfMove.value(QStringLiteral("searches")).toArray()) {
+            const std::optional<QStringList> lines = StringsOf(search);
+            if (!lines)
+                return damaged(QStringLiteral("ход %1").arg(review.Searches.size() + 1));
+            searches.push_back(*lines);
+        }
+        if (san.isEmpty() || searches.empty())
+            return damaged(QStringLiteral("ход %1").arg(review.Searches.size() + 1));
+        review.Searches.push_back({san, PackSearches(searches)});
+    }
+    return review;
+}
+
+}  // namespace
+
+TStatus SaveReview(const TGameState& state, const QString& path)
+{
+    QJsonArray halfMoves;
+    for (const TKeptSearches& kept : state.Searches) {
+        QJsonArray searches;
+        for (const QStringList& lines : UnpackSearches(kept.Packed))
+            searches.append(Strings(lines));
+        halfMoves.append(QJsonObject{{QStringLiteral("san"), kept.San}, {QStringLiteral("searches"), searches}});
+    }
+    const QJsonObject settings{{QStringLiteral("moveTimeMs"), state.SearchMs},
+                               {QStringLiteral("nodes"), state.SearchNodes},
+                               {QStringLiteral("threads"), state.Engine.Threads},
+                               {QStringLiteral("hashMb"), state.Engine.HashMb}};
+    const QJsonObject root{{QStringLiteral("program"), QStringLiteral("Ладьевид " LADYEVID_VERSION)},
+                           {QStringLiteral("source"), state.GameFromReview ? QString() : state.Path},
+                           {QStringLiteral("gameNumber"), state.GameNumber},
+                           {QStringLiteral("game"), Strings(state.GameText)},
+                           {QStringLiteral("settings"), settings},
+                           {QStringLiteral("complete"), state.Searches.size() == state.Moves.size()},
+                           {QStringLiteral("halfMoves"), halfMoves}};
+    return WriteFileAtomically(path, kMagic + QByteArray::number(kReviewFormat) + '\n' +
+                                         qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), 9));
+}
+
+bool IsSavedReview(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) && file.read(kMagic.size()) == kMagic;
+}
+
+TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& path)
+{
+    if (state.Analyzing || state.Running)
+        return TError{QStringLiteral("Идёт анализ.")};
+    TResult<TSavedReview> read = ReadReview(path);
+    if (!read) {
+        view.ShowMessage(read.Error());
+        return TError{read.Error()};
+    }
+    TSavedReview& review = read.Value();
+    if (const TStatus opened = OpenGameText(state, view, path, review.Game, review.GameNumber); !opened)
+        return opened;
+    state.SearchMs = review.SearchMs;
+    state.SearchNodes = review.SearchNodes;
+    state.Engine.Threads = review.Engine.Threads;
+    state.Engine.HashMb = review.Engine.HashMb;
+    state.Searches = std::move(review.Searches);
+    return Success();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A review kept in a file: the game's text, the settings of the run and the
+// kept searches of every analysed half-move. Opening it rebuilds the same
+// tree without the engine; the commentary is composed anew from the rules
+// loaded then. The file is a first line "LADYEVID-REVIEW <format>" and the
+// review as compressed JSON.
+#include "review/game_state.h"
+#include "review/review_view.h"
+#include "util/result.h"
+
+#include <QString>
+
+constexpr int kReviewFormat = 1;
+
+// Writes the file atomically: a file that was there stays whole until the new one is complete.
+TStatus SaveReview(const TGameState& state, const QString& path);
+
+// True when the file starts as a saved review does (it may still be damaged).
+bool IsSavedReview(const QString& path);
+
+// Opens a saved review's game in the state, as opening a PGN file does, with
+// the run's settings and kept searches: a Rebuild run then rebuilds the
+// review. A file that is damaged, cut short, foreign or of a newer format is
+// refused with its reason (shown and returned) and the state is left as it was.
+TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& path);

@@ -1,0 +1,204 @@
+// Keeping a review: saved and reopened without the engine, continued after a
+// stop, refused whole when the file is damaged; and the annotated PGN, read
+// back by the game reader.
+#include "chess/legal_moves.h"
+#include "engine/move_assessment.h"
+#include "review/kept_searches.h"
+#include "review/move_text.h"
+#include "review/navigation.h"
+#include "review/pgn_export.h"
+#include "review/saved_review.h"
+#include "review_test_util.h"
+#include "test_util.h"
+#include "util/file_write.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a user reads of a review: the tree and, for every analysed move, its
+// label and commentary.
+QStringList Shown(TGameState& state)
+{
+    QStringList shown = TreeLines(state.Tree);
+    TFakeView view;
+    const TTreeNode& moves = *state.Tree.Root().Children[0];
+    for (std::size_t k = 0; k < moves.Children.size(); ++k) {
+        SelectNode(state, view, {0, int(k)});
+        shown << view.Memo;
+    }
+    return shown;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(SavedReview, ReopenedWithoutTheEngine)
+{
+    TRunFixture fresh("short.pgn", "short-game.script");
+    ASSERT_EQ(fresh.Run(), TRunEnd::Completed);
+    EXPECT_FALSE(fresh.state.ReviewSaved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.ladyevid"));
+    ASSERT_TRUE(SaveReview(fresh.state, path).Ok());
+    EXPECT_TRUE(IsSavedReview(path));
+
+    // Any use of this engine would end the run with an engine error.
+    TRunFixture reopened("short.pgn", "crash.script");
+    ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
+    EXPECT_EQ(reopened.view.Path, path);
+    EXPECT_EQ(reopened.view.PlayersLine, Q("Белый - Чёрный"));
+    EXPECT_EQ(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild), TRunEnd::Completed);
+    EXPECT_TRUE(reopened.view.Messages.isEmpty()) << reopened.view.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Shown(reopened.state), Shown(fresh.state));
+    EXPECT_EQ(AnnotatedPgn(reopened.state), AnnotatedPgn(fresh.state));
+    EXPECT_EQ(reopened.link->EngineProcessId(), 0);
+
+    // The rules are those loaded now: an edit shows at once.
+    reopened.state.Annotations = {};
+    reopened.view.Memo.clear();
+    SelectNode(reopened.state, reopened.view, {0, 3});
+    EXPECT_TRUE(reopened.view.Memo.value(1).isEmpty());
+}
+
+// A stopped run goes on from the first half-move it did not analyse; the
+// result is that of a run that was never stopped.
+TEST(SavedReview, StoppedRunContinues)
+{
+    TRunFixture whole("short.pgn", "short-game.script");
+    ASSERT_EQ(whole.Run(), TRunEnd::Completed);
+
+    TRunFixture stopped("short.pgn", "short-game.script");
+    int analysed = 0;
+    stopped.view.OnProcessEvents = [&] {
+        if (++analysed == 2)
+            RequestStop(stopped.state);
+    };
+    ASSERT_EQ(stopped.Run(), TRunEnd::Stopped);
+    ASSERT_EQ(stopped.state.Searches.size(), 2u);
+
+    TRunFixture tail("short.pgn", "short-game-tail.script");
+    tail.state.Searches = stopped.state.Searches;
+    EXPECT_EQ(RunAnalysis(tail.state, tail.view, *tail.link, TRunMode::Continue), TRunEnd::Completed);
+    EXPECT_TRUE(tail.view.Messages.isEmpty()) << tail.view.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Shown(tail.state), Shown(whole.state));
+    EXPECT_EQ(tail.state.Searches.size(), 4u);
+
+    // A reopened review that is not complete rebuilds what it has and says it stopped.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("part.ladyevid"));
+    ASSERT_TRUE(SaveReview(stopped.state, path).Ok());
+    TRunFixture reopened("short.pgn", "crash.script");
+    ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
+    EXPECT_EQ(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild), TRunEnd::Stopped);
+    EXPECT_EQ(reopened.state.Tree.Root().Children[0]->Children.size(), 2u);
+}
+
+TEST(SavedReview, BadFilesAreRefusedAndChangeNothing)
+{
+    TRunFixture f("short.pgn", "short-game.script");
+    ASSERT_EQ(f.Run(), TRunEnd::Completed);
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.ladyevid"));
+    ASSERT_TRUE(SaveReview(f.state, good).Ok());
+    const QByteArray bytes = ReadAll(good);
+    const QStringList before = Shown(f.state);
+    const QString pathBefore = f.state.Path;
+
+    struct TCase {
+        const char* name;
+        QByteArray content;
+        const char* message;
+    };
+    const TCase cases[] = {
+        {"cut.ladyevid", bytes.left(bytes.size() / 2), "повреждён или обрезан"},
+        {"header-only.ladyevid", bytes.left(bytes.indexOf('\n') + 1), "повреждён или обрезан"},
+        {"foreign.ladyevid", ReadAll(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")), "не сохранённый анализ"},
+        {"newer.ladyevid", QByteArray("LADYEVID-REVIEW 99\n") + bytes.mid(bytes.indexOf('\n') + 1),
+         "более новой версией программы (формат 99"},
+        {"empty.ladyevid", QByteArray(), "не сохранённый анализ"},
+    };
+    for (const TCase& c : cases) {
+        const QString path = dir.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(WriteFileAtomically(path, c.content).Ok());
+        const TStatus opened = OpenSavedReview(f.state, f.view, path);
+        ASSERT_FALSE(opened.Ok()) << c.name;
+        EXPECT_TRUE(opened.Error().contains(Q(c.message))) << c.name << ": " << opened.Error().toStdString();
+        EXPECT_EQ(f.state.Path, pathBefore) << c.name;
+        EXPECT_EQ(Shown(f.state), before) << c.name;
+    }
+    const TStatus missing = OpenSavedReview(f.state, f.view, dir.filePath(QStringLiteral("none.ladyevid")));
+    EXPECT_FALSE(missing.Ok());
+    EXPECT_FALSE(SaveReview(f.state, dir.filePath(QStringLiteral("no/such/folder/x.ladyevid"))).Ok());
+}
+
+TEST(SavedReview, PackedSearchesRoundTrip)
+{
+    const std::vector<QStringList> searches{{QStringLiteral("info depth 1 pv e2e4")}, {}, {QStringLiteral("a"), QStringLiteral("b")}};
+    EXPECT_EQ(UnpackSearches(PackSearches(searches)), searches);
+    EXPECT_TRUE(UnpackSearches(QByteArray("garbage")).empty());
+}
+
+// The annotated PGN: tags in order with the roster first and the annotator,
+// the moves in SAN that the reader takes back, a NAG and an eval comment for
+// each analysed half-move, the best line after a bad one, the statistics, the
+// result; no line over 80 characters.
+TEST(AnnotatedPgn, ReadBackByTheGameReader)
+{
+    TRunFixture f("short.pgn", "short-game.script");
+    ASSERT_EQ(f.Run(), TRunEnd::Completed);
+    // Made a weak move, the third half-move shows the engine's better line.
+    f.state.Moves[2]->Marks.insert(f.state.Moves[2]->Marks.begin(), WeakMove);
+    const QString pgn = AnnotatedPgn(f.state);
+    const QStringList lines = pgn.split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.mid(0, 9),
+              QStringList({QStringLiteral("[Event \"?\"]"), QStringLiteral("[Site \"?\"]"),
+                           QStringLiteral("[Date \"????.??.??\"]"), QStringLiteral("[Round \"?\"]"),
+                           Q("[White \"Белый\"]"), Q("[Black \"Чёрный\"]"), QStringLiteral("[Result \"*\"]"),
+                           Q("[Annotator \"Ладьевид " LADYEVID_VERSION "\"]"), QString()}));
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 80) << line.toStdString();
+    const QString flat = pgn.simplified();
+    EXPECT_TRUE(flat.contains(QStringLiteral("2. Nf3 $2 { [%eval ")));
+    EXPECT_TRUE(flat.contains(QStringLiteral("} (2. ")));
+    EXPECT_TRUE(flat.contains(Q("{ Статистика. Белые: Отклонение")));
+    EXPECT_TRUE(pgn.trimmed().endsWith(QLatin1Char('*')));
+
+    const TFirstGame game = ReadFirstGame(TTextLines(pgn));
+    ASSERT_TRUE(game.Error.isEmpty());
+    ASSERT_EQ(game.Moves.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(game.Moves[i].San, f.state.Moves[i]->San.str());
+    EXPECT_EQ(game.Result, QStringLiteral("*"));
+}
+
+TEST(AnnotatedPgn, EvaluationsFromWhitesSide)
+{
+    struct TCase {
+        int side, score;
+        std::optional<int16_t> mate;
+        const char* text;
+    };
+    const TCase cases[] = {
+        {0, 35, std::nullopt, "0.35"},  {1, 35, std::nullopt, "-0.35"}, {1, -177, std::nullopt, "1.77"},
+        {0, 0, std::nullopt, "0.00"},   {0, MateScore, 3, "#2"},          {1, MateScore, 3, "#-2"},
+        {0, -MateScore, -2, "#-2"},     {0, MateScore, 1, ""},
+    };
+    for (const TCase& c : cases) {
+        TMove move;
+        move.Side = uint8_t(c.side);
+        move.Score = c.score;
+        move.Mate = c.mate;
+        EXPECT_EQ(WhiteEvaluation(move), QString::fromLatin1(c.text)) << c.side << " " << c.score;
+    }
+    const int nags[] = {0, 1, 2, 3, 4, 5, 6, 8, 7, 4, 0};
+    for (uint16_t code = 0; code <= 10; ++code)
+        EXPECT_EQ(QualityNag(code), nags[code]) << code;
+}
