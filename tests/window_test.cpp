@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include "game_chooser.h"
@@ -33,11 +34,19 @@ TEngineConfig FakeEngine(const char* script)
 struct Window {
     TForm2 form;
     QStringList boxes;
+    QStringList questions;  // every question asked, in order
+    QMessageBox::StandardButton answer = QMessageBox::Discard;
+    QString savePath;       // what the save dialog gives
 
     explicit Window(const char* script = "short-game.script") : form(FakeEngine(script))
     {
         form.ShowBox = [this](const QString& text) { boxes << text; };
         form.ChooseFile = [] { return QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"); };
+        form.ChooseSaveFile = [this](const QString&, const QString&, const QString&) { return savePath; };
+        form.Ask = [this](const QString& question, QMessageBox::StandardButtons) {
+            questions << question;
+            return answer;
+        };
         form.State().SearchMs = 50;
         form.show();
         // The window says at start that the tests' folder has no rules file.
@@ -166,6 +175,62 @@ TEST(Window, StopAndCloseDuringARun)
         EXPECT_FALSE(w.form.State().Running);
         EXPECT_EQ(w.form.Engine().EngineProcessId(), 0u);
         EXPECT_TRUE(w.boxes.isEmpty()) << "closing shows no engine messages";
+    }
+}
+
+// A review is saved, reopened from "Открыть..." without the engine, exported
+// as PGN; a stopped run continues; nothing unsaved goes without a question.
+TEST(Window, KeepTheReview)
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("short.ladyevid"));
+    QStringList shownTree;
+    {
+        Window w;
+        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        EXPECT_FALSE(w.Get<QPushButton>("SaveButton")->isEnabled());
+        w.Get<QPushButton>("Button1")->click();
+        ASSERT_TRUE(w.Get<QPushButton>("SaveButton")->isEnabled());
+        shownTree = TreeLines(w.form.State().Tree);
+
+        // Another run would throw the review away: the question comes first, and Cancel keeps all.
+        w.answer = QMessageBox::Cancel;
+        w.Get<QPushButton>("Button1")->click();
+        EXPECT_EQ(w.questions, QStringList{Q("Анализ партии не сохранён. Сохранить его?")});
+        EXPECT_EQ(TreeLines(w.form.State().Tree), shownTree);
+
+        w.savePath = saved;
+        EXPECT_TRUE(w.form.SaveReviewAs());
+        w.savePath = dir.filePath(QStringLiteral("short.pgn"));
+        EXPECT_TRUE(w.form.SavePgnAs());
+        QFile pgn(w.savePath);
+        ASSERT_TRUE(pgn.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(pgn.readAll()).contains(QStringLiteral("[%eval ")));
+        w.questions.clear();
+        w.form.close();
+        EXPECT_TRUE(w.questions.isEmpty()) << "a saved review closes without a question";
+    }
+    {
+        // Reopened with an engine that would crash if it were asked anything.
+        Window w("crash.script");
+        w.form.ChooseFile = [&saved] { return saved; };
+        w.Get<QPushButton>("Button3")->click();
+        EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(w.Get<QLineEdit>("Edit1")->text(), saved);
+        EXPECT_EQ(TreeLines(w.form.State().Tree), shownTree);
+        EXPECT_EQ(w.form.Engine().EngineProcessId(), 0u);
+    }
+    {
+        // Stopped after the first half-move, then continued from the second.
+        Window w("slow-first.script");
+        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        QTimer::singleShot(150, &w.form, [&] { w.Get<QPushButton>("Button2")->click(); });
+        w.Get<QPushButton>("Button1")->click();
+        ASSERT_EQ(w.form.State().Searches.size(), 1u);
+        w.answer = QMessageBox::Yes;
+        w.Get<QPushButton>("Button1")->click();
+        EXPECT_EQ(w.questions.value(0), Q("Анализ остановлен на ходе 1. ... e5. Продолжить с него?\n«Нет» — начать анализ заново."));
+        EXPECT_EQ(w.form.State().Searches.size(), 4u);
     }
 }
 

@@ -10,17 +10,23 @@
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/navigation.h"
+#include "review/pgn_export.h"
+#include "review/saved_review.h"
+#include "util/file_write.h"
 #include "util/number_format.h"
 #include "util/text_decode.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -68,9 +74,17 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form2"));
     ChooseFile = [this] {
-        return QFileDialog::getOpenFileName(this, QString(), QString(), QStringLiteral("PGN files (*.pgn)"));
+        return QFileDialog::getOpenFileName(
+            this, QString(), QString(),
+            QStringLiteral("Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)"));
+    };
+    ChooseSaveFile = [this](const QString& title, const QString& filter, const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, title, suggested, filter);
     };
     ShowBox = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    Ask = [this](const QString& question, QMessageBox::StandardButtons buttons) {
+        return QMessageBox::question(this, windowTitle(), question, buttons);
+    };
     ChooseGameOf = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGame(games, current, this); };
     BuildControls();
     state_.DecimalSeparator = LocaleDecimalSeparator();
@@ -94,8 +108,15 @@ void TForm2::BuildControls()
     f.setPixelSize(13);
     setFont(f);
 
-    edit1_ = Place<QLineEdit>(this, "Edit1", 8, 8, 256, 24);
+    edit1_ = Place<QLineEdit>(this, "Edit1", 8, 8, 170, 24);
     edit1_->setReadOnly(true);
+    saveButton_ = Place<QPushButton>(this, "SaveButton", 182, 8, 80, 25);
+    saveButton_->setText(QStringLiteral("Сохранить"));
+    auto* saveMenu = new QMenu(saveButton_);
+    saveMenu->addAction(QStringLiteral("Сохранить анализ..."), this, [this] { SaveReviewAs(); });
+    saveMenu->addAction(QStringLiteral("Сохранить PGN..."), this, [this] { SavePgnAs(); });
+    saveButton_->setMenu(saveMenu);
+    saveButton_->setEnabled(false);
     button4_ = Place<QPushButton>(this, "Button4", 266, 8, 76, 25);
     button4_->setText(QStringLiteral("Партии..."));
     button4_->setToolTip(QStringLiteral("Выбрать другую партию этого файла"));
@@ -159,8 +180,71 @@ void TForm2::BuildControls()
     });
 }
 
+void TForm2::UpdateActions()
+{
+    const bool idle = !state_.Running;
+    button3_->setEnabled(idle);
+    button4_->setEnabled(idle && state_.Games.size() > 1);
+    saveButton_->setEnabled(idle && !state_.Searches.empty());
+}
+
+QString TForm2::SuggestedPath(const QString& extension) const
+{
+    const QFileInfo game(state_.Path);
+    const QString number = state_.Games.size() > 1 ? QStringLiteral("-%1").arg(state_.GameNumber) : QString();
+    return game.dir().filePath(game.completeBaseName() + number + extension);
+}
+
+bool TForm2::SaveReviewAs()
+{
+    const QString path = ChooseSaveFile(QStringLiteral("Сохранить анализ"), QStringLiteral("Анализы (*.ladyevid)"),
+                                        state_.GameFromReview ? state_.Path : SuggestedPath(QStringLiteral(".ladyevid")));
+    if (path.isEmpty())
+        return false;
+    if (const TStatus saved = SaveReview(state_, path); !saved) {
+        ShowMessage(saved.Error());
+        return false;
+    }
+    state_.ReviewSaved = true;
+    return true;
+}
+
+bool TForm2::SavePgnAs()
+{
+    const QString path = ChooseSaveFile(QStringLiteral("Сохранить PGN"), QStringLiteral("Партии PGN (*.pgn)"),
+                                        SuggestedPath(QStringLiteral("-annotated.pgn")));
+    if (path.isEmpty())
+        return false;
+    if (const TStatus saved = WriteFileAtomically(path, AnnotatedPgn(state_).toUtf8()); !saved) {
+        ShowMessage(saved.Error());
+        return false;
+    }
+    return true;
+}
+
+bool TForm2::KeepOrDropUnsaved()
+{
+    if (state_.ReviewSaved || state_.Searches.empty())
+        return true;
+    switch (Ask(QStringLiteral("Анализ партии не сохранён. Сохранить его?"),
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save: return SaveReviewAs();
+    case QMessageBox::Discard: return true;
+    default: return false;
+    }
+}
+
 void TForm2::OpenPath(const QString& path)
 {
+    if (!KeepOrDropUnsaved())
+        return;
+    if (IsSavedReview(path)) {
+        // A saved review is rebuilt at once from its searches, without the engine.
+        if (OpenSavedReview(state_, *this, path))
+            RunAnalysis(state_, *this, link_, TRunMode::Rebuild);
+        UpdateActions();
+        return;
+    }
     int number = 1;
     if (const TResult<TTextLines> lines = ReadTextLines(path); lines) {
         const std::vector<TGameEntry> games = IndexGames(lines.Value());
@@ -172,15 +256,16 @@ void TForm2::OpenPath(const QString& path)
     }
     // A refused game has already been explained in a message box.
     static_cast<void>(OpenGame(state_, *this, path, number));
-    button4_->setEnabled(state_.Games.size() > 1);
+    UpdateActions();
 }
 
 void TForm2::Button4Click()
 {
     if (state_.Analyzing || state_.Running || state_.Games.size() < 2)
         return;
-    if (const int number = ChooseGameOf(state_.Games, state_.GameNumber); number != 0)
+    if (const int number = ChooseGameOf(state_.Games, state_.GameNumber); number != 0 && KeepOrDropUnsaved())
         static_cast<void>(OpenGame(state_, *this, state_.Path, number));
+    UpdateActions();
 }
 
 void TForm2::Button3Click()
@@ -194,7 +279,24 @@ void TForm2::Button3Click()
 
 void TForm2::Button1Click()
 {
-    RunAnalysis(state_, *this, link_);
+    if (state_.Running)
+        return;
+    // A review stopped part way (or reopened so) may go on where it stopped.
+    TRunMode mode = TRunMode::Fresh;
+    const std::size_t kept = state_.Searches.size();
+    if (kept > 0 && kept < state_.Moves.size()) {
+        const QMessageBox::StandardButton answer =
+            Ask(QStringLiteral("Анализ остановлен на ходе %1. Продолжить с него?\n«Нет» — начать анализ заново.")
+                    .arg(HalfMoveName(*state_.Moves[kept])),
+                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes)
+            mode = TRunMode::Continue;
+    }
+    if (mode == TRunMode::Fresh && !KeepOrDropUnsaved())
+        return;
+    RunAnalysis(state_, *this, link_, mode);
     if (closeRequested_)
         close();
 }
@@ -220,6 +322,11 @@ void TForm2::closeEvent(QCloseEvent* event)
         closeRequested_ = true;
         RequestStop(state_);
         link_.Abort();
+        event->ignore();
+        return;
+    }
+    // Closing would throw the review away: the user may keep it first.
+    if (!closeRequested_ && !KeepOrDropUnsaved()) {
         event->ignore();
         return;
     }
@@ -261,7 +368,7 @@ void TForm2::DrawBoard(const QStringList& lines)
 void TForm2::SetAnalyzeEnabled(bool enabled)
 {
     button1_->setEnabled(enabled);
-    button4_->setEnabled(enabled && state_.Games.size() > 1);
+    UpdateActions();
 }
 
 void TForm2::ShowTree(const TResultTree& tree)

@@ -5,6 +5,7 @@
 #include "review/game_state.h"
 #include "review/review_view.h"
 
+#include <QMessageBox>
 #include <QWidget>
 #include <functional>
 
@@ -28,11 +29,18 @@ public:
     // several games, the chooser asks which.
     void OpenPath(const QString& path);
 
-    // Replaceable for tests: the file dialog, the game chooser (the games, the
-    // current one; 0 for none chosen) and the message box.
+    // Replaceable for tests: the file dialogs (to open; to save, given a
+    // title, a filter and a suggested path), the game chooser (the games, the
+    // current one; 0 for none chosen), the message box and a question.
     std::function<QString()> ChooseFile;
+    std::function<QString(const QString&, const QString&, const QString&)> ChooseSaveFile;
     std::function<int(const std::vector<TGameEntry>&, int)> ChooseGameOf;
     std::function<void(const QString&)> ShowBox;
+    std::function<QMessageBox::StandardButton(const QString&, QMessageBox::StandardButtons)> Ask;
+
+    // The save actions: false when nothing was written (cancelled or failed, and said why).
+    bool SaveReviewAs();
+    bool SavePgnAs();
 
     TGameState& State() { return state_; }
     TEngineLink& Engine() { return link_; }
@@ -59,6 +67,10 @@ private:
     void Button4Click();
     void TreeView1Click();
     void BuildControls();
+    void UpdateActions();
+    // True when no unsaved review would be lost: none, saved now, or dropped by the user's choice.
+    bool KeepOrDropUnsaved();
+    QString SuggestedPath(const QString& extension) const;
 
     TGameState state_;
     TEngineLink link_;
@@ -70,6 +82,7 @@ private:
     QPushButton* button2_ = nullptr;
     QPushButton* button3_ = nullptr;
     QPushButton* button4_ = nullptr;  // another game of the same file
+    QPushButton* saveButton_ = nullptr;  // the review or the annotated PGN
     QComboBox* comboBoxTimer_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTreeWidget* treeView1_ = nullptr;
