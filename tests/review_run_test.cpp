@@ -37,7 +37,8 @@ QStringList ChildTexts(const TTreeNode& node)
 QStringList StatisticsLines(const TResultTree& tree)
 {
     const QStringList all = TreeLines(tree);
-    return all.mid(all.indexOf(QStringLiteral("  Статистика")));
+    const qsizetype from = all.indexOf(QStringLiteral("  Статистика"));
+    return all.mid(from, all.indexOf(QStringLiteral("  Точность")) - from);
 }
 
 QStringList Stats(const char* w1, const char* w2, const char* w3, const char* w4, const char* b1, const char* b2,
@@ -63,7 +64,7 @@ TEST(AnalysisRun, ShortGameTree)
     EXPECT_TRUE(f.view.Messages.isEmpty()) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
 
     const TTreeNode& root = f.state.Tree.Root();
-    EXPECT_EQ(ChildTexts(root), QStringList({"Ходы", "Статистика"}));
+    EXPECT_EQ(ChildTexts(root), QStringList({"Ходы", "Статистика", "Точность"}));
     const TTreeNode& moves = *root.Children[0];
     EXPECT_EQ(ChildTexts(moves), QStringList({"1. e2-e4", "1. ... e7-e5", Q("2. Кg1-f3"), Q("2. ... Кb8-c6")}));
     EXPECT_EQ(ChildTexts(*moves.Children[3]),

@@ -110,11 +110,12 @@ TEST(Window, OpenRunAndNavigate)
     EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
     QTreeWidgetItem* root = w.Tree()->topLevelItem(0);
-    ASSERT_EQ(root->childCount(), 2);
+    ASSERT_EQ(root->childCount(), 3);
     QTreeWidgetItem* moves = root->child(0);
     ASSERT_EQ(moves->childCount(), 4);
     EXPECT_EQ(moves->child(3)->text(0), Q("2. ... Кb8-c6"));
     EXPECT_EQ(root->child(1)->text(0), Q("Статистика"));
+    EXPECT_EQ(root->child(2)->text(0), Q("Точность"));
 
     // The second move of an expected line gets its nodes when it is opened.
     auto expectation = [](QTreeWidgetItem* item) -> QTreeWidgetItem* {

@@ -64,6 +64,24 @@ QJsonObject NodeObject(const TTreeNode& root)
     return result;
 }
 
+// Per player: accuracy in percent, average centipawn loss, the half-moves of each quality code.
+QJsonObject AccuracyObject(const TAccuracy& accuracy)
+{
+    QJsonObject o;
+    const char* const names[] = {"white", "black"};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const TPlayerAccuracy& p = accuracy[side];
+        QJsonObject marks;
+        for (uint16_t code = 1; code <= 9; ++code)
+            marks.insert(QString::number(code), p.Marks[code]);
+        o.insert(QLatin1String(names[side]), QJsonObject{{"moves", p.Moves},
+                                                          {"accuracy", p.Accuracy},
+                                                          {"averageLoss", p.AverageLoss},
+                                                          {"marks", marks}});
+    }
+    return o;
+}
+
 QJsonObject Statistics(const TGameState& state)
 {
     QJsonObject result;
@@ -121,6 +139,7 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
                           {"halfMoves", int(state.Moves.size())},
                           {"moves", moves},
                           {"statistics", Statistics(state)},
+                          {"accuracy", AccuracyObject(state.Accuracy)},
                           {"tree", NodeObject(state.Tree.Root())}};
     // Compact: indenting a tree as deep as a long expected line costs the square of its depth.
     return QJsonDocument(doc).toJson(QJsonDocument::Compact);

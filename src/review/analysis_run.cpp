@@ -273,8 +273,11 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
             view.ProcessEvents();
         }
         // An unreadable engine report ends the run without statistics.
-        if (end != TRunEnd::EngineOutput)
+        state.Accuracy = ComputeAccuracy(state.Moves);
+        if (end != TRunEnd::EngineOutput) {
             AddStatisticsBranch(state.Tree.Root(), stats, state.Moves.size(), state.DecimalSeparator);
+            AddAccuracyBranch(state.Tree.Root(), state.Accuracy, state.DecimalSeparator);
+        }
     }
     state.Analyzing = false;
     state.Running = false;

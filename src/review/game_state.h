@@ -6,6 +6,7 @@
 #include "chess/fen.h"
 #include "chess/move.h"
 #include "engine/uci_dialogue.h"
+#include "review/accuracy.h"
 #include "review/game_index.h"
 #include "review/pgn_tags.h"
 #include "review/result_tree.h"
@@ -39,6 +40,7 @@ struct TGameState {
     TPositionHistory History;  // empty until a game is opened
     TResultTree Tree;
     TStatistics Statistics;  // of the last run
+    TAccuracy Accuracy;      // of the last run
     TAnnotations Annotations;
     int SearchMs = 1000;         // thinking time per half-move
     qint64 SearchNodes = 0;      // a node budget per half-move instead, when above 0

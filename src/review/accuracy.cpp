@@ -1,0 +1,136 @@
+#include "review/accuracy.h"
+
+#include "annotations/move_label.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int32_t Capped(int32_t cp)
+{
+    return std::clamp(cp, -kAccuracyCapCp, kAccuracyCapCp);
+}
+
+double StandardDeviation(const std::vector<double>& values)
+{
+    double mean = 0;
+    for (double v : values)
+        mean += v;
+    mean /= double(values.size());
+    double variance = 0;
+    for (double v : values)
+        variance += (v - mean) * (v - mean);
+    return std::sqrt(variance / double(values.size()));
+}
+
+QString Number(double value, int decimals, QChar separator)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator);
+}
+
+}  // namespace
+
+double WinPercent(int32_t cp)
+{
+    return 50 + 50 * (2 / (1 + std::exp(-0.00368208 * Capped(cp))) - 1);
+}
+
+double MoveAccuracy(double winBefore, double winAfter)
+{
+    if (winAfter >= winBefore)
+        return 100;
+    const double raw = 103.1668100711649 * std::exp(-0.04354415386753951 * (winBefore - winAfter)) - 3.166924740191411;
+    return std::clamp(raw + 1, 0.0, 100.0);
+}
+
+TAccuracy ComputeAccuracy(const TMoves& moves)
+{
+    // Per analysed half-move: the mover's accuracy, and White's winning
+    // percentages of the best and the played move for the volatility weights.
+    struct THalfMove {
+        int Side;
+        double Accuracy;
+        int32_t Loss;
+        uint16_t Quality;
+    };
+    std::vector<THalfMove> halfMoves;
+    std::vector<double> whiteWins;
+    for (const TMove* move : moves) {
+        // A half-move whose move was not recognised was not analysed.
+        const TMove* best = move->Candidates.Deepest(0);
+        if (best == nullptr || move->Coord.isEmpty())
+            continue;
+        const double before = WinPercent(best->Score), after = WinPercent(move->Score);
+        uint16_t quality = 0;
+        for (uint16_t code : move->Marks)
+            if (code >= 1 && code <= 9 && quality == 0)
+                quality = code;
+        halfMoves.push_back({move->Side, MoveAccuracy(before, after),
+                             std::max(0, Capped(best->Score) - Capped(move->Score)), quality});
+        if (whiteWins.empty())
+            whiteWins.push_back(move->Side == 0 ? before : 100 - before);
+        whiteWins.push_back(move->Side == 0 ? after : 100 - after);
+    }
+    TAccuracy result;
+    if (halfMoves.empty())
+        return result;
+    // Windows of the winning percentages, as many as there are half-moves:
+    // the first window repeated until the sliding ones begin.
+    const std::size_t size = std::clamp<std::size_t>(halfMoves.size() / 10, 2, 8);
+    const std::size_t window = std::min(size, whiteWins.size());
+    std::vector<double> weights;
+    for (std::size_t i = 0; i + 2 < window; ++i)
+        weights.push_back(StandardDeviation({whiteWins.begin(), whiteWins.begin() + std::ptrdiff_t(window)}));
+    for (std::size_t i = 0; i + window <= whiteWins.size(); ++i)
+        weights.push_back(StandardDeviation(
+            {whiteWins.begin() + std::ptrdiff_t(i), whiteWins.begin() + std::ptrdiff_t(i + window)}));
+    for (double& w : weights)
+        w = std::clamp(w, 0.5, 12.0);
+
+    std::array<double, 2> weighted{}, weightSum{}, inverse{};
+    std::array<bool, 2> zero{};
+    for (std::size_t i = 0; i < halfMoves.size(); ++i) {
+        const THalfMove& h = halfMoves[i];
+        TPlayerAccuracy& p = result[std::size_t(h.Side)];
+        const double w = weights[std::min(i, weights.size() - 1)];
+        weighted[std::size_t(h.Side)] += h.Accuracy * w;
+        weightSum[std::size_t(h.Side)] += w;
+        if (h.Accuracy <= 0)
+            zero[std::size_t(h.Side)] = true;
+        else
+            inverse[std::size_t(h.Side)] += 1 / h.Accuracy;
+        ++p.Moves;
+        p.AverageLoss += h.Loss;
+        ++p.Marks[h.Quality];
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        TPlayerAccuracy& p = result[side];
+        if (p.Moves == 0)
+            continue;
+        const double harmonic = zero[side] ? 0 : p.Moves / inverse[side];
+        p.Accuracy = (weighted[side] / weightSum[side] + harmonic) / 2;
+        p.AverageLoss /= p.Moves;
+    }
+    return result;
+}
+
+void AddAccuracyBranch(TTreeNode& root, const TAccuracy& accuracy, QChar sep)
+{
+    TTreeNode* branch = root.Add(QStringLiteral("Точность"), TNodeKind::Statistics);
+    const QString names[] = {QStringLiteral("Белые"), QStringLiteral("Черные")};
+    // The marks in the order of their weight, good to bad.
+    static const uint16_t order[] = {3, 1, 7, 8, 5, 6, 2, 4, 9};
+    for (std::size_t side = 0; side < 2; ++side) {
+        const TPlayerAccuracy& p = accuracy[side];
+        TTreeNode* node = branch->Add(names[side], TNodeKind::Player, int(side));
+        const auto figure = TNodeKind::Figure;
+        node->Add(QStringLiteral("Точность: ") + Number(p.Accuracy, 1, sep) + QLatin1Char('%'), figure);
+        node->Add(QStringLiteral("Средняя потеря за ход: ") + Number(p.AverageLoss, 0, sep) + QStringLiteral(" сп"),
+                  figure);
+        QStringList marks;
+        for (uint16_t code : order)
+            marks << QStringLiteral("«%1» %2").arg(QualityMark(code).trimmed()).arg(p.Marks[code]);
+        node->Add(QStringLiteral("Ходы по оценкам: ") + marks.join(QStringLiteral(", ")), figure);
+    }
+}
