@@ -1,6 +1,8 @@
 #include "review/analysis_run.h"
 #include "review/navigation.h"
 #include "review/statistics.h"
+#include "review/accuracy.h"
+#include "engine/move_assessment.h"
 #include "chess/board_view.h"
 #include "review_test_util.h"
 #include "test_util.h"
@@ -277,6 +279,49 @@ TEST(AnalysisRun, EmptyPathAndRunningRunDoNothing)
     state.Running = true;
     EXPECT_EQ(RunAnalysis(state, view, link), TRunEnd::NotStarted);
     EXPECT_EQ(view.Messages.size(), 1);
+}
+
+// The published accuracy formula against figures worked out by hand for five
+// half-moves (best and played score from the mover's side; the last one
+// capped at 1000 both ways, so it counts as a drop from 1000 to -1000).
+TEST(Accuracy, FiguresWorkedOutByHand)
+{
+    EXPECT_NEAR(WinPercent(0), 50.0, 1e-9);
+    EXPECT_NEAR(WinPercent(-100), 40.89741, 1e-5);
+    EXPECT_NEAR(WinPercent(5000), WinPercent(1000), 1e-12);
+    EXPECT_NEAR(MoveAccuracy(50, WinPercent(-100)), 67.23972, 1e-4);
+    EXPECT_EQ(MoveAccuracy(40, 60), 100);
+
+    struct THalfMove {
+        int side, best, played;
+        uint16_t quality;
+    };
+    const THalfMove game[] = {{0, 30, 30, GoodMove}, {1, -20, -120, WeakMove}, {0, 200, 50, DubiousMove},
+                              {1, 0, 0, 0}, {0, 2000, -2000, Blunder}};
+    TMoveArena arena;
+    TMoves moves;
+    for (const THalfMove& h : game) {
+        TMove* best = arena.New();
+        best->Score = h.best;
+        TMove* played = arena.New();
+        played->Side = uint8_t(h.side);
+        played->Coord = QStringLiteral("e2e4");
+        played->Score = h.played;
+        if (h.quality != 0)
+            played->Marks = {h.quality, QuietEquality};
+        played->Candidates = TCandidates({std::make_shared<const TMoveRow>(TMoveRow{best})});
+        moves.push_back(played);
+    }
+    const TAccuracy a = ComputeAccuracy(moves);
+    EXPECT_EQ(a[0].Moves, 3);
+    EXPECT_NEAR(a[0].Accuracy, 7.2529, 1e-3);
+    EXPECT_NEAR(a[0].AverageLoss, 716.667, 1e-3);
+    EXPECT_NEAR(a[1].Accuracy, 79.8938, 1e-3);
+    EXPECT_NEAR(a[1].AverageLoss, 50.0, 1e-9);
+    EXPECT_EQ(a[0].Marks[GoodMove], 1);
+    EXPECT_EQ(a[0].Marks[Blunder], 1);
+    EXPECT_EQ(a[1].Marks[WeakMove], 1);
+    EXPECT_EQ(a[1].Marks[0], 1);  // no quality mark
 }
 
 TEST(Statistics, Arithmetic)
