@@ -19,6 +19,15 @@
 #include <gtest/gtest.h>
 
 #include "board_widget.h"
+#include "eval_graph.h"
+#include "settings_dialog.h"
+#include "review/accuracy.h"
+
+#include <QChart>
+#include <QFile>
+#include <QMimeData>
+#include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -66,8 +75,8 @@ TEST(Window, StartUpState)
 {
     Window w;
     EXPECT_EQ(w.form.windowTitle(), Q("Ладьевид v1.2"));
-    EXPECT_EQ(w.form.size(), QSize(868, 600));
-    EXPECT_EQ(w.form.minimumSize(), w.form.maximumSize());
+    EXPECT_EQ(w.form.minimumSize(), QSize(868, 600));
+    EXPECT_GT(w.form.maximumWidth(), 868);
     EXPECT_EQ(w.Get<QPushButton>("Button3")->text(), Q("Открыть..."));
     EXPECT_EQ(w.Get<QPushButton>("Button1")->text(), Q("Анализ"));
     EXPECT_EQ(w.Get<QPushButton>("Button2")->text(), Q("Стоп!"));
@@ -137,7 +146,9 @@ TEST(Window, OpenRunAndNavigate)
     // A click on a move node, then arrow keys through the tree.
     w.Tree()->expandAll();
     w.Tree()->scrollToItem(moves->child(0));
-    QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, w.Tree()->visualItemRect(moves->child(0)).center());
+    // On the caption's start: a column as wide as its longest line reaches past the viewport.
+    const QRect caption = w.Tree()->visualItemRect(moves->child(0));
+    QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, QPoint(caption.left() + 10, caption.center().y()));
     EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. e2-e4"))) << w.Memo().toStdString();
     TBoard afterE4 = InitialBoard();
     ApplyMove(QStringLiteral("e2e4"), afterE4);
@@ -270,4 +281,173 @@ TEST(Window, GamesOfAFile)
     auto* table = chooser.findChild<QTableWidget*>(QStringLiteral("GameTable"));
     EXPECT_TRUE(table->isRowHidden(0));
     EXPECT_TRUE(table->isSortingEnabled());
+}
+
+// The window grows: the board takes the room it gets, its labels stay beside
+// their rows and columns, and nothing overlaps, at the smallest size and on a
+// large screen.
+TEST(Window, ResizesAndScales)
+{
+    Window w;
+    w.form.resize(w.form.minimumSize());
+    QCoreApplication::processEvents();
+    auto* board = w.Get<TBoardWidget>("RichEdit1");
+    const int small = board->SquareSize();
+    EXPECT_GE(small, 27);
+    const char* const parts[] = {"BoardPanel", "Label1", "Label11", "EvalGraph", "Memo1", "TreeView1",
+                                 "Edit1",      "Button1", "Button2", "Button3",   "ComboBoxTimer", "SettingsButton"};
+    for (const QSize size : {QSize(868, 600), QSize(1280, 720), QSize(1920, 1080)}) {
+        w.form.resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(size.width());
+        std::vector<QRect> areas;
+        for (const char* name : parts) {
+            const QWidget* part = w.Get<QWidget>(name);
+            ASSERT_NE(part, nullptr) << name;
+            areas.emplace_back(part->mapTo(&w.form, QPoint(0, 0)), part->size());
+            EXPECT_TRUE(w.form.rect().contains(areas.back())) << name;
+        }
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j)
+                EXPECT_FALSE(areas[i].intersects(areas[j])) << parts[i] << " and " << parts[j];
+        // Rank 8's number stands beside the board's first row.
+        const QRect row = board->SquareRect(0, 7).translated(board->mapTo(&w.form, QPoint(0, 0)));
+        const QWidget* eight = w.Get<QWidget>("Label2");
+        EXPECT_NEAR(eight->mapTo(&w.form, eight->rect().center()).y(), row.center().y(), 2);
+    }
+    EXPECT_GT(board->SquareSize(), 2 * small);
+
+    // Flipped: rank 1 on top, the files from h.
+    w.Get<QToolButton>("FlipButton")->click();
+    EXPECT_TRUE(board->Flipped());
+    EXPECT_EQ(w.Get<QLabel>("Label2")->text(), QStringLiteral("1"));
+    EXPECT_TRUE(w.Get<QLabel>("Label10")->text().startsWith(QLatin1Char('h')));
+    EXPECT_LT(board->SquareRect(0, 0).y(), board->SquareRect(0, 7).y());
+    EXPECT_GT(board->SquareRect(0, 0).x(), board->SquareRect(7, 0).x());
+}
+
+// The arrow keys step through a game as soon as it is opened; after a run
+// they walk the analysed moves and select their nodes; the graph shows every
+// analysed half-move and a click on it selects one.
+TEST(Window, KeyboardAndGraph)
+{
+    Window w;
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    EXPECT_EQ(w.form.windowTitle(), Q("Ладьевид v1.2 — Белый – Чёрный"));
+    TBoard position = InitialBoard();
+    QWidget* memo = w.Get<QWidget>("Memo1");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_Right);
+    ApplyMove(QStringLiteral("e2e4"), position);
+    EXPECT_EQ(w.Board(), ShowBoard(position));
+    EXPECT_EQ(w.Memo(), QStringLiteral("1. e4"));
+    EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->LastMove(), QStringLiteral("e2e4"));
+    QTest::keyClick(memo, Qt::Key_End);
+    EXPECT_EQ(w.form.CurrentPly(), 4);
+    EXPECT_EQ(w.Memo(), QStringLiteral("2. ... Nc6"));
+    QTest::keyClick(memo, Qt::Key_Home);
+    EXPECT_EQ(w.Board(), ShowBoard(InitialBoard()));
+
+    w.Get<QPushButton>("Button1")->click();
+    auto* graph = w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"));
+    ASSERT_NE(graph, nullptr);
+    const QList<QPointF> points = graph->Points();
+    ASSERT_EQ(points.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const TMove& m = *w.form.State().Moves[std::size_t(i)];
+        EXPECT_EQ(points[i].x(), i + 1);
+        EXPECT_NEAR(points[i].y(), WinPercent(m.Side == 0 ? m.Score : -m.Score), 1e-9);
+    }
+    const QPoint second = graph->mapFromScene(graph->chart()->mapToPosition(points[1]));
+    QTest::mouseClick(graph->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(graph->Selected(), 2);
+    EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("1. ... e7-e5"));
+    EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. ... e7-e5")));
+
+    graph->setFocus();
+    QTest::keyClick(graph, Qt::Key_Left);
+    EXPECT_EQ(w.Tree()->currentItem()->text(0), QStringLiteral("1. e2-e4"));
+    EXPECT_EQ(graph->Selected(), 1);
+    QTest::keyClick(graph, Qt::Key_End);
+    EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("2. ... Кb8-c6"));
+    EXPECT_FALSE(w.Get<TBoardWidget>("RichEdit1")->BestMove().isEmpty()) << "the engine's reply as an arrow";
+    // Inside the tree the arrows keep their own meaning.
+    w.Tree()->setFocus();
+    QTest::keyClick(w.Tree(), Qt::Key_Up);
+    EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("2. Кg1-f3"));
+    EXPECT_EQ(w.form.CurrentPly(), 3);
+}
+
+TEST(Window, DroppedFileIsOpened)
+{
+    Window w;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w.form, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&w.form, &drop);
+    EXPECT_EQ(w.Get<QLineEdit>("Edit1")->text(), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    EXPECT_EQ(w.Get<QLabel>("Label1")->text(), Q("Белый - Чёрный"));
+}
+
+// The settings dialog keeps what it is given, names the engine it probed,
+// refuses a program that is no UCI engine, and the window takes the settings.
+TEST(Window, SettingsRoundTrip)
+{
+    QTemporaryDir dir;
+    const QString engine = dir.filePath(QStringLiteral("engine.sh"));
+    {
+        QFile script(engine);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nwhile read l; do case \"$l\" in uci) echo 'id name Проба 1'; echo uciok;; "
+                     "isready) echo readyok;; quit) exit 0;; esac; done\n");
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    EXPECT_EQ(ProbeEngine(engine).Value(), Q("Проба 1"));
+
+    TAppSettings wanted;
+    wanted.EnginePath = engine;
+    wanted.Threads = 2;
+    wanted.HashMb = 64;
+    wanted.Nodes = 50000;
+    {
+        TSettingsDialog dialog(wanted);
+        EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("EnginePath"))->text(), engine);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("EngineName"))->text(), Q("Проба 1"));
+        SaveAppSettings(dialog.Settings());
+    }
+    const TAppSettings kept = LoadAppSettings();
+    EXPECT_EQ(kept.EnginePath, engine);
+    EXPECT_EQ(kept.Threads, 2);
+    EXPECT_EQ(kept.HashMb, 64);
+    EXPECT_EQ(kept.Nodes, 50000);
+    EXPECT_EQ(kept.SearchMs, 0);
+    {
+        Window w;
+        QComboBox* timer = w.Get<QComboBox>("ComboBoxTimer");
+        ASSERT_EQ(timer->count(), 4);
+        EXPECT_EQ(timer->currentText(), Q("50000 узлов/ход"));
+        EXPECT_EQ(w.form.State().SearchNodes, 50000);
+        EXPECT_EQ(w.form.State().Engine.Threads, 2);
+        EXPECT_EQ(w.form.Engine().Config().Program, engine);
+        timer->setCurrentIndex(1);
+        EXPECT_EQ(w.form.State().SearchNodes, 0);
+        EXPECT_EQ(w.form.State().SearchMs, 2000);
+    }
+    {
+        TAppSettings wrong = wanted;
+        wrong.EnginePath = QStringLiteral("/bin/true");
+        TSettingsDialog dialog(wrong);
+        QStringList boxes;
+        dialog.ShowBox = [&boxes](const QString& text) { boxes << text; };
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].contains(Q("не ответила «uciok»"))) << boxes[0].toStdString();
+    }
+    SaveAppSettings(TAppSettings{});
 }

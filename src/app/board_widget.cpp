@@ -2,13 +2,15 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace {
 
-constexpr int kSquare = 27;
 const QColor kBackground(255, 251, 240);
 const QColor kLight(240, 217, 181);
 const QColor kDark(181, 136, 99);
+const QColor kLastMove(205, 210, 106, 150);
+const QColor kArrow(40, 110, 200, 170);
 
 // Board characters: upper case and '+' stand on dark squares, lower case and
 // 'U' on light ones; K..P are White pieces, L W T V M O Black ones.
@@ -28,17 +30,57 @@ QChar Symbol(QChar c, bool& white)
     return {};
 }
 
+// File and rank (0-based) of the square at text[at]; false when there is none.
+bool SquareOf(const QString& move, int at, int& file, int& rank)
+{
+    if (move.size() < at + 2)
+        return false;
+    file = move[at].unicode() - 'a';
+    rank = move[at + 1].unicode() - '1';
+    return file >= 0 && file < 8 && rank >= 0 && rank < 8;
+}
+
 }  // namespace
 
 TBoardWidget::TBoardWidget(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(false);
+    setMinimumSize(8 * 27, 8 * 27);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void TBoardWidget::SetLines(const QStringList& lines)
 {
     lines_ = lines;
+    last_.clear();
+    best_.clear();
     update();
+}
+
+void TBoardWidget::SetMarks(const QString& lastMove, const QString& bestMove)
+{
+    last_ = lastMove;
+    best_ = bestMove;
+    update();
+}
+
+void TBoardWidget::SetFlipped(bool flipped)
+{
+    flipped_ = flipped;
+    update();
+}
+
+int TBoardWidget::SquareSize() const
+{
+    return std::max(1, std::min(width(), height()) / 8);
+}
+
+QRect TBoardWidget::SquareRect(int file, int rank) const
+{
+    const int size = SquareSize();
+    const int left = (width() - 8 * size) / 2, top = (height() - 8 * size) / 2;
+    const int column = flipped_ ? 7 - file : file, row = flipped_ ? rank : 7 - rank;
+    return {left + column * size, top + row * size, size, size};
 }
 
 void TBoardWidget::paintEvent(QPaintEvent*)
@@ -46,25 +88,29 @@ void TBoardWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), kBackground);
-    const int left = (width() - 8 * kSquare) / 2;
-    const int top = 4;
+    const int size = SquareSize();
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(kSquare - 3);
-    for (int r = 0; r < 8; ++r) {
-        const QString line = r < lines_.size() ? lines_[r] : QString();
-        for (int f = 0; f < 8; ++f) {
-            const QRect square(left + f * kSquare, top + r * kSquare, kSquare, kSquare);
-            const QChar c = f < line.size() ? line[f] : QChar((r + f) % 2 ? '+' : 'U');
+    font.setPixelSize(std::max(1, size - 3));
+    const QFontMetrics metrics(font);
+    int lastFrom[2], lastTo[2];
+    const bool hasLast = SquareOf(last_, 0, lastFrom[0], lastFrom[1]) && SquareOf(last_, 2, lastTo[0], lastTo[1]);
+    for (int row = 0; row < 8; ++row) {
+        const QString line = row < lines_.size() ? lines_[row] : QString();
+        const int rank = 7 - row;
+        for (int file = 0; file < 8; ++file) {
+            const QRect square = SquareRect(file, rank);
+            const QChar c = file < line.size() ? line[file] : QChar((row + file) % 2 ? '+' : 'U');
             const bool dark = c == QLatin1Char('+') || (c.isUpper() && c != QLatin1Char('U'));
             p.fillRect(square, dark ? kDark : kLight);
+            if (hasLast && ((file == lastFrom[0] && rank == lastFrom[1]) || (file == lastTo[0] && rank == lastTo[1])))
+                p.fillRect(square, kLastMove);
             bool white = false;
             const QChar symbol = Symbol(c, white);
             if (symbol.isNull())
                 continue;
             // White: the solid silhouette filled white under the outline glyph; Black: the solid glyph.
-            const QFontMetrics metrics(font);
-            const int x = square.x() + (kSquare - metrics.horizontalAdvance(symbol)) / 2;
-            const int y = square.y() + (kSquare + metrics.ascent() - metrics.descent()) / 2;
+            const int x = square.x() + (size - metrics.horizontalAdvance(symbol)) / 2;
+            const int y = square.y() + (size + metrics.ascent() - metrics.descent()) / 2;
             auto glyph = [&](QChar ch) {
                 QPainterPath path;
                 path.addText(x, y, font, QString(ch));
@@ -80,7 +126,31 @@ void TBoardWidget::paintEvent(QPaintEvent*)
                 p.fillPath(glyph(QChar(symbol.unicode() - 6)), Qt::black);
         }
     }
+    int bestFrom[2], bestTo[2];
+    if (SquareOf(best_, 0, bestFrom[0], bestFrom[1]) && SquareOf(best_, 2, bestTo[0], bestTo[1])) {
+        // An arrow from centre to centre, its head ending short of the target's centre.
+        const QPointF from = QRectF(SquareRect(bestFrom[0], bestFrom[1])).center();
+        const QPointF to = QRectF(SquareRect(bestTo[0], bestTo[1])).center();
+        const QLineF shaft(from, to);
+        const qreal head = size * 0.45, width = size * 0.16;
+        const QPointF unit = (to - from) / std::max<qreal>(shaft.length(), 1);
+        const QPointF normal(-unit.y(), unit.x());
+        const QPointF base = to - unit * head;
+        QPainterPath arrow;
+        arrow.moveTo(from + normal * width / 2);
+        arrow.lineTo(base + normal * width / 2);
+        arrow.lineTo(base + normal * head / 2);
+        arrow.lineTo(to);
+        arrow.lineTo(base - normal * head / 2);
+        arrow.lineTo(base - normal * width / 2);
+        arrow.lineTo(from - normal * width / 2);
+        arrow.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(kArrow);
+        p.drawPath(arrow);
+    }
     p.setPen(QColor(90, 70, 50));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(left, top, 8 * kSquare, 8 * kSquare).adjusted(0, 0, -1, -1));
+    const QRect whole = SquareRect(flipped_ ? 7 : 0, flipped_ ? 0 : 7).united(SquareRect(flipped_ ? 0 : 7, flipped_ ? 7 : 0));
+    p.drawRect(whole.adjusted(0, 0, -1, -1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The board: paints the eight lines of board characters as squares with
-// chess symbols (DejaVu Sans), on the cream background.
+// chess symbols (DejaVu Sans) as large as the widget allows, square, with the
+// last move's squares tinted and an arrow for the engine's best move.
 #include <QStringList>
 #include <QWidget>
 
@@ -11,10 +12,21 @@ public:
     explicit TBoardWidget(QWidget* parent = nullptr);
     void SetLines(const QStringList& lines);
     const QStringList& Lines() const { return lines_; }
+    // Coordinate moves ("e2e4"); empty for none.
+    void SetMarks(const QString& lastMove, const QString& bestMove);
+    const QString& LastMove() const { return last_; }
+    const QString& BestMove() const { return best_; }
+    void SetFlipped(bool flipped);
+    bool Flipped() const { return flipped_; }
+    int SquareSize() const;
+    // Where a square is painted (file 0..7 from a, rank 0..7 from 1).
+    QRect SquareRect(int file, int rank) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QStringList lines_;
+    QString last_, best_;
+    bool flipped_ = false;
 };

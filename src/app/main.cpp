@@ -1,5 +1,5 @@
-// The window: ladyevid [GAME.pgn]. The engine is taken from LADYEVID_ENGINE
-// when set, else looked up in the usual places; LADYEVID_ENGINE_LOG names a
+// The window: ladyevid [GAME.pgn | REVIEW.ladyevid]. The engine is the one
+// chosen in the settings, else LADYEVID_ENGINE when set, else looked up in the usual places; LADYEVID_ENGINE_LOG names a
 // file for the transcript of the engine dialogue.
 #include "main_window.h"
 
@@ -31,8 +31,12 @@ int main(int argc, char** argv)
             QMessageBox::warning(nullptr, QStringLiteral("Ладьевид"), transcript.Error());
     }
     TForm2 window(engine);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    // Most of the screen, centred: the board and the graph grow with the window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        window.resize(window.minimumSize().expandedTo(available.size() * 0.92));
+        window.move(available.center() - window.rect().center());
+    }
     window.show();
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)

@@ -1,7 +1,10 @@
 #include "main_window.h"
 
+#include "board_panel.h"
 #include "board_widget.h"
+#include "eval_graph.h"
 #include "game_chooser.h"
+#include "settings_dialog.h"
 #include "tree_mirror.h"
 
 #include "annotations/annotation_rules.h"
@@ -20,6 +23,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -28,54 +33,46 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <limits>
 
 namespace {
 
+const char* const kTitle = "Ладьевид v1.2";
+const char* const kProgressFormat = "%v / %m";
+
 template <typename W>
-W* Place(QWidget* parent, const char* name, int left, int top, int width, int height)
+W* Named(W* widget, const char* name)
 {
-    W* w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(left, top, width, height);
-    return w;
+    widget->setObjectName(QLatin1String(name));
+    return widget;
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect geometry, Qt::Alignment align)
+QPushButton* Button(QWidget* parent, const char* name, const QString& text)
 {
-    QLabel* label = Place<QLabel>(parent, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
-    label->setText(text);
-    label->setAlignment(align);
-    return label;
-}
-
-// Widens the blanks of the file-letter caption so that its letters stand
-// under the board's columns (27 pixels apart) in whatever font is in use.
-void AlignFileLetters(QLabel& label)
-{
-    const QString text = label.text();
-    const QFontMetricsF metrics(label.font());
-    const qreal letters = metrics.horizontalAdvance(text.trimmed().remove(QLatin1Char(' ')));
-    const qreal first = metrics.horizontalAdvance(text.front()), last = metrics.horizontalAdvance(text.back());
-    const qreal blanks = text.count(QLatin1Char(' '));
-    const qreal wanted = 7 * 27 + first / 2 + last / 2;  // from the left edge of a to the right edge of h
-    QFont font = label.font();
-    font.setWordSpacing((wanted - letters) / blanks - metrics.horizontalAdvance(QLatin1Char(' ')));
-    label.setFont(font);
+    auto* button = Named(new QPushButton(text, parent), name);
+    button->setAutoDefault(false);
+    return button;
 }
 
 }  // namespace
 
-TForm2::TForm2(TEngineConfig engine, QWidget* parent)
-    : QWidget(parent), link_(std::move(engine), [this](const QString& m) { ShowMessage(m); })
+TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEngine_(engine)
 {
     setObjectName(QStringLiteral("Form2"));
+    link_ = std::make_unique<TEngineLink>(std::move(engine), [this](const QString& m) { ShowMessage(m); });
     ChooseFile = [this] {
         return QFileDialog::getOpenFileName(
-            this, QString(), QString(),
+            this, QString(), LoadAppSettings().LastFolder,
             QStringLiteral("Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)"));
     };
     ChooseSaveFile = [this](const QString& title, const QString& filter, const QString& suggested) {
@@ -86,75 +83,131 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
         return QMessageBox::question(this, windowTitle(), question, buttons);
     };
     ChooseGameOf = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGame(games, current, this); };
+    EditSettings = [this] {
+        TSettingsDialog dialog(LoadAppSettings(), this);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        TAppSettings chosen = dialog.Settings();
+        chosen.LastFolder = LoadAppSettings().LastFolder;
+        SaveAppSettings(chosen);
+        return true;
+    };
     BuildControls();
     state_.DecimalSeparator = LocaleDecimalSeparator();
     // The window stays usable while the engine thinks.
-    link_.SetIdle([] { QCoreApplication::processEvents(); });
+    link_->SetIdle([] { QCoreApplication::processEvents(); });
+    ApplySettings();
+    // The arrow keys step through the game from anywhere in the window but the tree.
+    qApp->installEventFilter(this);
 
-    const TResult<TAnnotations> rules = LoadAnnotations(AnnotationSearchPaths(link_.Config().WorkingFolder));
+    const TResult<TAnnotations> rules = LoadAnnotations(AnnotationSearchPaths(link_->Config().WorkingFolder));
     if (rules)
         state_.Annotations = rules.Value();
     else
         QMetaObject::invokeMethod(this, [this, error = rules.Error()] { ShowMessage(error); }, Qt::QueuedConnection);
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2()
+{
+    qApp->removeEventFilter(this);
+}
 
 void TForm2::BuildControls()
 {
-    setWindowTitle(QStringLiteral("Ладьевид v1.2"));
-    setFixedSize(868, 600);
-    QFont f = font();
-    f.setPixelSize(13);
-    setFont(f);
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setMinimumSize(868, 600);
+    setAcceptDrops(true);
 
-    edit1_ = Place<QLineEdit>(this, "Edit1", 8, 8, 170, 24);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 8, 8, 8);
+    root->setSpacing(6);
+    auto* top = new QHBoxLayout;
+    root->addLayout(top);
+    edit1_ = Named(new QLineEdit(this), "Edit1");
     edit1_->setReadOnly(true);
-    saveButton_ = Place<QPushButton>(this, "SaveButton", 182, 8, 80, 25);
-    saveButton_->setText(QStringLiteral("Сохранить"));
+    top->addWidget(edit1_, 1);
+    saveButton_ = Button(this, "SaveButton", QStringLiteral("Сохранить"));
     auto* saveMenu = new QMenu(saveButton_);
     saveMenu->addAction(QStringLiteral("Сохранить анализ..."), this, [this] { SaveReviewAs(); });
     saveMenu->addAction(QStringLiteral("Сохранить PGN..."), this, [this] { SavePgnAs(); });
     saveButton_->setMenu(saveMenu);
     saveButton_->setEnabled(false);
-    button4_ = Place<QPushButton>(this, "Button4", 266, 8, 76, 25);
-    button4_->setText(QStringLiteral("Партии..."));
+    top->addWidget(saveButton_);
+    button4_ = Button(this, "Button4", QStringLiteral("Партии..."));
     button4_->setToolTip(QStringLiteral("Выбрать другую партию этого файла"));
     button4_->setEnabled(false);
-    button3_ = Place<QPushButton>(this, "Button3", 344, 8, 81, 25);
-    button3_->setText(QStringLiteral("Открыть..."));
-    button1_ = Place<QPushButton>(this, "Button1", 431, 8, 75, 25);
-    button1_->setText(QStringLiteral("Анализ"));
-    button2_ = Place<QPushButton>(this, "Button2", 512, 8, 75, 25);
-    button2_->setText(QStringLiteral("Стоп!"));
-    comboBoxTimer_ = Place<QComboBox>(this, "ComboBoxTimer", 593, 8, 145, 24);
+    top->addWidget(button4_);
+    button3_ = Button(this, "Button3", QStringLiteral("Открыть..."));
+    button3_->setToolTip(QStringLiteral("Открыть партию или сохранённый анализ (Ctrl+O)"));
+    top->addWidget(button3_);
+    button1_ = Button(this, "Button1", QStringLiteral("Анализ"));
+    top->addWidget(button1_);
+    button2_ = Button(this, "Button2", QStringLiteral("Стоп!"));
+    button2_->setEnabled(false);
+    top->addWidget(button2_);
+    comboBoxTimer_ = Named(new QComboBox(this), "ComboBoxTimer");
     comboBoxTimer_->addItems({QStringLiteral("1 сек/ход"), QStringLiteral("2 сек/ход"), QStringLiteral("3 сек/ход")});
     comboBoxTimer_->setCurrentIndex(0);
-    progress_ = Place<QProgressBar>(this, "ProgressBar1", 744, 8, 116, 24);
-    progress_->setFormat(QStringLiteral("%v / %m"));
+    comboBoxTimer_->setMinimumWidth(130);
+    top->addWidget(comboBoxTimer_);
+    progress_ = Named(new QProgressBar(this), "ProgressBar1");
+    progress_->setFormat(QString::fromLatin1(kProgressFormat));
+    progress_->setFixedWidth(170);
     progress_->setVisible(false);
+    top->addWidget(progress_);
+    settingsButton_ = Button(this, "SettingsButton", QStringLiteral("Настройки..."));
+    top->addWidget(settingsButton_);
 
-    treeView1_ = Place<QTreeWidget>(this, "TreeView1", 431, 36, 429, 556);
+    splitter_ = Named(new QSplitter(Qt::Horizontal, this), "Splitter");
+    splitter_->setChildrenCollapsible(false);
+    root->addWidget(splitter_, 1);
+    auto* left = Named(new QSplitter(Qt::Vertical, splitter_), "LeftSplitter");
+    left->setChildrenCollapsible(false);
+    auto* boardSide = new QWidget(left);
+    auto* boardColumn = new QVBoxLayout(boardSide);
+    boardColumn->setContentsMargins(0, 0, 0, 0);
+    boardColumn->setSpacing(2);
+    boardPanel_ = new TBoardPanel(boardSide);
+    richEdit1_ = boardPanel_->Board();
+    richEdit1_->SetLines(ShowBoard(TBoard{}));
+    boardColumn->addWidget(boardPanel_, 1);
+    auto* players = new QHBoxLayout;
+    flipButton_ = Named(new QToolButton(boardSide), "FlipButton");
+    flipButton_->setText(QStringLiteral("⇅"));
+    flipButton_->setToolTip(QStringLiteral("Перевернуть доску"));
+    flipButton_->setCheckable(true);
+    players->addWidget(flipButton_);
+    label1_ = Named(new QLabel(boardSide), "Label1");
+    label1_->setAlignment(Qt::AlignCenter);
+    players->addWidget(label1_, 1);
+    boardColumn->addLayout(players);
+    label11_ = Named(new QLabel(boardSide), "Label11");
+    label11_->setAlignment(Qt::AlignCenter);
+    label11_->setWordWrap(true);
+    boardColumn->addWidget(label11_);
+    graph_ = new TEvalGraph(left);
+    memo1_ = Named(new QPlainTextEdit(left), "Memo1");
+    memo1_->setReadOnly(true);
+    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo1_->setMinimumHeight(80);
+    left->setStretchFactor(0, 5);
+    left->setStretchFactor(1, 2);
+    left->setStretchFactor(2, 2);
+    left->setSizes({560, 200, 160});
+
+    treeView1_ = Named(new QTreeWidget(splitter_), "TreeView1");
     treeView1_->setHeaderHidden(true);
     treeView1_->setIndentation(22);
     treeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Long lines widen the column and bring a horizontal scroll bar instead of being cut.
+    treeView1_->header()->setStretchLastSection(false);
+    treeView1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    treeView1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     treeView1_->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Партия")}));
     treeView1_->installEventFilter(this);
-
-    richEdit1_ = Place<TBoardWidget>(this, "RichEdit1", 97, 38, 238, 228);
-    richEdit1_->SetLines(ShowBoard(TBoard{}));
-    const int rankTops[] = {46, 74, 101, 128, 155, 182, 210, 237};
-    for (int i = 0; i < 8; ++i)
-        AddLabel(this, QByteArray("Label" + QByteArray::number(i + 2)).constData(), QString::number(8 - i),
-                 QRect(84, rankTops[i], 9, 16), Qt::AlignLeft | Qt::AlignTop);
-    QLabel* files = AddLabel(this, "Label10", QStringLiteral("a      b     c     d     e     f     g      h"),
-                             QRect(97, 268, 238, 16), Qt::AlignCenter);
-    AlignFileLetters(*files);
-    label1_ = AddLabel(this, "Label1", QString(), QRect(56, 289, 313, 16), Qt::AlignCenter);
-    label11_ = AddLabel(this, "Label11", QString(), QRect(8, 310, 417, 16), Qt::AlignCenter);
-    memo1_ = Place<QPlainTextEdit>(this, "Memo1", 8, 336, 417, 256);
-    memo1_->setReadOnly(true);
-    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({1, 1});
 
     richEdit1_->setFocusPolicy(Qt::TabFocus);
     setTabOrder(memo1_, edit1_);
@@ -166,11 +219,27 @@ void TForm2::BuildControls()
     setTabOrder(richEdit1_, comboBoxTimer_);
 
     connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(button2_, &QPushButton::clicked, this, [this] { RequestStop(state_); });
+    connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(button3_, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(button4_, &QPushButton::clicked, this, [this] { Button4Click(); });
-    connect(comboBoxTimer_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { state_.SearchMs = (index + 1) * 1000; });
+    connect(settingsButton_, &QPushButton::clicked, this, [this] {
+        if (!state_.Running && EditSettings())
+            ApplySettings();
+    });
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { Button3Click(); });
+    connect(flipButton_, &QToolButton::toggled, this, [this](bool flipped) { boardPanel_->SetFlipped(flipped); });
+    connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) { StepTo(ply); });
+    connect(comboBoxTimer_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // The fourth choice, when there is one, is the budget of the settings.
+        const TAppSettings settings = LoadAppSettings();
+        if (index >= 0 && index < 3) {
+            state_.SearchMs = (index + 1) * 1000;
+            state_.SearchNodes = 0;
+        } else if (index == 3) {
+            state_.SearchMs = settings.SearchMs > 0 ? settings.SearchMs : state_.SearchMs;
+            state_.SearchNodes = settings.Nodes;
+        }
+    });
     connect(treeView1_, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
     connect(treeView1_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (TTreeNode* node = state_.Tree.ReachNode(ItemPath(item)); node != nullptr && node->Pending) {
@@ -180,12 +249,94 @@ void TForm2::BuildControls()
     });
 }
 
+void TForm2::ApplySettings()
+{
+    const TAppSettings settings = LoadAppSettings();
+    state_.Engine.Threads = settings.Threads;
+    state_.Engine.HashMb = settings.HashMb;
+    // A budget of the settings is a fourth choice of the time list, chosen at once.
+    const QString extra = settings.Nodes > 0     ? QStringLiteral("%1 узлов/ход").arg(settings.Nodes)
+                          : settings.SearchMs > 0 ? QStringLiteral("%1 мс/ход").arg(settings.SearchMs)
+                                                  : QString();
+    if (comboBoxTimer_->count() > 3)
+        comboBoxTimer_->removeItem(3);
+    if (!extra.isEmpty()) {
+        comboBoxTimer_->addItem(extra);
+        comboBoxTimer_->setCurrentIndex(3);
+    } else if (comboBoxTimer_->currentIndex() < 0 || comboBoxTimer_->currentIndex() > 2) {
+        comboBoxTimer_->setCurrentIndex(0);
+    }
+    TEngineConfig config = baseEngine_;
+    if (!settings.EnginePath.isEmpty())
+        config.Program = settings.EnginePath;
+    if (config.Program != link_->Config().Program) {
+        link_->Close();
+        link_ = std::make_unique<TEngineLink>(config, [this](const QString& m) { ShowMessage(m); });
+        link_->SetIdle([] { QCoreApplication::processEvents(); });
+    }
+}
+
 void TForm2::UpdateActions()
 {
     const bool idle = !state_.Running;
+    button2_->setEnabled(state_.Running && !state_.StopRequested);
     button3_->setEnabled(idle);
     button4_->setEnabled(idle && state_.Games.size() > 1);
     saveButton_->setEnabled(idle && !state_.Searches.empty());
+    settingsButton_->setEnabled(idle);
+}
+
+void TForm2::GameOpened()
+{
+    line_ = ReadGameLine(state_.GameText, state_.Start);
+    ply_ = 0;
+    graph_->ShowGame(state_.Moves, std::size_t(AnalysedPlies()));
+    graph_->SetSelected(0);
+    const bool named = !state_.GameText.isEmpty();
+    setWindowTitle(named ? QString::fromUtf8(kTitle) + QStringLiteral(" — ") + state_.Players[0].Name +
+                               QStringLiteral(" – ") + state_.Players[1].Name
+                         : QString::fromUtf8(kTitle));
+    if (!state_.Path.isEmpty() && !state_.GameFromReview) {
+        TAppSettings settings = LoadAppSettings();
+        settings.LastFolder = QFileInfo(state_.Path).absolutePath();
+        SaveAppSettings(settings);
+    }
+    UpdateActions();
+}
+
+int TForm2::AnalysedPlies() const
+{
+    // The tree belongs to the open game only while its kept searches do.
+    const TTreeNode& root = state_.Tree.Root();
+    const int shown = root.Children.empty() ? 0 : int(root.Children[0]->Children.size());
+    return std::min(shown, int(state_.Searches.size()));
+}
+
+void TForm2::StepTo(int ply)
+{
+    if (state_.Running)
+        return;
+    const int analysed = AnalysedPlies();
+    const int last = std::max(analysed, int(line_.Positions.size()) - 1);
+    ply = std::clamp(ply, 0, std::max(last, 0));
+    if (analysed > 0) {
+        // An analysed half-move: its node, as a click selects it.
+        QTreeWidgetItem* item = treeView1_->topLevelItem(0);
+        if (ply > 0 && ply <= analysed && item->childCount() > 0 && item->child(0)->childCount() >= ply)
+            item = item->child(0)->child(ply - 1);
+        if (ply == 0 || item != treeView1_->topLevelItem(0)) {
+            treeView1_->setCurrentItem(item);
+            TreeView1Click();
+            return;
+        }
+    }
+    if (line_.Positions.empty())
+        return;
+    DrawBoard(ShowBoard(line_.Positions[std::size_t(ply)]));
+    MarkMoves(ply > 0 ? line_.Coords[ply - 1] : QString(), QString());
+    SetMemo(ply > 0 ? QStringList{line_.Names[ply - 1]} : QStringList{});
+    ply_ = ply;
+    graph_->SetSelected(0);
 }
 
 QString TForm2::SuggestedPath(const QString& extension) const
@@ -240,9 +391,12 @@ void TForm2::OpenPath(const QString& path)
         return;
     if (IsSavedReview(path)) {
         // A saved review is rebuilt at once from its searches, without the engine.
-        if (OpenSavedReview(state_, *this, path))
-            RunAnalysis(state_, *this, link_, TRunMode::Rebuild);
-        UpdateActions();
+        const bool opened = OpenSavedReview(state_, *this, path).Ok();
+        if (opened)
+            RunAnalysis(state_, *this, *link_, TRunMode::Rebuild);
+        GameOpened();
+        if (opened)
+            StepTo(AnalysedPlies());
         return;
     }
     int number = 1;
@@ -256,16 +410,17 @@ void TForm2::OpenPath(const QString& path)
     }
     // A refused game has already been explained in a message box.
     static_cast<void>(OpenGame(state_, *this, path, number));
-    UpdateActions();
+    GameOpened();
 }
 
 void TForm2::Button4Click()
 {
     if (state_.Analyzing || state_.Running || state_.Games.size() < 2)
         return;
-    if (const int number = ChooseGameOf(state_.Games, state_.GameNumber); number != 0 && KeepOrDropUnsaved())
+    if (const int number = ChooseGameOf(state_.Games, state_.GameNumber); number != 0 && KeepOrDropUnsaved()) {
         static_cast<void>(OpenGame(state_, *this, state_.Path, number));
-    UpdateActions();
+        GameOpened();
+    }
 }
 
 void TForm2::Button3Click()
@@ -296,15 +451,40 @@ void TForm2::Button1Click()
     }
     if (mode == TRunMode::Fresh && !KeepOrDropUnsaved())
         return;
-    RunAnalysis(state_, *this, link_, mode);
-    if (closeRequested_)
+    RunAnalysis(state_, *this, *link_, mode);
+    if (closeRequested_) {
         close();
+        return;
+    }
+    ply_ = AnalysedPlies();
+    graph_->SetSelected(ply_);
+}
+
+void TForm2::Button2Click()
+{
+    if (!state_.Running || state_.StopRequested)
+        return;
+    // The half-move under way is finished first: say so until the run returns.
+    RequestStop(state_);
+    progress_->setFormat(QStringLiteral("Остановка после этого хода…"));
+    UpdateActions();
 }
 
 void TForm2::TreeView1Click()
 {
-    if (const QTreeWidgetItem* item = treeView1_->currentItem())
-        SelectNode(state_, *this, ItemPath(item));
+    const QTreeWidgetItem* item = treeView1_->currentItem();
+    if (item == nullptr)
+        return;
+    const TNodePath path = ItemPath(item);
+    SelectNode(state_, *this, path);
+    // A played move (or the game) also moves the graph's mark and the keyboard's place.
+    if (const TTreeNode* node = state_.Tree.ReachNode(path)) {
+        if (node->Kind == TNodeKind::PlayedMove)
+            ply_ = node->Ref + 1;
+        else if (node->Kind == TNodeKind::Game)
+            ply_ = 0;
+        graph_->SetSelected(node->Kind == TNodeKind::PlayedMove ? ply_ : 0);
+    }
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
@@ -312,7 +492,40 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     // Every key released in the tree acts like a click on the selected node.
     if (watched == treeView1_ && event->type() == QEvent::KeyRelease)
         TreeView1Click();
+    // Left/Right, Home/End anywhere in this window but the tree step through the game.
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool here = widget != nullptr && widget->window() == this && widget != treeView1_ &&
+                          !treeView1_->isAncestorOf(widget) && key->modifiers() == Qt::NoModifier;
+        const int step = !here                        ? -1
+                         : key->key() == Qt::Key_Left  ? ply_ - 1
+                         : key->key() == Qt::Key_Right ? ply_ + 1
+                         : key->key() == Qt::Key_Home  ? 0
+                         : key->key() == Qt::Key_End   ? std::numeric_limits<int>::max()
+                                                       : -1;
+        if (step >= 0 && !state_.Running) {
+            StepTo(step);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!state_.Running && !urls.isEmpty() && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void TForm2::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (state_.Running || urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    OpenPath(urls.first().toLocalFile());
 }
 
 void TForm2::closeEvent(QCloseEvent* event)
@@ -321,7 +534,7 @@ void TForm2::closeEvent(QCloseEvent* event)
         // The run unwinds first; the window closes when it has returned.
         closeRequested_ = true;
         RequestStop(state_);
-        link_.Abort();
+        link_->Abort();
         event->ignore();
         return;
     }
@@ -330,7 +543,7 @@ void TForm2::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    link_.Close();
+    link_->Close();
     event->accept();
 }
 
@@ -365,6 +578,11 @@ void TForm2::DrawBoard(const QStringList& lines)
     richEdit1_->SetLines(lines);
 }
 
+void TForm2::MarkMoves(const QString& lastMove, const QString& bestMove)
+{
+    richEdit1_->SetMarks(lastMove, bestMove);
+}
+
 void TForm2::SetAnalyzeEnabled(bool enabled)
 {
     button1_->setEnabled(enabled);
@@ -374,11 +592,20 @@ void TForm2::SetAnalyzeEnabled(bool enabled)
 void TForm2::ShowTree(const TResultTree& tree)
 {
     MirrorTree(tree, *treeView1_, mirroredGeneration_);
+    // The branches of the game are shown open, as they grow.
+    if (QTreeWidgetItem* top = treeView1_->topLevelItem(0); top != nullptr && top->childCount() > 0 && !top->isExpanded())
+        top->setExpanded(true);
+    // During a run the kept searches grow with the tree; the graph follows.
+    const TTreeNode& root = tree.Root();
+    const std::size_t shown = root.Children.empty() ? 0 : root.Children[0]->Children.size();
+    graph_->ShowGame(state_.Moves, std::min(shown, state_.Searches.size()));
 }
 
 void TForm2::ShowProgress(int index, int total)
 {
     progress_->setVisible(index >= 0);
+    if (index < 0)
+        progress_->setFormat(QString::fromLatin1(kProgressFormat));
     progress_->setRange(0, std::max(total, 1));
     progress_->setValue(index + 1);
 }

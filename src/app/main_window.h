@@ -1,13 +1,16 @@
 #pragma once
 // The one window: path, open / analyse / stop, time choice, board, players
-// and event lines, the text area and the result tree.
+// and event lines, the text area and the result tree; the evaluation graph,
+// saving, settings, the keyboard and dropped files.
 #include "engine/engine_link.h"
+#include "review/game_line.h"
 #include "review/game_state.h"
 #include "review/review_view.h"
 
 #include <QMessageBox>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -15,8 +18,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
+class QToolButton;
 class QTreeWidget;
+class TBoardPanel;
 class TBoardWidget;
+class TEvalGraph;
 
 class TForm2 : public QWidget, public TReviewView {
     Q_OBJECT
@@ -25,25 +32,35 @@ public:
     explicit TForm2(TEngineConfig engine, QWidget* parent = nullptr);
     ~TForm2() override;
 
-    // Opens a game as if it had been chosen in the file dialog; for a file of
-    // several games, the chooser asks which.
+    // Opens a game (or a saved review) as if it had been chosen in the file
+    // dialog; for a file of several games, the chooser asks which.
     void OpenPath(const QString& path);
 
     // Replaceable for tests: the file dialogs (to open; to save, given a
     // title, a filter and a suggested path), the game chooser (the games, the
-    // current one; 0 for none chosen), the message box and a question.
+    // current one; 0 for none chosen), the message box, a question and the
+    // settings dialog (true when the settings were changed).
     std::function<QString()> ChooseFile;
     std::function<QString(const QString&, const QString&, const QString&)> ChooseSaveFile;
     std::function<int(const std::vector<TGameEntry>&, int)> ChooseGameOf;
     std::function<void(const QString&)> ShowBox;
     std::function<QMessageBox::StandardButton(const QString&, QMessageBox::StandardButtons)> Ask;
+    std::function<bool()> EditSettings;
 
     // The save actions: false when nothing was written (cancelled or failed, and said why).
     bool SaveReviewAs();
     bool SavePgnAs();
 
+    // Shows the position after `ply` half-moves (0: the start), from the
+    // review when that half-move was analysed, else from the game's text.
+    void StepTo(int ply);
+    int CurrentPly() const { return ply_; }
+
+    // Takes the settings kept between sessions: engine, threads, hash, search budget.
+    void ApplySettings();
+
     TGameState& State() { return state_; }
-    TEngineLink& Engine() { return link_; }
+    TEngineLink& Engine() { return *link_; }
 
     // TReviewView
     void ShowMessage(const QString& text) override;
@@ -52,6 +69,7 @@ public:
     void SetPlayersLine(const QString& text) override;
     void SetEventLine(const QString& text) override;
     void DrawBoard(const QStringList& lines) override;
+    void MarkMoves(const QString& lastMove, const QString& bestMove) override;
     void SetAnalyzeEnabled(bool enabled) override;
     void ShowTree(const TResultTree& tree) override;
     void ShowProgress(int index, int total) override;
@@ -60,20 +78,28 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Button1Click();
+    void Button2Click();
     void Button3Click();
     void Button4Click();
     void TreeView1Click();
     void BuildControls();
     void UpdateActions();
+    void GameOpened();
     // True when no unsaved review would be lost: none, saved now, or dropped by the user's choice.
     bool KeepOrDropUnsaved();
     QString SuggestedPath(const QString& extension) const;
+    int AnalysedPlies() const;
 
     TGameState state_;
-    TEngineLink link_;
+    std::unique_ptr<TEngineLink> link_;
+    TEngineConfig baseEngine_;  // as given at start, before the settings choose another program
+    TGameLine line_;            // the opened game as its text gives it
+    int ply_ = 0;
     int mirroredGeneration_ = -1;
     bool closeRequested_ = false;
 
@@ -81,12 +107,17 @@ private:
     QPushButton* button1_ = nullptr;
     QPushButton* button2_ = nullptr;
     QPushButton* button3_ = nullptr;
-    QPushButton* button4_ = nullptr;  // another game of the same file
+    QPushButton* button4_ = nullptr;     // another game of the same file
     QPushButton* saveButton_ = nullptr;  // the review or the annotated PGN
+    QPushButton* settingsButton_ = nullptr;
     QComboBox* comboBoxTimer_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QTreeWidget* treeView1_ = nullptr;
+    TBoardPanel* boardPanel_ = nullptr;
     TBoardWidget* richEdit1_ = nullptr;
+    QToolButton* flipButton_ = nullptr;
+    TEvalGraph* graph_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label11_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;

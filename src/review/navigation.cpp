@@ -34,9 +34,14 @@ const TMove* PlayedMove(const TGameState& state, int k)
     return state.Moves[std::size_t(k)];
 }
 
-void Draw(TReviewView& view, const TBoard& board)
+// The board, the move that led to it and the engine's best move in it: the
+// next move of the engine's line after `last`, or `best` when given.
+void Draw(TReviewView& view, const TBoard& board, const TMove* last, const TMove* best = nullptr)
 {
     view.DrawBoard(ShowBoard(board));
+    if (best == nullptr && last != nullptr)
+        best = last->Next;
+    view.MarkMoves(last != nullptr ? last->Coord.str() : QString(), best != nullptr ? best->Coord.str() : QString());
 }
 
 void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& node)
@@ -83,7 +88,7 @@ void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& no
         ApplyMove(next->Coord, board);
         last = next;
     }
-    Draw(view, board);
+    Draw(view, board, last);
     if (last != nullptr)
         ShowPosition(state, view, *last, before);
 }
@@ -105,12 +110,13 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
 
     if (node->Kind == TNodeKind::Game) {
         state.History.CurrentPosition = 0;
-        Draw(view, state.History.Positions[0]);
+        Draw(view, state.History.Positions[0], nullptr,
+             state.Moves.empty() ? nullptr : state.Moves[0]->Candidates.Deepest(0));
     } else if (IsMoveNode(*node)) {
         const int k = node->Ref;
         if (const TMove* played = PlayedMove(state, k)) {
             state.History.CurrentPosition = k + 1;
-            Draw(view, state.History.Positions[std::size_t(k) + 1]);
+            Draw(view, state.History.Positions[std::size_t(k) + 1], played);
             ShowPosition(state, view, *played, state.History.Positions[std::size_t(k)]);
         }
     } else if (IsCandidateNode(*node)) {
@@ -122,7 +128,7 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
         state.History.CurrentPosition = k + 1;
         TBoard board = state.History.Positions[std::size_t(k)];
         ApplyMove(candidate->Coord, board);
-        Draw(view, board);
+        Draw(view, board, candidate);
         ShowPosition(state, view, *candidate, state.History.Positions[std::size_t(k)]);
     } else if (node->Kind == TNodeKind::Expectation) {
         SelectExpectation(state, view, *node);

@@ -2,6 +2,7 @@
 
 #include "annotations/comment_composer.h"
 #include "chess/legal_moves.h"
+#include "review/game_line.h"
 #include "chess/san_writer.h"
 #include "engine/move_assessment.h"
 #include "review/move_text.h"
@@ -182,18 +183,18 @@ QString AnnotatedPgn(const TGameState& state)
     text += QStringLiteral("[Annotator \"Ладьевид " LADYEVID_VERSION "\"]\n\n");
 
     TWrapper out;
+    const TGameLine line = ReadGameLine(state.GameText, state.Start);
     TBoard board = state.Start.Board;
     QString last;
-    bool resolved = true;   // the board follows the game as long as each move is found
     bool afterBreak = true;  // a comment or variation came last: Black's move needs its number
+    bool resolved = true;    // the board follows the game as long as each move is known
     const std::size_t analysed = state.Searches.size();
     for (std::size_t i = 0; i < state.Moves.size(); ++i) {
         const TMove& move = *state.Moves[i];
+        // The engine's reading of an analysed move, else the text's only legal move.
         QString coord = move.Coord.str();
-        if (resolved && coord.isEmpty()) {
-            const QStringList legal = LegalCoordsForSan(move.San.str(), board, move.Side, last);
-            coord = legal.size() == 1 ? legal[0] : QString();
-        }
+        if (coord.isEmpty() && qsizetype(i) < line.Coords.size())
+            coord = line.Coords[qsizetype(i)];
         resolved = resolved && !coord.isEmpty();
         if (const QString number = MoveNumberToken(move, afterBreak); !number.isEmpty())
             out.Add(number);

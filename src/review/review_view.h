@@ -16,6 +16,14 @@ public:
     virtual void SetPlayersLine(const QString& text) = 0;
     virtual void SetEventLine(const QString& text) = 0;
     virtual void DrawBoard(const QStringList& lines) = 0;  // eight lines of board characters
+    // After DrawBoard: the move that led to the shown position and the
+    // engine's best move in it (coordinate moves, empty for none), for a
+    // board that can mark them. Views without such a board ignore them.
+    virtual void MarkMoves(const QString& lastMove, const QString& bestMove)
+    {
+        static_cast<void>(lastMove);
+        static_cast<void>(bestMove);
+    }
     virtual void SetAnalyzeEnabled(bool enabled) = 0;
     // The tree has grown or been replaced; show it as it stands.
     virtual void ShowTree(const TResultTree& tree) = 0;

@@ -1,0 +1,118 @@
+#include "eval_graph.h"
+
+#include "engine/move_assessment.h"
+#include "review/accuracy.h"
+
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+namespace {
+
+QScatterSeries* Marks(QChart* chart, const QColor& color, qreal size)
+{
+    auto* series = new QScatterSeries(chart);
+    series->setColor(color);
+    series->setBorderColor(color.darker(130));
+    series->setMarkerSize(size);
+    chart->addSeries(series);
+    return series;
+}
+
+}  // namespace
+
+TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("EvalGraph"));
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumHeight(110);
+    setToolTip(QStringLiteral("Шансы белых (%) после каждого хода; щелчок выбирает ход"));
+    auto* chart = new QChart();
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->setBackgroundRoundness(0);
+    line_ = new QLineSeries(chart);
+    line_->setColor(QColor(60, 60, 60));
+    chart->addSeries(line_);
+    doubtful_ = Marks(chart, QColor(230, 200, 40), 8);
+    mistakes_ = Marks(chart, QColor(240, 140, 30), 9);
+    blunders_ = Marks(chart, QColor(210, 40, 40), 10);
+    chosen_ = Marks(chart, QColor(40, 110, 200), 12);
+    plies_ = new QValueAxis(chart);
+    plies_->setLabelFormat(QStringLiteral("%d"));
+    plies_->setRange(0, 1);
+    auto* percent = new QValueAxis(chart);
+    percent->setRange(0, 100);
+    percent->setTickCount(3);
+    percent->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(plies_, Qt::AlignBottom);
+    chart->addAxis(percent, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(plies_);
+        s->attachAxis(percent);
+    }
+    QFont small = font();
+    small.setPixelSize(10);
+    plies_->setLabelsFont(small);
+    percent->setLabelsFont(small);
+    setChart(chart);
+}
+
+void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
+{
+    QList<QPointF> points, doubtful, mistakes, blunders;
+    for (std::size_t i = 0; i < analysed && i < moves.size(); ++i) {
+        const TMove& m = *moves[i];
+        const QPointF point(qreal(i + 1), WinPercent(m.Side == 0 ? m.Score : -m.Score));
+        points << point;
+        for (uint16_t code : m.Marks) {
+            if (code == DubiousMove)
+                doubtful << point;
+            else if (code == WeakMove)
+                mistakes << point;
+            else if (code == Blunder || code == WorstMove)
+                blunders << point;
+        }
+    }
+    line_->replace(points);
+    doubtful_->replace(doubtful);
+    mistakes_->replace(mistakes);
+    blunders_->replace(blunders);
+    plies_->setRange(0, std::max<qreal>(10, qreal(moves.size())));
+    SetSelected(selected_ <= points.size() ? selected_ : 0);
+}
+
+void TEvalGraph::SetSelected(int ply)
+{
+    selected_ = ply;
+    const QList<QPointF> points = line_->points();
+    if (ply >= 1 && ply <= points.size())
+        chosen_->replace(QList<QPointF>{points[ply - 1]});
+    else
+        chosen_->clear();
+}
+
+QList<QPointF> TEvalGraph::Points() const
+{
+    return line_->points();
+}
+
+int TEvalGraph::PlyAt(QPoint position) const
+{
+    const qsizetype count = line_->points().size();
+    if (count == 0)
+        return 0;
+    const QPointF value = chart()->mapToValue(mapToScene(position), line_);
+    return int(std::clamp<qreal>(std::round(value.x()), 1, qreal(count)));
+}
+
+void TEvalGraph::mousePressEvent(QMouseEvent* event)
+{
+    if (const int ply = PlyAt(event->position().toPoint()); ply > 0) {
+        SetSelected(ply);
+        emit PlyChosen(ply);
+    }
+    QChartView::mousePressEvent(event);
+}

@@ -1,0 +1,159 @@
+#include "settings_dialog.h"
+
+#include "engine/engine_link.h"
+#include "engine/uci_dialogue.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+
+namespace {
+
+enum TBudget { ByWindowTime, ByTime, ByNodes };
+
+}  // namespace
+
+TAppSettings LoadAppSettings()
+{
+    const QSettings s(QStringLiteral("Ladyevid"), QStringLiteral("Ladyevid"));
+    TAppSettings a;
+    a.EnginePath = s.value(QStringLiteral("engine/path")).toString();
+    a.Threads = s.value(QStringLiteral("engine/threads"), 0).toInt();
+    a.HashMb = s.value(QStringLiteral("engine/hash"), 0).toInt();
+    a.SearchMs = s.value(QStringLiteral("search/ms"), 0).toInt();
+    a.Nodes = s.value(QStringLiteral("search/nodes"), 0).toLongLong();
+    a.LastFolder = s.value(QStringLiteral("files/lastFolder")).toString();
+    return a;
+}
+
+void SaveAppSettings(const TAppSettings& a)
+{
+    QSettings s(QStringLiteral("Ladyevid"), QStringLiteral("Ladyevid"));
+    s.setValue(QStringLiteral("engine/path"), a.EnginePath);
+    s.setValue(QStringLiteral("engine/threads"), a.Threads);
+    s.setValue(QStringLiteral("engine/hash"), a.HashMb);
+    s.setValue(QStringLiteral("search/ms"), a.SearchMs);
+    s.setValue(QStringLiteral("search/nodes"), a.Nodes);
+    s.setValue(QStringLiteral("files/lastFolder"), a.LastFolder);
+}
+
+TResult<QString> ProbeEngine(const QString& path)
+{
+    TEngineConfig config;
+    config.Program = path;
+    config.Timeouts.StartMs = 5000;
+    QString said;
+    TEngineLink link(config, [&said](const QString& m) { said = m; });
+    link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);
+    const bool answered = link.LastFailure() == TEngineLink::TFailure::None;
+    const QString name = answered ? ReadEngineInfo(link.LastAnswer()).Name : QString();
+    link.Close();
+    if (!answered)
+        return TError{QStringLiteral("Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2")
+                          .arg(path, said.isEmpty() ? QString() : QStringLiteral("\n") + said)};
+    return name.isEmpty() ? QStringLiteral("(движок не назвал себя)") : name;
+}
+
+TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) : QDialog(parent), settings_(settings)
+{
+    setObjectName(QStringLiteral("SettingsDialog"));
+    setWindowTitle(QStringLiteral("Настройки"));
+    ChooseEngine = [this] {
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Шахматный движок UCI"),
+                                            engine_->text().isEmpty() ? QStringLiteral("/usr/games") : engine_->text());
+    };
+    ShowBox = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+
+    auto* form = new QFormLayout(this);
+    engine_ = new QLineEdit(settings.EnginePath, this);
+    engine_->setObjectName(QStringLiteral("EnginePath"));
+    engine_->setPlaceholderText(QStringLiteral("найти Stockfish как обычно"));
+    auto* browse = new QPushButton(QStringLiteral("Обзор..."), this);
+    browse->setObjectName(QStringLiteral("EngineBrowse"));
+    auto* engineRow = new QHBoxLayout;
+    engineRow->addWidget(engine_, 1);
+    engineRow->addWidget(browse);
+    form->addRow(QStringLiteral("Движок:"), engineRow);
+    engineName_ = new QLabel(this);
+    engineName_->setObjectName(QStringLiteral("EngineName"));
+    form->addRow(QString(), engineName_);
+
+    threads_ = new QSpinBox(this);
+    threads_->setObjectName(QStringLiteral("Threads"));
+    threads_->setRange(0, 1024);
+    threads_->setSpecialValueText(QStringLiteral("как у движка"));
+    threads_->setValue(settings.Threads);
+    form->addRow(QStringLiteral("Потоки движка:"), threads_);
+    hash_ = new QSpinBox(this);
+    hash_->setObjectName(QStringLiteral("Hash"));
+    hash_->setRange(0, 1 << 20);
+    hash_->setSuffix(QStringLiteral(" МБ"));
+    hash_->setSpecialValueText(QStringLiteral("как у движка"));
+    hash_->setValue(settings.HashMb);
+    form->addRow(QStringLiteral("Хеш-таблица:"), hash_);
+
+    budget_ = new QComboBox(this);
+    budget_->setObjectName(QStringLiteral("Budget"));
+    budget_->addItems({QStringLiteral("время из списка окна"), QStringLiteral("своё время, мс"),
+                       QStringLiteral("узлы на полуход")});
+    budgetValue_ = new QSpinBox(this);
+    budgetValue_->setObjectName(QStringLiteral("BudgetValue"));
+    budgetValue_->setRange(1, 2000000000);
+    auto* budgetRow = new QHBoxLayout;
+    budgetRow->addWidget(budget_);
+    budgetRow->addWidget(budgetValue_, 1);
+    form->addRow(QStringLiteral("На полуход:"), budgetRow);
+    const TBudget budget = settings.Nodes > 0 ? ByNodes : settings.SearchMs > 0 ? ByTime : ByWindowTime;
+    budget_->setCurrentIndex(budget);
+    budgetValue_->setValue(budget == ByNodes ? int(settings.Nodes) : budget == ByTime ? settings.SearchMs : 5000);
+    budgetValue_->setEnabled(budget != ByWindowTime);
+    connect(budget_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        budgetValue_->setEnabled(index != ByWindowTime);
+        if (index == ByNodes && budgetValue_->value() < 1000)
+            budgetValue_->setValue(100000);
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TSettingsDialog::reject);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        if (const QString path = ChooseEngine(); !path.isEmpty()) {
+            engine_->setText(path);
+            const TResult<QString> name = ProbeEngine(path);
+            engineName_->setText(name ? name.Value() : QStringLiteral("не движок UCI"));
+        }
+    });
+}
+
+TAppSettings TSettingsDialog::Settings() const
+{
+    TAppSettings a = settings_;
+    a.EnginePath = engine_->text().trimmed();
+    a.Threads = threads_->value();
+    a.HashMb = hash_->value();
+    a.SearchMs = budget_->currentIndex() == ByTime ? budgetValue_->value() : 0;
+    a.Nodes = budget_->currentIndex() == ByNodes ? budgetValue_->value() : 0;
+    return a;
+}
+
+void TSettingsDialog::accept()
+{
+    if (const QString path = engine_->text().trimmed(); !path.isEmpty()) {
+        const TResult<QString> name = ProbeEngine(path);
+        if (!name) {
+            ShowBox(name.Error());
+            return;
+        }
+        engineName_->setText(name.Value());
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,31 @@
+#include "review/game_line.h"
+
+#include "chess/legal_moves.h"
+#include "review/move_text.h"
+
+TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start)
+{
+    TGameLine line;
+    line.Positions.push_back(start.Board);
+    bool following = true;
+    const TFirstGame game = ReadFirstGame(TTextLines(gameText.join(QLatin1Char('\n'))));
+    for (std::size_t n = 0; n < game.Moves.size(); ++n) {
+        const std::size_t k = n + std::size_t(start.SideToMove);
+        const int side = int(k % 2);
+        const QString number = QString::number(std::size_t(start.MoveNumber) + k / 2);
+        const QString& san = game.Moves[n].San;
+        line.Names << number + (side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... ")) + san;
+        if (!following)
+            continue;
+        const QStringList legal =
+            LegalCoordsForSan(san, line.Positions.back(), side, line.Coords.isEmpty() ? QString() : line.Coords.last());
+        following = legal.size() == 1;
+        if (!following)
+            continue;
+        TBoard next = line.Positions.back();
+        ApplyMove(legal[0], next);
+        line.Coords << legal[0];
+        line.Positions.push_back(next);
+    }
+    return line;
+}

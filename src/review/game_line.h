@@ -1,0 +1,18 @@
+#pragma once
+// A game as the board follows it from its text alone, before any analysis:
+// what stepping through a freshly opened game and the export of half-moves
+// the engine never saw need.
+#include "chess/board.h"
+#include "chess/fen.h"
+
+#include <QStringList>
+#include <vector>
+
+struct TGameLine {
+    QStringList Names;              // every half-move of the text: "12. Nd2", "12. ... Nd2"
+    QStringList Coords;             // the half-moves the board could follow, from the start
+    std::vector<TBoard> Positions;  // [0] the start, [k] after Coords[k - 1]
+};
+
+// The board follows the text while each move fits exactly one legal move.
+TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start);
