@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTemporaryDir>
@@ -172,8 +173,17 @@ TEST(Window, StopAndCloseDuringARun)
         // A stop while the first half-move is searched: that half-move is finished and shown.
         Window w("slow-first.script");
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
-        QTimer::singleShot(150, &w.form, [&] { w.Get<QPushButton>("Button2")->click(); });
+        EXPECT_FALSE(w.Get<QPushButton>("Button2")->isEnabled()) << "nothing to stop";
+        QString during;
+        QTimer::singleShot(150, &w.form, [&] {
+            EXPECT_FALSE(w.Get<QPushButton>("Button3")->isEnabled()) << "no opening during a run";
+            w.Get<QPushButton>("Button2")->click();
+            // Until the half-move under way ends, the window says it is stopping.
+            during = w.Get<QProgressBar>("ProgressBar1")->text();
+            EXPECT_FALSE(w.Get<QPushButton>("Button2")->isEnabled());
+        });
         w.Get<QPushButton>("Button1")->click();
+        EXPECT_TRUE(during.startsWith(Q("Остановка"))) << during.toStdString();
         ASSERT_EQ(w.Tree()->topLevelItem(0)->child(0)->childCount(), 1);
         EXPECT_EQ(w.Tree()->topLevelItem(0)->child(1)->text(0), Q("Статистика"));
         EXPECT_TRUE(w.boxes.isEmpty());
@@ -332,7 +342,7 @@ TEST(Window, ResizesAndScales)
 TEST(Window, KeyboardAndGraph)
 {
     Window w;
-    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    QTest::keyClick(&w.form, Qt::Key_O, Qt::ControlModifier);  // the file dialog gives short.pgn
     EXPECT_EQ(w.form.windowTitle(), Q("Ладьевид v1.2 — Белый – Чёрный"));
     TBoard position = InitialBoard();
     QWidget* memo = w.Get<QWidget>("Memo1");

@@ -207,7 +207,6 @@ void TForm2::BuildControls()
     treeView1_->installEventFilter(this);
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({1, 1});
 
     richEdit1_->setFocusPolicy(Qt::TabFocus);
     setTabOrder(memo1_, edit1_);
@@ -510,6 +509,16 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!splitterPlaced_) {
+        // A little more for the board's side; the user's own split is kept afterwards.
+        splitterPlaced_ = true;
+        splitter_->setSizes({splitter_->width() * 55 / 100, splitter_->width() * 45 / 100});
+    }
 }
 
 void TForm2::dragEnterEvent(QDragEnterEvent* event)

@@ -77,6 +77,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -102,6 +103,7 @@ private:
     int ply_ = 0;
     int mirroredGeneration_ = -1;
     bool closeRequested_ = false;
+    bool splitterPlaced_ = false;  // the sides shared out once, when first shown
 
     QLineEdit* edit1_ = nullptr;
     QPushButton* button1_ = nullptr;
