@@ -105,19 +105,24 @@ void AddBestLine(TWrapper& out, const TMove& played, TBoard board, QString last)
 QString StatisticsText(const TResultTree& tree)
 {
     QStringList parts;
-    std::vector<const TTreeNode*> stack{&tree.Root()};
-    while (!stack.empty()) {
-        const TTreeNode* node = stack.back();
-        stack.pop_back();
-        if (node->Kind == TNodeKind::Player) {
-            QStringList figures;
-            for (const auto& child : node->Children)
-                figures << child->Text;
-            parts << node->Text + QStringLiteral(": ") + figures.join(QStringLiteral("; ")) + QLatin1Char('.');
+    // Depth first in the tree's order: each node with the index of its next child.
+    std::vector<std::pair<const TTreeNode*, std::size_t>> path{{&tree.Root(), 0}};
+    while (!path.empty()) {
+        const TTreeNode* node = path.back().first;
+        const std::size_t next = path.back().second++;
+        if (next == node->Children.size()) {
+            path.pop_back();
             continue;
         }
-        for (auto it = node->Children.rbegin(); it != node->Children.rend(); ++it)
-            stack.push_back(it->get());
+        const TTreeNode* child = node->Children[next].get();
+        if (child->Kind != TNodeKind::Player) {
+            path.emplace_back(child, 0);
+            continue;
+        }
+        QStringList figures;
+        for (const auto& figure : child->Children)
+            figures << figure->Text;
+        parts << child->Text + QStringLiteral(": ") + figures.join(QStringLiteral("; ")) + QLatin1Char('.');
     }
     return parts.isEmpty() ? QString() : QStringLiteral("Статистика. ") + parts.join(QLatin1Char(' '));
 }

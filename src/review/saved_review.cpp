@@ -25,7 +25,7 @@ std::optional<QStringList> StringsOf(const QJsonValue& value)
     if (!value.isArray())
         return std::nullopt;
     QStringList strings;
-    for (const QJsonValue& item : value.toArray()) {
+    for (const auto& item : value.toArray()) {
         if (!item.isString())
             return std::nullopt;
         strings << item.toString();
@@ -88,11 +88,11 @@ TResult<TSavedReview> ReadReview(const QString& path)
     review.Engine.HashMb = settings.value(QStringLiteral("hashMb")).toInt(review.Engine.HashMb);
     if (review.SearchMs < 1 || review.SearchNodes < 0)
         return damaged(QStringLiteral("неверные настройки"));
-    for (const QJsonValue& item : root.value(QStringLiteral("halfMoves")).toArray()) {
+    for (const auto& item : root.value(QStringLiteral("halfMoves")).toArray()) {
         const QJsonObject halfMove = item.toObject();
         const QString san = halfMove.value(QStringLiteral("san")).toString();
         std::vector<QStringList> searches;
-        for (const QJsonValue& search : halfMove.value(QStringLiteral("searches")).toArray()) {
+        for (const auto& search : halfMove.value(QStringLiteral("searches")).toArray()) {
             const std::optional<QStringList> lines = StringsOf(search);
             if (!lines)
                 return damaged(QStringLiteral("ход %1").arg(review.Searches.size() + 1));
@@ -147,7 +147,7 @@ TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& pat
         return TError{read.Error()};
     }
     TSavedReview& review = read.Value();
-    if (const TStatus opened = OpenGameText(state, view, path, review.Game, review.GameNumber); !opened)
+    if (TStatus opened = OpenGameText(state, view, path, review.Game, review.GameNumber); !opened)
         return opened;
     state.SearchMs = review.SearchMs;
     state.SearchNodes = review.SearchNodes;
