@@ -287,3 +287,54 @@ TEST(RealEngine, AnnotatedPgnAndSavedReview)
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     EXPECT_EQ(cli.readAllStandardOutput(), json);
 }
+
+// A batch split in two shards run by GNU Parallel with two local job slots:
+// merged, the outputs hold every game exactly once, each as the one-shard run
+// gives it (a node budget and one thread make the searches the same).
+TEST(RealEngine, ShardsMergeToTheWholeBatch)
+{
+    const QString games = QStringLiteral(LADYEVID_TEST_DATA "/pgn/four_games.pgn");
+    const QStringList common{QStringLiteral("--nodes"), QStringLiteral("3000"), QStringLiteral("--threads"),
+                             QStringLiteral("1"),       QStringLiteral("--json"), QStringLiteral("--all-games")};
+    QProcess cli;
+    cli.start(QStringLiteral(LADYEVID_CLI), common + QStringList{games});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QList<QByteArray> whole = cli.readAllStandardOutput().split('\n');
+    ASSERT_EQ(whole.size(), 5);  // four lines and the end
+
+    QProcess parallel;
+    parallel.start(QStringLiteral("parallel"), QStringList{QStringLiteral("--will-cite"), QStringLiteral("-j2"),
+                                                           QStringLiteral(LADYEVID_CLI)} +
+                                                   common +
+                                                   QStringList{QStringLiteral("--shard"), QStringLiteral("{}/2"), games,
+                                                               QStringLiteral(":::"), QStringLiteral("0"),
+                                                               QStringLiteral("1")});
+    ASSERT_TRUE(parallel.waitForStarted(5000)) << "GNU Parallel is not installed: run scripts/install-deps.sh";
+    ASSERT_TRUE(parallel.waitForFinished(120000));
+    EXPECT_EQ(parallel.exitCode(), 0) << parallel.readAllStandardError().toStdString();
+    QList<QByteArray> merged = parallel.readAllStandardOutput().split('\n');
+    merged.removeAll(QByteArray());
+    ASSERT_EQ(merged.size(), 4);
+    for (const QByteArray& game : whole.mid(0, 4))
+        EXPECT_EQ(merged.count(game), 1) << game.left(200).toStdString();
+}
+
+// A game of a batch that cannot be analysed is named and skipped; the others
+// are reviewed and the exit code says that some failed.
+TEST(RealEngine, BatchSkipsABadGame)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(LADYEVID_CLI),
+              {QStringLiteral("--nodes"), QStringLiteral("2000"), QStringLiteral("--json"), QStringLiteral("--all-games"),
+               QStringLiteral(LADYEVID_TEST_DATA "/pgn/batch_bad_game.pgn")});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    EXPECT_EQ(cli.exitCode(), 8);
+    QList<QByteArray> lines = cli.readAllStandardOutput().split('\n');
+    lines.removeAll(QByteArray());
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains("Good 3"));
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_TRUE(err.contains(Q("Партия 2 пропущена: "))) << err.toStdString();
+    EXPECT_TRUE(err.contains(Q("Партий: 3 из 3"))) << err.toStdString();
+}

@@ -295,7 +295,7 @@ void TForm2::GameOpened()
     setWindowTitle(named ? QString::fromUtf8(kTitle) + QStringLiteral(" — ") + state_.Players[0].Name +
                                QStringLiteral(" – ") + state_.Players[1].Name
                          : QString::fromUtf8(kTitle));
-    if (!state_.Path.isEmpty() && !state_.GameFromReview) {
+    if (!state_.Path.isEmpty() && !state_.GameFromText) {
         TAppSettings settings = LoadAppSettings();
         settings.LastFolder = QFileInfo(state_.Path).absolutePath();
         SaveAppSettings(settings);
@@ -348,7 +348,7 @@ QString TForm2::SuggestedPath(const QString& extension) const
 bool TForm2::SaveReviewAs()
 {
     const QString path = ChooseSaveFile(QStringLiteral("Сохранить анализ"), QStringLiteral("Анализы (*.ladyevid)"),
-                                        state_.GameFromReview ? state_.Path : SuggestedPath(QStringLiteral(".ladyevid")));
+                                        state_.GameFromText ? state_.Path : SuggestedPath(QStringLiteral(".ladyevid")));
     if (path.isEmpty())
         return false;
     if (const TStatus saved = SaveReview(state_, path); !saved) {

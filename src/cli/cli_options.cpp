@@ -21,10 +21,14 @@ QString CliUsage()
         "  --save-review ФАЙЛ    сохранить анализ, чтобы открыть его позже без движка\n"
         "  --open-review ФАЙЛ    открыть сохранённый анализ вместо партии\n"
         "  --continue            с --open-review: доанализировать ходы, которых в нём нет\n"
+        "  --all-games           разобрать все партии файла (с --json: по документу JSON в строке)\n"
+        "  --games A-B           разобрать партии с A по B (или одну: --games N)\n"
+        "  --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I\n"
         "  --version             версия программы\n"
         "Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,\n"
         "4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,\n"
-        "6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл.");
+        "6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,\n"
+        "8 в разборе нескольких партий часть партий не удалась.");
 }
 
 namespace {
@@ -73,7 +77,8 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
         static const QStringList withValue = {"--time",    "--movetime", "--nodes",       "--engine",
                                               "--threads", "--hash",     "--engine-log", "--annotations",
                                               "--decimal-separator",     "--game",
-                                              "--pgn",     "--save-review", "--open-review"};
+                                              "--pgn",     "--save-review", "--open-review",
+                                              "--games",   "--shard"};
         const bool takesValue = withValue.contains(a);
         QString v;
         if (takesValue) {
@@ -113,6 +118,27 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             options.SaveReviewPath = v;
         } else if (a == QLatin1String("--open-review")) {
             options.OpenReviewPath = v;
+        } else if (a == QLatin1String("--all-games")) {
+            options.Batch = true;
+        } else if (a == QLatin1String("--games")) {
+            const QStringList ends = v.split(QLatin1Char('-'));
+            bool okFirst = false, okLast = false;
+            options.FirstGame = ends.value(0).toInt(&okFirst);
+            options.LastGame = ends.size() == 1 ? options.FirstGame : ends.value(1).toInt(&okLast);
+            if (!okFirst || (ends.size() == 2 && !okLast) || ends.size() > 2 || options.FirstGame < 1 ||
+                options.LastGame < options.FirstGame)
+                return TError{QStringLiteral("--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», "
+                                             "а не «%1».")
+                                  .arg(v)};
+            options.Batch = true;
+        } else if (a == QLatin1String("--shard")) {
+            const QStringList parts = v.split(QLatin1Char('/'));
+            bool okIndex = false, okCount = false;
+            options.ShardIndex = parts.value(0).toInt(&okIndex);
+            options.ShardCount = parts.value(1).toInt(&okCount);
+            if (parts.size() != 2 || !okIndex || !okCount || options.ShardCount < 1 || options.ShardIndex < 0 ||
+                options.ShardIndex >= options.ShardCount)
+                return TError{QStringLiteral("--shard принимает «I/N» с 0 ≤ I < N, а не «%1».").arg(v)};
         } else if (a == QLatin1String("--continue")) {
             options.Continue = true;
         } else if (a == QLatin1String("--json")) {
@@ -142,5 +168,9 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
         return TError{QStringLiteral("--continue продолжает сохранённый анализ: укажите --open-review.")};
     if (options.GamePath.isEmpty() && options.OpenReviewPath.isEmpty())
         return TError{QStringLiteral("Не указан файл партии.")};
+    if (options.ShardCount > 1 && !options.Batch)
+        return TError{QStringLiteral("--shard делит несколько партий: укажите --all-games или --games.")};
+    if (options.Batch && (!options.OpenReviewPath.isEmpty() || !options.SaveReviewPath.isEmpty() || options.Game != 1))
+        return TError{QStringLiteral("--all-games и --games не сочетаются с --game, --save-review и --open-review.")};
     return options;
 }

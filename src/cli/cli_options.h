@@ -21,6 +21,11 @@ struct TCliOptions {
     QString SaveReviewPath;  // save the review there
     QString OpenReviewPath;  // rebuild a saved review instead of reading a game
     bool Continue = false;   // with OpenReviewPath: analyse the half-moves the saved review lacks
+
+    // Several games at once: --all-games or --games A-B, then a shard of them.
+    bool Batch = false;
+    int FirstGame = 1, LastGame = 0;  // 1-based, inclusive; 0: to the last game
+    int ShardIndex = 0, ShardCount = 1;  // the games whose 0-based index modulo ShardCount is ShardIndex
 };
 
 // Reads the command line, or says what is wrong with it.

@@ -2,7 +2,10 @@
 // players and event lines, the result tree, then for every analysed move its
 // label and commentary (or all of it as JSON).
 #include "cli_options.h"
+#include "batch.h"
 #include "cli_view.h"
+#include "exit_codes.h"
+#include "review_report.h"
 #include "json_report.h"
 
 #include "annotations/annotation_rules.h"
@@ -21,47 +24,9 @@
 
 namespace {
 
-// One exit code and one JSON "end" for each way a review ends.
-enum TExitCode {
-    kDone = 0,
-    kInternalError = 1,
-    kBadInput = 2,
-    kNoMatch = 3,
-    kEngineUnavailable = 4,
-    kEngineOutput = 5,
-    kStopped = 6,
-    kWriteFailed = 7,
-};
-
-TExitCode ExitCode(TRunEnd end)
-{
-    switch (end) {
-    case TRunEnd::Completed: return kDone;
-    case TRunEnd::NotStarted: return kBadInput;
-    case TRunEnd::NoMatch: return kNoMatch;
-    case TRunEnd::EngineError: return kEngineUnavailable;
-    case TRunEnd::EngineOutput: return kEngineOutput;
-    case TRunEnd::Stopped: return kStopped;
-    }
-    return kInternalError;
-}
-
 void Print(const QString& text)
 {
     std::fputs(text.toUtf8().constData(), stdout);
-}
-
-QString EndName(TRunEnd end)
-{
-    switch (end) {
-    case TRunEnd::Completed: return QStringLiteral("completed");
-    case TRunEnd::Stopped: return QStringLiteral("stopped");
-    case TRunEnd::NoMatch: return QStringLiteral("no-match");
-    case TRunEnd::EngineError: return QStringLiteral("engine-error");
-    case TRunEnd::EngineOutput: return QStringLiteral("engine-output");
-    case TRunEnd::NotStarted: break;
-    }
-    return QStringLiteral("not-started");
 }
 
 // --list-games: the file's index, as text lines or one JSON document.
@@ -108,8 +73,8 @@ int Review()
     // Opening has said why when the file cannot be read or is not supported.
     // A saved review brings the settings of its run.
     const bool fromReview = !options.OpenReviewPath.isEmpty();
-    if (fromReview ? !OpenSavedReview(state, view, options.OpenReviewPath)
-                   : !OpenGame(state, view, options.GamePath, options.Game))
+    if (!options.Batch && (fromReview ? !OpenSavedReview(state, view, options.OpenReviewPath)
+                                      : !OpenGame(state, view, options.GamePath, options.Game)))
         return kBadInput;
     if (!fromReview) {
         state.SearchNodes = options.Nodes;
@@ -133,6 +98,11 @@ int Review()
         engine.Transcript = transcript.Value();
     }
     TEngineLink link(engine, [&view](const QString& m) { view.ShowMessage(m); });
+    if (options.Batch) {
+        const int code = ReviewGames(options, state, view, link);
+        link.Close();
+        return code;
+    }
     const TRunEnd end = RunAnalysis(state, view, link, mode);
     link.Close();
     if (end == TRunEnd::NotStarted)
@@ -154,25 +124,9 @@ int Review()
             written = false;
         }
 
-    // What the memo shows when each analysed move's node is selected.
-    std::vector<TMoveReport> analysed;
-    const TTreeNode& movesNode = *state.Tree.Root().Children[0];
-    for (std::size_t k = 0; k < movesNode.Children.size(); ++k) {
-        view.Memo.clear();
-        SelectNode(state, view, {0, int(k)});
-        analysed.push_back({view.Memo.value(0), view.Memo.value(1)});
-    }
-
-    if (pgnToScreen) {
-        // The PGN took standard output instead of the report.
-    } else if (options.Json) {
-        std::fputs(JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)).constData(), stdout);
-    } else {
-        Print(view.PlayersLine + QLatin1Char('\n') + view.EventLine + QStringLiteral("\n\n"));
-        Print(TreeLines(state.Tree).join(QLatin1Char('\n')) + QStringLiteral("\n"));
-        for (const TMoveReport& r : analysed)
-            Print(QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n'));
-    }
+    // With "--pgn -" the PGN took standard output instead of the report.
+    if (!pgnToScreen)
+        std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
 
     return written ? ExitCode(end) : kWriteFailed;
 }

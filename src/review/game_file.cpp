@@ -86,7 +86,7 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     state.Players = DefaultPlayers();
     state.Games.clear();
     state.GameText.clear();
-    state.GameFromReview = fromReview;
+    state.GameFromText = fromReview;
     state.Searches.clear();
     state.ReviewSaved = true;
     if (!read)
@@ -145,14 +145,14 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     state.Tree.Reset();
 
     // A game from a saved review has no file of its own to read again.
-    const TResult<TTextLines> read = state.GameFromReview
+    const TResult<TTextLines> read = state.GameFromText
                                          ? TResult<TTextLines>(TTextLines(state.GameText.join(QLatin1Char('\n'))))
                                          : ReadTextLines(state.Path);
     if (!read)
         return Refuse(view, read.Error());
     const TTextLines& lines = read.Value();
     const std::vector<TGameEntry> games = IndexGames(lines);
-    const TResult<TGameEntry> chosen = ChosenGame(games, state.GameFromReview ? 1 : state.GameNumber);
+    const TResult<TGameEntry> chosen = ChosenGame(games, state.GameFromText ? 1 : state.GameNumber);
     if (!chosen)
         return Refuse(view, chosen.Error());
     state.GameText = lines.Mid(chosen.Value().FirstLine, chosen.Value().EndLine - chosen.Value().FirstLine);

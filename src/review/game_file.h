@@ -12,8 +12,9 @@
 // `gameNumber` chooses a game of a file that holds several (1-based).
 TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int gameNumber = 1);
 
-// Opens the one game a saved review holds (its lines), shown under the
-// review's path; `gameNumber` is the game's number in the file it came from.
+// Opens a game from its own lines (a saved review's game, one game of a
+// batch), shown under `path`; `gameNumber` is its number in the file it came
+// from. Runs read it from those lines, not from the path.
 TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, const QStringList& gameText,
                      int gameNumber);
 

@@ -32,7 +32,7 @@ struct TGameState {
     TFenPosition Start;             // where the game starts (the standard start unless set up)
     QString StartFen;               // the set-up start as the engine gets it; empty for the standard start
     QStringList GameText;           // the chosen game's lines as last read
-    bool GameFromReview = false;    // opened from a saved review: GameText is the game's only copy
+    bool GameFromText = false;      // runs read the game from GameText, not the path (a saved review, a batch)
     std::vector<TKeptSearches> Searches;  // of the half-moves analysed, in order
     bool ReviewSaved = true;        // false once a run has analysed something not yet saved
     TMoveArena Records;  // owns every move record of the current run

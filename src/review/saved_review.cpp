@@ -121,7 +121,7 @@ TStatus SaveReview(const TGameState& state, const QString& path)
                                {QStringLiteral("threads"), state.Engine.Threads},
                                {QStringLiteral("hashMb"), state.Engine.HashMb}};
     const QJsonObject root{{QStringLiteral("program"), QStringLiteral("Ладьевид " LADYEVID_VERSION)},
-                           {QStringLiteral("source"), state.GameFromReview ? QString() : state.Path},
+                           {QStringLiteral("source"), state.GameFromText ? QString() : state.Path},
                            {QStringLiteral("gameNumber"), state.GameNumber},
                            {QStringLiteral("game"), Strings(state.GameText)},
                            {QStringLiteral("settings"), settings},

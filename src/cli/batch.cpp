@@ -1,0 +1,108 @@
+#include "batch.h"
+
+#include "exit_codes.h"
+#include "review_report.h"
+
+#include "review/analysis_run.h"
+#include "review/game_file.h"
+#include "review/game_index.h"
+#include "review/pgn_export.h"
+#include "util/text_decode.h"
+
+#include <QElapsedTimer>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace {
+
+// The games of the range whose 0-based index falls in the shard.
+std::vector<const TGameEntry*> ChosenGames(const TCliOptions& options, const std::vector<TGameEntry>& games)
+{
+    std::vector<const TGameEntry*> chosen;
+    const int last = options.LastGame == 0 ? int(games.size()) : std::min(options.LastGame, int(games.size()));
+    for (int number = options.FirstGame; number <= last; ++number)
+        if ((number - 1) % options.ShardCount == options.ShardIndex)
+            chosen.push_back(&games[std::size_t(number - 1)]);
+    return chosen;
+}
+
+void Progress(int done, std::size_t total, qint64 halfMoves, qint64 halfMovesLeft, qint64 elapsedMs)
+{
+    const qint64 leftS = halfMoves > 0 ? elapsedMs * halfMovesLeft / halfMoves / 1000 : 0;
+    std::fprintf(stderr, "Партий: %d из %zu, полуходов: %lld, осталось около %lld мин %lld с\n", done, total,
+                 static_cast<long long>(halfMoves), static_cast<long long>(leftS / 60),
+                 static_cast<long long>(leftS % 60));
+}
+
+}  // namespace
+
+int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link)
+{
+    const TResult<TTextLines> read = ReadTextLines(options.GamePath);
+    if (!read) {
+        view.ShowMessage(read.Error());
+        return kBadInput;
+    }
+    const TTextLines& lines = read.Value();
+    const std::vector<TGameEntry> games = IndexGames(lines);
+    if (options.FirstGame > int(games.size())) {
+        view.ShowMessage(QStringLiteral("В файле партий: %1. Партии номер %2 в нём нет.").arg(games.size()).arg(options.FirstGame));
+        return kBadInput;
+    }
+    const std::vector<const TGameEntry*> chosen = ChosenGames(options, games);
+
+    const bool pgnToScreen = options.PgnOut == QLatin1String("-");
+    QSaveFile pgn(options.PgnOut);
+    if (!options.PgnOut.isEmpty() && !pgnToScreen && !pgn.open(QIODevice::WriteOnly)) {
+        view.ShowMessage(QStringLiteral("Не удалось записать файл «%1»: %2").arg(options.PgnOut, pgn.errorString()));
+        return kWriteFailed;
+    }
+    qint64 halfMovesLeft = 0;
+    for (const TGameEntry* game : chosen)
+        halfMovesLeft += game->HalfMoves;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 halfMoves = 0;
+    int done = 0;
+    bool failed = false;
+    for (const TGameEntry* game : chosen) {
+        // A state of its own for each game: its records go once its output is written.
+        TGameState state;
+        state.Annotations = settings.Annotations;
+        state.SearchMs = settings.SearchMs;
+        state.SearchNodes = settings.SearchNodes;
+        state.Engine = settings.Engine;
+        state.DecimalSeparator = settings.DecimalSeparator;
+        view.Messages.clear();
+        const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
+        const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game->Number)
+                                ? RunAnalysis(state, view, link)
+                                : TRunEnd::NotStarted;
+        ++done;
+        halfMoves += qint64(state.Searches.size());
+        halfMovesLeft -= game->HalfMoves;
+        if (end != TRunEnd::Completed) {
+            failed = true;
+            std::fprintf(stderr, "Партия %d пропущена: %s\n", game->Number,
+                         (view.Messages.isEmpty() ? EndName(end) : view.Messages.last()).toUtf8().constData());
+        } else {
+            const QByteArray annotated = AnnotatedPgn(state).toUtf8() + '\n';
+            if (pgnToScreen)
+                std::fputs(annotated.constData(), stdout);
+            else if (pgn.isOpen())
+                pgn.write(annotated);
+            if (!pgnToScreen) {
+                if (!options.Json)
+                    std::fputs(QStringLiteral("=== Партия %1 ===\n").arg(game->Number).toUtf8().constData(), stdout);
+                std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
+            }
+            std::fflush(stdout);
+        }
+        Progress(done, chosen.size(), halfMoves, halfMovesLeft, clock.elapsed());
+    }
+    if (pgn.isOpen() && !pgn.commit()) {
+        view.ShowMessage(QStringLiteral("Не удалось записать файл «%1»: %2").arg(options.PgnOut, pgn.errorString()));
+        return kWriteFailed;
+    }
+    return failed ? kSomeGamesFailed : kDone;
+}

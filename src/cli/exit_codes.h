@@ -1,0 +1,17 @@
+#pragma once
+// One exit code for each way a command-line review ends.
+#include "review/analysis_run.h"
+
+enum TExitCode {
+    kDone = 0,
+    kInternalError = 1,
+    kBadInput = 2,
+    kNoMatch = 3,
+    kEngineUnavailable = 4,
+    kEngineOutput = 5,
+    kStopped = 6,
+    kWriteFailed = 7,
+    kSomeGamesFailed = 8,
+};
+
+TExitCode ExitCode(TRunEnd end);

@@ -1,0 +1,14 @@
+#pragma once
+// What the command line prints of a finished run: the players and event
+// lines, the tree and each analysed move's label and commentary, or all of it
+// as one JSON document on one line.
+#include "cli_view.h"
+
+#include "review/analysis_run.h"
+
+#include <QByteArray>
+
+QByteArray ReviewReport(TGameState& state, TCliView& view, TRunEnd end, bool json);
+
+// The JSON "end" of a run.
+QString EndName(TRunEnd end);
