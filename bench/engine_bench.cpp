@@ -6,6 +6,10 @@
 // file (read and decode, split into lines, index), best of three.
 //   ladyevid-bench [--movetime MS] [--half-moves N] [--game PGN] [--parse-only]
 //   ladyevid-bench --index PGN
+// With --jobs, a 40-half-move game at T = 500 ms with one engine and with two
+// searching half-moves at once: the wall times, their ratio, the wall time
+// over n·T/K, and the depth reached per half-move in each case.
+//   ladyevid-bench --jobs [--movetime MS] [--game PGN]
 #include "engine/engine_output.h"
 #include "engine/move_assessment.h"
 #include "review/analysis_run.h"
@@ -142,6 +146,60 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
                 analysed ? double(peak - before) / double(analysed) : 0.0, before / 1024.0);
 }
 
+void BenchJobs(int movetime, const QString& game)
+{
+    std::vector<double> walls;
+    std::vector<std::vector<int>> depths;
+    std::size_t halfMoves = 0;
+    for (int jobs : {1, 2}) {
+        TGameState state;
+        TTimingView view;
+        view.State = &state;
+        view.Limit = 100000;
+        state.SearchMs = movetime;
+        state.Jobs = jobs;
+        if (const TStatus opened = OpenGame(state, view, game); !opened) {
+            std::printf("jobs: %s\n", opened.Error().toUtf8().constData());
+            return;
+        }
+        TEngineConfig config;
+        config.Program = FindEngine(QString(), QString());
+        TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });
+        QElapsedTimer wall;
+        wall.start();
+        if (RunAnalysis(state, view, link) != TRunEnd::Completed) {
+            std::printf("jobs: the run with K=%d did not complete\n", jobs);
+            return;
+        }
+        walls.push_back(double(wall.nsecsElapsed()) / 1e6);
+        halfMoves = state.Moves.size();
+        depths.emplace_back();
+        for (const TMove* m : state.Moves)
+            depths.back().push_back(m->Depth);
+        link.Close();
+    }
+    const double n = double(halfMoves);
+    int worstDrop = 0;
+    double mean[2] = {0, 0};
+    for (std::size_t i = 0; i < halfMoves; ++i) {
+        worstDrop = std::max(worstDrop, depths[0][i] - depths[1][i]);
+        mean[0] += depths[0][i] / n;
+        mean[1] += depths[1][i] / n;
+    }
+    std::printf("jobs (T=%d ms, %zu half-moves): wall K=1 %.0f ms, K=2 %.0f ms; wall(K=2)/wall(K=1) %.3f; "
+                "wall/(n*T/K): K=1 %.3f, K=2 %.3f\n",
+                movetime, halfMoves, walls[0], walls[1], walls[1] / walls[0], walls[0] / (n * movetime),
+                walls[1] / (n * movetime / 2));
+    std::printf("depth per half-move: mean K=1 %.2f, K=2 %.2f; largest drop from K=1 to K=2: %d ply\n", mean[0],
+                mean[1], worstDrop);
+    for (int k = 0; k < 2; ++k) {
+        std::printf("depths K=%d:", k + 1);
+        for (int d : depths[std::size_t(k)])
+            std::printf(" %d", d);
+        std::printf("\n");
+    }
+}
+
 void BenchIndex(const QString& path)
 {
     double best[3] = {1e9, 1e9, 1e9};
@@ -177,7 +235,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     int movetime = 1000, halfMoves = 100000;
     QString game = QStringLiteral(LADYEVID_SAMPLE_GAME);
-    bool parseOnly = false;
+    bool parseOnly = false, jobs = false;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--movetime") && i + 1 < args.size())
@@ -188,10 +246,16 @@ int main(int argc, char** argv)
             game = args[++i];
         else if (args[i] == QLatin1String("--parse-only"))
             parseOnly = true;
+        else if (args[i] == QLatin1String("--jobs"))
+            jobs = true;
         else if (args[i] == QLatin1String("--index") && i + 1 < args.size()) {
             BenchIndex(args[i + 1]);
             return 0;
         }
+    }
+    if (jobs) {
+        BenchJobs(movetime, game);
+        return 0;
     }
     BenchParse();
     if (!parseOnly)

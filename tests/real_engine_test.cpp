@@ -136,13 +136,17 @@ TEST(RealEngine, OtherDebianEngines)
 
 // A node budget with one thread and the hash cleared before each search gives
 // the same review twice, byte for byte.
+// The same node budget gives the same review, with one engine or with two
+// searching half-moves at once.
 TEST(RealEngine, NodeBudgetIsReproducible)
 {
     QByteArray runs[2];
-    for (QByteArray& out : runs) {
+    for (int k = 0; k < 2; ++k) {
+        QByteArray& out = runs[k];
         QProcess cli;
         cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--nodes"), QStringLiteral("30000"), QStringLiteral("--threads"),
-                                                  QStringLiteral("1"), QStringLiteral("--json"), kSample});
+                                                  QStringLiteral("1"), QStringLiteral("--jobs"), QString::number(k + 1),
+                                                  QStringLiteral("--json"), kSample});
         ASSERT_TRUE(cli.waitForFinished(120000));
         ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
         out = cli.readAllStandardOutput();

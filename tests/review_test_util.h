@@ -3,11 +3,26 @@
 #include "engine/engine_link.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
+#include "review/navigation.h"
 #include "fake_view.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// What a user reads of a review: the tree and, for every analysed move, its
+// label and commentary.
+inline QStringList Shown(TGameState& state)
+{
+    QStringList shown = TreeLines(state.Tree);
+    TFakeView view;
+    const TTreeNode& moves = *state.Tree.Root().Children[0];
+    for (std::size_t k = 0; k < moves.Children.size(); ++k) {
+        SelectNode(state, view, {0, int(k)});
+        shown << view.Memo;
+    }
+    return shown;
+}
 
 struct TRunFixture {
     TGameState state;

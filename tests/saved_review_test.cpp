@@ -18,20 +18,6 @@
 
 namespace {
 
-// What a user reads of a review: the tree and, for every analysed move, its
-// label and commentary.
-QStringList Shown(TGameState& state)
-{
-    QStringList shown = TreeLines(state.Tree);
-    TFakeView view;
-    const TTreeNode& moves = *state.Tree.Root().Children[0];
-    for (std::size_t k = 0; k < moves.Children.size(); ++k) {
-        SelectNode(state, view, {0, int(k)});
-        shown << view.Memo;
-    }
-    return shown;
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);

@@ -41,6 +41,16 @@ TEngineConfig FakeEngine(const char* script)
     return config;
 }
 
+// The scripted engines answer in the order of their script: the window's
+// settings keep it to one engine at a time.
+TEngineConfig OneEngine(TEngineConfig config)
+{
+    TAppSettings settings = LoadAppSettings();
+    settings.Jobs = 1;
+    SaveAppSettings(settings);
+    return config;
+}
+
 struct Window {
     TForm2 form;
     QStringList boxes;
@@ -48,7 +58,7 @@ struct Window {
     QMessageBox::StandardButton answer = QMessageBox::Discard;
     QString savePath;       // what the save dialog gives
 
-    explicit Window(const char* script = "short-game.script") : form(FakeEngine(script))
+    explicit Window(const char* script = "short-game.script") : form(OneEngine(FakeEngine(script)))
     {
         form.ShowBox = [this](const QString& text) { boxes << text; };
         form.ChooseFile = [] { return QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"); };
@@ -422,6 +432,7 @@ TEST(Window, SettingsRoundTrip)
     wanted.Threads = 2;
     wanted.HashMb = 64;
     wanted.Nodes = 50000;
+    wanted.Jobs = 1;
     {
         TSettingsDialog dialog(wanted);
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("EnginePath"))->text(), engine);
@@ -436,6 +447,7 @@ TEST(Window, SettingsRoundTrip)
     EXPECT_EQ(kept.HashMb, 64);
     EXPECT_EQ(kept.Nodes, 50000);
     EXPECT_EQ(kept.SearchMs, 0);
+    EXPECT_EQ(kept.Jobs, 1);
     {
         Window w;
         QComboBox* timer = w.Get<QComboBox>("ComboBoxTimer");

@@ -30,6 +30,7 @@ TAppSettings LoadAppSettings()
     a.HashMb = s.value(QStringLiteral("engine/hash"), 0).toInt();
     a.SearchMs = s.value(QStringLiteral("search/ms"), 0).toInt();
     a.Nodes = s.value(QStringLiteral("search/nodes"), 0).toLongLong();
+    a.Jobs = s.value(QStringLiteral("search/jobs"), 0).toInt();
     a.LastFolder = s.value(QStringLiteral("files/lastFolder")).toString();
     return a;
 }
@@ -42,6 +43,7 @@ void SaveAppSettings(const TAppSettings& a)
     s.setValue(QStringLiteral("engine/hash"), a.HashMb);
     s.setValue(QStringLiteral("search/ms"), a.SearchMs);
     s.setValue(QStringLiteral("search/nodes"), a.Nodes);
+    s.setValue(QStringLiteral("search/jobs"), a.Jobs);
     s.setValue(QStringLiteral("files/lastFolder"), a.LastFolder);
 }
 
@@ -99,6 +101,13 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     hash_->setSpecialValueText(QStringLiteral("как у движка"));
     hash_->setValue(settings.HashMb);
     form->addRow(QStringLiteral("Хеш-таблица:"), hash_);
+    jobs_ = new QSpinBox(this);
+    jobs_->setObjectName(QStringLiteral("Jobs"));
+    jobs_->setRange(0, 256);
+    jobs_->setSpecialValueText(QStringLiteral("по числу ядер"));
+    jobs_->setValue(settings.Jobs);
+    jobs_->setToolTip(QStringLiteral("Сколько движков анализируют разные полуходы одновременно"));
+    form->addRow(QStringLiteral("Движков одновременно:"), jobs_);
 
     budget_ = new QComboBox(this);
     budget_->setObjectName(QStringLiteral("Budget"));
@@ -140,6 +149,7 @@ TAppSettings TSettingsDialog::Settings() const
     a.EnginePath = engine_->text().trimmed();
     a.Threads = threads_->value();
     a.HashMb = hash_->value();
+    a.Jobs = jobs_->value();
     a.SearchMs = budget_->currentIndex() == ByTime ? budgetValue_->value() : 0;
     a.Nodes = budget_->currentIndex() == ByNodes ? budgetValue_->value() : 0;
     return a;

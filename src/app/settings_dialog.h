@@ -18,6 +18,7 @@ struct TAppSettings {
     int HashMb = 0;
     int SearchMs = 0;    // 0: the window's time choice
     qint64 Nodes = 0;    // above 0: a node budget per half-move instead of a time
+    int Jobs = 0;        // engines searching half-moves at once; 0: one per core
     QString LastFolder;  // where the file dialog opens
 };
 
@@ -48,6 +49,7 @@ private:
     QLabel* engineName_ = nullptr;
     QSpinBox* threads_ = nullptr;
     QSpinBox* hash_ = nullptr;
+    QSpinBox* jobs_ = nullptr;
     QComboBox* budget_ = nullptr;
     QSpinBox* budgetValue_ = nullptr;
 };

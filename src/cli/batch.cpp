@@ -72,6 +72,7 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         state.SearchMs = settings.SearchMs;
         state.SearchNodes = settings.SearchNodes;
         state.Engine = settings.Engine;
+        state.Jobs = settings.Jobs;
         state.DecimalSeparator = settings.DecimalSeparator;
         view.Messages.clear();
         const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);

@@ -11,6 +11,7 @@ QString CliUsage()
         "  --engine ПУТЬ         шахматный движок UCI\n"
         "  --threads N           число потоков движка (параметр UCI Threads)\n"
         "  --hash МБ             размер хеш-таблицы движка (параметр UCI Hash)\n"
+        "  --jobs K              K движков анализируют разные полуходы одновременно (по умолчанию по числу ядер)\n"
         "  --engine-log ФАЙЛ     записать весь диалог с движком в файл\n"
         "  --annotations ФАЙЛ    файл правил комментариев\n"
         "  --json                вывести результат одним документом JSON\n"
@@ -78,7 +79,7 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
                                               "--threads", "--hash",     "--engine-log", "--annotations",
                                               "--decimal-separator",     "--game",
                                               "--pgn",     "--save-review", "--open-review",
-                                              "--games",   "--shard"};
+                                              "--games",   "--shard",    "--jobs"};
         const bool takesValue = withValue.contains(a);
         QString v;
         if (takesValue) {
@@ -118,6 +119,11 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             options.SaveReviewPath = v;
         } else if (a == QLatin1String("--open-review")) {
             options.OpenReviewPath = v;
+        } else if (a == QLatin1String("--jobs")) {
+            const TResult<int> n = Integer(a, v, 1, 256, "число движков");
+            if (!n)
+                return TError{n.Error()};
+            options.Jobs = n.Value();
         } else if (a == QLatin1String("--all-games")) {
             options.Batch = true;
         } else if (a == QLatin1String("--games")) {

@@ -12,6 +12,7 @@ struct TCliOptions {
     QString EnginePath;   // empty: look it up
     QString EngineLog;    // empty: no transcript
     TEngineSettings Engine;
+    int Jobs = 0;         // engines searching half-moves at once; 0: one per core
     QString Annotations;  // empty: the usual places
     bool Json = false;
     int Game = 1;            // which game of the file (1-based)

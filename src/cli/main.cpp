@@ -20,6 +20,7 @@
 #include "util/number_format.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 
 namespace {
@@ -80,6 +81,7 @@ int Review()
         state.SearchNodes = options.Nodes;
         state.Engine = options.Engine;
     }
+    state.Jobs = options.Jobs > 0 ? options.Jobs : std::max(1, QThread::idealThreadCount());
     const TRunMode mode = !fromReview ? TRunMode::Fresh : options.Continue ? TRunMode::Continue : TRunMode::Rebuild;
 
     TEngineConfig engine;

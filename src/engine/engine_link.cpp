@@ -119,7 +119,7 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
         break;
     }
 
-    const auto abort = [this] { return aborted_; };
+    const auto abort = [this] { return aborted_.load(); };
     QStringList lines;
     TEngineProcess::TWait wait = process_->ReadUntil(prefix, timeoutMs, lines, idle_, abort);
     if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::BestMove) {

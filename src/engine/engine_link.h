@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,7 +63,9 @@ public:
     // Runs while waiting for the engine, so a window can repaint and take clicks.
     void SetIdle(std::function<void()> idle) { idle_ = std::move(idle); }
     // Makes every wait end at once and every later command return nothing.
+    // Safe from another thread than the one the link works in.
     void Abort() { aborted_ = true; }
+    bool Aborted() const { return aborted_; }
     // "quit", a short wait, then the end of the child we started.
     void Close();
 
@@ -76,7 +79,7 @@ private:
     uint32_t processId_ = 0;
     TFailure failure_ = TFailure::None;
     bool everStarted_ = false;
-    bool aborted_ = false;
+    std::atomic<bool> aborted_ = false;
     bool readyFailed_ = false;
     QStringList lastAnswer_;
     std::function<void()> idle_;

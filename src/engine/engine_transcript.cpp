@@ -19,6 +19,7 @@ void TEngineTranscript::Write(TDirection direction, const QString& line)
                               .arg(clock_.elapsed(), 8)
                               .arg(QChar::fromLatin1(char(direction)))
                               .arg(line);
+    const std::lock_guard<std::mutex> lock(mutex_);
     file_.write(entry.toUtf8());
     file_.flush();
 }

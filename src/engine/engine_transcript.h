@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 #include <memory>
+#include <mutex>
 
 class TEngineTranscript {
 public:
@@ -17,10 +18,11 @@ public:
     // Creates (or empties) the file, or says why it cannot.
     static TResult<std::shared_ptr<TEngineTranscript>> Open(const QString& path);
 
-    void Write(TDirection direction, const QString& line);
+    void Write(TDirection direction, const QString& line);  // from any thread
 
 private:
     TEngineTranscript() = default;
     QFile file_;
     QElapsedTimer clock_;
+    std::mutex mutex_;  // engines searching at once share one transcript
 };

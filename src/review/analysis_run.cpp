@@ -8,10 +8,13 @@
 #include "engine/move_assessment.h"
 #include "engine/uci_dialogue.h"
 #include "review/game_file.h"
+#include "review/game_line.h"
 #include "review/kept_searches.h"
+#include "review/search_pool.h"
 #include "review/move_details.h"
 #include "review/statistics.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -132,6 +135,52 @@ private:
     QString halfMove_;
 };
 
+// Searches made by the pool of engines. The half-move's first search was
+// asked ahead on the moves of the game's text; it counts only when those are
+// the moves the review has now. Any other search is asked now, before those
+// made ahead.
+class TPooledSearches : public TSearchSource {
+public:
+    TPooledSearches(TSearchPool& pool, int halfMove, std::optional<int> ahead, TReviewView& view,
+                    const TEngineLink& link)
+        : pool_(pool), halfMove_(halfMove), ahead_(ahead), view_(view), link_(link)
+    {
+    }
+
+    std::optional<TLinesArray> Search(const TMoves& moves, int count, const QStringList& searchMoves) override
+    {
+        QStringList coords;
+        for (int k = 0; k < count; ++k)
+            coords << moves[std::size_t(k)]->Coord.str();
+        int ticket = 0;
+        if (ahead_ && count == halfMove_ && searchMoves.isEmpty() && pool_.CoordsOf(*ahead_) == coords)
+            ticket = *ahead_;
+        else
+            ticket = pool_.Ask(halfMove_, coords, searchMoves, true);
+        ahead_.reset();
+        TSearchPool::TOutcome outcome =
+            pool_.Wait(ticket, [this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
+        for (const QString& message : outcome.Messages)
+            view_.ShowMessage(message);
+        if (!outcome.Searched) {
+            end_ = outcome.Aborted ? TRunEnd::Stopped : outcome.Refused ? TRunEnd::NotStarted : TRunEnd::EngineError;
+            return std::nullopt;
+        }
+        Made.push_back(KeptSearchLines(outcome.Lines));
+        return std::move(outcome.Lines);
+    }
+
+    TRunEnd FailureEnd() const override { return end_; }
+
+private:
+    TSearchPool& pool_;
+    int halfMove_;
+    std::optional<int> ahead_;
+    TReviewView& view_;
+    const TEngineLink& link_;
+    TRunEnd end_ = TRunEnd::EngineError;
+};
+
 // Searches half-move i and recognises the played move: among the engine's
 // lines, or else by a search of that move alone. Completed when it is known.
 TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& source, int i)
@@ -234,6 +283,11 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
         stats = TStatistics{};
         std::optional<TSearchSetup> setup;
         const int count = int(state.Moves.size());
+        // With several engines: the pool, the searches asked ahead (half-move ->
+        // ticket) and the game's moves as its text gives them, to ask them on.
+        std::unique_ptr<TSearchPool> pool;
+        std::map<int, int> ahead;
+        const TGameLine line = state.Jobs > 1 ? ReadGameLine(state.GameText, state.Start) : TGameLine{};
         // Kept searches are used from the start for as long as their moves are
         // the game's: past the first change the positions are not theirs.
         bool replaying = true;
@@ -249,16 +303,35 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
                 end = TRunEnd::Stopped;
                 break;
             }
-            if (!replaying && !setup && !(setup = StartEngine(state, view, link, end)))
+            if (!replaying && state.Jobs <= 1 && !setup && !(setup = StartEngine(state, view, link, end)))
                 break;
             view.ShowProgress(i, count);
             std::unique_ptr<TSearchSource> source;
-            if (replaying)
+            if (replaying) {
                 source = std::make_unique<TKeptSearchSource>(UnpackSearches(kept[std::size_t(i)].Packed), view,
                                                              HalfMoveName(move));
-            else
+            } else if (state.Jobs > 1) {
+                if (!pool) {
+                    TEngineSettings settings = state.Engine;
+                    settings.Chess960 = state.Start.Chess960;
+                    pool = std::make_unique<TSearchPool>(link.Config(), settings,
+                                                         TSearchLimit{state.SearchMs, state.SearchNodes},
+                                                         state.StartFen, state.Jobs);
+                }
+                // As many searches asked as there are engines, from this half-move on.
+                for (int j = i; j < std::min(count, i + state.Jobs); ++j)
+                    if (ahead.count(j) == 0 && j <= line.Coords.size())
+                        ahead[j] = pool->Ask(j, line.Coords.mid(0, j), {}, false);
+                std::optional<int> mine;
+                if (const auto found = ahead.find(i); found != ahead.end()) {
+                    mine = found->second;
+                    ahead.erase(found);
+                }
+                source = std::make_unique<TPooledSearches>(*pool, i, mine, view, link);
+            } else {
                 source = std::make_unique<TEngineSearches>(link, *setup,
                                                            [&view](const QString& text) { view.ShowMessage(text); });
+            }
             end = AnalyseHalfMove(state, view, *source, i);
             if (end != TRunEnd::Completed)
                 break;

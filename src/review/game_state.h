@@ -45,6 +45,7 @@ struct TGameState {
     int SearchMs = 1000;         // thinking time per half-move
     qint64 SearchNodes = 0;      // a node budget per half-move instead, when above 0
     TEngineSettings Engine;      // threads and hash
+    int Jobs = 1;                // engines searching half-moves at once
     QChar DecimalSeparator = QLatin1Char(',');
 
     bool StopRequested = false;

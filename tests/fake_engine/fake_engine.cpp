@@ -10,6 +10,9 @@
 //   @hang       stop reading and answering for good
 //   @partial TEXT  print TEXT without a line break
 // "quit" and the end of input end the program.
+// "> PREFIX @ POSITION" answers a command beginning with PREFIX only when the
+// last "position" command was exactly POSITION: such a script answers
+// searches of any position in any order, as several engines at once ask them.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +27,7 @@ namespace {
 
 struct Block {
     std::string prefix;
+    std::string position;  // empty: after any position
     std::vector<std::string> lines;
 };
 
@@ -75,8 +79,11 @@ int main(int argc, char** argv)
     std::vector<Block> blocks;
     std::string line;
     while (std::getline(script, line)) {
-        if (line.rfind("> ", 0) == 0)
-            blocks.push_back({line.substr(2), {}});
+        if (line.rfind("> ", 0) == 0) {
+            const std::string head = line.substr(2);
+            const auto at = head.find(" @ ");
+            blocks.push_back({head.substr(0, at), at == std::string::npos ? std::string() : head.substr(at + 3), {}});
+        }
         else if (!blocks.empty() && line.rfind("#", 0) != 0)
             blocks.back().lines.push_back(line);
     }
@@ -84,14 +91,17 @@ int main(int argc, char** argv)
 
     std::map<std::string, std::size_t> used;  // answers given per prefix
     const std::string folder = Folder(argv[1]);
+    std::string position;  // the last "position" command
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line == "quit")
             return 0;
+        if (line.rfind("position ", 0) == 0)
+            position = line;
         std::vector<const Block*> matching;
         for (const Block& b : blocks)
-            if (line.rfind(b.prefix, 0) == 0)
+            if (line.rfind(b.prefix, 0) == 0 && (b.position.empty() || b.position == position))
                 matching.push_back(&b);
         if (matching.empty())
             continue;

@@ -1,0 +1,131 @@
+#include "review/search_pool.h"
+
+#include <algorithm>
+#include <chrono>
+
+TSearchPool::TSearchPool(const TEngineConfig& config, const TEngineSettings& settings, const TSearchLimit& limit,
+                         const QString& startFen, int engines)
+    : limit_(limit), startFen_(startFen)
+{
+    for (int k = 0; k < engines; ++k)
+        workers_.emplace_back(&TSearchPool::Work, this, config, settings);
+}
+
+TSearchPool::~TSearchPool()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        closing_ = true;
+        for (TEngineLink* link : links_)
+            link->Abort();
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+int TSearchPool::Ask(int halfMove, const QStringList& coords, const QStringList& searchMoves, bool urgent)
+{
+    int ticket = 0;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ticket = nextTicket_++;
+        queue_.push_back({ticket, halfMove, coords, searchMoves, urgent});
+        asked_[ticket] = coords;
+    }
+    wake_.notify_one();
+    return ticket;
+}
+
+QStringList TSearchPool::CoordsOf(int ticket) const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = asked_.find(ticket);
+    return found == asked_.end() ? QStringList() : found->second;
+}
+
+TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>& idle,
+                                        const std::function<bool()>& abort)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+        if (const auto found = done_.find(ticket); found != done_.end()) {
+            TOutcome outcome = std::move(found->second);
+            done_.erase(found);
+            asked_.erase(ticket);
+            return outcome;
+        }
+        if (abort && abort()) {
+            TOutcome aborted;
+            aborted.Aborted = true;
+            return aborted;
+        }
+        // A short wait, then the window's turn: it stays responsive meanwhile.
+        wake_.wait_for(lock, std::chrono::milliseconds(20));
+        if (idle) {
+            lock.unlock();
+            idle();
+            lock.lock();
+        }
+    }
+}
+
+void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
+{
+    QStringList said;  // what the link says, handed on with the outcome of the search under way
+    TEngineLink link(std::move(config), [&said](const QString& m) { said << m; });
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (closing_)
+            return;
+        links_.push_back(&link);
+    }
+    const TResult<TEngineInfo> info = EngineInit(link, settings, [&said](const QString& m) { said << m; });
+    if (!info && !info.Error().isEmpty())
+        said << info.Error();
+    const TSearchSetup setup{limit_, info ? info.Value() : TEngineInfo{}, startFen_};
+    while (true) {
+        TJob job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (closing_)
+                break;
+            // Urgent first, then the earliest half-move.
+            const auto next = std::min_element(queue_.begin(), queue_.end(), [](const TJob& a, const TJob& b) {
+                return std::make_tuple(!a.Urgent, a.HalfMove, a.Ticket) < std::make_tuple(!b.Urgent, b.HalfMove, b.Ticket);
+            });
+            job = std::move(*next);
+            queue_.erase(next);
+        }
+        TOutcome outcome;
+        if (info) {
+            // The moves as records, as the engine dialogue takes them.
+            TMoveArena arena;
+            TMoves moves;
+            for (const QString& coord : job.Coords) {
+                moves.push_back(arena.New());
+                moves.back()->Coord = coord;
+            }
+            TLinesArray lines = EngineAnalyse(link, moves, int(moves.size()), setup,
+                                              [&said](const QString& m) { said << m; }, job.SearchMoves);
+            outcome.Searched = link.LastFailure() == TEngineLink::TFailure::None;
+            outcome.Lines = std::move(lines);
+            outcome.Aborted = link.LastFailure() == TEngineLink::TFailure::Aborted;
+        } else {
+            outcome.Refused = link.LastFailure() == TEngineLink::TFailure::None;
+        }
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            outcome.Messages = std::move(said);
+            said.clear();
+            done_[job.Ticket] = std::move(outcome);
+        }
+        wake_.notify_all();
+    }
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        links_.erase(std::find(links_.begin(), links_.end(), &link));
+    }
+    link.Close();
+}

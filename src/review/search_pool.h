@@ -1,0 +1,65 @@
+#pragma once
+// Engines that search half-moves ahead of the review. Each half-move is
+// searched from its own position with the hash cleared, so the searches of
+// different half-moves are independent: K engines, each in a thread of its
+// own with its own link, search K half-moves at once while the review reads
+// the results in game order.
+#include "engine/engine_link.h"
+#include "engine/uci_dialogue.h"
+
+#include <QStringList>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class TSearchPool {
+public:
+    // How a search went.
+    struct TOutcome {
+        bool Searched = false;             // false when the engine failed
+        TLinesArray Lines;
+        QStringList Messages;              // what the engine's link said meanwhile, in order
+        bool Aborted = false;              // the search was cut short by Abort
+        bool Refused = false;              // the engine refused a setting: the run never started
+    };
+
+    // The engines start at once, each set up with `settings`.
+    TSearchPool(const TEngineConfig& config, const TEngineSettings& settings, const TSearchLimit& limit,
+                const QString& startFen, int engines);
+    // Every search is abandoned and every engine ended before this returns.
+    ~TSearchPool();
+    TSearchPool(const TSearchPool&) = delete;
+    TSearchPool& operator=(const TSearchPool&) = delete;
+
+    // Queues a search of the position after `coords`. Searches needed now
+    // (urgent) go before those made ahead; among each, the earlier half-move first.
+    // Returns the search's ticket.
+    int Ask(int halfMove, const QStringList& coords, const QStringList& searchMoves, bool urgent);
+    // The outcome of a ticket, waiting for it while running `idle`; `abort`
+    // ends the wait (the outcome then says Aborted).
+    TOutcome Wait(int ticket, const std::function<void()>& idle, const std::function<bool()>& abort);
+    // The coordinate moves a ticket's search was asked on.
+    QStringList CoordsOf(int ticket) const;
+
+private:
+    struct TJob {
+        int Ticket, HalfMove;
+        QStringList Coords, SearchMoves;
+        bool Urgent;
+    };
+    void Work(TEngineConfig config, TEngineSettings settings);
+
+    TSearchLimit limit_;
+    QString startFen_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<TJob> queue_;
+    std::map<int, QStringList> asked_;      // ticket -> coords
+    std::map<int, TOutcome> done_;          // ticket -> outcome
+    std::vector<TEngineLink*> links_;       // of the running workers, to abort them
+    int nextTicket_ = 0;
+    bool closing_ = false;
+    std::vector<std::thread> workers_;
+};
