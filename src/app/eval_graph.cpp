@@ -22,14 +22,16 @@ QScatterSeries* Marks(QChart* chart, const QColor& color, qreal size)
 
 }  // namespace
 
-TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(parent)
+// The view is made with its chart: a chart given later would leave the
+// view's own first chart to no owner.
+TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
 {
     setObjectName(QStringLiteral("EvalGraph"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(110);
     setToolTip(QStringLiteral("Шансы белых (%) после каждого хода; щелчок выбирает ход"));
-    auto* chart = new QChart();
+    QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->setBackgroundRoundness(0);
@@ -57,7 +59,6 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(parent)
     small.setPixelSize(10);
     plies_->setLabelsFont(small);
     percent->setLabelsFont(small);
-    setChart(chart);
 }
 
 void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
