@@ -7,8 +7,9 @@
 //   ladyevid-bench [--movetime MS] [--half-moves N] [--game PGN] [--parse-only]
 //   ladyevid-bench --index PGN
 // With --jobs, a 40-half-move game at T = 500 ms with one engine and with two
-// searching half-moves at once: the wall times, their ratio, the wall time
-// over n·T/K, and the depth reached per half-move in each case.
+// searching half-moves at once: the wall times from the first half-move on
+// (the engines' start-up left out, as above), their ratio, the wall time over
+// n·T/K, and the depth reached per half-move in each case.
 //   ladyevid-bench --jobs [--movetime MS] [--game PGN]
 #include "engine/engine_output.h"
 #include "engine/move_assessment.h"
@@ -165,13 +166,14 @@ void BenchJobs(int movetime, const QString& game)
         TEngineConfig config;
         config.Program = FindEngine(QString(), QString());
         TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });
-        QElapsedTimer wall;
+        QElapsedTimer& wall = view.Clock;
         wall.start();
         if (RunAnalysis(state, view, link) != TRunEnd::Completed) {
             std::printf("jobs: the run with K=%d did not complete\n", jobs);
             return;
         }
-        walls.push_back(double(wall.nsecsElapsed()) / 1e6);
+        // From the first half-move on: the engines' start-up is not part of a half-move.
+        walls.push_back(double(wall.nsecsElapsed() - view.Starts.front()) / 1e6);
         halfMoves = state.Moves.size();
         depths.emplace_back();
         for (const TMove* m : state.Moves)

@@ -305,19 +305,20 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
             }
             if (!replaying && state.Jobs <= 1 && !setup && !(setup = StartEngine(state, view, link, end)))
                 break;
+            if (!replaying && state.Jobs > 1 && !pool) {
+                TEngineSettings settings = state.Engine;
+                settings.Chess960 = state.Start.Chess960;
+                pool = std::make_unique<TSearchPool>(link.Config(), settings,
+                                                     TSearchLimit{state.SearchMs, state.SearchNodes}, state.StartFen,
+                                                     state.Jobs);
+                pool->WaitReady([&view] { view.ProcessEvents(); }, [&link] { return link.Aborted(); });
+            }
             view.ShowProgress(i, count);
             std::unique_ptr<TSearchSource> source;
             if (replaying) {
                 source = std::make_unique<TKeptSearchSource>(UnpackSearches(kept[std::size_t(i)].Packed), view,
                                                              HalfMoveName(move));
-            } else if (state.Jobs > 1) {
-                if (!pool) {
-                    TEngineSettings settings = state.Engine;
-                    settings.Chess960 = state.Start.Chess960;
-                    pool = std::make_unique<TSearchPool>(link.Config(), settings,
-                                                         TSearchLimit{state.SearchMs, state.SearchNodes},
-                                                         state.StartFen, state.Jobs);
-                }
+            } else if (pool) {
                 // As many searches asked as there are engines, from this half-move on.
                 for (int j = i; j < std::min(count, i + state.Jobs); ++j)
                     if (ahead.count(j) == 0 && j <= line.Coords.size())

@@ -24,6 +24,19 @@ TSearchPool::~TSearchPool()
         worker.join();
 }
 
+void TSearchPool::WaitReady(const std::function<void()>& idle, const std::function<bool()>& abort)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (initialised_ < workers_.size() && !(abort && abort())) {
+        wake_.wait_for(lock, std::chrono::milliseconds(20));
+        if (idle) {
+            lock.unlock();
+            idle();
+            lock.lock();
+        }
+    }
+}
+
 int TSearchPool::Ask(int halfMove, const QStringList& coords, const QStringList& searchMoves, bool urgent)
 {
     int ticket = 0;
@@ -83,6 +96,11 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
     const TResult<TEngineInfo> info = EngineInit(link, settings, [&said](const QString& m) { said << m; });
     if (!info && !info.Error().isEmpty())
         said << info.Error();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++initialised_;
+    }
+    wake_.notify_all();
     const TSearchSetup setup{limit_, info ? info.Value() : TEngineInfo{}, startFen_};
     while (true) {
         TJob job;

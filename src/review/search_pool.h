@@ -33,6 +33,11 @@ public:
     TSearchPool(const TSearchPool&) = delete;
     TSearchPool& operator=(const TSearchPool&) = delete;
 
+    // Waits (running `idle`) until every engine has been set up or has failed
+    // to, or `abort` says so: like a single engine, the pool is ready before
+    // the first search.
+    void WaitReady(const std::function<void()>& idle, const std::function<bool()>& abort);
+
     // Queues a search of the position after `coords`. Searches needed now
     // (urgent) go before those made ahead; among each, the earlier half-move first.
     // Returns the search's ticket.
@@ -60,6 +65,7 @@ private:
     std::map<int, TOutcome> done_;          // ticket -> outcome
     std::vector<TEngineLink*> links_;       // of the running workers, to abort them
     int nextTicket_ = 0;
+    std::size_t initialised_ = 0;  // engines set up (or failed to be)
     bool closing_ = false;
     std::vector<std::thread> workers_;
 };
