@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 TSearchPool::TSearchPool(const TEngineConfig& config, const TEngineSettings& settings, const TSearchLimit& limit,
                          const QString& startFen, int engines)
@@ -135,8 +136,7 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
         }
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            outcome.Messages = std::move(said);
-            said.clear();
+            outcome.Messages = std::exchange(said, {});
             done_[job.Ticket] = std::move(outcome);
         }
         wake_.notify_all();
