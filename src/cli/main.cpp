@@ -1,23 +1,22 @@
 // ladyevid-cli GAME.pgn: the same review without a window. Prints the
 // players and event lines, the result tree, then for every analysed move its
-// label and commentary (or all of it as JSON).
-#include "cli_options.h"
+// label and commentary (or all of it as JSON); or several games of a file.
 #include "batch.h"
+#include "cli_options.h"
 #include "cli_view.h"
 #include "exit_codes.h"
-#include "review_report.h"
 #include "json_report.h"
+#include "review_report.h"
 
 #include "annotations/annotation_rules.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/game_index.h"
-#include "util/text_decode.h"
-#include "review/navigation.h"
 #include "review/pgn_export.h"
 #include "review/saved_review.h"
 #include "util/file_write.h"
 #include "util/number_format.h"
+#include "util/text_decode.h"
 
 #include <QCoreApplication>
 #include <QThread>

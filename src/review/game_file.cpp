@@ -74,32 +74,28 @@ QStringList EchoedLines(const TTextLines& lines, const std::vector<TGameEntry>& 
     return games.size() > 1 ? lines.Mid(game.FirstLine, game.EndLine - game.FirstLine) : lines.ToList();
 }
 
-}  // namespace
-
-namespace {
-
-// Opens game `gameNumber` of the lines; `fromReview` when the lines are a
-// saved review's copy of its one game, numbered as in its own file.
+// Opens game `gameNumber` of the lines; `fromText` when the lines are the
+// one game's own (a saved review's, a batch's), numbered as in its file.
 TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLines>& read, int gameNumber,
-                   bool fromReview)
+                   bool fromText)
 {
     state.Players = DefaultPlayers();
     state.Games.clear();
     state.GameText.clear();
-    state.GameFromText = fromReview;
+    state.GameFromText = fromText;
     state.Searches.clear();
     state.ReviewSaved = true;
     if (!read)
         return Refuse(view, read.Error());
     const TTextLines& lines = read.Value();
     std::vector<TGameEntry> games = IndexGames(lines);
-    const TResult<TGameEntry> chosen = ChosenGame(games, fromReview ? 1 : gameNumber);
+    const TResult<TGameEntry> chosen = ChosenGame(games, fromText ? 1 : gameNumber);
     if (!chosen)
         return Refuse(view, chosen.Error());
     state.GameNumber = gameNumber;
     state.GameText = lines.Mid(chosen.Value().FirstLine, chosen.Value().EndLine - chosen.Value().FirstLine);
     view.SetMemo(EchoedLines(lines, games, chosen.Value()));
-    if (!fromReview)
+    if (!fromText)
         state.Games = std::move(games);
     const TGameTags& tags = chosen.Value().Tags;
     state.Players = tags.Players;
