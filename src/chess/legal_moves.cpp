@@ -113,27 +113,12 @@ bool IsLegalMove(const TBoard& board, const QString& coord, int side, const QStr
 QStringList LegalMoves(const TBoard& board, int side, const QString& lastCoord)
 {
     QStringList moves;
-    for (char ff = 'a'; ff <= 'h'; ++ff) {
-        for (int fr = 1; fr <= 8; ++fr) {
-            const char piece = board.at(ff, fr);
-            if (piece == '\0' || IsWhite(piece) != (side == 0))
-                continue;
-            const bool pawn = piece == 'P' || piece == 'p';
-            for (char tf = 'a'; tf <= 'h'; ++tf) {
-                for (int tr = 1; tr <= 8; ++tr) {
-                    const QString coord = SquareName(ff, fr) + SquareName(tf, tr);
-                    if ((piece == 'K' || piece == 'k') && CastlingOf(coord) != nullptr)
-                        continue;
-                    if (!IsLegalMove(board, coord, side, lastCoord))
-                        continue;
-                    if (pawn && (tr == 8 || tr == 1))
-                        for (const char promotion : {'q', 'r', 'b', 'n'})
-                            moves << coord + QLatin1Char(promotion);
-                    else
-                        moves << coord;
-                }
-            }
-        }
+    for (const QString& coord : PieceMoves(board, side)) {
+        const char piece = PieceAt(board, coord, 0);
+        if ((piece == 'K' || piece == 'k') && CastlingOf(coord) != nullptr)
+            continue;
+        if (IsLegalMove(board, coord, side, lastCoord))
+            moves << coord;
     }
     return moves;
 }

@@ -66,9 +66,9 @@ bool PieceCanMove(const TBoard& board, const QString& coord)
     }
 }
 
-QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
+QStringList PieceMoves(const TBoard& board, int side)
 {
-    QStringList coords;
+    QStringList moves;
     for (char ff = 'a'; ff <= 'h'; ++ff) {
         for (int fr = 1; fr <= 8; ++fr) {
             const char piece = board.at(ff, fr);
@@ -80,16 +80,23 @@ QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
                     const QString coord = SquareName(ff, fr) + SquareName(tf, tr);
                     if (!PieceCanMove(board, coord))
                         continue;
-                    QStringList options{coord};
                     if (pawn && (tr == 8 || tr == 1))
-                        options = {coord + QLatin1Char('q'), coord + QLatin1Char('r'), coord + QLatin1Char('b'),
-                                   coord + QLatin1Char('n')};
-                    for (const QString& c : options)
-                        if (WrittenAs(c, board, san))
-                            coords << c;
+                        for (const char promotion : {'q', 'r', 'b', 'n'})
+                            moves << coord + QLatin1Char(promotion);
+                    else
+                        moves << coord;
                 }
             }
         }
     }
+    return moves;
+}
+
+QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
+{
+    QStringList coords;
+    for (const QString& coord : PieceMoves(board, side))
+        if (WrittenAs(coord, board, san))
+            coords << coord;
     return coords;
 }

@@ -11,7 +11,12 @@
 // by its shape), the king's castling step. Checks and pins are not looked at.
 bool PieceCanMove(const TBoard& board, const QString& coord);
 
-// The coordinate moves of `side` (0 White, 1 Black) that its pieces can make
+// Every coordinate move the pieces of `side` (0 White, 1 Black) can make by
+// their way of moving, a pawn reaching the last rank once per promotion piece.
+// Checks and pins are not looked at.
+QStringList PieceMoves(const TBoard& board, int side);
+
+// The coordinate moves of `side` that its pieces can make
 // and that `san` may stand for. Checks and pins are not looked at: two moves
 // come back when the text leaves out a distinction a pin makes for it.
 QStringList CoordsForSan(const QString& san, const TBoard& board, int side);
