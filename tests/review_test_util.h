@@ -42,6 +42,8 @@ struct TRunFixture {
         config.Timeouts.StopMs = 300;
         link = std::make_unique<TEngineLink>(config, [this](const QString& m) { view.ShowMessage(m); });
         state.SearchMs = 50;
+        // The scripts answer one search per half-move, as the broad scheme asks.
+        state.Scheme = TSearchScheme::Broad;
         EXPECT_TRUE(OpenGame(state, view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + QLatin1String(pgn)).Ok());
     }
 

@@ -41,12 +41,14 @@ TEngineConfig FakeEngine(const char* script)
     return config;
 }
 
-// The scripted engines answer in the order of their script: the window's
-// settings keep it to one engine at a time.
+// The scripted engines answer in the order of their script, one search per
+// half-move: the window's settings keep it to one engine at a time and one
+// broad search.
 TEngineConfig OneEngine(TEngineConfig config)
 {
     TAppSettings settings = LoadAppSettings();
     settings.Jobs = 1;
+    settings.BroadSearch = true;
     SaveAppSettings(settings);
     return config;
 }
@@ -433,6 +435,7 @@ TEST(Window, SettingsRoundTrip)
     wanted.HashMb = 64;
     wanted.Nodes = 50000;
     wanted.Jobs = 1;
+    wanted.BroadSearch = false;
     {
         TSettingsDialog dialog(wanted);
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("EnginePath"))->text(), engine);
@@ -448,6 +451,7 @@ TEST(Window, SettingsRoundTrip)
     EXPECT_EQ(kept.Nodes, 50000);
     EXPECT_EQ(kept.SearchMs, 0);
     EXPECT_EQ(kept.Jobs, 1);
+    EXPECT_FALSE(kept.BroadSearch);
     {
         Window w;
         QComboBox* timer = w.Get<QComboBox>("ComboBoxTimer");
@@ -455,6 +459,7 @@ TEST(Window, SettingsRoundTrip)
         EXPECT_EQ(timer->currentText(), Q("50000 узлов/ход"));
         EXPECT_EQ(w.form.State().SearchNodes, 50000);
         EXPECT_EQ(w.form.State().Engine.Threads, 2);
+        EXPECT_EQ(w.form.State().Scheme, TSearchScheme::Broad) << "the window's tests keep one search per half-move";
         EXPECT_EQ(w.form.Engine().Config().Program, engine);
         timer->setCurrentIndex(1);
         EXPECT_EQ(w.form.State().SearchNodes, 0);

@@ -255,6 +255,7 @@ void TForm2::ApplySettings()
     state_.Engine.Threads = settings.Threads;
     state_.Engine.HashMb = settings.HashMb;
     state_.Jobs = settings.Jobs > 0 ? settings.Jobs : std::max(1, QThread::idealThreadCount());
+    state_.Scheme = settings.BroadSearch ? TSearchScheme::Broad : TSearchScheme::Deep;
     // A budget of the settings is a fourth choice of the time list, chosen at once.
     const QString extra = settings.Nodes > 0     ? QStringLiteral("%1 узлов/ход").arg(settings.Nodes)
                           : settings.SearchMs > 0 ? QStringLiteral("%1 мс/ход").arg(settings.SearchMs)

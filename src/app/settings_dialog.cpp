@@ -31,6 +31,7 @@ TAppSettings LoadAppSettings()
     a.SearchMs = s.value(QStringLiteral("search/ms"), 0).toInt();
     a.Nodes = s.value(QStringLiteral("search/nodes"), 0).toLongLong();
     a.Jobs = s.value(QStringLiteral("search/jobs"), 0).toInt();
+    a.BroadSearch = s.value(QStringLiteral("search/broad"), false).toBool();
     a.LastFolder = s.value(QStringLiteral("files/lastFolder")).toString();
     return a;
 }
@@ -44,6 +45,7 @@ void SaveAppSettings(const TAppSettings& a)
     s.setValue(QStringLiteral("search/ms"), a.SearchMs);
     s.setValue(QStringLiteral("search/nodes"), a.Nodes);
     s.setValue(QStringLiteral("search/jobs"), a.Jobs);
+    s.setValue(QStringLiteral("search/broad"), a.BroadSearch);
     s.setValue(QStringLiteral("files/lastFolder"), a.LastFolder);
 }
 
@@ -109,6 +111,15 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     jobs_->setToolTip(QStringLiteral("Сколько движков анализируют разные полуходы одновременно"));
     form->addRow(QStringLiteral("Движков одновременно:"), jobs_);
 
+    search_ = new QComboBox(this);
+    search_->setObjectName(QStringLiteral("Search"));
+    search_->addItems({QStringLiteral("все ходы, затем лучшие и сыгранный глубже"),
+                       QStringLiteral("все ходы за всё время")});
+    search_->setToolTip(QStringLiteral("Все ходы позиции занимают 30% времени; остальное время движок проверяет "
+                                       "лучшие ходы и сыгранный на большей глубине, и оценка хода опирается на неё"));
+    search_->setCurrentIndex(settings.BroadSearch ? 1 : 0);
+    form->addRow(QStringLiteral("Поиск:"), search_);
+
     budget_ = new QComboBox(this);
     budget_->setObjectName(QStringLiteral("Budget"));
     budget_->addItems({QStringLiteral("время из списка окна"), QStringLiteral("своё время, мс"),
@@ -150,6 +161,7 @@ TAppSettings TSettingsDialog::Settings() const
     a.Threads = threads_->value();
     a.HashMb = hash_->value();
     a.Jobs = jobs_->value();
+    a.BroadSearch = search_->currentIndex() == 1;
     a.SearchMs = budget_->currentIndex() == ByTime ? budgetValue_->value() : 0;
     a.Nodes = budget_->currentIndex() == ByNodes ? budgetValue_->value() : 0;
     return a;

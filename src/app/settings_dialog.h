@@ -19,6 +19,7 @@ struct TAppSettings {
     int SearchMs = 0;    // 0: the window's time choice
     qint64 Nodes = 0;    // above 0: a node budget per half-move instead of a time
     int Jobs = 0;        // engines searching half-moves at once; 0: one per core
+    bool BroadSearch = false;  // every move for the whole budget, as before the deep search
     QString LastFolder;  // where the file dialog opens
 };
 
@@ -50,6 +51,7 @@ private:
     QSpinBox* threads_ = nullptr;
     QSpinBox* hash_ = nullptr;
     QSpinBox* jobs_ = nullptr;
+    QComboBox* search_ = nullptr;
     QComboBox* budget_ = nullptr;
     QSpinBox* budgetValue_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "chess/candidates.h"
 
-TCandidates::TCandidates(std::vector<RowPtr> rows)
-    : rows_(std::make_shared<const std::vector<RowPtr>>(std::move(rows)))
+TCandidates::TCandidates(std::vector<RowPtr> rows, std::size_t broadRows)
+    : rows_(std::make_shared<const std::vector<RowPtr>>(std::move(rows))), broadRows_(broadRows)
 {
 }
 

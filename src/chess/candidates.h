@@ -2,7 +2,11 @@
 // The engine's candidates of one position, by depth: row d holds depth d+1,
 // slot k of a row is multipv line k+1 (nullptr where no report arrived).
 // A value is an immutable snapshot; copies share the rows instead of copying them.
+// A review that deepens the search of a few moves adds rows that hold only
+// those moves: the table says how many of its first rows hold every line.
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,9 +19,14 @@ public:
     using RowPtr = std::shared_ptr<const TMoveRow>;
 
     TCandidates() = default;
-    explicit TCandidates(std::vector<RowPtr> rows);
+    // `broadRows`: how many of the first rows hold every line; all of them when not given.
+    explicit TCandidates(std::vector<RowPtr> rows, std::size_t broadRows = SIZE_MAX);
 
     std::size_t size() const { return rows_ ? rows_->size() : 0; }
+    // The first rows that hold every line the engine gave (all rows unless deepened).
+    std::size_t BroadRows() const { return std::min(broadRows_, size()); }
+    // A row as shared, for a table built on this one's first rows.
+    RowPtr Row(std::size_t depthIndex) const { return depthIndex < size() ? (*rows_)[depthIndex] : nullptr; }
     bool empty() const { return size() == 0; }
     // A row of the table; a depth the table does not have reads as an empty row,
     // so no caller can step outside the table.
@@ -32,4 +41,5 @@ public:
 private:
     static const TMoveRow& EmptyRow();
     std::shared_ptr<const std::vector<RowPtr>> rows_;
+    std::size_t broadRows_ = SIZE_MAX;
 };

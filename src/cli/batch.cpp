@@ -71,6 +71,7 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         state.Annotations = settings.Annotations;
         state.SearchMs = settings.SearchMs;
         state.SearchNodes = settings.SearchNodes;
+        state.Scheme = settings.Scheme;
         state.Engine = settings.Engine;
         state.Jobs = settings.Jobs;
         state.DecimalSeparator = settings.DecimalSeparator;

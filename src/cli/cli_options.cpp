@@ -8,6 +8,8 @@ QString CliUsage()
         "  --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1\n"
         "  --movetime МС         время на полуход в миллисекундах\n"
         "  --nodes N             вместо времени: N узлов на полуход (одинаковый результат на любой машине)\n"
+        "  --search deep|broad   deep (по умолчанию): все ходы за 30% времени, затем лучшие и сыгранный глубже;\n"
+        "                        broad: все ходы за всё время, как раньше\n"
         "  --engine ПУТЬ         шахматный движок UCI\n"
         "  --threads N           число потоков движка (параметр UCI Threads)\n"
         "  --hash МБ             размер хеш-таблицы движка (параметр UCI Hash)\n"
@@ -79,7 +81,7 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
                                               "--threads", "--hash",     "--engine-log", "--annotations",
                                               "--decimal-separator",     "--game",
                                               "--pgn",     "--save-review", "--open-review",
-                                              "--games",   "--shard",    "--jobs"};
+                                              "--games",   "--shard",    "--jobs",     "--search"};
         const bool takesValue = withValue.contains(a);
         QString v;
         if (takesValue) {
@@ -102,6 +104,10 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             options.Nodes = v.toLongLong(&ok);
             if (!ok || options.Nodes < 1 || options.Nodes > 1000000000000LL)
                 return TError{QStringLiteral("--nodes принимает число узлов от 1 до 10^12, а не «%1».").arg(v)};
+        } else if (a == QLatin1String("--search")) {
+            if (v != QLatin1String("deep") && v != QLatin1String("broad"))
+                return TError{QStringLiteral("--search принимает deep или broad, а не «%1».").arg(v)};
+            options.Scheme = v == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
         } else if (a == QLatin1String("--threads") || a == QLatin1String("--hash")) {
             const TResult<int> n = Integer(a, v, 1, 1 << 20, a == QLatin1String("--hash") ? "мегабайты" : "число");
             if (!n)

@@ -9,6 +9,7 @@ struct TCliOptions {
     QString GamePath;
     int SearchMs = 1000;
     qint64 Nodes = 0;     // a node budget per half-move instead of the time
+    TSearchScheme Scheme = TSearchScheme::Deep;
     QString EnginePath;   // empty: look it up
     QString EngineLog;    // empty: no transcript
     TEngineSettings Engine;

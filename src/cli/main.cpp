@@ -78,6 +78,7 @@ int Review()
         return kBadInput;
     if (!fromReview) {
         state.SearchNodes = options.Nodes;
+        state.Scheme = options.Scheme;
         state.Engine = options.Engine;
     }
     state.Jobs = options.Jobs > 0 ? options.Jobs : std::max(1, QThread::idealThreadCount());

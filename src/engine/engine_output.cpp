@@ -93,6 +93,53 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
     }
 }
 
+// The record of one report: its move, score, loss against the depth's best
+// score and the variation behind it (whole at the deepest depth).
+TMove* NewCandidate(const TReport& r, int best, const TMove& move, const TParseInput& input, bool deepest)
+{
+    TMove* c = input.Records.New();
+    c->Coord = r.First;
+    c->Score = r.Score;
+    c->Mate = r.Mate;
+    c->Depth = uint8_t(r.Depth);
+    c->Loss = LossBelow(best, r.Score);
+    c->MoveNo = move.MoveNo;
+    c->Side = move.Side;
+    BuildChain(*c, r.Pv, input.Position, input.Records, deepest ? std::numeric_limits<int>::max() : kShallowChainMoves);
+    return c;
+}
+
+// A candidate's ranks: those of the same move a depth earlier, and its own.
+void ContinueRanks(TMove& c, const TMoveRow& earlierRow, const TReport& r)
+{
+    for (const TMove* earlier : earlierRow) {
+        if (earlier != nullptr && earlier->Coord == c.Coord) {
+            c.Ranks = earlier->Ranks;
+            SetRank(c.Ranks, r.Depth, r.MultiPv);
+            return;
+        }
+    }
+}
+
+// The table's records of the deepest row see the whole table, and the
+// previous half-move's expected reply, when it is one of them, takes their
+// table and ranks.
+void ShareDeepestRow(const TCandidates& full, const TParseInput& input)
+{
+    TMove* expected = input.Previous != nullptr ? input.Previous->Next : nullptr;
+    for (TMove* c : full.back()) {
+        if (c == nullptr)
+            continue;
+        if (c->Depth == full.size())
+            c->Candidates = full;
+        if (expected != nullptr && expected->Coord == c->Coord) {
+            expected->Candidates = full;
+            expected->Ranks = c->Ranks;
+            expected->Prev = input.Previous;
+        }
+    }
+}
+
 // The played move takes the data of a candidate that is the same move.
 void TakeCandidateData(TMove& move, const TMove& c, const TBoard& position)
 {
@@ -147,29 +194,12 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         if (row.size() < std::size_t(r.MultiPv))
             row.resize(std::size_t(r.MultiPv), nullptr);
 
-        TMove* c = input.Records.New();
+        TMove* c = NewCandidate(r, best, move, input, r.Depth == deepestDepth);
         row[std::size_t(r.MultiPv - 1)] = c;
-        c->Coord = r.First;
-        c->Score = r.Score;
-        c->Mate = r.Mate;
-        c->Depth = uint8_t(currentDepth);
-        c->Loss = LossBelow(best, r.Score);
-        c->MoveNo = move.MoveNo;
-        c->Side = move.Side;
-        BuildChain(*c, r.Pv, input.Position, input.Records,
-                   r.Depth == deepestDepth ? std::numeric_limits<int>::max() : kShallowChainMoves);
-
-        if (currentDepth > 1) {
-            for (const TMove* earlier : table[std::size_t(currentDepth - 2)]) {
-                if (earlier != nullptr && earlier->Coord == r.First) {
-                    c->Ranks = earlier->Ranks;
-                    SetRank(c->Ranks, currentDepth, r.MultiPv);
-                    break;
-                }
-            }
-        } else {
+        if (currentDepth > 1)
+            ContinueRanks(*c, table[std::size_t(currentDepth - 2)], r);
+        else
             c->Ranks = {uint8_t(r.MultiPv - 1)};
-        }
         auto known = firstMoves.find(r.First);
         if (known == firstMoves.end())
             known = firstMoves.insert(r.First, {MoveNotation(QString(), r.First, input.Position),
@@ -181,17 +211,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         return;
     const TCandidates full = table.Snapshot(table.size());
     move.Candidates = full;
-    TMove* expected = input.Previous != nullptr ? input.Previous->Next : nullptr;
-    for (TMove* c : table[table.size() - 1]) {
-        if (c == nullptr)
-            continue;
-        c->Candidates = full;
-        if (expected != nullptr && expected->Coord == c->Coord) {
-            expected->Candidates = full;
-            expected->Ranks = c->Ranks;
-            expected->Prev = input.Previous;
-        }
-    }
+    ShareDeepestRow(full, input);
     // Everything said of the played move comes from the deepest finished
     // depth; a move the engine did not list there stays unrecognised.
     const auto isPlayed = [&firstMoves](const TMove* c) { return c != nullptr && firstMoves.value(c->Coord).IsPlayed; };
@@ -199,6 +219,66 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
     const auto found = std::find_if(deepest.begin(), deepest.end(), isPlayed);
     if (found != deepest.end())
         AdoptCandidate(move, **found, int(found - deepest.begin()), input.Position);
+}
+
+bool DeepenSearch(const TLinesArray& lines, TMove& move, const QString& played, const TParseInput& input)
+{
+    const std::vector<TReport> reports = FinishedReports(lines, input.Message);
+    const std::size_t broadRows = move.Candidates.size();
+    if (reports.empty() || std::size_t(reports.back().Depth) <= broadRows || broadRows == 0)
+        return false;
+    const int deepestDepth = reports.back().Depth;
+    const auto playedAtDeepest = [&](const TReport& r) { return r.Depth == deepestDepth && r.First == played; };
+    if (std::none_of(reports.begin(), reports.end(), playedAtDeepest))
+        return false;
+
+    // Rows of the depths beyond the broad search's, as the deep search gives them.
+    std::vector<TMoveRow> deep(std::size_t(deepestDepth) - broadRows);
+    const auto rowOf = [&](std::size_t depthIndex) -> const TMoveRow& {
+        return depthIndex < broadRows ? move.Candidates[depthIndex] : deep[depthIndex - broadRows];
+    };
+    int best = 0;
+    for (const TReport& r : reports) {
+        if (std::size_t(r.Depth) <= broadRows)
+            continue;
+        if (r.MultiPv == 1)
+            best = r.Score;
+        TMove* c = NewCandidate(r, best, move, input, r.Depth == deepestDepth);
+        c->Notation = MoveNotation(QString(), r.First, input.Position);
+        // The ranks go on from the nearest depth that holds the move.
+        for (std::size_t d = std::size_t(r.Depth) - 1; d-- > 0 && c->Ranks.empty();)
+            ContinueRanks(*c, rowOf(d), r);
+        TMoveRow& row = deep[std::size_t(r.Depth) - 1 - broadRows];
+        if (row.size() < std::size_t(r.MultiPv))
+            row.resize(std::size_t(r.MultiPv), nullptr);
+        row[std::size_t(r.MultiPv - 1)] = c;
+    }
+    // The deepest row lists every move: the deep search's first, then the
+    // others as the broad search left them (each record keeps its own depth).
+    TMoveRow& merged = deep.back();
+    for (TMove* c : move.Candidates.back())
+        if (c != nullptr && std::none_of(merged.begin(), merged.end(),
+                                         [c](const TMove* m) { return m != nullptr && m->Coord == c->Coord; }))
+            merged.push_back(c);
+
+    std::vector<TCandidates::RowPtr> rows;
+    for (std::size_t d = 0; d < broadRows; ++d)
+        rows.push_back(move.Candidates.Row(d));
+    for (TMoveRow& row : deep) {
+        rows.push_back(std::make_shared<const TMoveRow>(std::move(row)));
+        const TCandidates snapshot(rows, broadRows);
+        for (TMove* c : *rows.back())
+            if (c != nullptr && c->Depth == rows.size())
+                c->Candidates = snapshot;
+    }
+    const TCandidates full(rows, broadRows);
+    move.Candidates = full;
+    ShareDeepestRow(full, input);
+    const TMoveRow& deepest = full.back();
+    const auto found = std::find_if(deepest.begin(), deepest.end(),
+                                    [&](const TMove* c) { return c != nullptr && c->Coord == played; });
+    AdoptCandidate(move, **found, int(found - deepest.begin()), input.Position);
+    return true;
 }
 
 namespace {

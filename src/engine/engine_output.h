@@ -26,6 +26,15 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
 // stand for: more than one means the game file's move is ambiguous.
 QStringList MovesMatchingPlayed(const TMove& move, const TBoard& position);
 
+// A deeper search of a few moves of the same position (the best ones and
+// the played move `played`, a coordinate move) after ParseEngineOutput: its
+// depths beyond the table's become further rows that hold those moves only,
+// the deepest row then listing the other moves as the table had them, and the
+// played move takes its data from the deepest depth. Nothing changes, and
+// false is returned, when the search got no deeper than the table or its
+// deepest depth does not hold the played move. Throws TEngineOutputError as above.
+bool DeepenSearch(const TLinesArray& lines, TMove& move, const QString& played, const TParseInput& input);
+
 // For a played move the engine did not list at the deepest depth: takes its
 // score, mate, depth, variation, expected reply, coordinate move and notation
 // from a search of that move alone (the deepest finished report whose move is

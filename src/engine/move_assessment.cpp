@@ -71,15 +71,19 @@ uint16_t QualityCode(const TMove& x)
     const int s = x.Score;
     const int l = x.Loss;
     const std::size_t deep = t.size() - 1;
-    const int deepCount = int(t[deep].size());
-    const Opt lastScore = deepCount > 0 ? ScoreAt(t, deep, std::size_t(deepCount - 1)) : std::nullopt;
+    // The worst move is judged among every line: on the deepest row that
+    // holds them all, where a deeper search of a few moves followed.
+    const std::size_t broad = t.BroadRows() - 1;
+    const int broadCount = int(t[broad].size());
+    const Opt lastScore = broadCount > 0 ? ScoreAt(t, broad, std::size_t(broadCount - 1)) : std::nullopt;
+    const Opt ownBroadScore = broad == deep ? Opt(s) : ScoreAtRank(t, x.Ranks, broad);
     const Opt topDeep = ScoreAt(t, deep, 0), secondDeep = ScoreAt(t, deep, 1);
     const Opt topFirst = ScoreAt(t, 0, 0), secondFirst = ScoreAt(t, 0, 1), topSecond = ScoreAt(t, 1, 0);
     const Opt loss1 = LossAtRank(t, x.Ranks, 0), loss2 = LossAtRank(t, x.Ranks, 1);
     const Opt score1 = ScoreAtRank(t, x.Ranks, 0);
     const int firstCount = Count(t, 0);
 
-    if (lastScore && s == *lastScore && l > kStepHigh)
+    if (lastScore && ownBroadScore == lastScore && l > kStepHigh)
         return WorstMove;
     if (l > kStepHigh && s < kStepLow && Above(topDeep, -kStepHigh))
         return Blunder;

@@ -62,14 +62,13 @@ TStatus SetSpin(TEngineLink& link, const TEngineInfo& info, const QString& name,
 // prints only the lines it has searched, which look like a finished depth of
 // fewer lines: a search that got no deeper than depth 1 and gave fewer lines
 // than asked for is searched to depth 1 again, which costs next to nothing.
-bool FinishedDepthOne(const TLinesArray& lines, const TEngineInfo& engine)
+bool FinishedDepthOne(const TLinesArray& lines, int lineCount)
 {
     try {
         const std::vector<TReport> reports = FinishedReports(lines, {});
         if (reports.empty())
             return false;
-        const int lineCount = std::max(1, engine.MultiPv);
-        return reports.back().Depth > 1 || int(reports.size()) >= lineCount;
+        return reports.back().Depth > 1 || int(reports.size()) >= std::max(1, lineCount);
     } catch (const TEngineOutputError&) {
         return true;  // unreadable: the parser says so when it reads these lines
     }
@@ -163,9 +162,23 @@ int SearchBudgetMs(const TSearchLimit& limit)
     return int(std::min<qint64>(kNodeSearchFloorMs + limit.Nodes / kNodesPerMsFloor, 24LL * 3600 * 1000));
 }
 
-TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, const TSearchSetup& setup,
-                          const TMessageSink& message, const QStringList& searchMoves)
+TSearchLimit ShareOf(const TSearchLimit& limit, int percent)
 {
+    if (percent >= 100)
+        return limit;
+    return {std::max(1, int(qint64(limit.MoveTimeMs) * percent / 100)),
+            limit.Nodes > 0 ? std::max<qint64>(1, limit.Nodes * percent / 100) : 0};
+}
+
+TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, const TSearchSetup& setup,
+                          const TMessageSink& message, const TSearchAsk& ask)
+{
+    const QStringList& searchMoves = ask.SearchMoves;
+    const int lineCount = ask.Lines == kEveryLine ? setup.Engine.MultiPv : std::min(ask.Lines, setup.Engine.MultiPv);
+    // Sent before every search that asks for it: an engine of the pool may
+    // have searched with another number of lines before.
+    if (ask.Lines != 0 && setup.Engine.MultiPv > 0)
+        link.EngineCommand(QStringLiteral("setoption name MultiPV value %1").arg(std::max(1, lineCount)), TAwait::Nothing);
     for (int attempt = 0; attempt < 4; ++attempt) {
         const TLinesArray lines = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
         if (!Reachable(link))
@@ -181,18 +194,18 @@ TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, con
     link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
     if (!Reachable(link))
         return {};
-    TLinesArray lines = link.EngineCommand(GoCommand(setup.Limit, searchMoves), TAwait::BestMove,
-                                           SearchBudgetMs(setup.Limit));
+    const TSearchLimit limit = ShareOf(setup.Limit, ask.SharePercent);
+    TLinesArray answer = link.EngineCommand(GoCommand(limit, searchMoves), TAwait::BestMove, SearchBudgetMs(limit));
     if (!Reachable(link))
         return {};
     // Stopped inside depth 1 (a very short time on a busy machine): depth 1
     // costs next to nothing, and every half-move needs a finished depth.
-    const bool anyMove = !lines.isEmpty() && !lines.last().contains(QLatin1String("(none)"));
-    if (anyMove && !FinishedDepthOne(lines, setup.Engine)) {
+    const bool anyMove = !answer.isEmpty() && !answer.last().contains(QLatin1String("(none)"));
+    if (anyMove && !FinishedDepthOne(answer, ask.Lines == 0 ? setup.Engine.MultiPv : lineCount)) {
         QString depthOne = QStringLiteral("go depth 1");
         if (!searchMoves.isEmpty())
             depthOne += QStringLiteral(" searchmoves ") + searchMoves.join(QLatin1Char(' '));
-        lines = link.EngineCommand(depthOne, TAwait::BestMove, SearchBudgetMs({}));
+        answer = link.EngineCommand(depthOne, TAwait::BestMove, SearchBudgetMs({}));
     }
-    return lines;
+    return answer;
 }

@@ -37,6 +37,21 @@ struct TSearchLimit {
     qint64 Nodes = 0;
 };
 
+// One search of a position: among some moves only, with a number of lines,
+// for a share of the half-move's budget.
+struct TSearchAsk {
+    QStringList SearchMoves;  // empty: every move
+    int Lines = 0;            // MultiPV to set first: 0 leaves it as it is, kEveryLine the start-up value
+    int SharePercent = 100;   // of the half-move's budget
+    bool operator==(const TSearchAsk&) const = default;
+};
+constexpr int kEveryLine = -1;
+
+// How each half-move is searched: every legal move for the whole budget
+// (broad), or every move for a share of it, then the best few and the played
+// move deeply for the rest (deep).
+enum class TSearchScheme { Broad, Deep };
+
 // Everything a search needs besides the position.
 struct TSearchSetup {
     TSearchLimit Limit;
@@ -55,12 +70,13 @@ TEngineInfo ReadEngineInfo(const QStringList& answer);
 TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settings, const TMessageSink& message);
 
 // Sets the position after the first `count` half-moves, clears the hash and
-// searches within the limit, only among `searchMoves` when given. A search
+// searches for the asked share of the limit, only among the asked moves when
+// given, with the asked number of lines. A search
 // stopped before it finished depth 1 is followed by a search to depth 1, so
 // that every half-move has a finished depth.
 // Returns the lines of the search, or nothing when the engine could not be reached.
 TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, const TSearchSetup& setup,
-                          const TMessageSink& message, const QStringList& searchMoves = {});
+                          const TMessageSink& message, const TSearchAsk& ask = {});
 
 // "position startpos" or "position startpos moves e2e4 e7e5 ...", or
 // "position fen FEN moves ..." from a set-up start position.
@@ -71,3 +87,6 @@ QString GoCommand(const TSearchLimit& limit, const QStringList& searchMoves = {}
 
 // The longest a search within the limit may take before "stop" is due.
 int SearchBudgetMs(const TSearchLimit& limit);
+
+// A share of a limit: the time or the node budget scaled, at least 1.
+TSearchLimit ShareOf(const TSearchLimit& limit, int percent);

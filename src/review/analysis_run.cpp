@@ -10,6 +10,7 @@
 #include "review/game_file.h"
 #include "review/game_line.h"
 #include "review/kept_searches.h"
+#include "review/search_plan.h"
 #include "review/search_pool.h"
 #include "review/move_details.h"
 #include "review/statistics.h"
@@ -71,9 +72,9 @@ namespace {
 class TSearchSource {
 public:
     virtual ~TSearchSource() = default;
-    // The lines of a search of the position after `count` half-moves (of the
-    // given moves only, when searchMoves is not empty); nothing when it failed.
-    virtual std::optional<TLinesArray> Search(const TMoves& moves, int count, const QStringList& searchMoves) = 0;
+    // The lines of a search of the position after `count` half-moves, as
+    // asked; nothing when it failed.
+    virtual std::optional<TLinesArray> Search(const TMoves& moves, int count, const TSearchAsk& ask) = 0;
     // How the run ends after a failed search (the source has said why).
     virtual TRunEnd FailureEnd() const = 0;
 
@@ -87,9 +88,9 @@ public:
     {
     }
 
-    std::optional<TLinesArray> Search(const TMoves& moves, int count, const QStringList& searchMoves) override
+    std::optional<TLinesArray> Search(const TMoves& moves, int count, const TSearchAsk& ask) override
     {
-        TLinesArray lines = EngineAnalyse(link_, moves, count, setup_, message_, searchMoves);
+        TLinesArray lines = EngineAnalyse(link_, moves, count, setup_, message_, ask);
         if (link_.LastFailure() != TEngineLink::TFailure::None)
             return std::nullopt;
         Made.push_back(KeptSearchLines(lines));
@@ -115,7 +116,7 @@ public:
     {
     }
 
-    std::optional<TLinesArray> Search(const TMoves&, int, const QStringList&) override
+    std::optional<TLinesArray> Search(const TMoves&, int, const TSearchAsk&) override
     {
         if (next_ >= searches_.size()) {
             view_.ShowMessage(QStringLiteral("Сохранённый анализ хода %1 неполон: анализ остановлен на нём.")
@@ -147,16 +148,21 @@ public:
     {
     }
 
-    std::optional<TLinesArray> Search(const TMoves& moves, int count, const QStringList& searchMoves) override
+    std::optional<TLinesArray> Search(const TMoves& moves, int count, const TSearchAsk& ask) override
     {
         QStringList coords;
         for (int k = 0; k < count; ++k)
             coords << moves[std::size_t(k)]->Coord.str();
         int ticket = 0;
-        if (ahead_ && count == halfMove_ && searchMoves.isEmpty() && pool_.CoordsOf(*ahead_) == coords)
+        if (deeper_.Made && count == halfMove_ && deeper_.Ask == ask) {
+            deeper_.Made = false;
+            Made.push_back(KeptSearchLines(deeper_.Lines));
+            return std::move(deeper_.Lines);
+        }
+        if (ahead_ && count == halfMove_ && pool_.AskOf(*ahead_) == ask && pool_.CoordsOf(*ahead_) == coords)
             ticket = *ahead_;
         else
-            ticket = pool_.Ask(halfMove_, coords, searchMoves, true);
+            ticket = pool_.Ask(halfMove_, coords, ask, true);
         ahead_.reset();
         TSearchPool::TOutcome outcome =
             pool_.Wait(ticket, [this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
@@ -166,6 +172,7 @@ public:
             end_ = outcome.Aborted ? TRunEnd::Stopped : outcome.Refused ? TRunEnd::NotStarted : TRunEnd::EngineError;
             return std::nullopt;
         }
+        deeper_ = std::move(outcome.Deeper);
         Made.push_back(KeptSearchLines(outcome.Lines));
         return std::move(outcome.Lines);
     }
@@ -176,13 +183,63 @@ private:
     TSearchPool& pool_;
     int halfMove_;
     std::optional<int> ahead_;
+    TMadeSearch deeper_;  // made with the search asked ahead
     TReviewView& view_;
     const TEngineLink& link_;
     TRunEnd end_ = TRunEnd::EngineError;
 };
 
-// Searches half-move i and recognises the played move: among the engine's
-// lines, or else by a search of that move alone. Completed when it is known.
+// The played move's coordinate move: as recognised among the engine's lines,
+// else the one legal move its text stands for; empty when there is none.
+QString PlayedCoord(const TMove& move, const TBoard& position)
+{
+    if (!move.Coord.isEmpty())
+        return move.Coord;
+    const QStringList coords = CoordsForSan(move.San, position, move.Side);
+    return coords.size() == 1 ? coords[0] : QString();
+}
+
+// Says so and returns true when the move's text stands for two moves of the engine's lines.
+bool Ambiguous(const TMove& move, const TBoard& position, TReviewView& view)
+{
+    const QStringList both = MovesMatchingPlayed(move, position);
+    if (both.size() < 2)
+        return false;
+    QStringList shown;
+    for (const QString& coord : both)
+        shown << MoveNotation(QString(), coord, position);
+    view.ShowMessage(QStringLiteral("Ход %1 неоднозначен: так можно записать %2. Анализ прерван!")
+                         .arg(HalfMoveName(move), shown.join(QStringLiteral(" и "))));
+    return true;
+}
+
+// Recognises a played move that the engine did not list (it gives fewer
+// lines than there are moves): by a search of that move alone with the same
+// budget, or, for an engine that ignores searchmoves, of the position after it.
+TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const TParseInput& input)
+{
+    TMove& move = *state.Moves[std::size_t(i)];
+    const QStringList coords = CoordsForSan(move.San, input.Position, move.Side);
+    if (coords.isEmpty() || move.Candidates.empty())
+        return TRunEnd::NoMatch;
+    const std::optional<TLinesArray> alone = source.Search(state.Moves, i, FollowUpAsk(state.Scheme, coords));
+    if (!alone)
+        return source.FailureEnd();
+    if (AdoptSingleMoveSearch(*alone, move, input))
+        return TRunEnd::Completed;
+    if (coords.size() != 1)
+        return TRunEnd::NoMatch;
+    move.Coord = coords[0];
+    const std::optional<TLinesArray> after = source.Search(state.Moves, i + 1, FollowUpAsk(state.Scheme, {}));
+    move.Coord = QString();
+    if (!after)
+        return source.FailureEnd();
+    return AdoptReplySearch(*after, move, coords[0], input) ? TRunEnd::Completed : TRunEnd::NoMatch;
+}
+
+// Searches half-move i and recognises the played move: every move first,
+// then (deep scheme) the best few and the played move deeper, else the
+// played move alone. Completed when the move is known.
 TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& source, int i)
 {
     const auto message = [&view](const QString& text) { view.ShowMessage(text); };
@@ -190,50 +247,35 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
     const TBoard& position = state.History.Current();
     TMove* previous = i > 0 ? state.Moves[std::size_t(i - 1)] : nullptr;
     const TParseInput input{position, previous, state.Records, message};
+    TRunEnd end = TRunEnd::Completed;
     try {
-        const std::optional<TLinesArray> lines = source.Search(state.Moves, i, {});
+        const std::optional<TLinesArray> lines = source.Search(state.Moves, i, BroadAsk(state.Scheme));
         if (!lines)
             return source.FailureEnd();
         ParseEngineOutput(*lines, move, input);
-        if (!move.Coord.isEmpty()) {
-            // Two legal moves the text may stand for: guessing would blame a correct move later.
-            if (const QStringList both = MovesMatchingPlayed(move, position); both.size() > 1) {
-                QStringList shown;
-                for (const QString& coord : both)
-                    shown << MoveNotation(QString(), coord, position);
-                view.ShowMessage(QStringLiteral("Ход %1 неоднозначен: так можно записать %2. Анализ прерван!")
-                                     .arg(HalfMoveName(move), shown.join(QStringLiteral(" и "))));
-                move.Coord = QString();
-                return TRunEnd::NoMatch;
-            }
-            return TRunEnd::Completed;
+        // Two legal moves the text may stand for: guessing would blame a correct move later.
+        if (!move.Coord.isEmpty() && Ambiguous(move, position, view)) {
+            move.Coord = QString();
+            return TRunEnd::NoMatch;
         }
-        // Not among the engine's lines (it gives fewer lines than there are
-        // moves): the move alone, with the same budget.
-        const QStringList coords = CoordsForSan(move.San, position, move.Side);
-        if (!coords.isEmpty() && !move.Candidates.empty()) {
-            const std::optional<TLinesArray> alone = source.Search(state.Moves, i, coords);
-            if (!alone)
+        const QString played = PlayedCoord(move, position);
+        // A forced move needs no deeper look: there is nothing to compare it with.
+        const QStringList deepest = DeepestMoves(move.Candidates);
+        if (state.Scheme == TSearchScheme::Deep && !played.isEmpty() && deepest.size() > 1) {
+            const std::optional<TLinesArray> deep = source.Search(state.Moves, i, DeepAsk(deepest, played));
+            if (!deep)
                 return source.FailureEnd();
-            if (AdoptSingleMoveSearch(*alone, move, input))
-                return TRunEnd::Completed;
-            // An engine that ignores searchmoves: the position after the move, searched as usual.
-            if (coords.size() == 1) {
-                move.Coord = coords[0];
-                const std::optional<TLinesArray> after = source.Search(state.Moves, i + 1, {});
-                move.Coord = QString();
-                if (!after)
-                    return source.FailureEnd();
-                if (AdoptReplySearch(*after, move, coords[0], input))
-                    return TRunEnd::Completed;
-            }
+            DeepenSearch(*deep, move, played, input);
         }
+        if (move.Coord.isEmpty())
+            end = SearchPlayedAlone(state, source, i, input);
     } catch (const TEngineOutputError& error) {
         view.ShowMessage(error.Message());
         return TRunEnd::EngineOutput;
     }
-    view.ShowMessage(NoMatchMessage(HalfMoveName(move)));
-    return TRunEnd::NoMatch;
+    if (end == TRunEnd::NoMatch)
+        view.ShowMessage(NoMatchMessage(HalfMoveName(move)));
+    return end;
 }
 
 // Starts the engine for the first half-move that needs it; says why when it cannot.
@@ -322,7 +364,8 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
                 // As many searches asked as there are engines, from this half-move on.
                 for (int j = i; j < std::min(count, i + state.Jobs); ++j)
                     if (ahead.count(j) == 0 && j <= line.Coords.size())
-                        ahead[j] = pool->Ask(j, line.Coords.mid(0, j), {}, false);
+                        ahead[j] = pool->Ask(j, line.Coords.mid(0, j), BroadAsk(state.Scheme), false,
+                                             state.Scheme == TSearchScheme::Deep ? line.Coords.value(j) : QString());
                 std::optional<int> mine;
                 if (const auto found = ahead.find(i); found != ahead.end()) {
                     mine = found->second;

@@ -44,6 +44,7 @@ struct TGameState {
     TAnnotations Annotations;
     int SearchMs = 1000;         // thinking time per half-move
     qint64 SearchNodes = 0;      // a node budget per half-move instead, when above 0
+    TSearchScheme Scheme = TSearchScheme::Deep;  // how each half-move is searched
     TEngineSettings Engine;      // threads and hash
     int Jobs = 1;                // engines searching half-moves at once
     QChar DecimalSeparator = QLatin1Char(',');

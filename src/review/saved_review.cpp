@@ -40,6 +40,7 @@ struct TSavedReview {
     QStringList Game;
     int SearchMs = 1000;
     qint64 SearchNodes = 0;
+    TSearchScheme Scheme = TSearchScheme::Broad;  // reviews saved before the deep scheme searched broadly
     TEngineSettings Engine;
     std::vector<TKeptSearches> Searches;
 };
@@ -84,6 +85,10 @@ TResult<TSavedReview> ReadReview(const QString& path)
     const QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
     review.SearchMs = settings.value(QStringLiteral("moveTimeMs")).toInt(1000);
     review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
+    const QString scheme = settings.value(QStringLiteral("search")).toString(QStringLiteral("broad"));
+    if (scheme != QLatin1String("broad") && scheme != QLatin1String("deep"))
+        return damaged(QStringLiteral("неизвестный способ поиска «%1»").arg(scheme));
+    review.Scheme = scheme == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
     review.Engine.Threads = settings.value(QStringLiteral("threads")).toInt(review.Engine.Threads);
     review.Engine.HashMb = settings.value(QStringLiteral("hashMb")).toInt(review.Engine.HashMb);
     if (review.SearchMs < 1 || review.SearchNodes < 0)
@@ -118,6 +123,8 @@ TStatus SaveReview(const TGameState& state, const QString& path)
     }
     const QJsonObject settings{{QStringLiteral("moveTimeMs"), state.SearchMs},
                                {QStringLiteral("nodes"), state.SearchNodes},
+                               {QStringLiteral("search"), state.Scheme == TSearchScheme::Deep ? QStringLiteral("deep")
+                                                                                              : QStringLiteral("broad")},
                                {QStringLiteral("threads"), state.Engine.Threads},
                                {QStringLiteral("hashMb"), state.Engine.HashMb}};
     const QJsonObject root{{QStringLiteral("program"), QStringLiteral("Ладьевид " LADYEVID_VERSION)},
@@ -151,6 +158,7 @@ TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& pat
         return opened;
     state.SearchMs = review.SearchMs;
     state.SearchNodes = review.SearchNodes;
+    state.Scheme = review.Scheme;
     state.Engine.Threads = review.Engine.Threads;
     state.Engine.HashMb = review.Engine.HashMb;
     state.Searches = std::move(review.Searches);

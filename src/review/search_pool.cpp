@@ -1,5 +1,7 @@
 #include "review/search_pool.h"
 
+#include "review/search_plan.h"
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -38,14 +40,15 @@ void TSearchPool::WaitReady(const std::function<void()>& idle, const std::functi
     }
 }
 
-int TSearchPool::Ask(int halfMove, const QStringList& coords, const QStringList& searchMoves, bool urgent)
+int TSearchPool::Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent,
+                     const QString& deepenFor)
 {
     int ticket = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         ticket = nextTicket_++;
-        queue_.push_back({ticket, halfMove, coords, searchMoves, urgent});
-        asked_[ticket] = coords;
+        queue_.push_back({ticket, halfMove, coords, ask, urgent, deepenFor});
+        asked_[ticket] = queue_.back();
     }
     wake_.notify_one();
     return ticket;
@@ -55,7 +58,14 @@ QStringList TSearchPool::CoordsOf(int ticket) const
 {
     const std::lock_guard<std::mutex> lock(mutex_);
     const auto found = asked_.find(ticket);
-    return found == asked_.end() ? QStringList() : found->second;
+    return found == asked_.end() ? QStringList() : found->second.Coords;
+}
+
+TSearchAsk TSearchPool::AskOf(int ticket) const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const auto found = asked_.find(ticket);
+    return found == asked_.end() ? TSearchAsk() : found->second.Ask;
 }
 
 TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>& idle,
@@ -127,9 +137,18 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
                 moves.back()->Coord = coord;
             }
             TLinesArray lines = EngineAnalyse(link, moves, int(moves.size()), setup,
-                                              [&said](const QString& m) { said << m; }, job.SearchMoves);
+                                              [&said](const QString& m) { said << m; }, job.Ask);
             outcome.Searched = link.LastFailure() == TEngineLink::TFailure::None;
+            const QStringList deepest = outcome.Searched && !job.DeepenFor.isEmpty() ? DeepestMoves(lines) : QStringList();
             outcome.Lines = std::move(lines);
+            // A failed deep search is left for the review to ask again, and fail then.
+            if (deepest.size() > 1) {
+                const TSearchAsk deep = DeepAsk(deepest, job.DeepenFor);
+                TLinesArray deeper = EngineAnalyse(link, moves, int(moves.size()), setup,
+                                                   [&said](const QString& m) { said << m; }, deep);
+                if (link.LastFailure() == TEngineLink::TFailure::None)
+                    outcome.Deeper = {true, deep, std::move(deeper)};
+            }
             outcome.Aborted = link.LastFailure() == TEngineLink::TFailure::Aborted;
         } else {
             outcome.Refused = link.LastFailure() == TEngineLink::TFailure::None;

@@ -14,6 +14,13 @@
 #include <thread>
 #include <vector>
 
+// A search as asked, and its lines once made.
+struct TMadeSearch {
+    bool Made = false;
+    TSearchAsk Ask;
+    TLinesArray Lines;
+};
+
 class TSearchPool {
 public:
     // How a search went.
@@ -23,6 +30,8 @@ public:
         QStringList Messages;              // what the engine's link said meanwhile, in order
         bool Aborted = false;              // the search was cut short by Abort
         bool Refused = false;              // the engine refused a setting: the run never started
+        // The deep search that followed, when one was asked for and made.
+        TMadeSearch Deeper;
     };
 
     // The engines start at once, each set up with `settings`.
@@ -40,19 +49,24 @@ public:
 
     // Queues a search of the position after `coords`. Searches needed now
     // (urgent) go before those made ahead; among each, the earlier half-move first.
-    // Returns the search's ticket.
-    int Ask(int halfMove, const QStringList& coords, const QStringList& searchMoves, bool urgent);
+    // With `deepenFor` (the played move), the same engine then makes the deep
+    // search of the best moves and that move, as the review would ask it: the
+    // half-move's searches are then all made ahead. Returns the search's ticket.
+    int Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent, const QString& deepenFor = {});
     // The outcome of a ticket, waiting for it while running `idle`; `abort`
     // ends the wait (the outcome then says Aborted).
     TOutcome Wait(int ticket, const std::function<void()>& idle, const std::function<bool()>& abort);
-    // The coordinate moves a ticket's search was asked on.
+    // The coordinate moves a ticket's search was asked on, and what was asked.
     QStringList CoordsOf(int ticket) const;
+    TSearchAsk AskOf(int ticket) const;
 
 private:
     struct TJob {
         int Ticket, HalfMove;
-        QStringList Coords, SearchMoves;
+        QStringList Coords;
+        TSearchAsk Ask;
         bool Urgent;
+        QString DeepenFor;
     };
     void Work(TEngineConfig config, TEngineSettings settings);
 
@@ -61,7 +75,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<TJob> queue_;
-    std::map<int, QStringList> asked_;      // ticket -> coords
+    std::map<int, TJob> asked_;             // ticket -> what was asked
     std::map<int, TOutcome> done_;          // ticket -> outcome
     std::vector<TEngineLink*> links_;       // of the running workers, to abort them
     int nextTicket_ = 0;

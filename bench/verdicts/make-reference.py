@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Computes the reference the verdict benchmark compares reviews against.
+
+For every half-move of every game in games/: Stockfish searches the position
+before the move to a fixed depth with one line, then (when its choice is not
+the played move) the played move alone with `searchmoves`, to the same depth.
+The reference keeps the best score and the played move's score, both from the
+mover's side (a mate is +-32000, as the review keeps it).
+
+Made with (about 15 minutes on two cores):
+    bench/verdicts/make-reference.py --depth 20 --jobs 2 > bench/verdicts/reference.tsv
+Needs Debian's stockfish and pgn-extract.
+"""
+import argparse
+import concurrent.futures
+import pathlib
+import re
+import subprocess
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+MATE = 32000
+
+
+def uci_moves(pgn):
+    text = subprocess.run(['/usr/games/pgn-extract', '-s', '-Wuci', str(pgn)], check=True,
+                          capture_output=True, text=True).stdout
+    words = ' '.join(l for l in text.splitlines() if not l.startswith('[')).split()
+    return [w for w in words if w not in ('1-0', '0-1', '1/2-1/2', '*')]
+
+
+class Engine:
+    def __init__(self, path, hash_mb):
+        self.p = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.send('uci')
+        self.until('uciok')
+        self.send(f'setoption name Hash value {hash_mb}')
+        self.send('setoption name Threads value 1')
+
+    def send(self, line):
+        self.p.stdin.write(line + '\n')
+        self.p.stdin.flush()
+
+    def until(self, word):
+        lines = []
+        for line in self.p.stdout:
+            lines.append(line.strip())
+            if line.startswith(word):
+                return lines
+        raise RuntimeError('the engine ended')
+
+    def search(self, moves, depth, only=None):
+        """(score, first move) of the deepest finished report of depth `depth`."""
+        self.send('position startpos' + (' moves ' + ' '.join(moves) if moves else ''))
+        self.send('isready')
+        self.until('readyok')
+        self.send(f'go depth {depth}' + (f' searchmoves {only}' if only else ''))
+        best = None
+        for line in self.until('bestmove'):
+            m = re.search(r'\bdepth (\d+)\b.*\bscore (cp|mate) (-?\d+)(.*)\bpv (\S+)', line)
+            if not m or 'bound' in m.group(4):
+                continue
+            value = int(m.group(3))
+            score = value if m.group(2) == 'cp' else (MATE if value > 0 else -MATE)
+            best = (int(m.group(1)), score, m.group(5))
+        return best
+
+    def close(self):
+        self.send('quit')
+        self.p.wait()
+
+
+def game_rows(pgn, depth, engine_path, hash_mb):
+    moves = uci_moves(pgn)
+    engine = Engine(engine_path, hash_mb)
+    engine.send('ucinewgame')
+    rows = []
+    for ply, played in enumerate(moves):
+        d, best, best_move = engine.search(moves[:ply], depth)
+        own = best if best_move == played else engine.search(moves[:ply], depth, played)[1]
+        rows.append(f'{pgn.name}\t{ply + 1}\t{played}\t{best_move}\t{best}\t{own}\t{d}')
+    engine.close()
+    return rows
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument('--depth', type=int, default=20)
+    ap.add_argument('--jobs', type=int, default=2)
+    ap.add_argument('--hash', type=int, default=128)
+    ap.add_argument('--engine', default='/usr/games/stockfish')
+    args = ap.parse_args()
+    games = sorted((HERE / 'games').glob('*.pgn'))
+    print('game\tply\tplayed\tbest_move\tbest\tplayed_score\tdepth')
+    with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
+        for rows in pool.map(game_rows, games, [args.depth] * len(games), [args.engine] * len(games),
+                             [args.hash] * len(games)):
+            print('\n'.join(rows), flush=True)
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Verdict benchmark: how often the review's "?", "??" and "???" are right.
+
+Reviews every game of games/ with the command-line program at a budget, and
+compares its marks with reference.tsv (Stockfish at depth 20, one line, the
+played move searched alone: see make-reference.py), classified by the
+review's own quality rules, so that only the search differs:
+    "??": loss > 140, played score < 40, best score > -140
+    "?" : loss > 90,  played score < 140, best score > -140
+A move counts as a mistake when the rules give "?" or "??"; the review flags
+one when it marks "?", "??" or "???". Prints recall and precision per game
+set, the review's mean depth of the played move's score, its wall time, the
+accuracy of each side and the marks of 1. e4 and 1. d4.
+
+    bench/verdicts/verdicts.py [--cli build/src/cli/ladyevid-cli] [--movetime MS | --nodes N]
+                               [--search deep|broad] [--jobs K] [--set tune|check|all]
+"""
+import argparse
+import collections
+import json
+import pathlib
+import subprocess
+import sys
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+# The games the scheme's shares were chosen on, and games kept apart to check them.
+TUNE = ['fischer-byrne-1956.pgn', 'anderssen-kieseritzky-1851.pgn', 'anderssen-dufresne-1852.pgn',
+        'fischer-spassky-1972-game6.pgn', 'morphy-opera-1858.pgn']
+CHECK = ['kasparov-topalov-1999.pgn', 'deep-blue-kasparov-1997-game6.pgn', 'reti-tartakower-1910.pgn']
+FLAGS = {2: '?', 4: '??', 9: '???'}
+
+
+def reference():
+    rows = collections.defaultdict(dict)
+    lines = (HERE / 'reference.tsv').read_text().splitlines()[1:]
+    for line in lines:
+        game, ply, played, best_move, best, own, depth = line.split('\t')
+        best, own = int(best), int(own)
+        loss = best - own
+        mistake = best > -140 and ((loss > 140 and own < 40) or (loss > 90 and own < 140))
+        rows[game][int(ply)] = {'mistake': mistake, 'played': played}
+    return rows
+
+
+def review(cli, game, budget, search, jobs):
+    command = [str(cli), '--json', '--search', search, '--jobs', str(jobs)] + budget + [str(HERE / 'games' / game)]
+    start = time.monotonic()
+    out = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    return json.loads(out), time.monotonic() - start
+
+
+def quality(marks):
+    return next((m for m in marks if 1 <= m <= 9), 0)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument('--cli', default=str(ROOT / 'build/src/cli/ladyevid-cli'))
+    ap.add_argument('--movetime', type=int, default=1000)
+    ap.add_argument('--nodes', type=int, default=0)
+    ap.add_argument('--search', default='deep')
+    ap.add_argument('--jobs', type=int, default=2)
+    ap.add_argument('--set', default='all', choices=['tune', 'check', 'all'])
+    args = ap.parse_args()
+    budget = ['--nodes', str(args.nodes)] if args.nodes else ['--movetime', str(args.movetime)]
+    games = {'tune': TUNE, 'check': CHECK, 'all': TUNE + CHECK}[args.set]
+    ref = reference()
+    totals = collections.Counter()
+    print(f'budget {" ".join(budget)}, search {args.search}, jobs {args.jobs}')
+    for game in games:
+        doc, wall = review(args.cli, game, budget, args.search, args.jobs)
+        c = collections.Counter()
+        depths = []
+        wrong = []
+        for ply, move in enumerate(doc['moves'], 1):
+            r = ref[game][ply]
+            assert r['played'] == move['coord'], (game, ply, move['coord'])
+            flagged = quality(move['marks']) in FLAGS
+            c['mistakes'] += r['mistake']
+            c['flagged'] += flagged
+            c['hit'] += flagged and r['mistake']
+            if move['depth'] < 200:  # a forced move is reported at the engine's maximum depth
+                depths.append(move['depth'])
+            if flagged != r['mistake']:
+                wrong.append(('+' if flagged else '-') + move['label'])
+        acc = doc.get('accuracy', {})
+        print(f'{game:36} half-moves {len(doc["moves"]):3}  mistakes {c["mistakes"]:2}  flagged {c["flagged"]:2}'
+              f'  right {c["hit"]:2}  depth {sum(depths) / len(depths):5.1f}  wall {wall:6.1f} s'
+              f'  accuracy W {acc.get("white", {}).get("accuracy", 0):.1f} B {acc.get("black", {}).get("accuracy", 0):.1f}')
+        if wrong:
+            print('    differs (+ flagged only by the review, - missed): ' + ', '.join(wrong))
+        first = doc['moves'][0]
+        if first['coord'] in ('e2e4', 'd2d4') and quality(first['marks']):
+            print(f'    1. {first["san"]} marked {quality(first["marks"])}')
+        totals.update(c)
+        totals['wall'] += wall
+        totals['depth'] += sum(depths)
+        totals['moves'] += len(doc['moves'])
+        totals['searched'] += len(depths)
+    recall = totals['hit'] / totals['mistakes'] if totals['mistakes'] else 1
+    precision = totals['hit'] / totals['flagged'] if totals['flagged'] else 1
+    print(f'ALL half-moves {totals["moves"]}  recall {100 * recall:.1f} % ({totals["hit"]}/{totals["mistakes"]})'
+          f'  precision {100 * precision:.1f} % ({totals["hit"]}/{totals["flagged"]})'
+          f'  mean depth {totals["depth"] / totals["searched"]:.1f}  wall {totals["wall"]:.1f} s')
+
+
+if __name__ == '__main__':
+    sys.exit(main())

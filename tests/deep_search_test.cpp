@@ -1,0 +1,109 @@
+// The deep scheme: every move searched for a share of the budget, then the
+// best moves and the played one searched deeper; the verdict rests on the
+// deeper search, and every move stays listed.
+#include "engine/move_assessment.h"
+#include "review_test_util.h"
+#include "test_util.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Sent(const QString& transcript)
+{
+    QFile file(transcript);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList sent;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (const QString l = QString::fromUtf8(line).section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
+            l.startsWith(QLatin1String("> ")))
+            sent << l;
+    return sent;
+}
+
+QStringList Coords(const TMoveRow& row)
+{
+    QStringList coords;
+    for (const TMove* c : row)
+        coords << (c != nullptr ? c->Coord.str() : QStringLiteral("-"));
+    return coords;
+}
+
+uint16_t Quality(const TMove& m)
+{
+    for (uint16_t code : m.Marks)
+        if (code >= 1 && code <= 9)
+            return code;
+    return 0;
+}
+
+}  // namespace
+
+TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
+{
+    struct TCase {
+        const char* script;
+        int score, loss, depth;
+        std::vector<uint8_t> ranks;
+        uint16_t quality;
+        QString label;
+        QStringList deepest;  // the moves listed at the deepest depth
+    };
+    const TCase cases[] = {
+        // Worst at depth 2, the best at depth 4: no mark.
+        {"deep-search-best.script", 40, 0, 4, {3, 3, 1, 0}, 0, Q("1. Кg1-f3"), {"g1f3", "d2d4", "e2e4", "c2c4"}},
+        // The deeper search confirms the loss: the worst of every move.
+        {"deep-search-blunder.script", -150, 190, 4, {3, 3, 2, 2}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "g1f3", "c2c4"}},
+        // A deep search no deeper than the broad one changes nothing.
+        {"deep-search-shallow.script", -200, 235, 2, {3, 3}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "c2c4", "g1f3"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.script);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("engine.log"));
+        TRunFixture f("one_knight_move.pgn", c.script, log);
+        f.state.Scheme = TSearchScheme::Deep;
+        ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+        const TMove& m = *f.state.Moves[0];
+        EXPECT_EQ(m.Coord.str(), QStringLiteral("g1f3"));
+        EXPECT_EQ(m.Score, c.score);
+        EXPECT_EQ(m.Loss, c.loss);
+        EXPECT_EQ(m.Depth, c.depth);
+        EXPECT_EQ(m.Ranks, c.ranks);
+        EXPECT_EQ(Quality(m), c.quality);
+        EXPECT_EQ(f.state.Tree.Root().Children[0]->Children[0]->Text, c.label);
+        // Every move stays listed, the deeper ones first, each with the depth of its score.
+        const TMoveRow& deepest = m.Candidates.back();
+        ASSERT_EQ(Coords(deepest), c.deepest);
+        for (const TMove* listed : deepest)
+            EXPECT_EQ(listed->Depth, listed->Coord == QStringLiteral("c2c4") ? 2 : c.depth);
+
+        const QStringList sent = Sent(log);
+        const QStringList asked = sent.filter(QRegularExpression(QStringLiteral("^> (go|setoption name MultiPV)")));
+        EXPECT_EQ(asked, QStringList({Q("> setoption name MultiPV value 100"), Q("> setoption name MultiPV value 100"),
+                                      Q("> go movetime 15"), Q("> setoption name MultiPV value 3"),
+                                      Q("> go movetime 35 searchmoves d2d4 e2e4 g1f3")}));
+        // Both searches are kept: the saved review rebuilds the same verdict.
+        EXPECT_EQ(f.state.Searches.size(), 1u);
+    }
+}
+
+// The pool makes each half-move's deep search on the engine that made its
+// broad one, ahead of the review: the review is the one engine's.
+TEST(DeepSearch, SeveralEnginesGiveTheSameReview)
+{
+    TRunFixture one("short.pgn", "short-game-deep.script");
+    one.state.Scheme = TSearchScheme::Deep;
+    ASSERT_EQ(one.Run(), TRunEnd::Completed) << one.view.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(one.state.Moves[1]->Loss, 5) << "1... e5 is second to 1... c5 in the deeper search";
+    EXPECT_EQ(one.state.Moves[1]->Depth, 4);
+    one.link->Close();
+    TRunFixture two("short.pgn", "short-game-deep.script");
+    two.state.Scheme = TSearchScheme::Deep;
+    two.state.Jobs = 2;
+    ASSERT_EQ(two.Run(), TRunEnd::Completed) << two.view.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Shown(two.state), Shown(one.state));
+}
