@@ -9,6 +9,8 @@ mover's side (a mate is +-32000, as the review keeps it).
 
 Made with (about 15 minutes on two cores):
     bench/verdicts/make-reference.py --depth 20 --jobs 2 > bench/verdicts/reference.tsv
+A game added later: its rows only, appended:
+    bench/verdicts/make-reference.py --depth 20 --no-header GAME.pgn >> bench/verdicts/reference.tsv
 Needs Debian's stockfish and pgn-extract.
 """
 import argparse
@@ -89,9 +91,12 @@ def main():
     ap.add_argument('--jobs', type=int, default=2)
     ap.add_argument('--hash', type=int, default=128)
     ap.add_argument('--engine', default='/usr/games/stockfish')
+    ap.add_argument('--no-header', action='store_true')
+    ap.add_argument('games', nargs='*', help='names of files in games/ (all when none)')
     args = ap.parse_args()
-    games = sorted((HERE / 'games').glob('*.pgn'))
-    print('game\tply\tplayed\tbest_move\tbest\tplayed_score\tdepth')
+    games = [HERE / 'games' / g for g in args.games] or sorted((HERE / 'games').glob('*.pgn'))
+    if not args.no_header:
+        print('game\tply\tplayed\tbest_move\tbest\tplayed_score\tdepth')
     with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
         for rows in pool.map(game_rows, games, [args.depth] * len(games), [args.engine] * len(games),
                              [args.hash] * len(games)):

@@ -8,7 +8,10 @@ review's own quality rules, so that only the search differs:
     "??": loss > 140, played score < 40, best score > -140
     "?" : loss > 90,  played score < 140, best score > -140
 A move counts as a mistake when the rules give "?" or "??"; the review flags
-one when it marks "?", "??" or "???". Prints recall and precision per game
+one when it marks "?", "??" or "???". The reference cannot judge the worst
+of every move ("???": its score equals the last-listed move's), which needs
+no best score above -140: a "???" where the reference's best score is -140 or
+less is counted apart ("worst in a lost position"), not as a wrong flag. Prints recall and precision per game
 set, the review's mean depth of the played move's score, its wall time, the
 accuracy of each side and the marks of 1. e4 and 1. d4.
 
@@ -28,7 +31,8 @@ ROOT = HERE.parent.parent
 # The games the scheme's shares were chosen on, and games kept apart to check them.
 TUNE = ['fischer-byrne-1956.pgn', 'anderssen-kieseritzky-1851.pgn', 'anderssen-dufresne-1852.pgn',
         'fischer-spassky-1972-game6.pgn', 'morphy-opera-1858.pgn']
-CHECK = ['kasparov-topalov-1999.pgn', 'deep-blue-kasparov-1997-game6.pgn', 'reti-tartakower-1910.pgn']
+CHECK = ['kasparov-topalov-1999.pgn', 'deep-blue-kasparov-1997-game6.pgn', 'reti-tartakower-1910.pgn',
+         'lasker-thomas-1912.pgn', 'steinitz-bardeleben-1895.pgn', 'legall-saint-brie-1750.pgn']
 FLAGS = {2: '?', 4: '??', 9: '???'}
 
 
@@ -40,7 +44,7 @@ def reference():
         best, own = int(best), int(own)
         loss = best - own
         mistake = best > -140 and ((loss > 140 and own < 40) or (loss > 90 and own < 140))
-        rows[game][int(ply)] = {'mistake': mistake, 'played': played}
+        rows[game][int(ply)] = {'mistake': mistake, 'played': played, 'lost': best <= -140}
     return rows
 
 
@@ -78,6 +82,9 @@ def main():
             r = ref[game][ply]
             assert r['played'] == move['coord'], (game, ply, move['coord'])
             flagged = quality(move['marks']) in FLAGS
+            if flagged and quality(move['marks']) == 9 and r['lost']:
+                c['lost'] += 1
+                continue
             c['mistakes'] += r['mistake']
             c['flagged'] += flagged
             c['hit'] += flagged and r['mistake']
@@ -87,7 +94,7 @@ def main():
                 wrong.append(('+' if flagged else '-') + move['label'])
         acc = doc.get('accuracy', {})
         print(f'{game:36} half-moves {len(doc["moves"]):3}  mistakes {c["mistakes"]:2}  flagged {c["flagged"]:2}'
-              f'  right {c["hit"]:2}  depth {sum(depths) / len(depths):5.1f}  wall {wall:6.1f} s'
+              f'  right {c["hit"]:2}  ??? lost {c["lost"]}  depth {sum(depths) / len(depths):5.1f}  wall {wall:6.1f} s'
               f'  accuracy W {acc.get("white", {}).get("accuracy", 0):.1f} B {acc.get("black", {}).get("accuracy", 0):.1f}')
         if wrong:
             print('    differs (+ flagged only by the review, - missed): ' + ', '.join(wrong))
@@ -103,7 +110,7 @@ def main():
     precision = totals['hit'] / totals['flagged'] if totals['flagged'] else 1
     print(f'ALL half-moves {totals["moves"]}  recall {100 * recall:.1f} % ({totals["hit"]}/{totals["mistakes"]})'
           f'  precision {100 * precision:.1f} % ({totals["hit"]}/{totals["flagged"]})'
-          f'  mean depth {totals["depth"] / totals["searched"]:.1f}  wall {totals["wall"]:.1f} s')
+          f'  ??? in lost positions {totals["lost"]}  mean depth {totals["depth"] / totals["searched"]:.1f}  wall {totals["wall"]:.1f} s')
 
 
 if __name__ == '__main__':

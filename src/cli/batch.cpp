@@ -7,10 +7,10 @@
 #include "review/game_file.h"
 #include "review/game_index.h"
 #include "review/pgn_export.h"
+#include "util/file_write.h"
 #include "util/text_decode.h"
 
 #include <QElapsedTimer>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -52,10 +52,14 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
     const std::vector<const TGameEntry*> chosen = ChosenGames(options, games);
 
     const bool pgnToScreen = options.PgnOut == QLatin1String("-");
-    QSaveFile pgn(options.PgnOut);
-    if (!options.PgnOut.isEmpty() && !pgnToScreen && !pgn.open(QIODevice::WriteOnly)) {
-        view.ShowMessage(QStringLiteral("Не удалось записать файл «%1»: %2").arg(options.PgnOut, pgn.errorString()));
-        return kWriteFailed;
+    std::shared_ptr<QFileDevice> pgn;
+    if (!options.PgnOut.isEmpty() && !pgnToScreen) {
+        TResult<std::shared_ptr<QFileDevice>> opened = OpenOutput(options.PgnOut);
+        if (!opened) {
+            view.ShowMessage(opened.Error());
+            return kWriteFailed;
+        }
+        pgn = opened.Value();
     }
     qint64 halfMovesLeft = 0;
     for (const TGameEntry* game : chosen)
@@ -91,8 +95,8 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
             const QByteArray annotated = AnnotatedPgn(state).toUtf8() + '\n';
             if (pgnToScreen)
                 std::fputs(annotated.constData(), stdout);
-            else if (pgn.isOpen())
-                pgn.write(annotated);
+            else if (pgn)
+                pgn->write(annotated);
             if (!pgnToScreen) {
                 if (!options.Json)
                     std::fputs(QStringLiteral("=== Партия %1 ===\n").arg(game->Number).toUtf8().constData(), stdout);
@@ -102,9 +106,10 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         }
         Progress(done, chosen.size(), halfMoves, halfMovesLeft, clock.elapsed());
     }
-    if (pgn.isOpen() && !pgn.commit()) {
-        view.ShowMessage(QStringLiteral("Не удалось записать файл «%1»: %2").arg(options.PgnOut, pgn.errorString()));
-        return kWriteFailed;
-    }
+    if (pgn)
+        if (const TStatus finished = FinishOutput(*pgn); !finished) {
+            view.ShowMessage(finished.Error());
+            return kWriteFailed;
+        }
     return failed ? kSomeGamesFailed : kDone;
 }

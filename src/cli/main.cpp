@@ -6,6 +6,7 @@
 #include "cli_view.h"
 #include "exit_codes.h"
 #include "json_report.h"
+#include "output_files.h"
 #include "review_report.h"
 
 #include "annotations/annotation_rules.h"
@@ -14,7 +15,6 @@
 #include "review/game_index.h"
 #include "review/pgn_export.h"
 #include "review/saved_review.h"
-#include "util/file_write.h"
 #include "util/number_format.h"
 #include "util/text_decode.h"
 
@@ -60,12 +60,22 @@ int Review()
     TGameState state;
     state.SearchMs = options.SearchMs;
     state.DecimalSeparator = options.DecimalSeparator.isNull() ? LocaleDecimalSeparator() : options.DecimalSeparator;
-    const TResult<TAnnotations> rules = LoadAnnotations(
-        options.Annotations.isEmpty() ? AnnotationSearchPaths(programFolder) : QStringList{options.Annotations});
-    if (rules)
+    const QStringList rulesPaths =
+        options.Annotations.isEmpty() ? AnnotationSearchPaths(programFolder) : QStringList{options.Annotations};
+    if (const TStatus outputs = CheckOutputs(options, rulesPaths + QStringList{options.GamePath, options.OpenReviewPath});
+        !outputs) {
+        view.ShowMessage(outputs.Error());
+        return kBadInput;
+    }
+    const TResult<TAnnotations> rules = LoadAnnotations(rulesPaths);
+    if (rules) {
         state.Annotations = rules.Value();
-    else
+    } else {
         view.ShowMessage(rules.Error());
+        // Rules asked for by name and not read: the commentary would be blank.
+        if (!options.Annotations.isEmpty())
+            return kBadInput;
+    }
 
     if (options.ListGames)
         return ListGames(options, view);
@@ -110,10 +120,12 @@ int Review()
     if (end == TRunEnd::NotStarted)
         return kBadInput;
 
-    // What was analysed is kept even when the run ended early.
+    // What was analysed is kept even when the run ended early, but never in
+    // place of a file that holds more.
     bool written = true;
+    const bool completed = end == TRunEnd::Completed;
     if (!options.SaveReviewPath.isEmpty())
-        if (const TStatus saved = SaveReview(state, options.SaveReviewPath); !saved) {
+        if (const TStatus saved = WriteOutput(options.SaveReviewPath, SavedReviewBytes(state), completed); !saved) {
             view.ShowMessage(saved.Error());
             written = false;
         }
@@ -121,7 +133,7 @@ int Review()
     if (pgnToScreen)
         Print(AnnotatedPgn(state));
     else if (!options.PgnOut.isEmpty())
-        if (const TStatus saved = WriteFileAtomically(options.PgnOut, AnnotatedPgn(state).toUtf8()); !saved) {
+        if (const TStatus saved = WriteOutput(options.PgnOut, AnnotatedPgn(state).toUtf8(), completed); !saved) {
             view.ShowMessage(saved.Error());
             written = false;
         }
@@ -130,7 +142,8 @@ int Review()
     if (!pgnToScreen)
         std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
 
-    return written ? ExitCode(end) : kWriteFailed;
+    // A run that failed says so by its own code; a file it kept is no further failure.
+    return completed && !written ? kWriteFailed : ExitCode(end);
 }
 
 }  // namespace

@@ -42,8 +42,15 @@ struct TSavedReview {
     qint64 SearchNodes = 0;
     TSearchScheme Scheme = TSearchScheme::Broad;  // reviews saved before the deep scheme searched broadly
     TEngineSettings Engine;
+    QString Start;  // the start position the searches were made from; empty in files that predate it
     std::vector<TKeptSearches> Searches;
 };
+
+// The start position of a game as its searches are made from it.
+QString SearchStart(const TGameState& state)
+{
+    return state.StartFen.isEmpty() ? QString::fromLatin1(kStandardStartFen) : state.StartFen;
+}
 
 TResult<TSavedReview> ReadReview(const QString& path)
 {
@@ -78,6 +85,7 @@ TResult<TSavedReview> ReadReview(const QString& path)
     TSavedReview review;
     review.Source = root.value(QStringLiteral("source")).toString();
     review.GameNumber = root.value(QStringLiteral("gameNumber")).toInt(1);
+    review.Start = root.value(QStringLiteral("start")).toString();
     const std::optional<QStringList> game = StringsOf(root.value(QStringLiteral("game")));
     if (!game || game->isEmpty())
         return damaged(QStringLiteral("нет текста партии"));
@@ -112,7 +120,7 @@ TResult<TSavedReview> ReadReview(const QString& path)
 
 }  // namespace
 
-TStatus SaveReview(const TGameState& state, const QString& path)
+QByteArray SavedReviewBytes(const TGameState& state)
 {
     QJsonArray halfMoves;
     for (const TKeptSearches& kept : state.Searches) {
@@ -131,11 +139,17 @@ TStatus SaveReview(const TGameState& state, const QString& path)
                            {QStringLiteral("source"), state.GameFromText ? QString() : state.Path},
                            {QStringLiteral("gameNumber"), state.GameNumber},
                            {QStringLiteral("game"), Strings(state.GameText)},
+                           {QStringLiteral("start"), SearchStart(state)},
                            {QStringLiteral("settings"), settings},
                            {QStringLiteral("complete"), state.Searches.size() == state.Moves.size()},
                            {QStringLiteral("halfMoves"), halfMoves}};
-    return WriteFileAtomically(path, kMagic + QByteArray::number(kReviewFormat) + '\n' +
-                                         qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), 9));
+    return kMagic + QByteArray::number(kReviewFormat) + '\n' +
+           qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), 9);
+}
+
+TStatus SaveReview(const TGameState& state, const QString& path)
+{
+    return WriteFileAtomically(path, SavedReviewBytes(state));
 }
 
 bool IsSavedReview(const QString& path)
@@ -162,5 +176,13 @@ TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& pat
     state.Engine.Threads = review.Engine.Threads;
     state.Engine.HashMb = review.Engine.HashMb;
     state.Searches = std::move(review.Searches);
+    // Searches made from another position than the game's (an edited FEN)
+    // would be read as this game's: they are dropped.
+    if (!review.Start.isEmpty() && review.Start.simplified() != SearchStart(state).simplified()) {
+        state.Searches.clear();
+        view.ShowMessage(QStringLiteral("Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии "
+                                        "(%2): сохранённые поиски к ней не относятся.")
+                             .arg(path, review.Start));
+    }
     return Success();
 }

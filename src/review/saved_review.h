@@ -12,6 +12,9 @@
 
 constexpr int kReviewFormat = 1;
 
+// The bytes of the saved review of the state, as SaveReview writes them.
+QByteArray SavedReviewBytes(const TGameState& state);
+
 // Writes the file atomically: a file that was there stays whole until the new one is complete.
 TStatus SaveReview(const TGameState& state, const QString& path);
 

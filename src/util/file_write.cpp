@@ -1,11 +1,50 @@
 #include "util/file_write.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+
+namespace {
+
+TError WriteError(const QString& path, const QString& why)
+{
+    return TError{QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, why)};
+}
+
+}  // namespace
+
+TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return WriteError(path, QStringLiteral("это папка."));
+    std::shared_ptr<QFileDevice> file;
+    if (target.exists() && !target.isFile())
+        file = std::make_shared<QFile>(path);
+    else
+        file = std::make_shared<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
+        return WriteError(path, file->errorString());
+    return file;
+}
+
+TStatus FinishOutput(QFileDevice& file)
+{
+    auto* save = qobject_cast<QSaveFile*>(&file);
+    if (save != nullptr ? !save->commit() : !file.flush() || file.error() != QFileDevice::NoError)
+        return WriteError(file.fileName(), file.errorString());
+    return Success();
+}
 
 TStatus WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return TError{QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, file.errorString())};
-    return Success();
+    TResult<std::shared_ptr<QFileDevice>> file = OpenOutput(path);
+    if (!file)
+        return TError{file.Error()};
+    if (file.Value()->write(bytes) != bytes.size()) {
+        auto* save = qobject_cast<QSaveFile*>(file.Value().get());
+        if (save != nullptr)
+            save->cancelWriting();
+        return WriteError(path, file.Value()->errorString());
+    }
+    return FinishOutput(*file.Value());
 }

@@ -1,9 +1,21 @@
 #pragma once
+// Writing an output file without losing what was there: a regular file (or
+// a new name) is written through a temporary one renamed into place, so a
+// file that was there stays whole until the new one is complete. A device or
+// a pipe (/dev/null, /dev/stdout, a FIFO) is written to as it is: renaming
+// over it would replace it with a regular file. A folder is refused.
 #include "util/result.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
+#include <memory>
 
-// Writes a whole file through a temporary one renamed into place: a file that
-// was there stays whole until the new one is complete.
+// An output file open for writing, to be finished with FinishOutput.
+TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path);
+
+// Puts what was written in place (or only flushes a device or a pipe).
+TStatus FinishOutput(QFileDevice& file);
+
+// A whole file at once.
 TStatus WriteFileAtomically(const QString& path, const QByteArray& bytes);

@@ -1,0 +1,176 @@
+// What the command line writes never destroys a file it reads, never
+// replaces a device or a pipe, and never replaces a good file with less
+// after a failed run.
+#include "test_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#include <thread>
+
+namespace {
+
+struct TCliRun {
+    int Code = -1;
+    QByteArray Out, Err;
+};
+
+TCliRun RunCli(const QStringList& args)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(LADYEVID_CLI), args);
+    EXPECT_TRUE(cli.waitForFinished(60000));
+    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A folder with a game of two half-moves' worth of text and an engine (the
+// scripted one, started through a wrapper since --engine takes no arguments).
+struct TWorkspace {
+    QTemporaryDir dir;
+    QString game = dir.filePath(QStringLiteral("game.pgn"));
+    QString engine = dir.filePath(QStringLiteral("engine.sh"));
+
+    TWorkspace()
+    {
+        Write(game, Bytes(QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn")));
+        Write(engine, QStringLiteral("#!/bin/sh\nexec '%1' '%2'\n")
+                          .arg(QStringLiteral(LADYEVID_FAKE_ENGINE),
+                               QStringLiteral(LADYEVID_TEST_DATA "/engine/basic.script"))
+                          .toUtf8());
+        QFile::setPermissions(engine, QFile::permissions(engine) | QFileDevice::ExeOwner);
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QStringList Review(const QStringList& more) const
+    {
+        return QStringList{QStringLiteral("--movetime"), QStringLiteral("20"), QStringLiteral("--engine"), engine} + more;
+    }
+};
+
+}  // namespace
+
+TEST(CliOutputs, NoOutputIsAFileBeingRead)
+{
+    TWorkspace w;
+    const QByteArray game = Bytes(w.game);
+    ASSERT_TRUE(QFile::link(w.game, w.Path("symlink.pgn")));
+    ASSERT_EQ(::link(QFile::encodeName(w.game).constData(), QFile::encodeName(w.Path("hardlink.pgn")).constData()), 0);
+    const QString rules = w.Path("rules.txt");
+    Write(rules, Bytes(QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")));
+    for (const char* option : {"--pgn", "--save-review", "--engine-log"}) {
+        for (const QString& target : {w.game, w.Path("symlink.pgn"), w.Path("hardlink.pgn"), w.dir.path() + "/./game.pgn"}) {
+            SCOPED_TRACE(std::string(option) + " " + target.toStdString());
+            const TCliRun run = RunCli(w.Review({QString::fromUtf8(option), target, w.game}));
+            EXPECT_EQ(run.Code, 2) << run.Err.toStdString();
+            EXPECT_TRUE(run.Err.contains("game.pgn")) << run.Err.toStdString();
+            EXPECT_EQ(Bytes(w.game), game);
+        }
+        const TCliRun run = RunCli(w.Review({QStringLiteral("--annotations"), rules, QString::fromUtf8(option), rules, w.game}));
+        EXPECT_EQ(run.Code, 2);
+        EXPECT_EQ(Bytes(rules), Bytes(QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")));
+    }
+    // A whole database written onto itself would lose the games it skips.
+    const TCliRun batch = RunCli(w.Review({QStringLiteral("--all-games"), QStringLiteral("--pgn"), w.game, w.game}));
+    EXPECT_EQ(batch.Code, 2);
+    EXPECT_EQ(Bytes(w.game), game);
+    // A saved review read is an input as well.
+    const QString review = w.Path("game.ladyevid");
+    ASSERT_EQ(RunCli(w.Review({QStringLiteral("--save-review"), review, w.game})).Code, 0);
+    const QByteArray saved = Bytes(review);
+    EXPECT_EQ(RunCli({QStringLiteral("--open-review"), review, QStringLiteral("--save-review"), review}).Code, 2);
+    EXPECT_EQ(Bytes(review), saved);
+}
+
+TEST(CliOutputs, DevicesAndPipesAreWrittenNotReplaced)
+{
+    TWorkspace w;
+    // A device node of the test's own when it may make one (as root), else the system's.
+    QString device = w.Path("null");
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        device = QStringLiteral("/dev/null");
+    for (const char* option : {"--pgn", "--save-review"}) {
+        const TCliRun run = RunCli(w.Review({QString::fromUtf8(option), device, w.game}));
+        EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(device).constData(), &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << option;
+    }
+    // A pipe gets the text as it is written.
+    const QString fifo = w.Path("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QByteArray read;
+    std::thread reader([&] {
+        QFile pipe(fifo);
+        if (pipe.open(QIODevice::ReadOnly))
+            read = pipe.readAll();
+    });
+    const TCliRun run = RunCli(w.Review({QStringLiteral("--pgn"), fifo, w.game}));
+    reader.join();
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_TRUE(read.contains("1. e4")) << read.toStdString();
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    // A folder is refused.
+    const TCliRun folder = RunCli(w.Review({QStringLiteral("--pgn"), w.dir.path(), w.game}));
+    EXPECT_EQ(folder.Code, 7);
+    EXPECT_TRUE(QFileInfo(w.dir.path()).isDir());
+}
+
+TEST(CliOutputs, FailedRunKeepsTheGoodFiles)
+{
+    TWorkspace w;
+    const QString review = w.Path("game.ladyevid"), pgn = w.Path("annotated.pgn");
+    ASSERT_EQ(RunCli(w.Review({QStringLiteral("--save-review"), review, QStringLiteral("--pgn"), pgn, w.game})).Code, 0);
+    const QByteArray goodReview = Bytes(review), goodPgn = Bytes(pgn);
+    ASSERT_FALSE(goodReview.isEmpty());
+    const TCliRun failed = RunCli({QStringLiteral("--engine"), w.Path("no-engine"), QStringLiteral("--save-review"), review,
+                                   QStringLiteral("--pgn"), pgn, w.game});
+    EXPECT_EQ(failed.Code, 4) << failed.Err.toStdString();
+    EXPECT_EQ(Bytes(review), goodReview);
+    EXPECT_EQ(Bytes(pgn), goodPgn);
+    EXPECT_TRUE(failed.Err.contains(Q("не перезаписан").toUtf8())) << failed.Err.toStdString();
+    // A new name still gets what there is.
+    const TCliRun fresh = RunCli({QStringLiteral("--engine"), w.Path("no-engine"), QStringLiteral("--pgn"),
+                                  w.Path("new.pgn"), w.game});
+    EXPECT_EQ(fresh.Code, 4);
+    EXPECT_TRUE(QFileInfo::exists(w.Path("new.pgn")));
+}
+
+// Searches kept for one start position are not replayed on another.
+TEST(CliOutputs, SavedSearchesNeedTheirStartPosition)
+{
+    TWorkspace w;
+    const QString review = w.Path("game.ladyevid");
+    ASSERT_EQ(RunCli(w.Review({QStringLiteral("--save-review"), review, w.game})).Code, 0);
+    QByteArray bytes = Bytes(review);
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    QJsonObject root = QJsonDocument::fromJson(qUncompress(bytes.mid(lineEnd + 1))).object();
+    QJsonArray game = root.value(QStringLiteral("game")).toArray();
+    game.prepend(QStringLiteral("[FEN \"rnb1kbnr/pppppppp/8/8/8/8/PPPPPPPP/RNB1KBNR w KQkq - 0 1\"]"));
+    game.prepend(QStringLiteral("[SetUp \"1\"]"));
+    root.insert(QStringLiteral("game"), game);
+    Write(review, bytes.left(lineEnd + 1) + qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact)));
+    const TCliRun run = RunCli({QStringLiteral("--json"), QStringLiteral("--open-review"), review});
+    EXPECT_EQ(run.Code, 6);
+    EXPECT_TRUE(run.Err.contains(Q("другой начальной позиции").toUtf8())) << run.Err.toStdString();
+}
