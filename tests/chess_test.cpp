@@ -193,6 +193,12 @@ TEST(Fen, StrictReading)
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", "номер хода"},
         {"4k3/8/8/8/8/8/8/4KR2 w - - 0 1", nullptr},
         {"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "под шахом"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRQ w KQkq - 0 1", "больше восьми полей"},
+        {"4k3/pppppppp/p7/8/8/8/8/4K3 w - - 0 1", "9 пешек"},
+        {"4k3/8/8/8/8/8/PPPPPPPP/QQQQK3 w - - 0 1", "столько не бывает"},
+        {"4k3/8/8/8/8/8/8/QQQQKQQQ w - - 0 1", nullptr},
+        {"k7/8/8/8/8/8/8/R1B1K3 b - - 0 1", nullptr},
+        {"k7/8/1N6/3B4/8/8/8/R3K3 b - - 0 1", "трёх фигур"},
     };
     for (const Case& c : cases) {
         const TResult<TFenPosition> p = ParseFen(QString::fromLatin1(c.fen));

@@ -128,7 +128,8 @@ TEST(PgnTags, Table)
         {"[White \"No closing pair]", " - Игрок 2", ", , "},
         {"[WhiteElo \"?\"][BlackElo \"-\"]", "Игрок 1 - Игрок 2", ", , "},
         {"[White \"A\"] [Black \"B\"]\n[White \"C\"]", "C - B", ", , "},
-        {"[WhiteElo \"70000\"]", "Игрок 1 (4464) - Игрок 2", ", , "},
+        {"[WhiteElo \"70000\"]", "Игрок 1 - Игрок 2", ", , "},
+        {"[WhiteElo \"-1\"][BlackElo \"2800\"]", "Игрок 1 - Игрок 2 (2800)", ", , "},
         {"[Event \"Open\"]\n[Site \"Riga\"]\n[Date \"2001.01.02\"]", "Игрок 1 - Игрок 2", "Open, Riga, 2001.01.02"},
     };
     for (const Case& c : cases) {
@@ -315,6 +316,10 @@ TEST(GameFile, SetUpPositionStartsTheGame)
     ASSERT_EQ(state.Moves.size(), 2u);
     EXPECT_EQ(std::make_pair(int(state.Moves[0]->MoveNo), int(state.Moves[0]->Side)), std::make_pair(30, 1));
     EXPECT_EQ(std::make_pair(int(state.Moves[1]->MoveNo), int(state.Moves[1]->Side)), std::make_pair(31, 0));
+
+    // A server's name for standard chess from a set-up position.
+    ASSERT_TRUE(OpenGame(state, view, Fixture("variant_from_position.pgn")).Ok());
+    EXPECT_EQ(state.StartFen, QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1"));
 
     for (const char* file : {"fen_invalid.pgn", "variant_crazyhouse.pgn"}) {
         TFakeView other;

@@ -4,6 +4,8 @@
 #include "chess/square.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,18 +14,48 @@ TError Wrong(const QString& what)
     return TError{QStringLiteral("Неверная позиция FEN: %1.").arg(what)};
 }
 
-// True when a piece of `attacker` (0 White, 1 Black) attacks the square.
-bool Attacked(const TBoard& board, char file, int rank, int attacker)
+// How many pieces of `attacker` (0 White, 1 Black) attack the square.
+int Attackers(const TBoard& board, char file, int rank, int attacker)
 {
     const QString target = SquareName(file, rank);
+    int count = 0;
     for (char f = 'a'; f <= 'h'; ++f)
         for (int r = 1; r <= 8; ++r) {
             const char piece = board.at(f, r);
-            if (piece != '\0' && (piece >= 'A' && piece <= 'Z') == (attacker == 0) &&
-                PieceCanMove(board, SquareName(f, r) + target))
-                return true;
+            count += piece != '\0' && (piece >= 'A' && piece <= 'Z') == (attacker == 0) &&
+                     PieceCanMove(board, SquareName(f, r) + target);
         }
-    return false;
+    return count;
+}
+
+// What no game can reach, which engines are known to mishandle: more than
+// eight pawns or sixteen pieces of a side, more promoted pieces than missing
+// pawns allow, more than two pieces giving check.
+std::optional<QString> Unreachable(const TBoard& board, int sideToMove)
+{
+    static const char* const sides[] = {"белых", "чёрных"};
+    for (int side = 0; side < 2; ++side) {
+        const QString letters = side == 0 ? QStringLiteral("PNBRQK") : QStringLiteral("pnbrqk");
+        int count[6] = {};
+        for (char f = 'a'; f <= 'h'; ++f)
+            for (int r = 1; r <= 8; ++r)
+                if (const qsizetype k = letters.indexOf(QChar::fromLatin1(board.at(f, r))); board.at(f, r) != '\0' && k >= 0)
+                    ++count[k];
+        const int pawns = count[0], all = count[0] + count[1] + count[2] + count[3] + count[4] + count[5];
+        const int promoted = std::max(0, count[1] - 2) + std::max(0, count[2] - 2) + std::max(0, count[3] - 2) +
+                             std::max(0, count[4] - 1);
+        if (pawns > 8 || all > 16 || promoted > 8 - pawns)
+            return QStringLiteral("у %1 %2 пешек и %3 фигур с пешками: столько не бывает в партии")
+                .arg(QString::fromUtf8(sides[side]))
+                .arg(pawns)
+                .arg(all);
+    }
+    const char king = sideToMove == 0 ? 'K' : 'k';
+    for (char f = 'a'; f <= 'h'; ++f)
+        for (int r = 1; r <= 8; ++r)
+            if (board.at(f, r) == king && Attackers(board, f, r, 1 - sideToMove) > 2)
+                return QStringLiteral("королю стороны, которая ходит, шах от трёх фигур сразу");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,7 +108,7 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
                 file += c.digitValue();
             } else if (QStringLiteral("KQRBNPkqrbnp").contains(c)) {
                 if (file >= 8)
-                    break;
+                    return Wrong(QStringLiteral("на %1-й горизонтали больше восьми полей").arg(rank));
                 if ((c == QLatin1Char('P') || c == QLatin1Char('p')) && (rank == 1 || rank == 8))
                     return Wrong(QStringLiteral("пешка на %1-й горизонтали").arg(rank));
                 kings[0] += c == QLatin1Char('K');
@@ -143,7 +175,9 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
     const char king = p.SideToMove == 0 ? 'k' : 'K';
     for (char f = 'a'; f <= 'h'; ++f)
         for (int r = 1; r <= 8; ++r)
-            if (p.Board.at(f, r) == king && Attacked(p.Board, f, r, p.SideToMove))
+            if (p.Board.at(f, r) == king && Attackers(p.Board, f, r, p.SideToMove) > 0)
                 return Wrong(QStringLiteral("король стороны, которая не ходит, под шахом"));
+    if (const std::optional<QString> wrong = Unreachable(p.Board, p.SideToMove))
+        return Wrong(*wrong);
     return p;
 }

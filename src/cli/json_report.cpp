@@ -9,6 +9,12 @@
 
 namespace {
 
+// A player's rating, null when the game gives none.
+QJsonValue Rating(uint16_t elo)
+{
+    return elo > 0 ? QJsonValue(int(elo)) : QJsonValue();
+}
+
 QJsonArray Numbers(const auto& values)
 {
     QJsonArray a;
@@ -104,7 +110,7 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
 {
     QJsonArray players;
     for (const TPlayer& p : state.Players)
-        players.append(QJsonObject{{"name", p.Name}, {"elo", int(p.Elo)}});
+        players.append(QJsonObject{{"name", p.Name}, {"elo", Rating(p.Elo)}});
 
     QJsonArray moves;
     for (std::size_t i = 0; i < analysed.size() && i < state.Moves.size(); ++i) {
@@ -152,8 +158,8 @@ QByteArray GameListJson(const std::vector<TGameEntry>& games)
         list.append(QJsonObject{{"number", g.Number},
                                 {"white", g.Tags.Players[0].Name},
                                 {"black", g.Tags.Players[1].Name},
-                                {"whiteElo", int(g.Tags.Players[0].Elo)},
-                                {"blackElo", int(g.Tags.Players[1].Elo)},
+                                {"whiteElo", Rating(g.Tags.Players[0].Elo)},
+                                {"blackElo", Rating(g.Tags.Players[1].Elo)},
                                 {"result", g.Result},
                                 {"date", g.Tags.Date},
                                 {"event", g.Tags.Event},

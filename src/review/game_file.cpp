@@ -43,7 +43,10 @@ TResult<TFenPosition> GameStart(const TGameTags& tags, int number)
 {
     const QString variant = tags.Variant.trimmed();
     const bool chess960 = IsChess960(variant);
-    if (!variant.isEmpty() && !chess960 && variant.compare(QLatin1String("Standard"), Qt::CaseInsensitive) != 0)
+    // "From Position" is how some servers name standard chess from a set-up position.
+    const bool standard = variant.isEmpty() || variant.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0 ||
+                          variant.compare(QLatin1String("From Position"), Qt::CaseInsensitive) == 0;
+    if (!standard && !chess960)
         return TError{QStringLiteral("Партия %1: вариант шахмат «%2» не поддерживается, "
                                      "разбираются обычные шахматы и шахматы Фишера (Chess960).")
                           .arg(number)

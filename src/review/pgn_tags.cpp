@@ -10,12 +10,16 @@ TPlayers DefaultPlayers()
 
 namespace {
 
+// The highest rating a tag may give: far above any player's.
+constexpr qlonglong kHighestRating = 4000;
+
 // A rating that is not a number ("?", "-", empty) counts as no rating.
 uint16_t RatingOf(const QString& value)
 {
     bool ok = false;
     const qlonglong n = value.trimmed().toLongLong(&ok);
-    return ok ? uint16_t(n) : 0;
+    // A rating no player has ("70000", "-1") is as unknown as "?".
+    return ok && n > 0 && n <= kHighestRating ? uint16_t(n) : 0;
 }
 
 QString OrPlaceholder(const QString& value, const char* placeholder)
