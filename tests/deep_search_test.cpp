@@ -56,7 +56,7 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         // Worst at depth 2, the best at depth 4: no mark.
         {"deep-search-best.script", 40, 0, 4, {3, 3, 1, 0}, 0, Q("1. Кg1-f3"), {"g1f3", "d2d4", "e2e4", "c2c4"}},
         // The deeper search confirms the loss: the worst of every move.
-        {"deep-search-blunder.script", -150, 190, 4, {3, 3, 1, 1}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "g1f3", "e2e4", "c2c4"}},
+        {"deep-search-blunder.script", -150, 190, 4, {3, 3, 2, 2}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "g1f3", "c2c4"}},
         // A deep search no deeper than the broad one changes nothing.
         {"deep-search-shallow.script", -200, 235, 2, {3, 3}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "c2c4", "g1f3"}},
     };
@@ -79,15 +79,13 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         const TMoveRow& deepest = m.Candidates.back();
         ASSERT_EQ(Coords(deepest), c.deepest);
         for (const TMove* listed : deepest)
-            EXPECT_EQ(listed->Depth, listed->Coord == QStringLiteral("d2d4") || listed->Coord == QStringLiteral("g1f3")
-                                         ? c.depth
-                                         : 2);
+            EXPECT_EQ(listed->Depth, listed->Coord == QStringLiteral("c2c4") ? 2 : c.depth);
 
         const QStringList sent = Sent(log);
         const QStringList asked = sent.filter(QRegularExpression(QStringLiteral("^> (go|setoption name MultiPV)")));
         EXPECT_EQ(asked, QStringList({Q("> setoption name MultiPV value 100"), Q("> setoption name MultiPV value 100"),
-                                      Q("> go movetime 15"), Q("> setoption name MultiPV value 2"),
-                                      Q("> go movetime 35 searchmoves d2d4 g1f3")}));
+                                      Q("> go movetime 15"), Q("> setoption name MultiPV value 3"),
+                                      Q("> go movetime 35 searchmoves d2d4 e2e4 g1f3")}));
         // Both searches are kept: the saved review rebuilds the same verdict.
         EXPECT_EQ(f.state.Searches.size(), 1u);
     }

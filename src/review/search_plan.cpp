@@ -14,7 +14,7 @@ TSearchAsk DeepAsk(const QStringList& deepestMoves, const QString& played)
 {
     QStringList moves;
     for (const QString& move : deepestMoves)
-        if (moves.size() + (moves.contains(played) ? 0 : 1) < kDeepMoves && !moves.contains(move))
+        if (moves.size() < kDeepBestMoves && !moves.contains(move))
             moves << move;
     if (!moves.contains(played))
         moves << played;

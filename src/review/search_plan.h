@@ -11,18 +11,18 @@
 
 // The share of the half-move's budget for the search of every move.
 constexpr int kBroadSharePercent = 30;
-// How many moves the deep search takes: the broad search's best and the
-// played move, or the two best when the played move is the best (the verdict
-// compares the played move with the best; more lines cost depth).
-constexpr int kDeepMoves = 2;
+// How many of the broad search's best moves the deep search takes, besides
+// the played move: the broad search's first choice is not always the best
+// (its depth is shallow), and a verdict measured against a wrong best is wrong.
+constexpr int kDeepBestMoves = 2;
 
 // The first search of a half-move: every move (as the engine was set up
 // under the broad scheme, asking again for every line under the deep one).
 TSearchAsk BroadAsk(TSearchScheme scheme);
 
-// The deep search: the played move (a coordinate move) and the first moves
-// of the deepest finished depth (its moves in the engine's order), kDeepMoves
-// in all, one line each, for the rest of the budget.
+// The deep search: the first kDeepBestMoves moves of the deepest finished
+// depth (its moves in the engine's order) and the played move (a coordinate
+// move), one line each, for the rest of the budget.
 TSearchAsk DeepAsk(const QStringList& deepestMoves, const QString& played);
 
 // The moves of a table's deepest row, and of a search's deepest finished
