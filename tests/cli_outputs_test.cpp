@@ -174,3 +174,20 @@ TEST(CliOutputs, SavedSearchesNeedTheirStartPosition)
     EXPECT_EQ(run.Code, 6);
     EXPECT_TRUE(run.Err.contains(Q("другой начальной позиции").toUtf8())) << run.Err.toStdString();
 }
+
+// A tag's escape sequence never reaches the terminal; JSON keeps the value.
+TEST(CliOutputs, TerminalTextHasNoControlCharacters)
+{
+    TWorkspace w;
+    const QString game = w.Path("escape.pgn");
+    Write(game, "[White \"\x1b]0;pwned\x07X\"]\n[Black \"B\"]\n\n1. e4 *\n");
+    for (const QStringList& args : {QStringList{QStringLiteral("--list-games"), game}, w.Review({game})}) {
+        const TCliRun run = RunCli(args);
+        EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+        EXPECT_TRUE(run.Out.contains("?]0;pwned?X")) << run.Out.left(200).toStdString();
+        EXPECT_FALSE(run.Out.contains('\x1b'));
+        EXPECT_FALSE(run.Err.contains('\x1b'));
+    }
+    const TCliRun json = RunCli({QStringLiteral("--list-games"), QStringLiteral("--json"), game});
+    EXPECT_TRUE(json.Out.contains("\\u001b]0;pwned\\u0007X")) << json.Out.toStdString();
+}

@@ -11,6 +11,7 @@
 #include "review_test_util.h"
 #include "test_util.h"
 #include "util/file_write.h"
+#include "util/inflate.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -120,9 +121,33 @@ TEST(SavedReview, BadFilesAreRefusedAndChangeNothing)
         EXPECT_EQ(f.state.Path, pathBefore) << c.name;
         EXPECT_EQ(Shown(f.state), before) << c.name;
     }
+    // A size header that claims gigabytes is not believed: the data opens as it is.
+    QByteArray claimsMore = bytes;
+    claimsMore[bytes.indexOf('\n') + 1] = char(0x7f);
+    const QString bigHeader = dir.filePath(QStringLiteral("big-header.ladyevid"));
+    ASSERT_TRUE(WriteFileAtomically(bigHeader, claimsMore).Ok());
+    EXPECT_TRUE(OpenSavedReview(f.state, f.view, bigHeader).Ok());
+
     const TStatus missing = OpenSavedReview(f.state, f.view, dir.filePath(QStringLiteral("none.ladyevid")));
     EXPECT_FALSE(missing.Ok());
     EXPECT_FALSE(SaveReview(f.state, dir.filePath(QStringLiteral("no/such/folder/x.ladyevid"))).Ok());
+}
+
+// Compressed data from a file is inflated in a stream up to a cap: a small
+// file that would inflate to gigabytes is refused before it does.
+TEST(SavedReview, InflatingIsCapped)
+{
+    const QByteArray text = QByteArray(1 << 20, 'x');
+    const QByteArray packed = qCompress(text, 9);
+    EXPECT_EQ(InflateCapped(packed, 2 << 20).Value(), text);
+    const TResult<QByteArray> bomb = InflateCapped(packed, 64 * 1024);
+    ASSERT_FALSE(bomb.Ok());
+    EXPECT_TRUE(bomb.Error().contains(Q("больше"))) << bomb.Error().toStdString();
+    EXPECT_TRUE(InflateCapped(packed.left(packed.size() / 2), 2 << 20).Error().contains(Q("обрезаны")));
+    QByteArray damaged = packed;
+    damaged[6] = char(damaged[6] ^ 0x55);
+    EXPECT_FALSE(InflateCapped(damaged, 2 << 20).Ok());
+    EXPECT_FALSE(InflateCapped(QByteArray("ab"), 2 << 20).Ok());
 }
 
 TEST(SavedReview, PackedSearchesRoundTrip)

@@ -42,7 +42,7 @@ int ListGames(const TCliOptions& options, TCliView& view)
         std::fputs(GameListJson(games).constData(), stdout);
     else
         for (const QString& line : GameListLines(games))
-            Print(line + QLatin1Char('\n'));
+            Print(TerminalText(line) + QLatin1Char('\n'));
     return kDone;
 }
 

@@ -47,5 +47,5 @@ QByteArray ReviewReport(TGameState& state, TCliView& view, TRunEnd end, bool jso
                    TreeLines(state.Tree).join(QLatin1Char('\n')) + QLatin1Char('\n');
     for (const TMoveReport& r : analysed)
         text += QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n');
-    return text.toUtf8();
+    return TerminalText(text).toUtf8();
 }

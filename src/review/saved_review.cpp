@@ -3,6 +3,7 @@
 #include "review/game_file.h"
 #include "review/kept_searches.h"
 #include "util/file_write.h"
+#include "util/inflate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -76,7 +77,10 @@ TResult<TSavedReview> ReadReview(const QString& path)
                           .arg(path)
                           .arg(format)
                           .arg(kReviewFormat)};
-    const QByteArray json = qUncompress(bytes.mid(lineEnd + 1));
+    const TResult<QByteArray> inflated = InflateCapped(bytes.mid(lineEnd + 1), kMaxReviewJsonBytes);
+    if (!inflated)
+        return damaged(inflated.Error());
+    const QByteArray& json = inflated.Value();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (json.isEmpty() || error.error != QJsonParseError::NoError || !document.isObject())

@@ -11,6 +11,9 @@
 #include <QString>
 
 constexpr int kReviewFormat = 1;
+// The most a saved review may inflate to: a 600-half-move game at 3 s per
+// half-move is about 40 MiB; anything larger is refused, not read.
+constexpr qsizetype kMaxReviewJsonBytes = qsizetype(256) * 1024 * 1024;
 
 // The bytes of the saved review of the state, as SaveReview writes them.
 QByteArray SavedReviewBytes(const TGameState& state);

@@ -1,0 +1,48 @@
+// Feeds arbitrary saved reviews through the reader and the rebuild of the
+// review from their kept searches. Bytes that do not start as a saved review
+// are taken as its JSON text and wrapped as the program writes it, so the
+// fuzzer reaches the JSON and the engine lines inside.
+#include "engine/engine_link.h"
+#include "review/analysis_run.h"
+#include "review/saved_review.h"
+
+#include <QTemporaryFile>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+class TNullView : public TReviewView {
+public:
+    void ShowMessage(const QString&) override {}
+    void SetPath(const QString&) override {}
+    void SetMemo(const QStringList&) override {}
+    void SetPlayersLine(const QString&) override {}
+    void SetEventLine(const QString&) override {}
+    void DrawBoard(const QStringList&) override {}
+    void SetAnalyzeEnabled(bool) override {}
+    void ShowTree(const TResultTree&) override {}
+    void ShowProgress(int, int) override {}
+    void ProcessEvents() override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!bytes.startsWith("LADYEVID-REVIEW"))
+        bytes = "LADYEVID-REVIEW 1\n" + qCompress(bytes);
+    QTemporaryFile file;
+    if (!file.open())
+        return 0;
+    file.write(bytes);
+    file.close();
+    TGameState state;
+    TNullView view;
+    if (!OpenSavedReview(state, view, file.fileName()))
+        return 0;
+    TEngineLink link(TEngineConfig{}, [](const QString&) {});
+    RunAnalysis(state, view, link, TRunMode::Rebuild);
+    return 0;
+}

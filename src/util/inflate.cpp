@@ -1,0 +1,37 @@
+#include "util/inflate.h"
+
+#include <zlib.h>
+
+#include <array>
+
+TResult<QByteArray> InflateCapped(const QByteArray& compressed, qsizetype cap)
+{
+    // The stored size is not trusted: a flipped byte would ask for gigabytes.
+    constexpr qsizetype kSizeHeader = 4;
+    if (compressed.size() <= kSizeHeader)
+        return TError{QStringLiteral("нет сжатых данных")};
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return TError{QStringLiteral("не удалось начать распаковку")};
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData() + kSizeHeader));
+    stream.avail_in = uInt(compressed.size() - kSizeHeader);
+    QByteArray out;
+    std::array<char, 64 * 1024> chunk{};
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = uInt(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        const qsizetype produced = qsizetype(chunk.size()) - qsizetype(stream.avail_out);
+        if (out.size() + produced > cap) {
+            inflateEnd(&stream);
+            return TError{QStringLiteral("распакованные данные больше %1 МиБ").arg(cap / (1024 * 1024))};
+        }
+        out.append(chunk.data(), produced);
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        return TError{status == Z_BUF_ERROR ? QStringLiteral("сжатые данные обрезаны")
+                                            : QStringLiteral("сжатые данные повреждены")};
+    return out;
+}
