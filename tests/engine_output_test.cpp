@@ -250,7 +250,7 @@ TEST(EngineOutput, ChainDetails)
     EXPECT_EQ(p.move.Score, MateScore);
     EXPECT_EQ(p.move.Notation.str(), Q("e7-e8Ф+"));
     EXPECT_EQ(p.move.Candidates.At(0, 1)->Score, -MateScore);
-    EXPECT_EQ(p.move.Candidates.At(0, 2)->Score, MateScore) << "a report without a score counts as a win";
+    EXPECT_EQ(p.move.Candidates[0].size(), 2u) << "a report without a score is no result";
     std::vector<int> depths;
     for (const TMove* n = p.move.Next; n != nullptr; n = n->Next)
         depths.push_back(n->Depth);
@@ -277,16 +277,28 @@ TEST(EngineOutput, ExpectedReplyGetsTheNextTable)
 TEST(EngineOutput, BadNumbersAndMateZero)
 {
     const TBoard start = InitialBoard();
+    // A search none of whose reports can be read fails; one bad line among good ones is passed over, said once.
     for (const char* line : {"info depth x multipv 1 score cp 5 pv e2e4", "info depth 1 multipv 1 score cp five pv e2e4",
-                             "info depth 1 multipv one score cp 5 pv e2e4"}) {
+                             "info depth 1 multipv one score cp 5 pv e2e4",
+                             "info depth 1 multipv 1 score cp 999999999999 pv e2e4"}) {
         Parsed p;
         EXPECT_THROW(Parse(p, TLinesArray{QString(), QString::fromLatin1(line)}, start, "e4"), TEngineOutputError)
             << line;
+        Parsed q;
+        Parse(q, TLinesArray{QString(), QStringLiteral("info depth 1 multipv 1 score cp 5 pv e2e4"),
+                             QString::fromLatin1(line), QString::fromLatin1(line)},
+              start, "e4");
+        EXPECT_EQ(q.move.Coord.str(), QStringLiteral("e2e4")) << line;
+        ASSERT_EQ(q.messages.size(), 1) << line;
+        EXPECT_TRUE(q.messages[0].contains(Q("пропущено: 2"))) << q.messages[0].toStdString();
     }
+    Parsed huge;
+    Parse(huge, TLinesArray{QString(), QStringLiteral("info depth 1 multipv 1 score cp 99999999 pv e2e4")}, start, "e4");
+    EXPECT_EQ(huge.move.Score, MateScore) << "a score beyond a mate's is a mate's";
     Parsed p;
     const QString mate0 = QStringLiteral("info depth 1 multipv 1 score mate 0 nodes 1 pv e2e4");
-    Parse(p, TLinesArray{QString(), mate0}, start, "e4");
-    EXPECT_EQ(p.messages, QStringList{mate0});
+    Parse(p, TLinesArray{QString(), mate0, mate0}, start, "e4");
+    EXPECT_EQ(p.messages, QStringList{mate0}) << "said once";
     EXPECT_EQ(p.move.Score, MateScore);
     // Reports without a variation, free text and impossible numbers are passed over.
     Parsed q;

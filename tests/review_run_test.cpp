@@ -267,6 +267,35 @@ TEST(AnalysisRun, EngineCrashIsAnEngineError)
     EXPECT_EQ(f.link->EngineProcessId(), 0u);
 }
 
+// Engines that misbehave: their faults are named as theirs, never as a move
+// of the game that cannot be matched.
+TEST(AnalysisRun, EngineFaultsAreTheEngines)
+{
+    struct TCase {
+        const char* script;
+        TRunEnd end;
+    };
+    const TCase cases[] = {
+        {"engine-no-info.script", TRunEnd::EngineOutput},     {"engine-no-score.script", TRunEnd::EngineOutput},
+        {"engine-huge-depth.script", TRunEnd::EngineOutput},  {"engine-multipv-zero.script", TRunEnd::EngineOutput},
+        {"engine-bestmovex.script", TRunEnd::EngineOutput},   {"engine-bad-number.script", TRunEnd::Completed},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.script);
+        TRunFixture f("one_move.pgn", c.script);
+        EXPECT_EQ(f.Run(), c.end) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+        for (const QString& m : f.view.Messages)
+            EXPECT_FALSE(m.contains(Q("сопоставить"))) << m.toStdString();
+        if (c.end != TRunEnd::Completed) {
+            EXPECT_FALSE(f.view.Messages.isEmpty());
+        }
+    }
+    TRunFixture f("one_move.pgn", "engine-bad-number.script");
+    ASSERT_EQ(f.Run(), TRunEnd::Completed);
+    EXPECT_EQ(f.state.Moves[0]->Score, 35);
+    EXPECT_EQ(f.view.Messages.size(), 1) << "one notice for the line passed over";
+}
+
 TEST(AnalysisRun, EmptyPathAndRunningRunDoNothing)
 {
     TGameState state;

@@ -44,7 +44,11 @@ def reference():
         best, own = int(best), int(own)
         loss = best - own
         mistake = best > -140 and ((loss > 140 and own < 40) or (loss > 90 and own < 140))
-        rows[game][int(ply)] = {'mistake': mistake, 'played': played, 'lost': best <= -140}
+        # The class the rules give: 2 "?"/"??", 1 "?!" (loss > 40, score < 140), 0 none.
+        dubious = best > -140 and loss > 40 and own < 140
+        rows[game][int(ply)] = {'mistake': mistake, 'played': played, 'lost': best <= -140,
+                                'class': 2 if mistake else 1 if dubious else 0,
+                                'loss': max(-1000, min(1000, best)) - max(-1000, min(1000, own))}
     return rows
 
 
@@ -82,6 +86,14 @@ def main():
             r = ref[game][ply]
             assert r['played'] == move['coord'], (game, ply, move['coord'])
             flagged = quality(move['marks']) in FLAGS
+            own_class = 2 if flagged else 1 if quality(move['marks']) == 6 else 0
+            c['one class'] += abs(own_class - r['class']) <= 1 and (flagged or r['mistake'])
+            c['judged'] += flagged or r['mistake']
+            capped = lambda cp: max(-1000, min(1000, cp))
+            best = move['candidates'][0]['score'] if move['candidates'] else move['score']
+            loss_error = capped(best) - capped(move['score']) - r['loss']
+            c['loss error'] += abs(loss_error)
+            c['loss bias'] += loss_error
             if flagged and quality(move['marks']) == 9 and r['lost']:
                 c['lost'] += 1
                 continue
@@ -111,6 +123,10 @@ def main():
     print(f'ALL half-moves {totals["moves"]}  recall {100 * recall:.1f} % ({totals["hit"]}/{totals["mistakes"]})'
           f'  precision {100 * precision:.1f} % ({totals["hit"]}/{totals["flagged"]})'
           f'  ??? in lost positions {totals["lost"]}  mean depth {totals["depth"] / totals["searched"]:.1f}  wall {totals["wall"]:.1f} s')
+    print(f'    flags and mistakes within one class of the reference ("?!" next to "?"): '
+          f'{100 * totals["one class"] / max(1, totals["judged"]):.1f} %;'
+          f' loss against the reference: mean error {totals["loss error"] / totals["moves"]:.0f} cp,'
+          f' mean bias {totals["loss bias"] / totals["moves"]:+.0f} cp (losses capped at 1000)')
 
 
 if __name__ == '__main__':

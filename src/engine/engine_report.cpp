@@ -10,47 +10,49 @@ TEngineOutputError::TEngineOutputError(const QString& message)
 
 namespace {
 
-int Number(const QStringList& tokens, qsizetype at, const QString& line)
+// A report item that should be a decimal integer; the sentence that says it
+// is not one is kept in `wrong`.
+int Number(const QStringList& tokens, qsizetype at, const QString& line, QString& wrong)
 {
     const QString text = at < tokens.size() ? tokens[at] : QString();
     bool ok = false;
     const int value = text.toInt(&ok);
-    if (!ok)
-        throw TEngineOutputError(
-            QStringLiteral("«%1» не является целым числом. Строка движка: %2").arg(text, line));
+    if (!ok && wrong.isEmpty())
+        wrong = QStringLiteral("«%1» не является целым числом. Строка движка: %2").arg(text, line);
     return value;
 }
 
 }  // namespace
 
-std::optional<TReport> ReadReport(const QString& line, const TMessageSink& message)
+std::optional<TReport> ReadReport(const QString& line, QString* wrong)
 {
+    QString bad;
     const QStringList tokens = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (tokens.isEmpty() || tokens[0].compare(QLatin1String("info"), Qt::CaseInsensitive) != 0)
         return std::nullopt;
     TReport r;
-    bool hasDepth = false, hasScore = false, mateZero = false;
+    bool hasDepth = false, hasScore = false;
     for (qsizetype i = 1; i < tokens.size(); ++i) {
         const QString key = tokens[i].toLower();
         if (key == QLatin1String("string")) {
             return std::nullopt;  // free text to the end of the line
         } else if (key == QLatin1String("depth")) {
-            r.Depth = Number(tokens, ++i, line);
+            r.Depth = Number(tokens, ++i, line, bad);
             hasDepth = true;
         } else if (key == QLatin1String("multipv")) {
-            r.MultiPv = Number(tokens, ++i, line);
+            r.MultiPv = Number(tokens, ++i, line, bad);
         } else if (key == QLatin1String("score")) {
             const QString kind = i + 1 < tokens.size() ? tokens[i + 1].toLower() : QString();
             if (kind == QLatin1String("cp")) {
-                r.Score = Number(tokens, i + 2, line);
+                // A centipawn score beyond a mate's is a mate's.
+                r.Score = std::clamp(Number(tokens, i + 2, line, bad), -MateScore, MateScore);
                 i += 2;
                 hasScore = true;
             } else if (kind == QLatin1String("mate")) {
-                const int n = Number(tokens, i + 2, line);
+                const int n = Number(tokens, i + 2, line, bad);
                 i += 2;
                 r.Mate = int16_t(std::clamp(n, -9999, 9999));
                 r.Score = n < 0 ? -MateScore : MateScore;
-                mateZero = n == 0;
                 hasScore = true;
             }
         } else if (key == QLatin1String("lowerbound") || key == QLatin1String("upperbound")) {
@@ -60,14 +62,15 @@ std::optional<TReport> ReadReport(const QString& line, const TMessageSink& messa
             break;
         }
     }
-    // A report whose score is not written is taken as a win for the mover.
-    if (!hasScore)
-        r.Score = MateScore;
-    if (!hasDepth || r.Pv.isEmpty() || r.Depth < 1 || r.Depth > kMaxDepth || r.MultiPv < 1 ||
+    if (!bad.isEmpty()) {
+        if (wrong != nullptr)
+            *wrong = bad;
+        return std::nullopt;
+    }
+    // A report without a score is no result.
+    if (!hasDepth || !hasScore || r.Pv.isEmpty() || r.Depth < 1 || r.Depth > kMaxDepth || r.MultiPv < 1 ||
         r.MultiPv > kMaxMultiPv)
         return std::nullopt;
-    if (mateZero && message)
-        message(line);
     r.First = r.Pv.section(QLatin1Char(' '), 0, 0);
     return r;
 }
@@ -80,15 +83,33 @@ struct TReadReports {
     std::vector<qsizetype> Lines;
 };
 
+// Reads the reports of a search. A line with a number that cannot be read is
+// passed over with one notice; a search none of whose lines can be read
+// throws TEngineOutputError. A "score mate 0" report (the mover is mated:
+// there is no move to report) is shown once.
 TReadReports ReadReports(const QStringList& lines, const TMessageSink& message)
 {
     TReadReports read;
+    QString firstWrong;
+    int wrongLines = 0;
+    bool mateZeroShown = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (std::optional<TReport> r = ReadReport(lines[i], message)) {
+        QString wrong;
+        if (std::optional<TReport> r = ReadReport(lines[i], &wrong)) {
+            if (r->Mate == int16_t(0) && !mateZeroShown && message) {
+                message(lines[i]);
+                mateZeroShown = true;
+            }
             read.Reports.push_back(std::move(*r));
             read.Lines.push_back(i);
+        } else if (!wrong.isEmpty()) {
+            firstWrong = wrongLines++ == 0 ? wrong : firstWrong;
         }
     }
+    if (wrongLines > 0 && read.Reports.empty())
+        throw TEngineOutputError(firstWrong);
+    if (wrongLines > 0 && message)
+        message(QStringLiteral("Строк отчёта движка пропущено: %1. %2").arg(wrongLines).arg(firstWrong));
     return read;
 }
 

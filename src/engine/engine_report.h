@@ -37,13 +37,14 @@ struct TReport {
 };
 
 // Reads a line of the engine's answer. Empty for a line that is not a search
-// report: not "info", an "info string", no depth or no variation, or numbers
-// outside 1..kMaxDepth and 1..kMaxMultiPv. A "score mate 0" report is shown
-// through `message` first. Throws TEngineOutputError when the value of
-// depth, multipv or score is not a decimal integer.
-std::optional<TReport> ReadReport(const QString& line, const TMessageSink& message);
+// report: not "info", an "info string", no depth, score or variation, or
+// numbers outside 1..kMaxDepth and 1..kMaxMultiPv; also empty when the value
+// of depth, multipv or score is not a decimal integer, which `wrong` then says.
+std::optional<TReport> ReadReport(const QString& line, QString* wrong = nullptr);
 
-// The reports of the depths the engine finished, in increasing depth, each
+// The reports of the depths the engine finished (lines with unreadable
+// numbers passed over with one notice through `message`; a search none of
+// whose lines can be read throws TEngineOutputError), in increasing depth, each
 // depth as one block of lines with the multipv numbers 1 to K in order, K
 // being the most lines the engine gave. A depth is finished when a whole block
 // of K lines carries it with no bound; the last such block is taken. A timed

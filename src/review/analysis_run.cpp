@@ -253,6 +253,14 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
         if (!lines)
             return source.FailureEnd();
         ParseEngineOutput(*lines, move, input);
+        // The position has a move (the one played): a search that finished no
+        // depth of it is the engine's failure, not the game's.
+        if (move.Candidates.empty()) {
+            view.ShowMessage(QStringLiteral("Движок не закончил ни одной глубины поиска в позиции перед ходом %1: "
+                                            "это сбой движка, а не ошибка в партии.")
+                                 .arg(HalfMoveName(move)));
+            return TRunEnd::EngineOutput;
+        }
         // Two legal moves the text may stand for: guessing would blame a correct move later.
         if (!move.Coord.isEmpty() && Ambiguous(move, position, view)) {
             move.Coord = QString();
