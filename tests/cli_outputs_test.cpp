@@ -191,3 +191,23 @@ TEST(CliOutputs, TerminalTextHasNoControlCharacters)
     const TCliRun json = RunCli({QStringLiteral("--list-games"), QStringLiteral("--json"), game});
     EXPECT_TRUE(json.Out.contains("\\u001b]0;pwned\\u0007X")) << json.Out.toStdString();
 }
+
+// An engine line of 16,000 half-moves: the JSON holds the tree to a bounded
+// depth instead of crashing its writer.
+TEST(CliOutputs, EndlessEngineLineKeepsTheJsonWhole)
+{
+    TWorkspace w;
+    QByteArray pv;
+    for (int i = 0; i < 4000; ++i)
+        pv += " g1f3 g8f6 f3g1 f6g8";
+    const QString script = w.Path("long.script");
+    Write(script, "> uci\nuciok\n> isready\nreadyok\n> go\ninfo depth 1 multipv 1 score cp 5 pv" + pv +
+                      "\ninfo depth 1 multipv 2 score cp 1 pv e2e4\nbestmove g1f3\n");
+    Write(w.engine, QStringLiteral("#!/bin/sh\nexec '%1' '%2'\n").arg(QStringLiteral(LADYEVID_FAKE_ENGINE), script).toUtf8());
+    const TCliRun run = RunCli(w.Review({QStringLiteral("--json"), QStringLiteral("--search"), QStringLiteral("broad"),
+                                         QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_knight_move.pgn")}));
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QJsonDocument doc = QJsonDocument::fromJson(run.Out);
+    ASSERT_TRUE(doc.isObject());
+    EXPECT_TRUE(run.Out.contains("\"cut\":true")) << "the tree is cut where it gets too deep";
+}

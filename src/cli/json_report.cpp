@@ -34,6 +34,11 @@ QJsonObject MoveObject(const TMove& m)
     return o;
 }
 
+// The deepest level of the tree the JSON holds: an engine's line of
+// thousands of moves nests as deep as it is long, and JSON writers and
+// readers recurse on nesting. A node whose children are left out says "cut".
+constexpr int kMaxJsonTreeLevel = 200;
+
 // The tree as nested objects, from a walk in order with each node's level
 // (a loop: a long expected line nests as deep as it is long). The open
 // objects of the path from the root wait on a stack for their children.
@@ -58,8 +63,12 @@ QJsonObject NodeObject(const TTreeNode& root)
     };
     QJsonObject result;
     ForEachNode(root, [&](const TTreeNode& node, int level) {
-        while (int(open.size()) > level)
+        while (int(open.size()) > std::min(level, kMaxJsonTreeLevel + 1))
             close();
+        if (level > kMaxJsonTreeLevel) {
+            open.back().Object.insert(QStringLiteral("cut"), true);
+            return;
+        }
         QJsonObject o{{"text", node.Text}, {"kind", QLatin1String(kinds[int(node.Kind)])}};
         if (node.Ref >= 0)
             o.insert(QStringLiteral("ref"), node.Ref);
