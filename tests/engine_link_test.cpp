@@ -96,7 +96,7 @@ TEST(EngineLink, ReadyOnlyOnTheThirdAttempt)
     Engine e("not-ready-twice.script");
     QStringList dialogue;
     const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { dialogue << m; });
-    EXPECT_EQ(dialogue, QStringList({QString::fromUtf8(kEngineNotReady), QString::fromUtf8(kEngineNotReady)}));
+    EXPECT_EQ(dialogue, QStringList({QString::fromUtf8(kEngineNotReady)})) << "said once";
     EXPECT_EQ(ReportCount(lines), 9);
 }
 

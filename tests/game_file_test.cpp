@@ -241,7 +241,7 @@ TEST(GameFile, UnusableFilesAreRefusedClearly)
     const Case cases[] = {
         {"unclosed_comment.pgn", "Партия 1: Комментарий «{», открытый в строке 3, не закрыт"},
         {"unclosed_variation.pgn", "Партия 1: Вариант «(», открытый в строке 3, не закрыт"},
-        {"binary.pgn", "не текстовый"},
+        {"binary.pgn", "нулевой байт (строка 3 файла)"},
     };
     for (const Case& c : cases) {
         TGameState state;
@@ -251,6 +251,16 @@ TEST(GameFile, UnusableFilesAreRefusedClearly)
         ASSERT_FALSE(read.Ok()) << c.file;
         EXPECT_TRUE(read.Error().contains(Q(c.message))) << read.Error().toStdString();
         EXPECT_TRUE(state.Moves.empty()) << c.file;
+    }
+    // A stray NUL byte spoils its own game, not the file's others.
+    for (int number : {1, 2, 3}) {
+        TGameState state;
+        TFakeView view;
+        const TStatus opened = OpenGame(state, view, Fixture("stray_nul.pgn"), number);
+        EXPECT_EQ(opened.Ok(), number != 2) << number;
+        if (number == 2) {
+            EXPECT_TRUE(opened.Error().contains(Q("нулевой байт (строка 9 файла)"))) << opened.Error().toStdString();
+        }
     }
     // A pipe would be read without end.
     QTemporaryDir dir;

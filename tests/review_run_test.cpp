@@ -203,8 +203,7 @@ TEST(AnalysisRun, NeverReadyEngineDoesNotStallTheRun)
     EXPECT_EQ(f.Run(), TRunEnd::Completed);
     // With the full wait every time: 2 s at start, then 5 x 2 s for the half-move.
     EXPECT_LT(clock.elapsed(), 8000);
-    ASSERT_FALSE(f.view.Messages.isEmpty());
-    EXPECT_EQ(f.view.Messages[0], QString::fromUtf8(kEngineNotReady));
+    EXPECT_EQ(f.view.Messages, QStringList{QString::fromUtf8(kEngineNotReady)}) << "said once";
 }
 
 TEST(AnalysisRun, VeryLongVariation)

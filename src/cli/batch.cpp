@@ -89,8 +89,11 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         halfMovesLeft -= game->HalfMoves;
         if (end != TRunEnd::Completed) {
             failed = true;
-            std::fprintf(stderr, "Партия %d пропущена: %s\n", game->Number,
-                         (view.Messages.isEmpty() ? EndName(end) : view.Messages.last()).toUtf8().constData());
+            // The reason may name the game already ("Партия 3: ..."): it is named once.
+            QString reason = view.Messages.isEmpty() ? EndName(end) : view.Messages.last();
+            if (const QString named = QStringLiteral("Партия %1: ").arg(game->Number); reason.startsWith(named))
+                reason = reason.mid(named.size());
+            std::fprintf(stderr, "Партия %d пропущена: %s\n", game->Number, TerminalText(reason).toUtf8().constData());
         } else {
             const QByteArray annotated = AnnotatedPgn(state).toUtf8() + '\n';
             if (pgnToScreen)

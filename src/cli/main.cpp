@@ -119,6 +119,11 @@ int Review()
     link.Close();
     if (end == TRunEnd::NotStarted)
         return kBadInput;
+    if (end == TRunEnd::Stopped && mode == TRunMode::Rebuild)
+        view.ShowMessage(QStringLiteral("Сохранённый анализ неполон: в нём %1 из %2 полуходов партии "
+                                        "(--continue доанализирует остальные).")
+                             .arg(state.Searches.size())
+                             .arg(state.Moves.size()));
 
     // What was analysed is kept even when the run ended early, but never in
     // place of a file that holds more.

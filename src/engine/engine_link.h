@@ -59,6 +59,7 @@ public:
     // wait for it afterwards, so such an engine cannot stall a run; a new run
     // starts with the full wait again.
     void ForgetReadinessFailures() { readyFailed_ = false; }
+    bool ReadinessFailed() const { return readyFailed_; }
 
     // Runs while waiting for the engine, so a window can repaint and take clicks.
     void SetIdle(std::function<void()> idle) { idle_ = std::move(idle); }

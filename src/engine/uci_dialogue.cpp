@@ -180,12 +180,15 @@ TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, con
     if (ask.Lines != 0 && setup.Engine.MultiPv > 0)
         link.EngineCommand(QStringLiteral("setoption name MultiPV value %1").arg(std::max(1, lineCount)), TAwait::Nothing);
     for (int attempt = 0; attempt < 4; ++attempt) {
+        // An engine that is never ready is said to be so once in a run, not at every half-move.
+        const bool said = link.ReadinessFailed();
         const TLinesArray lines = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
         if (!Reachable(link))
             return {};
         if (Ready(lines))
             break;
-        message(QString::fromUtf8(kEngineNotReady));
+        if (!said)
+            message(QString::fromUtf8(kEngineNotReady));
     }
     link.EngineCommand(PositionCommand(moves, count, setup.StartFen), TAwait::Nothing);
     if (setup.Engine.Has(QStringLiteral("Clear Hash")))

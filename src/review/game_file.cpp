@@ -70,6 +70,21 @@ void TakeStart(TGameState& state, const TFenPosition& start)
     ResetHistory(state.History, start.Board);
 }
 
+// The lines of a game; refused when a NUL byte stands in them (a stray one
+// spoils its own game, not the file's others).
+TResult<QStringList> GameTextOf(const TTextLines& lines, const TGameEntry& game, int number, bool fromText)
+{
+    QStringList text = lines.Mid(game.FirstLine, game.EndLine - game.FirstLine);
+    for (qsizetype k = 0; k < text.size(); ++k)
+        if (text[k].contains(QChar(0)))
+            return TError{QStringLiteral("Партия %1: в её тексте нулевой байт (строка %2 %3), "
+                                         "а PGN — текстовый формат: партия повреждена и не читается.")
+                              .arg(number)
+                              .arg(game.FirstLine + k + 1)
+                              .arg(fromText ? QStringLiteral("её текста") : QStringLiteral("файла"))};
+    return text;
+}
+
 // What the text area shows: the whole file, or only the chosen game when the
 // file holds several.
 QStringList EchoedLines(const TTextLines& lines, const std::vector<TGameEntry>& games, const TGameEntry& game)
@@ -96,7 +111,10 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     if (!chosen)
         return Refuse(view, chosen.Error());
     state.GameNumber = gameNumber;
-    state.GameText = lines.Mid(chosen.Value().FirstLine, chosen.Value().EndLine - chosen.Value().FirstLine);
+    const TResult<QStringList> text = GameTextOf(lines, chosen.Value(), gameNumber, fromText);
+    if (!text)
+        return Refuse(view, text.Error());
+    state.GameText = text.Value();
     view.SetMemo(EchoedLines(lines, games, chosen.Value()));
     if (!fromText)
         state.Games = std::move(games);
@@ -154,7 +172,10 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     const TResult<TGameEntry> chosen = ChosenGame(games, state.GameFromText ? 1 : state.GameNumber);
     if (!chosen)
         return Refuse(view, chosen.Error());
-    state.GameText = lines.Mid(chosen.Value().FirstLine, chosen.Value().EndLine - chosen.Value().FirstLine);
+    const TResult<QStringList> text = GameTextOf(lines, chosen.Value(), state.GameNumber, state.GameFromText);
+    if (!text)
+        return Refuse(view, text.Error());
+    state.GameText = text.Value();
     view.SetMemo(EchoedLines(lines, games, chosen.Value()));
     const TResult<TFenPosition> start = GameStart(chosen.Value().Tags, state.GameNumber);
     if (!start)

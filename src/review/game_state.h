@@ -33,6 +33,7 @@ struct TGameState {
     QString StartFen;               // the set-up start as the engine gets it; empty for the standard start
     QStringList GameText;           // the chosen game's lines as last read
     bool GameFromText = false;      // runs read the game from GameText, not the path (a saved review, a batch)
+    QString Source;                 // the game file a reopened saved review was made from
     std::vector<TKeptSearches> Searches;  // of the half-moves analysed, in order
     bool ReviewSaved = true;        // false once a run has analysed something not yet saved
     TMoveArena Records;  // owns every move record of the current run

@@ -140,7 +140,7 @@ QByteArray SavedReviewBytes(const TGameState& state)
                                {QStringLiteral("threads"), state.Engine.Threads},
                                {QStringLiteral("hashMb"), state.Engine.HashMb}};
     const QJsonObject root{{QStringLiteral("program"), QStringLiteral("Ладьевид " LADYEVID_VERSION)},
-                           {QStringLiteral("source"), state.GameFromText ? QString() : state.Path},
+                           {QStringLiteral("source"), state.GameFromText ? state.Source : state.Path},
                            {QStringLiteral("gameNumber"), state.GameNumber},
                            {QStringLiteral("game"), Strings(state.GameText)},
                            {QStringLiteral("start"), SearchStart(state)},
@@ -177,6 +177,7 @@ TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& pat
     state.SearchMs = review.SearchMs;
     state.SearchNodes = review.SearchNodes;
     state.Scheme = review.Scheme;
+    state.Source = review.Source;
     state.Engine.Threads = review.Engine.Threads;
     state.Engine.HashMb = review.Engine.HashMb;
     state.Searches = std::move(review.Searches);

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The most NUL bytes a text file may hold and still be read as text.
+constexpr qsizetype kStrayNulBytes = 16;
+
 // Code page 1251, bytes 0x80 to 0xBF; 0xC0..0xFF are А..я in order.
 const char16_t kCp1251High[64] = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
@@ -131,7 +134,9 @@ TResult<TTextLines> ReadTextLines(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return TError{QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString())};
-    if (bytes.contains('\0'))
+    // A binary file has NUL bytes all through it; a text file may have a stray
+    // one, which spoils only the game it stands in (refused when that game is opened).
+    if (bytes.count('\0') > kStrayNulBytes)
         return TError{QStringLiteral("Файл «%1» не текстовый (в нём есть нулевые байты): это не партия "
                                      "в формате PGN и не файл правил.")
                           .arg(path)};
