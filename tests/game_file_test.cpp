@@ -131,6 +131,7 @@ TEST(PgnTags, Table)
         {"[WhiteElo \"70000\"]", "Игрок 1 - Игрок 2", ", , "},
         {"[WhiteElo \"-1\"][BlackElo \"2800\"]", "Игрок 1 - Игрок 2 (2800)", ", , "},
         {"[Event \"Open\"]\n[Site \"Riga\"]\n[Date \"2001.01.02\"]", "Игрок 1 - Игрок 2", "Open, Riga, 2001.01.02"},
+        {"[Event \"A long\nname\"]\n[Site \"Riga\"]\n[Black \"Duke\nKarl\"]", "Игрок 1 - Duke Karl", "A long name, Riga, "},
     };
     for (const Case& c : cases) {
         const TGameTags tags = ReadTags(TTextLines(Q(c.lines)));
@@ -251,6 +252,21 @@ TEST(GameFile, UnusableFilesAreRefusedClearly)
         ASSERT_FALSE(read.Ok()) << c.file;
         EXPECT_TRUE(read.Error().contains(Q(c.message))) << read.Error().toStdString();
         EXPECT_TRUE(state.Moves.empty()) << c.file;
+    }
+    // A comment left open ends where the next game's tags begin: that game is
+    // refused with both lines of the file named, the others read as usual.
+    {
+        TGameState state;
+        TFakeView view;
+        ASSERT_TRUE(OpenGame(state, view, Fixture("unclosed_comment_in_database.pgn"), 2).Ok());
+        const TStatus read = ReadGameMoves(state, view);
+        ASSERT_FALSE(read.Ok());
+        EXPECT_TRUE(read.Error().contains(Q("открытый в строке 11, не закрыт до начала следующей партии (строка 14)")))
+            << read.Error().toStdString();
+        EXPECT_EQ(state.Games.size(), 4u);
+        ASSERT_TRUE(OpenGame(state, view, Fixture("unclosed_comment_in_database.pgn"), 3).Ok());
+        ASSERT_TRUE(ReadGameMoves(state, view).Ok());
+        EXPECT_EQ(state.Moves.size(), 3u);
     }
     // A stray NUL byte spoils its own game, not the file's others.
     for (int number : {1, 2, 3}) {

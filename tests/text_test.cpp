@@ -11,6 +11,11 @@ TEST(Text, DecodesUtf8Cp1251AndBom)
     EXPECT_EQ(DecodeText("\xEF\xBB\xBF" + name.toUtf8()), name);
     EXPECT_EQ(DecodeText(EncodeCp1251(name)), name);
     EXPECT_EQ(EncodeCp1251(name).size(), name.size());
+    // A short UTF-8 name with three broken bytes among five letters stays UTF-8.
+    EXPECT_EQ(DecodeText(Q("Пе").toUtf8() + "\xff\xfe\xfd" + Q("тров").toUtf8()), Q("Пе\uFFFD\uFFFD\uFFFDтров"));
+    // Code page 1251 with a stray sequence that happens to be well-formed UTF-8 stays 1251.
+    const QString cp = Q("Чигорин, Шифферс — партия");
+    EXPECT_EQ(DecodeText(EncodeCp1251(cp)), cp);
 }
 
 TEST(Text, SplitsLinesAtLfAndCrLf)

@@ -1,5 +1,6 @@
 #include "review/move_text.h"
 
+#include <QRegularExpression>
 #include <array>
 
 namespace {
@@ -92,6 +93,14 @@ inline bool EndsToken(char16_t c)
     return c < 128 ? kEndsAsciiToken[c] : QChar::isSpace(c);
 }
 
+// A line that opens a game: one whole Event tag pair, the first tag of every
+// game a database writes.
+bool IsGameStartLine(QStringView line)
+{
+    static const QRegularExpression pair(QStringLiteral("^\\[Event\\s+\"[^\"]*\"\\]\\s*$"));
+    return line.startsWith(QLatin1String("[Event")) && pair.match(line).hasMatch();
+}
+
 class Scanner {
 public:
     explicit Scanner(bool keepMoves) : keepMoves_(keepMoves) {}
@@ -110,6 +119,17 @@ public:
             }
             if (!inComment_ && line.startsWith(QLatin1Char('%')))
                 continue;
+            // A comment left open runs into the next game: where a line is a
+            // whole Event tag after an empty line, the next game begins, as
+            // other readers take it, and this game is refused.
+            if (inComment_ && i > from && lines[i - 1].trimmed().isEmpty() && IsGameStartLine(line)) {
+                game_.EndLine = i;
+                game_.Error = QStringLiteral("Комментарий «{», открытый в строке %1, не закрыт до начала следующей "
+                                             "партии (строка %2); следующие партии читаются.")
+                                  .arg(openedAt_ + 1)
+                                  .arg(i + 1);
+                return std::move(game_);
+            }
             if (!inComment_ && variations_ == 0 && line.trimmed().startsWith(QLatin1Char('['))) {
                 if (moveTextSeen_) {
                     game_.EndLine = i;

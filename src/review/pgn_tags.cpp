@@ -37,7 +37,8 @@ TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
         QLatin1String("Event"), QLatin1String("Site"),  QLatin1String("Date"),     QLatin1String("FEN"),
         QLatin1String("Variant")};
     TGameTags tags;
-    for (qsizetype i = from; i < (to < 0 ? lines.size() : to); ++i) {
+    const qsizetype end = to < 0 ? lines.size() : to;
+    for (qsizetype i = from; i < end; ++i) {
         const QStringView line = lines[i];
         // One pass over the line's openers "[Name \"": the first opener of a
         // name in a line counts, and a later line replaces an earlier one.
@@ -55,8 +56,11 @@ TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
                 continue;
             seen[known - std::begin(names)] = true;
             const QStringView rest = line.mid(blank + 2);
-            const qsizetype end = rest.indexOf(QLatin1String("\"]"));
-            const QString v = end < 0 ? QString() : rest.left(end).toString();
+            const qsizetype close = rest.indexOf(QLatin1String("\"]"));
+            QString v = close < 0 ? QString() : rest.left(close).toString();
+            // A value broken over two lines: the line end counts as a blank.
+            if (const qsizetype next = i + 1 < end ? lines[i + 1].indexOf(QLatin1String("\"]")) : -1; close < 0 && next >= 0)
+                v = rest.toString() + QLatin1Char(' ') + lines[i + 1].left(next).toString();
             switch (TTag(known - std::begin(names))) {
             case White: tags.Players[0].Name = v; break;
             case Black: tags.Players[1].Name = v; break;

@@ -58,11 +58,15 @@ QString DecodeText(const QByteArray& bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    // A UTF-8 file with a few broken bytes stays UTF-8 (each broken byte
-    // becomes U+FFFD) rather than turning every name into mojibake.
+    // A UTF-8 file with broken bytes stays UTF-8 (each broken byte becomes
+    // U+FFFD) rather than turning every name into mojibake. Text in code page
+    // 1251 almost never holds a well-formed UTF-8 sequence (its letters are
+    // all 0xC0 and above, never a continuation byte), and nearly every one of
+    // its letters is a broken byte: the file is UTF-8 when its sequences are
+    // at least as many as its broken bytes.
     qsizetype valid = 0, invalid = 0;
     CountUtf8(bytes, valid, invalid);
-    if (valid > 0 && invalid * 10 <= valid)
+    if (valid > 0 && invalid <= valid)
         return QString::fromUtf8(bytes);
     text.clear();
     text.reserve(bytes.size());
