@@ -81,7 +81,7 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         state.DecimalSeparator = settings.DecimalSeparator;
         view.Messages.clear();
         const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
-        const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game->Number)
+        const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game->Number, game->FirstLine)
                                 ? RunAnalysis(state, view, link)
                                 : TRunEnd::NotStarted;
         ++done;

@@ -143,8 +143,9 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int 
 }
 
 TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, const QStringList& gameText,
-                     int gameNumber)
+                     int gameNumber, int firstLine)
 {
+    state.TextFirstLine = firstLine;
     if (state.Analyzing || state.Running)
         return TError{QStringLiteral("Идёт анализ.")};
     state.Path = path;
@@ -181,7 +182,7 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     if (!start)
         return Refuse(view, start.Error());
     TakeStart(state, start.Value());
-    const TFirstGame game = ReadFirstGame(lines, chosen.Value().FirstLine);
+    const TFirstGame game = ReadFirstGame(lines, chosen.Value().FirstLine, state.GameFromText ? state.TextFirstLine : 0);
     if (!game.Error.isEmpty())
         return Refuse(view, QStringLiteral("Партия %1: %2").arg(state.GameNumber).arg(game.Error));
     if (game.Moves.empty())

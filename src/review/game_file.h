@@ -14,9 +14,10 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int 
 
 // Opens a game from its own lines (a saved review's game, one game of a
 // batch), shown under `path`; `gameNumber` is its number in the file it came
-// from. Runs read it from those lines, not from the path.
+// from, and `firstLine` the line of that file its text starts at (0 when
+// unknown). Runs read it from those lines, not from the path.
 TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, const QStringList& gameText,
-                     int gameNumber);
+                     int gameNumber, int firstLine = 0);
 
 // The first half of a run: checks the path, resets the history and the move
 // list, echoes the file (or the chosen game of a file of several) and reads

@@ -34,6 +34,7 @@ struct TGameState {
     QStringList GameText;           // the chosen game's lines as last read
     bool GameFromText = false;      // runs read the game from GameText, not the path (a saved review, a batch)
     QString Source;                 // the game file a reopened saved review was made from
+    int TextFirstLine = 0;          // with GameFromText: the line of its file GameText starts at (0: unknown)
     std::vector<TKeptSearches> Searches;  // of the half-moves analysed, in order
     bool ReviewSaved = true;        // false once a run has analysed something not yet saved
     TMoveArena Records;  // owns every move record of the current run

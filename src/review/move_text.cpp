@@ -103,7 +103,7 @@ bool IsGameStartLine(QStringView line)
 
 class Scanner {
 public:
-    explicit Scanner(bool keepMoves) : keepMoves_(keepMoves) {}
+    explicit Scanner(bool keepMoves, int firstLine = 0) : keepMoves_(keepMoves), firstLine_(firstLine) {}
 
     TFirstGame Run(const TTextLines& lines, int from)
     {
@@ -126,8 +126,8 @@ public:
                 game_.EndLine = i;
                 game_.Error = QStringLiteral("Комментарий «{», открытый в строке %1, не закрыт до начала следующей "
                                              "партии (строка %2); следующие партии читаются.")
-                                  .arg(openedAt_ + 1)
-                                  .arg(i + 1);
+                                  .arg(firstLine_ + openedAt_ + 1)
+                                  .arg(firstLine_ + i + 1);
                 return std::move(game_);
             }
             if (!inComment_ && variations_ == 0 && line.trimmed().startsWith(QLatin1Char('['))) {
@@ -147,10 +147,10 @@ public:
         }
         if (!ended_ && inComment_)
             game_.Error = QStringLiteral("Комментарий «{», открытый в строке %1, не закрыт до конца файла.")
-                              .arg(openedAt_ + 1);
+                              .arg(firstLine_ + openedAt_ + 1);
         else if (!ended_ && variations_ > 0)
             game_.Error = QStringLiteral("Вариант «(», открытый в строке %1, не закрыт до конца файла.")
-                              .arg(openedAt_ + 1);
+                              .arg(firstLine_ + openedAt_ + 1);
         return std::move(game_);
     }
 
@@ -217,6 +217,7 @@ private:
     const bool keepMoves_;
     TFirstGame game_;
     std::size_t moveCount_ = 0;
+    int firstLine_ = 0;  // the line of the file the scanned lines start at
     bool inComment_ = false;
     int variations_ = 0;
     int openedAt_ = 0;  // the line of the comment or outermost variation still open
@@ -229,9 +230,9 @@ public:
 
 }  // namespace
 
-TFirstGame ReadFirstGame(const TTextLines& lines, int from)
+TFirstGame ReadFirstGame(const TTextLines& lines, int from, int firstLine)
 {
-    return Scanner(true).Run(lines, from);
+    return Scanner(true, firstLine).Run(lines, from);
 }
 
 TGameExtent MeasureGame(const TTextLines& lines, int from)

@@ -39,5 +39,6 @@ struct TGameExtent {
 };
 TGameExtent MeasureGame(const TTextLines& lines, int from);
 
-// Reads the game that starts at line `from`.
-TFirstGame ReadFirstGame(const TTextLines& lines, int from = 0);
+// Reads the game that starts at line `from`. The lines its messages name are
+// counted from `firstLine`, the line of its file the given lines start at.
+TFirstGame ReadFirstGame(const TTextLines& lines, int from = 0, int firstLine = 0);
