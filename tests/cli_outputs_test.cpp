@@ -211,3 +211,14 @@ TEST(CliOutputs, EndlessEngineLineKeepsTheJsonWhole)
     ASSERT_TRUE(doc.isObject());
     EXPECT_TRUE(run.Out.contains("\"cut\":true")) << "the tree is cut where it gets too deep";
 }
+
+// Rules named on the command line and not readable end the run before it
+// starts, instead of a review with blank commentary.
+TEST(CliOutputs, NamedRulesThatCannotBeReadAreRefused)
+{
+    TWorkspace w;
+    const TCliRun run = RunCli(w.Review({QStringLiteral("--annotations"), w.Path("missing.txt"), w.game}));
+    EXPECT_EQ(run.Code, 2);
+    EXPECT_TRUE(run.Err.contains("missing.txt")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.isEmpty());
+}
