@@ -16,7 +16,7 @@ TResult<QByteArray> InflateCapped(const QByteArray& compressed, qsizetype cap)
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData() + kSizeHeader));
     stream.avail_in = uInt(compressed.size() - kSizeHeader);
     QByteArray out;
-    std::array<char, 64 * 1024> chunk{};
+    std::array<char, std::size_t{64} * 1024> chunk{};
     int status = Z_OK;
     while (status == Z_OK) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
@@ -25,7 +25,7 @@ TResult<QByteArray> InflateCapped(const QByteArray& compressed, qsizetype cap)
         const qsizetype produced = qsizetype(chunk.size()) - qsizetype(stream.avail_out);
         if (out.size() + produced > cap) {
             inflateEnd(&stream);
-            return TError{QStringLiteral("распакованные данные больше %1 МиБ").arg(cap / (1024 * 1024))};
+            return TError{QStringLiteral("распакованные данные больше %1 МиБ").arg(cap / (qsizetype{1024} * 1024))};
         }
         out.append(chunk.data(), produced);
     }
