@@ -295,6 +295,43 @@ TEST(AnalysisRun, EngineFaultsAreTheEngines)
     EXPECT_EQ(f.view.Messages.size(), 1) << "one notice for the line passed over";
 }
 
+// A move that leaves its own king in check is never reviewed: the run ends
+// naming it before anything of it reaches the engine.
+TEST(AnalysisRun, MovesIntoCheckAreRefused)
+{
+    struct TCase {
+        const char* fen;
+        const char* move;
+    };
+    const TCase cases[] = {
+        {"4k3/8/8/8/8/8/r7/4K3 w - - 0 1", "Ke2"},      // along a rank
+        {"3rk3/8/8/8/8/8/8/4K3 w - - 0 1", "Kd1"},      // along a file
+        {"4k3/8/8/8/1b6/8/8/4K3 w - - 0 1", "Kd2"},     // along a diagonal
+        {"4k3/8/8/8/5n2/8/8/4K3 w - - 0 1", "Ke2"},     // by a knight
+        {"4k3/8/8/8/8/4p3/8/4K3 w - - 0 1", "Kd2"},     // by a pawn
+        {"4r1k1/8/8/8/8/8/4N3/4K3 w - - 0 1", "Nc3"},   // out of a pin
+    };
+    QTemporaryDir dir;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.move);
+        const QString path = dir.filePath(QStringLiteral("game.pgn"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("[SetUp \"1\"]\n[FEN \"%1\"]\n\n1. %2 *\n")
+                       .arg(QLatin1String(c.fen), QLatin1String(c.move))
+                       .toUtf8());
+        file.close();
+        QTemporaryDir logDir;
+        const QString log = logDir.filePath(QStringLiteral("engine.log"));
+        TRunFixture f("one_move.pgn", "basic.script", log);
+        ASSERT_TRUE(OpenGame(f.state, f.view, path).Ok());
+        EXPECT_EQ(f.Run(), TRunEnd::NoMatch);
+        ASSERT_EQ(f.view.Messages.size(), 1);
+        EXPECT_TRUE(f.view.Messages[0].contains(Q("невозможен"))) << f.view.Messages[0].toStdString();
+        EXPECT_TRUE(Dialogue(log).filter(QStringLiteral("> go")).isEmpty()) << "nothing of it reaches the engine";
+    }
+}
+
 TEST(AnalysisRun, EmptyPathAndRunningRunDoNothing)
 {
     TGameState state;

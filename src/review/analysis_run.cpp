@@ -2,6 +2,7 @@
 
 #include "annotations/move_label.h"
 #include "chess/board_view.h"
+#include "chess/legal_moves.h"
 #include "chess/move_notation.h"
 #include "chess/move_search.h"
 #include "engine/engine_output.h"
@@ -189,13 +190,21 @@ private:
     TRunEnd end_ = TRunEnd::EngineError;
 };
 
+// The legal moves the played move's text stands for on our own board (a
+// move that leaves its king in check is none of them).
+QStringList LegalPlayedCoords(const TMove& move, const TParseInput& input)
+{
+    return LegalCoordsForSan(move.San, input.Position, move.Side,
+                             input.Previous != nullptr ? input.Previous->Coord.str() : QString());
+}
+
 // The played move's coordinate move: as recognised among the engine's lines,
 // else the one legal move its text stands for; empty when there is none.
-QString PlayedCoord(const TMove& move, const TBoard& position)
+QString PlayedCoord(const TMove& move, const TParseInput& input)
 {
     if (!move.Coord.isEmpty())
         return move.Coord;
-    const QStringList coords = CoordsForSan(move.San, position, move.Side);
+    const QStringList coords = LegalPlayedCoords(move, input);
     return coords.size() == 1 ? coords[0] : QString();
 }
 
@@ -219,7 +228,7 @@ bool Ambiguous(const TMove& move, const TBoard& position, TReviewView& view)
 TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const TParseInput& input)
 {
     TMove& move = *state.Moves[std::size_t(i)];
-    const QStringList coords = CoordsForSan(move.San, input.Position, move.Side);
+    const QStringList coords = LegalPlayedCoords(move, input);
     if (coords.isEmpty() || move.Candidates.empty())
         return TRunEnd::NoMatch;
     const std::optional<TLinesArray> alone = source.Search(state.Moves, i, FollowUpAsk(state.Scheme, coords));
@@ -248,6 +257,13 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
     TMove* previous = i > 0 ? state.Moves[std::size_t(i - 1)] : nullptr;
     const TParseInput input{position, previous, state.Records, message};
     TRunEnd end = TRunEnd::Completed;
+    // A move the text names plainly but that leaves its own king in check is
+    // not played at all: nothing of it goes to the engine.
+    if (!CoordsForSan(move.San, position, move.Side).isEmpty() && LegalPlayedCoords(move, input).isEmpty()) {
+        view.ShowMessage(QStringLiteral("Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
+                             .arg(HalfMoveName(move)));
+        return TRunEnd::NoMatch;
+    }
     try {
         const std::optional<TLinesArray> lines = source.Search(state.Moves, i, BroadAsk(state.Scheme));
         if (!lines)
@@ -266,7 +282,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
             move.Coord = QString();
             return TRunEnd::NoMatch;
         }
-        const QString played = PlayedCoord(move, position);
+        const QString played = PlayedCoord(move, input);
         // A forced move needs no deeper look: there is nothing to compare it with.
         const QStringList deepest = DeepestMoves(move.Candidates);
         if (state.Scheme == TSearchScheme::Deep && !played.isEmpty() && deepest.size() > 1) {
