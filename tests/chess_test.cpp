@@ -190,7 +190,8 @@ TEST(Fen, StrictReading)
         {"4k3/8/8/8/8/8/8/4K3 w KK - 0 1", "права на рокировку"},
         {"4k3/8/8/8/4P3/8/8/4K3 b - e6 0 1", "взятия на проходе"},
         {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", "счётчик полуходов"},
-        {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", "номер хода"},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", nullptr},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 -1", "номер хода"},
         {"4k3/8/8/8/8/8/8/4KR2 w - - 0 1", nullptr},
         {"4k3/8/8/8/8/8/8/4R1K1 w - - 0 1", "под шахом"},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNRQ w KQkq - 0 1", "больше восьми полей"},
@@ -209,6 +210,8 @@ TEST(Fen, StrictReading)
             EXPECT_TRUE(p.Error().contains(Q(c.error))) << c.fen << ": " << p.Error().toStdString();
         }
     }
+    EXPECT_EQ(ParseFen(QStringLiteral("4k3/8/8/8/8/8/8/4K3 w - - 0 0")).Value().Text,
+              QStringLiteral("4k3/8/8/8/8/8/8/4K3 w - - 0 1")) << "move 0 is read and passed on as move 1";
     const TFenPosition start = ParseFen(QString::fromLatin1(kStandardStartFen)).Value();
     EXPECT_EQ(start.Board, InitialBoard());
     EXPECT_EQ(start.MoveNumber, 1);

@@ -168,6 +168,11 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
     if (!ok || p.HalfMoveClock < 0)
         return Wrong(QStringLiteral("счётчик полуходов «%1»").arg(fields[4]));
     p.MoveNumber = fields[5].toInt(&ok);
+    // Puzzle files often write move 0; every reader takes it as move 1.
+    if (ok && p.MoveNumber == 0) {
+        p.MoveNumber = 1;
+        p.Text = QStringList(fields.mid(0, 5)).join(QLatin1Char(' ')) + QStringLiteral(" 1");
+    }
     if (!ok || p.MoveNumber < 1 || p.MoveNumber > 9999)
         return Wrong(QStringLiteral("номер хода «%1»").arg(fields[5]));
 
