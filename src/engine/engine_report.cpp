@@ -103,7 +103,8 @@ TReadReports ReadReports(const QStringList& lines, const TMessageSink& message)
             read.Reports.push_back(std::move(*r));
             read.Lines.push_back(i);
         } else if (!wrong.isEmpty()) {
-            firstWrong = wrongLines++ == 0 ? wrong : firstWrong;
+            if (wrongLines++ == 0)
+                firstWrong = wrong;
         }
     }
     if (wrongLines > 0 && read.Reports.empty())
