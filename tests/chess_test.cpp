@@ -186,8 +186,8 @@ TEST(Fen, StrictReading)
         {"rnbq1bnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQ - 0 1", "ровно один король"},
         {"4k3/8/8/8/8/8/8/4K2P w - - 0 1", "пешка на 1-й"},
         {"4k3/8/8/8/8/8/8/4K3 x - - 0 1", "очередь хода"},
-        {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "рокировку «K»"},
         {"4k3/8/8/8/8/8/8/4K3 w KK - 0 1", "права на рокировку"},
+        {"4k3/8/8/8/8/8/8/4K3 w Kx - 0 1", "права на рокировку"},
         {"4k3/8/8/8/4P3/8/8/4K3 b - e6 0 1", "взятия на проходе"},
         {"4k3/8/8/8/8/8/8/4K3 w - - -1 1", "счётчик полуходов"},
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", nullptr},
@@ -213,8 +213,36 @@ TEST(Fen, StrictReading)
     EXPECT_EQ(ParseFen(QStringLiteral("4k3/8/8/8/8/8/8/4K3 w - - 0 0")).Value().Text,
               QStringLiteral("4k3/8/8/8/8/8/8/4K3 w - - 0 1")) << "move 0 is read and passed on as move 1";
     const TFenPosition start = ParseFen(QString::fromLatin1(kStandardStartFen)).Value();
+    EXPECT_TRUE(start.DroppedCastling.isEmpty());
     EXPECT_EQ(start.Board, InitialBoard());
     EXPECT_EQ(start.MoveNumber, 1);
+}
+
+// Castling rights the pieces cannot have are dropped, as other readers do,
+// and named; the engine gets the position without them.
+TEST(Fen, CastlingRightsThatNoLongerFitAreDropped)
+{
+    struct Case {
+        const char* fen;
+        bool chess960;
+        const char* dropped;
+        const char* text;  // the position as the engine gets it
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", false, "K", "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+        {"r3k3/8/8/8/8/8/8/R3K2R w KQkq - 3 20", false, "k", "r3k3/8/8/8/8/8/8/R3K2R w KQq - 3 20"},
+        {"rnbqkbn1/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1", false, "k",
+         "rnbqkbn1/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR b KQq - 0 1"},
+        {"1r4k1/8/8/8/8/8/8/1RK4R w Hh - 0 1", true, "h", "1r4k1/8/8/8/8/8/8/1RK4R w H - 0 1"},
+        {"1r4k1/8/8/8/8/8/8/1RK5 w KQkq - 0 1", true, "Kk", "1r4k1/8/8/8/8/8/8/1RK5 w Qq - 0 1"},
+        {"1r4k1/8/8/8/8/8/8/1RK4R w HBb - 0 1", true, "", "1r4k1/8/8/8/8/8/8/1RK4R w HBb - 0 1"},
+    };
+    for (const Case& c : cases) {
+        const TResult<TFenPosition> p = ParseFen(QString::fromLatin1(c.fen), c.chess960);
+        ASSERT_TRUE(p.Ok()) << c.fen << ": " << p.Error().toStdString();
+        EXPECT_EQ(p.Value().DroppedCastling, QString::fromLatin1(c.dropped)) << c.fen;
+        EXPECT_EQ(p.Value().Text, QString::fromLatin1(c.text)) << c.fen;
+    }
 }
 
 // Chess960 castling as engines write it: the king onto its own rook.
@@ -232,6 +260,5 @@ TEST(Chess960, CastlingByTheKingOntoItsRook)
 
     EXPECT_TRUE(ParseFen(QStringLiteral("1r4k1/8/8/8/8/8/8/1RK4R w HBb - 0 1"), true).Ok());
     EXPECT_TRUE(ParseFen(QStringLiteral("1r4kr/8/8/8/8/8/8/1RK4R w KQk - 0 1"), true).Ok());
-    EXPECT_FALSE(ParseFen(QStringLiteral("1r4k1/8/8/8/8/8/8/1RK4R w Hh - 0 1"), true).Ok()) << "no rook on h8";
     EXPECT_FALSE(ParseFen(QStringLiteral("1r4k1/8/8/8/8/8/8/1RK4R w HB - 0 1"), false).Ok()) << "letters only in Chess960";
 }

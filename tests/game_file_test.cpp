@@ -1,4 +1,7 @@
 #include "review/game_file.h"
+#include "chess/fen.h"
+#include "chess/legal_moves.h"
+#include "chess/board.h"
 #include "review/move_text.h"
 #include "review/pgn_tags.h"
 #include "chess/board_view.h"
@@ -104,6 +107,8 @@ TEST(MoveText, LineExamples)
         {"1. e4 e5 ; 2. d4 is a comment\n2. Nf3", "e4 e5 Nf3"},
         {" [Event \"x\"]\n1. e4", "e4"},
         {"1. O-O-O+ 0-0", "O-O-O+ 0-0"},
+        // Null moves, however written, and the bare "0000" that is no move number.
+        {"1. e4 -- 2. Z0 d5 3. 0000 3... 0000", "e4 -- -- d5 -- --"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Sans(ReadFirstGame(TTextLines(QString::fromLatin1(c.text))).Moves),
@@ -199,6 +204,83 @@ TEST(GameFile, SeveralGamesInOneFile)
 
     const TStatus missing = OpenGame(state, view, Fixture("two_games.pgn"), 3);
     EXPECT_EQ(missing.Error(), Q("В файле партий: 2. Партии номер 3 в нём нет."));
+}
+
+// A tag section with no moves, a joined file's byte-order mark and a second
+// Event tag each end a game: the tags are never read as moves.
+TEST(GameFile, TagSectionsWithoutMovesAreGamesOfTheirOwn)
+{
+    const TResult<TTextLines> lines = ReadTextLines(Fixture("tags_only_games.pgn"));
+    ASSERT_TRUE(lines.Ok());
+    const std::vector<TGameEntry> games = IndexGames(lines.Value());
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0].HalfMoves, 0);
+    EXPECT_EQ(games[1].Tags.Event, QStringLiteral("After a joined file's byte-order mark"));
+    EXPECT_EQ(games[1].HalfMoves, 0);
+    EXPECT_EQ(games[2].Tags.Players[0].Name, QStringLiteral("E"));
+    EXPECT_EQ(games[2].HalfMoves, 2);
+    for (int number : {1, 2}) {
+        TGameState state;
+        TFakeView view;
+        ASSERT_TRUE(OpenGame(state, view, Fixture("tags_only_games.pgn"), number).Ok());
+        EXPECT_FALSE(ReadGameMoves(state, view).Ok());
+        EXPECT_EQ(view.Messages, QStringList{QString::fromUtf8(kNoMovesMessage)});
+    }
+}
+
+// Long algebraic as converters write it (pgn-extract -Wlalg, -Welalg, -Wuci):
+// every half-move stands for the one legal move the standard text names.
+TEST(MoveText, CoordinateNotationsNameTheSameMoves)
+{
+    const auto coords = [](const char* file) {
+        QStringList all;
+        const TResult<TTextLines> lines = ReadTextLines(Fixture(file));
+        EXPECT_TRUE(lines.Ok()) << file;
+        for (const TGameEntry& game : IndexGames(lines.Value())) {
+            const QString fen = game.Tags.Fen.isEmpty() ? QString::fromLatin1(kStandardStartFen) : game.Tags.Fen;
+            TBoard board = ParseFen(fen).Value().Board;
+            int side = ParseFen(fen).Value().SideToMove;
+            QString last;
+            for (const TMoveText& move : ReadFirstGame(lines.Value(), game.FirstLine).Moves) {
+                const QStringList legal = LegalCoordsForSan(move.San, board, side, last);
+                EXPECT_EQ(legal.size(), 1) << file << " " << move.San.toStdString();
+                if (legal.size() != 1)
+                    return all;
+                last = legal[0];
+                all << last;
+                ApplyMove(last, board);
+                side = 1 - side;
+            }
+        }
+        return all;
+    };
+    const QStringList standard = coords("coordinates_san.pgn");
+    ASSERT_EQ(standard.size(), 23);
+    EXPECT_TRUE(standard.contains(QStringLiteral("e8c8")) && standard.contains(QStringLiteral("e7e8q")));
+    for (const char* file : {"coordinates_lalg.pgn", "coordinates_elalg.pgn", "coordinates_uci.pgn"})
+        EXPECT_EQ(coords(file), standard) << file;
+}
+
+// What a run's reading of the moves refuses, and what it only notes.
+TEST(GameFile, NullMovesAreRefusedAndUnfitCastlingRightsNoted)
+{
+    struct Case {
+        const char* file;
+        bool read;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"null_move.pgn", false, "ход 2... — нулевой ход"},
+        {"fen_castling_dropped.pgn", true, "права на рокировку «k» из тега FEN не подходят к расстановке"},
+    };
+    for (const Case& c : cases) {
+        TGameState state;
+        TFakeView view;
+        ASSERT_TRUE(OpenGame(state, view, Fixture(c.file)).Ok()) << c.file;
+        EXPECT_EQ(ReadGameMoves(state, view).Ok(), c.read) << c.file;
+        ASSERT_EQ(view.Messages.size(), 1) << c.file;
+        EXPECT_TRUE(view.Messages[0].contains(Q(c.message))) << view.Messages[0].toStdString();
+    }
 }
 
 // A large file is indexed in parts at once; a part that starts on what only

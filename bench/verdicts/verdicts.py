@@ -16,7 +16,7 @@ set, the review's mean depth of the played move's score, its wall time, the
 accuracy of each side and the marks of 1. e4 and 1. d4.
 
     bench/verdicts/verdicts.py [--cli build/src/cli/ladyevid-cli] [--movetime MS | --nodes N]
-                               [--search deep|broad] [--jobs K] [--set tune|check|all]
+                               [--search deep|broad] [--jobs K] [--set tune|check|all] [GAME.pgn ...]
 """
 import argparse
 import collections
@@ -71,9 +71,10 @@ def main():
     ap.add_argument('--search', default='deep')
     ap.add_argument('--jobs', type=int, default=2)
     ap.add_argument('--set', default='all', choices=['tune', 'check', 'all'])
+    ap.add_argument('games', nargs='*', help='games of games/ to review (default: the set)')
     args = ap.parse_args()
     budget = ['--nodes', str(args.nodes)] if args.nodes else ['--movetime', str(args.movetime)]
-    games = {'tune': TUNE, 'check': CHECK, 'all': TUNE + CHECK}[args.set]
+    games = args.games or {'tune': TUNE, 'check': CHECK, 'all': TUNE + CHECK}[args.set]
     ref = reference()
     totals = collections.Counter()
     print(f'budget {" ".join(budget)}, search {args.search}, jobs {args.jobs}')
@@ -103,13 +104,14 @@ def main():
             if move['depth'] < 200:  # a forced move is reported at the engine's maximum depth
                 depths.append(move['depth'])
             if flagged != r['mistake']:
-                wrong.append(('+' if flagged else '-') + move['label'])
+                wrong.append(('+' if flagged else '-') + move['label'] +
+                             f' (loss {capped(best) - capped(move["score"])} against {r["loss"]})')
         acc = doc.get('accuracy', {})
         print(f'{game:36} half-moves {len(doc["moves"]):3}  mistakes {c["mistakes"]:2}  flagged {c["flagged"]:2}'
               f'  right {c["hit"]:2}  ??? lost {c["lost"]}  depth {sum(depths) / len(depths):5.1f}  wall {wall:6.1f} s'
               f'  accuracy W {acc.get("white", {}).get("accuracy", 0):.1f} B {acc.get("black", {}).get("accuracy", 0):.1f}')
         if wrong:
-            print('    differs (+ flagged only by the review, - missed): ' + ', '.join(wrong))
+            print('    differs (+ flagged only by the review, - missed; loss by the review against the reference): ' + ', '.join(wrong))
         first = doc['moves'][0]
         if first['coord'] in ('e2e4', 'd2d4') and quality(first['marks']):
             print(f'    1. {first["san"]} marked {quality(first["marks"])}')

@@ -62,28 +62,40 @@ std::optional<QString> Unreachable(const TBoard& board, int sideToMove)
 
 namespace {
 
-// Chess960 castling rights: K/Q (the outermost rook on that side) or a file letter.
-std::optional<QString> Check960Castling(const TBoard& board, const QString& rights)
+// Whether a castling right fits the pieces: the king on its first rank (on e1
+// or e8 in standard chess) and a rook of its colour on that side (on the
+// corner in standard chess; the outermost one for K/Q, or the named file, in
+// Chess960).
+bool CastlingFits(const TBoard& board, QChar right, bool chess960)
+{
+    const bool white = right.isUpper();
+    const int rank = white ? 1 : 8;
+    const char king = white ? 'K' : 'k', rook = white ? 'R' : 'r';
+    const char letter = char(right.toUpper().unicode());
+    if (!chess960)
+        return board.at('e', rank) == king && board.at(letter == 'K' ? 'h' : 'a', rank) == rook;
+    char kingFile = 0;
+    for (char f = 'a'; f <= 'h'; ++f)
+        if (board.at(f, rank) == king)
+            kingFile = f;
+    bool found = false;
+    for (char f = 'a'; f <= 'h' && kingFile != 0; ++f) {
+        const bool side = letter == 'K' ? f > kingFile : letter == 'Q' ? f < kingFile : f == char(letter - 'A' + 'a');
+        found = found || (side && f != kingFile && board.at(f, rank) == rook);
+    }
+    return found;
+}
+
+// A castling field's letters: KQkq, and in Chess960 also rook files (A-H, a-h), each once.
+bool CastlingLetters(const QString& rights, bool chess960)
 {
     for (QChar c : rights) {
-        const bool white = c.isUpper();
-        const int rank = white ? 1 : 8;
-        const char king = white ? 'K' : 'k', rook = white ? 'R' : 'r';
-        char kingFile = 0;
-        for (char f = 'a'; f <= 'h'; ++f)
-            if (board.at(f, rank) == king)
-                kingFile = f;
         const char letter = char(c.toUpper().unicode());
-        bool found = false;
-        for (char f = 'a'; f <= 'h' && kingFile != 0; ++f) {
-            const bool side = letter == 'K' ? f > kingFile : letter == 'Q' ? f < kingFile : f == char(letter - 'A' + 'a');
-            found = found || (side && f != kingFile && board.at(f, rank) == rook);
-        }
-        if (rights.count(c) > 1 || !(QStringLiteral("KQ").contains(c.toUpper()) || (letter >= 'A' && letter <= 'H')) ||
-            !found)
-            return QStringLiteral("право на рокировку «%1» без короля и ладьи на своих местах").arg(c);
+        const bool known = letter == 'K' || letter == 'Q' || (chess960 && letter >= 'A' && letter <= 'H');
+        if (rights.count(c) > 1 || !known || c.unicode() > 127)
+            return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 }  // namespace
@@ -133,23 +145,17 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
 
     p.Castling = fields[2];
     p.Chess960 = chess960;
-    if (chess960 && p.Castling != QLatin1String("-")) {
-        if (const std::optional<QString> wrong = Check960Castling(p.Board, p.Castling))
-            return Wrong(*wrong);
-    } else if (p.Castling != QLatin1String("-")) {
-        struct Right { QChar Letter; char King, Rook; char RookFile; int Rank; };
-        const Right rights[] = {{QLatin1Char('K'), 'K', 'R', 'h', 1}, {QLatin1Char('Q'), 'K', 'R', 'a', 1},
-                                {QLatin1Char('k'), 'k', 'r', 'h', 8}, {QLatin1Char('q'), 'k', 'r', 'a', 8}};
+    if (p.Castling != QLatin1String("-")) {
+        if (!CastlingLetters(p.Castling, chess960))
+            return Wrong(QStringLiteral("права на рокировку «%1»").arg(p.Castling));
+        QString kept;
         for (QChar c : p.Castling)
-            if (p.Castling.count(c) > 1 || !QStringLiteral("KQkq").contains(c))
-                return Wrong(QStringLiteral("права на рокировку «%1»").arg(p.Castling));
-        for (const Right& r : rights)
-            if (p.Castling.contains(r.Letter) &&
-                (p.Board.at('e', r.Rank) != r.King || p.Board.at(r.RookFile, r.Rank) != r.Rook))
-                return Wrong(QStringLiteral("право на рокировку «%1» без короля на e%2 и ладьи на %3%2")
-                                 .arg(r.Letter)
-                                 .arg(r.Rank)
-                                 .arg(QChar(r.RookFile)));
+            (CastlingFits(p.Board, c, chess960) ? kept : p.DroppedCastling) += c;
+        if (!p.DroppedCastling.isEmpty()) {
+            p.Castling = kept.isEmpty() ? QStringLiteral("-") : kept;
+            p.Text = QStringList(fields.mid(0, 2)).join(QLatin1Char(' ')) + QLatin1Char(' ') + p.Castling +
+                     QLatin1Char(' ') + QStringList(fields.mid(3)).join(QLatin1Char(' '));
+        }
     }
 
     p.EnPassant = fields[3];
@@ -171,7 +177,8 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
     // Puzzle files often write move 0; every reader takes it as move 1.
     if (ok && p.MoveNumber == 0) {
         p.MoveNumber = 1;
-        p.Text = QStringList(fields.mid(0, 5)).join(QLatin1Char(' ')) + QStringLiteral(" 1");
+        p.Text.chop(fields[5].size());
+        p.Text += QLatin1Char('1');
     }
     if (!ok || p.MoveNumber < 1 || p.MoveNumber > 9999)
         return Wrong(QStringLiteral("номер хода «%1»").arg(fields[5]));

@@ -14,13 +14,16 @@ struct TFenPosition {
     QString EnPassant;   // a square or "-"
     int HalfMoveClock = 0;
     int MoveNumber = 1;
-    QString Text;        // the six fields as read, one blank between them
+    QString Text;        // the six fields, one blank between them, as the engine gets them
     bool Chess960 = false;
+    QString DroppedCastling;  // rights the text gave that the pieces cannot have, dropped
 };
 
 // In Chess960 the castling rights may also name the rook's file (Shredder
 // notation "HAha"), and a right needs the king on its first rank with a rook
-// of its colour on that side.
+// of its colour on that side. A right the pieces cannot have (a king or rook
+// that has left its square) is dropped, as every reader does, and named in
+// DroppedCastling; letters that are no right at all are refused.
 TResult<TFenPosition> ParseFen(const QString& fen, bool chess960 = false);
 
 // The standard start position.

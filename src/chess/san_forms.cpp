@@ -72,7 +72,47 @@ QString SanForms(const QString& coord, const TBoard& pos)
     return Enclose(forms);
 }
 
+namespace {
+
+bool IsSquareAt(QStringView text, qsizetype at)
+{
+    return at + 1 < text.size() && text[at] >= QLatin1Char('a') && text[at] <= QLatin1Char('h') &&
+           text[at + 1] >= QLatin1Char('1') && text[at + 1] <= QLatin1Char('8');
+}
+
+// Long algebraic as converters write it, with or without the piece letter and
+// the capture sign: "g1f3", "Ng1f3", "e4d5", "Qd8d5", "e7e8q", "e7e8=Q+", and
+// castling as the king's move "e1g1".
+bool WrittenAsCoordinates(const QString& coord, const TBoard& position, QStringView san)
+{
+    while (san.endsWith(QLatin1Char('+')) || san.endsWith(QLatin1Char('#')))
+        san.chop(1);
+    QChar piece;
+    if (!san.isEmpty() && QStringLiteral("KQRBN").contains(san[0])) {
+        piece = san[0];
+        san = san.mid(1);
+    }
+    if (!IsSquareAt(san, 0))
+        return false;
+    const qsizetype to = san.size() > 2 && (san[2] == QLatin1Char('x') || san[2] == QLatin1Char(':')) ? 3 : 2;
+    if (!IsSquareAt(san, to))
+        return false;
+    QStringView promotion = san.mid(to + 2);
+    if (promotion.startsWith(QLatin1Char('=')))
+        promotion = promotion.mid(1);
+    if (promotion.size() > 1 || (promotion.size() == 1 && !QStringLiteral("QRBNqrbn").contains(promotion[0])))
+        return false;
+    const QString written = san.mid(0, 2).toString() + san.mid(to, 2).toString() + promotion.toString().toLower();
+    if (written != coord)
+        return false;
+    const char moving = PieceAt(position, coord, 0);
+    return piece.isNull() || (moving != '\0' && QChar(moving).toUpper() == piece);
+}
+
+}  // namespace
+
 bool WrittenAs(const QString& coord, const TBoard& position, const QString& san)
 {
-    return SanForms(coord, position).contains(QLatin1Char('|') + san + QLatin1Char('|'));
+    return SanForms(coord, position).contains(QLatin1Char('|') + san + QLatin1Char('|')) ||
+           WrittenAsCoordinates(coord, position, san);
 }

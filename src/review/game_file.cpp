@@ -182,13 +182,29 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     if (!start)
         return Refuse(view, start.Error());
     TakeStart(state, start.Value());
+    if (!state.Start.DroppedCastling.isEmpty())
+        view.ShowMessage(QStringLiteral("Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке "
+                                        "(король или ладья не на своём поле) и не учитываются.")
+                             .arg(state.GameNumber)
+                             .arg(state.Start.DroppedCastling));
     const TFirstGame game = ReadFirstGame(lines, chosen.Value().FirstLine, state.GameFromText ? state.TextFirstLine : 0);
     if (!game.Error.isEmpty())
         return Refuse(view, QStringLiteral("Партия %1: %2").arg(state.GameNumber).arg(game.Error));
     if (game.Moves.empty())
         return Refuse(view, QString::fromUtf8(kNoMovesMessage));
-    // Numbers and sides count on from the start position's move number and side.
+    // A side that passes leaves a position no game reaches: there is no move
+    // to judge, and the engine's view of what follows means nothing.
     const int first = state.Start.SideToMove;
+    for (std::size_t n = 0; n < game.Moves.size(); ++n)
+        if (game.Moves[n].San == QLatin1String(kNullMove)) {
+            const std::size_t k = n + std::size_t(first);
+            return Refuse(view, QStringLiteral("Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми "
+                                               "ходами в основной линии не разбираются; в вариантах они не мешают.")
+                                    .arg(state.GameNumber)
+                                    .arg(std::size_t(state.Start.MoveNumber) + k / 2)
+                                    .arg(k % 2 == 0 ? QStringLiteral(".") : QStringLiteral("...")));
+        }
+    // Numbers and sides count on from the start position's move number and side.
     for (std::size_t n = 0; n < game.Moves.size(); ++n) {
         TMove* move = state.Records.New();
         const std::size_t k = n + std::size_t(first);

@@ -35,8 +35,8 @@ QStringView MoveOf(QStringView token)
         ++dots;
     if (dots > start)
         start = dots;  // a move number, with its dots
-    else if (start == token.size())
-        return {};     // a bare number
+    else if (start == token.size() && token != QLatin1String("0000"))
+        return {};     // a bare number (not the null move of coordinate notation)
     else
         start = 0;     // digits that are part of the move
     qsizetype end = token.size();
@@ -66,6 +66,11 @@ QString WithoutSquareHyphen(QStringView move)
     return move.toString();
 }
 
+bool IsNullMove(QStringView move)
+{
+    return move == QLatin1String("--") || move == QLatin1String("Z0") || move == QLatin1String("0000");
+}
+
 // The number of '"' in a line that are not escaped by a backslash.
 int QuoteCount(QStringView line)
 {
@@ -90,7 +95,7 @@ constexpr std::array<bool, 128> kEndsAsciiToken = [] {
 
 inline bool EndsToken(char16_t c)
 {
-    return c < 128 ? kEndsAsciiToken[c] : QChar::isSpace(c);
+    return c < 128 ? kEndsAsciiToken[c] : QChar::isSpace(c) || c == 0xFEFF;
 }
 
 // A line that opens a game: one whole Event tag pair, the first tag of every
@@ -110,7 +115,11 @@ public:
         game_.EndLine = int(lines.size());
         bool inTagValue = false;  // a tag value that runs on from the line before
         for (int i = from; i < lines.size() && !ended_; ++i) {
-            const QStringView line = lines[i];
+            QStringView line = lines[i];
+            // Files joined end to end carry the second file's byte-order mark
+            // at the start of a line, before its first tag.
+            if (line.startsWith(QChar(0xFEFF)))
+                line = line.mid(1);
             if (inTagValue) {
                 inTagValue = QuoteCount(line) % 2 == 0;
                 if (!inTagValue)
@@ -131,10 +140,14 @@ public:
                 return std::move(game_);
             }
             if (!inComment_ && variations_ == 0 && line.trimmed().startsWith(QLatin1Char('['))) {
-                if (moveTextSeen_) {
+                // Move text, or a game's own Event tag, before it: the next
+                // game's tags (a game with tags only is then a game without moves).
+                const bool event = IsGameStartLine(line.trimmed());
+                if (moveTextSeen_ || (event && eventSeen_)) {
                     game_.EndLine = i;
                     break;
                 }
+                eventSeen_ = eventSeen_ || event;
                 inTagValue = QuoteCount(line) % 2 == 1;
                 // Move text may follow the tag on its line: [Result "1-0"] e4 *
                 if (!inTagValue)
@@ -211,7 +224,9 @@ private:
             return;
         const std::size_t n = moveCount_++;
         if (keepMoves_)
-            game_.Moves.push_back(TMoveText{uint16_t(n / 2 + 1), uint8_t(n % 2), WithoutSquareHyphen(move).left(6)});
+            game_.Moves.push_back(TMoveText{uint16_t(n / 2 + 1), uint8_t(n % 2),
+                                            IsNullMove(move) ? QString::fromLatin1(kNullMove)
+                                                             : WithoutSquareHyphen(move).left(6)});
     }
 
     const bool keepMoves_;
@@ -222,6 +237,7 @@ private:
     int variations_ = 0;
     int openedAt_ = 0;  // the line of the comment or outermost variation still open
     bool moveTextSeen_ = false;
+    bool eventSeen_ = false;
     bool ended_ = false;
 
 public:

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+// A null move (a side passes), however the file writes it: "--", "Z0", "0000".
+constexpr const char* kNullMove = "--";
+
 struct TMoveText {
     uint16_t MoveNo = 0;
     uint8_t Side = 0;
