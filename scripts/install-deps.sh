@@ -7,14 +7,22 @@ packages=(g++ cmake ninja-build zlib1g-dev qt6-base-dev qt6-charts-dev libqt6ope
           clang clang-tidy libclang-rt-14-dev
           ethereal-chess toga2 glaurung fairy-stockfish pgn-extract parallel
           dpkg-dev desktop-file-utils file)
+# Node.js reads the exported PGN with chess.js in the tests; a machine with
+# its own node keeps it.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# chess.js, at the version the lock file pins.
+here="$(cd "$(dirname "$0")/.." && pwd)"
+[ -d "$here/tests/js/node_modules/chess.js" ] || npm ci --prefix "$here/tests/js" --no-audit --no-fund --silent

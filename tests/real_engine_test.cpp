@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -285,6 +286,23 @@ TEST(RealEngine, AnnotatedPgnAndSavedReview)
     for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("\\[%eval\\s+([^\\]]+)\\]")).globalMatch(san))
         readEvaluations << m.captured(1);
     EXPECT_EQ(readEvaluations, evaluations);
+    // One comment per analysed move and the statistics before the first move.
+    EXPECT_TRUE(san.contains(QRegularExpression(QStringLiteral("^\\{ Статистика\\. "), QRegularExpression::MultilineOption)));
+    EXPECT_TRUE(san.contains(QStringLiteral("за ход: ")) && !san.contains(QRegularExpression(QStringLiteral("\\d\\.\\d{3}"))))
+        << "fractions to two decimals";
+
+    // chess.js (npm), when Node.js and the package scripts/install-deps.sh installs are here.
+    const QString chessJs = QStringLiteral(LADYEVID_SOURCE_DIR "/tests/js");
+    if (QFileInfo::exists(chessJs + QStringLiteral("/node_modules/chess.js")) &&
+        !QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()) {
+        QProcess node;
+        node.start(QStringLiteral("node"), {chessJs + QStringLiteral("/read_pgn.mjs"), pgn});
+        ASSERT_TRUE(node.waitForFinished(30000));
+        EXPECT_EQ(node.exitCode(), 0);
+        EXPECT_EQ(node.readAllStandardOutput().trimmed(), QByteArray("half-moves 33 comments 34"));
+    } else {
+        ADD_FAILURE() << "chess.js is not installed: run scripts/install-deps.sh";
+    }
 
     cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--json"), QStringLiteral("--open-review"), review});
     ASSERT_TRUE(cli.waitForFinished(60000));

@@ -1,6 +1,8 @@
 #include "review/accuracy.h"
 
 #include "annotations/move_label.h"
+#include "review/statistics.h"
+#include "util/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +24,6 @@ double StandardDeviation(const std::vector<double>& values)
     for (double v : values)
         variance += (v - mean) * (v - mean);
     return std::sqrt(variance / double(values.size()));
-}
-
-QString Number(double value, int decimals, QChar separator)
-{
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), separator);
 }
 
 }  // namespace
@@ -115,22 +112,24 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
     return result;
 }
 
+QStringList AccuracyFigures(const TPlayerAccuracy& p, QChar sep)
+{
+    // The marks in the order of their weight, good to bad.
+    static const uint16_t order[] = {3, 1, 7, 8, 5, 6, 2, 4, 9};
+    QStringList marks;
+    for (uint16_t code : order)
+        marks << QStringLiteral("«%1» %2").arg(QualityMark(code).trimmed()).arg(p.Marks[code]);
+    return {QStringLiteral("Точность: ") + FormatFixed(p.Accuracy, 1, sep) + QLatin1Char('%'),
+            QStringLiteral("Средняя потеря за ход: ") + FormatFixed(p.AverageLoss, 0, sep) + QStringLiteral(" сп"),
+            QStringLiteral("Ходы по оценкам: ") + marks.join(QStringLiteral(", "))};
+}
+
 void AddAccuracyBranch(TTreeNode& root, const TAccuracy& accuracy, QChar sep)
 {
     TTreeNode* branch = root.Add(QStringLiteral("Точность"), TNodeKind::Statistics);
-    const QString names[] = {QStringLiteral("Белые"), QStringLiteral("Черные")};
-    // The marks in the order of their weight, good to bad.
-    static const uint16_t order[] = {3, 1, 7, 8, 5, 6, 2, 4, 9};
     for (std::size_t side = 0; side < 2; ++side) {
-        const TPlayerAccuracy& p = accuracy[side];
-        TTreeNode* node = branch->Add(names[side], TNodeKind::Player, int(side));
-        const auto figure = TNodeKind::Figure;
-        node->Add(QStringLiteral("Точность: ") + Number(p.Accuracy, 1, sep) + QLatin1Char('%'), figure);
-        node->Add(QStringLiteral("Средняя потеря за ход: ") + Number(p.AverageLoss, 0, sep) + QStringLiteral(" сп"),
-                  figure);
-        QStringList marks;
-        for (uint16_t code : order)
-            marks << QStringLiteral("«%1» %2").arg(QualityMark(code).trimmed()).arg(p.Marks[code]);
-        node->Add(QStringLiteral("Ходы по оценкам: ") + marks.join(QStringLiteral(", ")), figure);
+        TTreeNode* node = branch->Add(SideName(int(side)), TNodeKind::Player, int(side));
+        for (const QString& figure : AccuracyFigures(accuracy[side], sep))
+            node->Add(figure, TNodeKind::Figure);
     }
 }

@@ -9,6 +9,7 @@
 #include "chess/move.h"
 #include "review/result_tree.h"
 
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -32,5 +33,8 @@ using TAccuracy = std::array<TPlayerAccuracy, 2>;  // White, Black
 // The figures of the analysed half-moves among `moves` (recognised, with a table of candidates).
 TAccuracy ComputeAccuracy(const TMoves& moves);
 
-// "Точность" / "Белые", "Черные": accuracy, average loss, the moves of each mark.
+// A side's figures, "label: value": accuracy, average loss, the moves of each mark.
+QStringList AccuracyFigures(const TPlayerAccuracy& player, QChar decimalSeparator);
+
+// "Точность" / "Белые", "Черные" with AccuracyFigures each.
 void AddAccuracyBranch(TTreeNode& root, const TAccuracy& accuracy, QChar decimalSeparator);

@@ -6,6 +6,8 @@
 #include "chess/san_writer.h"
 #include "engine/move_assessment.h"
 #include "review/move_text.h"
+#include "review/statistics.h"
+#include "util/number_format.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -101,30 +103,25 @@ void AddBestLine(TWrapper& out, const TMove& played, TBoard board, QString last)
     out.Attach(QStringLiteral(")"));
 }
 
-// "Белые: ...; ... Черные: ..." from the statistics branch of the tree.
-QString StatisticsText(const TResultTree& tree)
+// "Статистика. Белые: ...; ... Черные: ..." with the figures of the tree's
+// statistics and accuracy branches (fractions to two decimals); empty when
+// the run ended without them.
+QString StatisticsText(const TGameState& state)
 {
+    const auto& branches = state.Tree.Root().Children;
+    if (std::none_of(branches.begin(), branches.end(), [](const auto& b) { return b->Kind == TNodeKind::Statistics; }))
+        return {};
+    const QChar sep = state.DecimalSeparator;
+    const auto twoDecimals = [sep](double value) { return FormatFixed(value, 2, sep); };
     QStringList parts;
-    // Depth first in the tree's order: each node with the index of its next child.
-    std::vector<std::pair<const TTreeNode*, std::size_t>> path{{&tree.Root(), 0}};
-    while (!path.empty()) {
-        const TTreeNode* node = path.back().first;
-        const std::size_t next = path.back().second++;
-        if (next == node->Children.size()) {
-            path.pop_back();
-            continue;
-        }
-        const TTreeNode* child = node->Children[next].get();
-        if (child->Kind != TNodeKind::Player) {
-            path.emplace_back(child, 0);
-            continue;
-        }
-        QStringList figures;
-        for (const auto& figure : child->Children)
-            figures << figure->Text;
-        parts << child->Text + QStringLiteral(": ") + figures.join(QStringLiteral("; ")) + QLatin1Char('.');
-    }
-    return parts.isEmpty() ? QString() : QStringLiteral("Статистика. ") + parts.join(QLatin1Char(' '));
+    for (int side = 0; side < 2; ++side)
+        parts << SideName(side) + QStringLiteral(": ") +
+                     DeviationFigures(state.Statistics, side, state.Moves.size(), twoDecimals).join(QStringLiteral("; ")) +
+                     QLatin1Char('.');
+    for (int side = 0; side < 2; ++side)
+        parts << SideName(side) + QStringLiteral(": ") +
+                     AccuracyFigures(state.Accuracy[std::size_t(side)], sep).join(QStringLiteral("; ")) + QLatin1Char('.');
+    return QStringLiteral("Статистика. ") + parts.join(QLatin1Char(' '));
 }
 
 QString ResultOf(const TGameState& state, const std::vector<TTagPair>& tags)
@@ -193,6 +190,10 @@ QString AnnotatedPgn(const TGameState& state)
     QString last;
     bool afterBreak = true;  // a comment or variation came last: Black's move needs its number
     bool resolved = true;    // the board follows the game as long as each move is known
+    // The statistics open the move text: a comment after the last move's own
+    // would be two comments in a row, which some readers refuse.
+    if (const QString statistics = StatisticsText(state); !statistics.isEmpty())
+        out.AddComment(QString(), statistics);
     const std::size_t analysed = state.Searches.size();
     for (std::size_t i = 0; i < state.Moves.size(); ++i) {
         const TMove& move = *state.Moves[i];
@@ -220,8 +221,6 @@ QString AnnotatedPgn(const TGameState& state)
             last = coord;
         }
     }
-    if (const QString statistics = StatisticsText(state.Tree); !statistics.isEmpty())
-        out.AddComment(QString(), statistics);
     out.Add(result);
     return text + out.Text();
 }

@@ -9,7 +9,7 @@ void TStatistics::Add(const TMove& move)
     TDeviation& side = Sides[move.Side == 0 ? 0 : 1];
     side.Total += std::min<int32_t>(move.Loss, 20);
     if (move.MoveNo < 10)
-        side.Opening += move.Loss;
+        side.Opening += std::min<int32_t>(move.Loss, kMateLossCap);
 }
 
 double TStatistics::AveragePerMove(int side, std::size_t halfMoves) const
@@ -23,23 +23,31 @@ double TStatistics::OpeningAverage(int side) const
     return Sides[side].Opening / 10.0;
 }
 
+QString SideName(int side)
+{
+    return side == 0 ? QStringLiteral("Белые") : QStringLiteral("Черные");
+}
+
+QStringList DeviationFigures(const TStatistics& stats, int side, std::size_t halfMoves,
+                             const std::function<QString(double)>& fraction)
+{
+    const TDeviation& d = stats.Sides[side];
+    return {QStringLiteral("Отклонение от лучшего варианта за партию: ") + QString::number(d.Total),
+            QStringLiteral("Среднее отклонение от лучшего варианта за ход: ") +
+                fraction(stats.AveragePerMove(side, halfMoves)),
+            QStringLiteral("Отклонение в  дебюте от лучшего варианта за партию: ") + QString::number(d.Opening),
+            QStringLiteral("Среднее отклонение в  дебюте от лучшего варианта за ход: ") +
+                fraction(stats.OpeningAverage(side))};
+}
+
 void AddStatisticsBranch(TTreeNode& root, const TStatistics& stats, std::size_t halfMoves, QChar sep)
 {
     TTreeNode* players = root.Add(QStringLiteral("Статистика"), TNodeKind::Statistics)
                              ->Add(QStringLiteral("По игрокам"), TNodeKind::Statistics);
-    const QString names[] = {QStringLiteral("Белые"), QStringLiteral("Черные")};
     for (int side = 0; side < 2; ++side) {
-        const TDeviation& d = stats.Sides[side];
-        TTreeNode* node = players->Add(names[side], TNodeKind::Player, side);
-        const auto figure = TNodeKind::Figure;
-        node->Add(QStringLiteral("Отклонение от лучшего варианта за партию: ") + QString::number(d.Total), figure);
-        node->Add(QStringLiteral("Среднее отклонение от лучшего варианта за ход: ") +
-                      FormatGeneral(stats.AveragePerMove(side, halfMoves), sep),
-                  figure);
-        node->Add(QStringLiteral("Отклонение в  дебюте от лучшего варианта за партию: ") + QString::number(d.Opening),
-                  figure);
-        node->Add(QStringLiteral("Среднее отклонение в  дебюте от лучшего варианта за ход: ") +
-                      FormatGeneral(stats.OpeningAverage(side), sep),
-                  figure);
+        TTreeNode* node = players->Add(SideName(side), TNodeKind::Player, side);
+        const auto general = [sep](double value) { return FormatGeneral(value, sep); };
+        for (const QString& figure : DeviationFigures(stats, side, halfMoves, general))
+            node->Add(figure, TNodeKind::Figure);
     }
 }

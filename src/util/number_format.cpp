@@ -9,6 +9,11 @@ QString FormatGeneral(double value, QChar decimalSeparator)
     return text;
 }
 
+QString FormatFixed(double value, int decimals, QChar decimalSeparator)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), decimalSeparator);
+}
+
 QString FormatPawns(int centipawns, QChar decimalSeparator)
 {
     return FormatGeneral(centipawns / 100.0, decimalSeparator);
