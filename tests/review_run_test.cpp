@@ -404,6 +404,11 @@ TEST(Statistics, Arithmetic)
     stats.Add(m);
     EXPECT_EQ(stats.Sides[1].Total, 7);
     EXPECT_EQ(stats.Sides[1].Opening, 0);
+    // A mate allowed in the opening (a loss of 32000 inside) counts as the accuracy's cap.
+    m.MoveNo = 3;
+    m.Loss = 32000;
+    stats.Add(m);
+    EXPECT_EQ(stats.Sides[1].Opening, kMateLossCap);
 
     TResultTree tree;
     TStatistics black;
