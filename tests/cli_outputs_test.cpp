@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -52,12 +53,12 @@ struct TWorkspace {
     QString game = dir.filePath(QStringLiteral("game.pgn"));
     QString engine = dir.filePath(QStringLiteral("engine.sh"));
 
-    TWorkspace()
+    explicit TWorkspace(const char* script = "basic.script")
     {
         Write(game, Bytes(QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn")));
         Write(engine, QStringLiteral("#!/bin/sh\nexec '%1' '%2'\n")
                           .arg(QStringLiteral(LADYEVID_FAKE_ENGINE),
-                               QStringLiteral(LADYEVID_TEST_DATA "/engine/basic.script"))
+                               QStringLiteral(LADYEVID_TEST_DATA "/engine/") + QLatin1String(script))
                           .toUtf8());
         QFile::setPermissions(engine, QFile::permissions(engine) | QFileDevice::ExeOwner);
     }
@@ -154,6 +155,40 @@ TEST(CliOutputs, FailedRunKeepsTheGoodFiles)
                                   w.Path("new.pgn"), w.game});
     EXPECT_EQ(fresh.Code, 4);
     EXPECT_TRUE(QFileInfo::exists(w.Path("new.pgn")));
+}
+
+// Ctrl-C (or SIGTERM) stops the run as «Стоп!» does: the half-move under
+// way is finished, the review so far is printed and written, and the code
+// says the run was stopped; the same signal again ends the program at once.
+TEST(CliOutputs, StopSignalKeepsTheReviewSoFar)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        TWorkspace w("slow-searches.script");
+        const QString pgn = w.Path("annotated.pgn");
+        QProcess cli;
+        cli.start(QStringLiteral(LADYEVID_CLI), w.Review({QStringLiteral("--search"), QStringLiteral("broad"),
+                                                          QStringLiteral("--jobs"), QStringLiteral("1"),
+                                                          QStringLiteral("--json"), QStringLiteral("--pgn"), pgn, w.game}));
+        ASSERT_TRUE(cli.waitForStarted());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // within the first search
+        ::kill(pid_t(cli.processId()), signal);
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(cli.exitCode(), 6) << cli.readAllStandardError().toStdString();
+        const QJsonObject review = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        EXPECT_EQ(review.value(QStringLiteral("moves")).toArray().size(), 1);
+        EXPECT_TRUE(Bytes(pgn).contains("1. e4")) << "the PGN of the half-move done";
+    }
+    TWorkspace w("slow-searches.script");
+    QProcess cli;
+    cli.start(QStringLiteral(LADYEVID_CLI), w.Review({w.game}));
+    ASSERT_TRUE(cli.waitForStarted());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(pid_t(cli.processId()), SIGINT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ::kill(pid_t(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(5000)) << "the second Ctrl-C ends the program at once";
+    EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
 }
 
 // Searches kept for one start position are not replayed on another.

@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 #include "review_report.h"
+#include "stop_signals.h"
 
 #include "review/analysis_run.h"
 #include "review/game_file.h"
@@ -68,8 +69,10 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
     clock.start();
     qint64 halfMoves = 0;
     int done = 0;
-    bool failed = false;
+    bool failed = false, stopped = false;
     for (const TGameEntry* game : chosen) {
+        if ((stopped = StopSignalled()))
+            break;
         // A state of its own for each game: its records go once its output is written.
         TGameState state;
         state.Annotations = settings.Annotations;
@@ -80,10 +83,12 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         state.Jobs = settings.Jobs;
         state.DecimalSeparator = settings.DecimalSeparator;
         view.Messages.clear();
+        view.OnStop = [&state] { RequestStop(state); };
         const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
         const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game->Number, game->FirstLine)
                                 ? RunAnalysis(state, view, link)
                                 : TRunEnd::NotStarted;
+        view.OnStop = nullptr;
         ++done;
         halfMoves += qint64(state.Searches.size());
         halfMovesLeft -= game->HalfMoves;
@@ -114,5 +119,9 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
             view.ShowMessage(finished.Error());
             return kWriteFailed;
         }
+    if (stopped || StopSignalled()) {
+        std::fprintf(stderr, "Разбор остановлен: партий разобрано %d из %zu.\n", done, chosen.size());
+        return kStopped;
+    }
     return failed ? kSomeGamesFailed : kDone;
 }

@@ -1,5 +1,7 @@
 #include "cli_view.h"
 
+#include "stop_signals.h"
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -22,9 +24,18 @@ void TCliView::ShowProgress(int index, int total)
 {
     if (!isatty(STDERR_FILENO))
         return;
+    // A terminal that knows no escape sequences (TERM=dumb, an editor's
+    // shell) gets the line blanked with spaces instead of "erase to the end".
+    static const bool dumb = qEnvironmentVariable("TERM") == QLatin1String("dumb");
     if (index < 0)
-        std::fprintf(stderr, "\r\033[K");
+        std::fputs(dumb ? "\r                                        \r" : "\r\033[K", stderr);
     else
         std::fprintf(stderr, "\rАнализ полухода %d из %d...", index + 1, total);
     std::fflush(stderr);
+}
+
+void TCliView::ProcessEvents()
+{
+    if (OnStop && StopSignalled())
+        OnStop();
 }

@@ -3,6 +3,8 @@
 // everything else kept for the report.
 #include "review/review_view.h"
 
+#include <functional>
+
 // Text for a terminal: control characters from a file (an escape sequence in
 // a tag retitles the terminal or hides text) become "?", line breaks stay.
 QString TerminalText(const QString& text);
@@ -11,6 +13,8 @@ class TCliView : public TReviewView {
 public:
     QStringList Messages, Memo;
     QString PlayersLine, EventLine;
+    // Runs when a stop signal has come, each time the run looks up.
+    std::function<void()> OnStop;
 
     void ShowMessage(const QString& text) override;
     void SetPath(const QString&) override {}
@@ -21,5 +25,5 @@ public:
     void SetAnalyzeEnabled(bool) override {}
     void ShowTree(const TResultTree&) override {}
     void ShowProgress(int index, int total) override;
-    void ProcessEvents() override {}
+    void ProcessEvents() override;
 };

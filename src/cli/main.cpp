@@ -8,6 +8,7 @@
 #include "json_report.h"
 #include "output_files.h"
 #include "review_report.h"
+#include "stop_signals.h"
 
 #include "annotations/annotation_rules.h"
 #include "review/analysis_run.h"
@@ -110,11 +111,13 @@ int Review()
         engine.Transcript = transcript.Value();
     }
     TEngineLink link(engine, [&view](const QString& m) { view.ShowMessage(m); });
+    CatchStopSignals();
     if (options.Batch) {
         const int code = ReviewGames(options, state, view, link);
         link.Close();
         return code;
     }
+    view.OnStop = [&state] { RequestStop(state); };
     const TRunEnd end = RunAnalysis(state, view, link, mode);
     link.Close();
     if (end == TRunEnd::NotStarted)

@@ -1,6 +1,7 @@
 #include "engine/engine_process.h"
 
 #include <QDeadlineTimer>
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +14,9 @@ TEngineProcess::TEngineProcess(TEngineTimeouts timeouts, std::shared_ptr<TEngine
     : timeouts_(timeouts), transcript_(std::move(transcript))
 {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
+    // A group of its own: Ctrl-C at the terminal reaches the program, which
+    // stops the review in order, and not the engine, which would die mid-search.
+    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
     if (!transcript_)
         process_.setStandardErrorFile(QProcess::nullDevice());
 }
