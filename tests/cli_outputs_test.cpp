@@ -191,6 +191,47 @@ TEST(CliOutputs, StopSignalKeepsTheReviewSoFar)
     EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
 }
 
+// The command line as scripts write it: --help and -h, --opt=value, "--"
+// before the file, "-" for standard input, an engine path relative to the
+// current folder.
+TEST(CliOptions, GnuFormsStandardInputAndRelativeEngine)
+{
+    TWorkspace w;
+    for (const char* help : {"--help", "-h"}) {
+        const TCliRun run = RunCli({QString::fromLatin1(help)});
+        EXPECT_EQ(run.Code, 0) << help;
+        EXPECT_TRUE(run.Out.startsWith(Q("Использование: ladyevid-cli").toUtf8())) << help;
+    }
+    const TCliRun unknown = RunCli({QStringLiteral("--bogus"), w.game});
+    EXPECT_EQ(unknown.Code, 2);
+    EXPECT_TRUE(unknown.Err.startsWith(Q("Неизвестный параметр --bogus.").toUtf8()));
+    const TCliRun flagWithValue = RunCli({QStringLiteral("--json=1"), w.game});
+    EXPECT_TRUE(flagWithValue.Err.startsWith(Q("Параметр --json не принимает значения.").toUtf8()));
+
+    const TCliRun plain = RunCli(w.Review({QStringLiteral("--json"), w.game}));
+    ASSERT_EQ(plain.Code, 0) << plain.Err.toStdString();
+    const TCliRun gnu = RunCli({QStringLiteral("--movetime=20"), QStringLiteral("--engine=") + w.engine,
+                                QStringLiteral("--json"), QStringLiteral("--"), w.game});
+    EXPECT_EQ(gnu.Code, 0) << gnu.Err.toStdString();
+    EXPECT_EQ(gnu.Out, plain.Out);
+
+    QProcess piped;
+    piped.setWorkingDirectory(w.dir.path());
+    piped.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QStringLiteral("20"), QStringLiteral("--engine"),
+                                               QStringLiteral("./engine.sh"), QStringLiteral("--json"), QStringLiteral("-")});
+    piped.write(Bytes(w.game));
+    piped.closeWriteChannel();
+    ASSERT_TRUE(piped.waitForFinished(60000));
+    EXPECT_EQ(piped.exitCode(), 0) << piped.readAllStandardError().toStdString();
+    const QJsonObject fromPipe = QJsonDocument::fromJson(piped.readAllStandardOutput()).object();
+    EXPECT_EQ(fromPipe.value(QStringLiteral("moves")), QJsonDocument::fromJson(plain.Out).object().value(QStringLiteral("moves")));
+
+    const TCliRun missing = RunCli({QStringLiteral("--engine"), QStringLiteral("./no-such-engine"), w.game});
+    EXPECT_EQ(missing.Code, 4);
+    EXPECT_TRUE(missing.Err.contains(QFileInfo(QStringLiteral("./no-such-engine")).absoluteFilePath().toUtf8()))
+        << "the failure names the engine: " << missing.Err.toStdString();
+}
+
 // Searches kept for one start position are not replayed on another.
 TEST(CliOutputs, SavedSearchesNeedTheirStartPosition)
 {

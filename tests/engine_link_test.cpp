@@ -115,7 +115,7 @@ TEST(EngineLink, CrashDuringSearch)
     Engine e("crash.script");
     const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_TRUE(lines.isEmpty());
-    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied)});
+    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
     // The next run starts a fresh engine.
     static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
@@ -129,7 +129,7 @@ TEST(EngineLink, HangingEngineIsStoppedThenEnded)
     timer.start();
     const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_TRUE(lines.isEmpty());
-    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineStalled)});
+    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineStalled) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
     // "stop" only after the search time and its margin; the end follows within
     // the stop time-out and the kill, not after some unbounded wait.
@@ -156,7 +156,8 @@ TEST(EngineLink, MissingEngine)
     config.Program = QStringLiteral("/nonexistent/stockfish");
     TEngineLink link(config, [&](const QString& m) { messages << m; });
     static_cast<void>(EngineInit(link, {}, [&](const QString& m) { messages << m; }));
-    EXPECT_EQ(messages, QStringList{QString::fromUtf8(kEngineConnectFailed)});
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(kEngineConnectFailed) +
+                                    QStringLiteral(" Движок: «/nonexistent/stockfish».")});
     EXPECT_TRUE(EngineAnalyse(link, {}, 0, kSearch, [&](const QString& m) { messages << m; }).isEmpty());
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(link.EngineProcessId(), 0u);
@@ -170,6 +171,6 @@ TEST(EngineLink, EngineKilledFromOutside)
     ASSERT_NE(e.link.EngineProcessId(), 0u);
     ::kill(pid_t(e.link.EngineProcessId()), SIGKILL);
     EXPECT_TRUE(EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; }).isEmpty());
-    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied)});
+    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
 }

@@ -261,7 +261,7 @@ TEST(AnalysisRun, EngineCrashIsAnEngineError)
 {
     TRunFixture f("short.pgn", "crash.script");
     EXPECT_EQ(f.Run(), TRunEnd::EngineError);
-    EXPECT_EQ(f.view.Messages, QStringList{QString::fromUtf8(kEngineDied)});
+    EXPECT_EQ(f.view.Messages, QStringList{QString::fromUtf8(kEngineDied) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
     EXPECT_FALSE(f.state.Running);
     EXPECT_EQ(f.link->EngineProcessId(), 0u);
 }

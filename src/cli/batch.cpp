@@ -1,6 +1,7 @@
 #include "batch.h"
 
 #include "exit_codes.h"
+#include "game_input.h"
 #include "review_report.h"
 #include "stop_signals.h"
 
@@ -39,7 +40,7 @@ void Progress(int done, std::size_t total, qint64 halfMoves, qint64 halfMovesLef
 
 int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link)
 {
-    const TResult<TTextLines> read = ReadTextLines(options.GamePath);
+    const TResult<TTextLines> read = ReadGameInput(options.GamePath);
     if (!read) {
         view.ShowMessage(read.Error());
         return kBadInput;

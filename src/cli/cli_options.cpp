@@ -1,5 +1,7 @@
 #include "cli_options.h"
 
+#include <QCommandLineParser>
+
 QString CliUsage()
 {
     return QStringLiteral(
@@ -28,6 +30,8 @@ QString CliUsage()
         "  --games A-B           разобрать партии с A по B (или одну: --games N)\n"
         "  --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I\n"
         "  --version             версия программы\n"
+        "  -h, --help            эта справка\n"
+        "Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.\n"
         "Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,\n"
         "4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,\n"
         "6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,\n"
@@ -35,26 +39,6 @@ QString CliUsage()
 }
 
 namespace {
-
-// The command line, read one argument after another.
-class TArgs {
-public:
-    explicit TArgs(const QStringList& arguments) : arguments_(arguments) {}
-    bool AtEnd() const { return next_ >= arguments_.size(); }
-    QString Take() { return arguments_[next_++]; }
-    // The value of the option just taken.
-    TResult<QString> Value(const QString& option)
-    {
-        if (AtEnd())
-            return TError{QStringLiteral("Параметру %1 нужно значение.").arg(option)};
-        return Take();
-    }
-
-private:
-    const QStringList& arguments_;
-    qsizetype next_ = 1;  // after the program's name
-};
-
 // A whole number in [low, high], or a sentence that says what was expected.
 TResult<int> Integer(const QString& option, const QString& text, int low, int high, const char* unit)
 {
@@ -69,111 +53,140 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
     return value;
 }
 
+// Options that take a value, and flags.
+const char* const kValueOptions[] = {"time",    "movetime",    "nodes",       "engine",  "threads",   "hash",
+                                     "engine-log", "annotations", "decimal-separator", "game", "pgn", "save-review",
+                                     "open-review", "games",      "shard",       "jobs",    "search"};
+const char* const kFlags[] = {"json", "list-games", "all-games", "continue", "version"};
+
+// Why the parser refused the command line, in the program's words.
+QString ParserError(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        const QString given = arguments.contains(QStringLiteral("-") + name) ? QStringLiteral("-") + name
+                                                                              : QStringLiteral("--") + name;
+        return QStringLiteral("Неизвестный параметр %1.").arg(given);
+    }
+    for (const char* flag : kFlags)
+        for (const QString& argument : arguments)
+            if (argument.startsWith(QStringLiteral("--%1=").arg(QLatin1String(flag))))
+                return QStringLiteral("Параметр --%1 не принимает значения.").arg(QLatin1String(flag));
+    // Otherwise an option at the end lacks its value.
+    return QStringLiteral("Параметру %1 нужно значение.").arg(arguments.last());
+}
+
 }  // namespace
 
 TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
 {
+    // GNU forms: "--nodes 3000", "--nodes=3000", "--" before a file whose name starts with "-".
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : kValueOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : kFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    if (!parser.parse(arguments))
+        return TError{ParserError(parser, arguments)};
+
     TCliOptions options;
-    TArgs args(arguments);
-    while (!args.AtEnd()) {
-        const QString a = args.Take();
-        static const QStringList withValue = {"--time",    "--movetime", "--nodes",       "--engine",
-                                              "--threads", "--hash",     "--engine-log", "--annotations",
-                                              "--decimal-separator",     "--game",
-                                              "--pgn",     "--save-review", "--open-review",
-                                              "--games",   "--shard",    "--jobs",     "--search"};
-        const bool takesValue = withValue.contains(a);
-        QString v;
-        if (takesValue) {
-            TResult<QString> value = args.Value(a);
-            if (!value)
-                return TError{value.Error()};
-            v = value.Value();
-        }
-        if (a == QLatin1String("--time")) {
-            if (v != QLatin1String("1") && v != QLatin1String("2") && v != QLatin1String("3"))
-                return TError{QStringLiteral("--time принимает 1, 2 или 3, а не «%1».").arg(v)};
-            options.SearchMs = v.toInt() * 1000;
-        } else if (a == QLatin1String("--movetime")) {
-            const TResult<int> ms = Integer(a, v, 1, 3600000, "миллисекунды");
-            if (!ms)
-                return TError{ms.Error()};
-            options.SearchMs = ms.Value();
-        } else if (a == QLatin1String("--nodes")) {
-            bool ok = false;
-            options.Nodes = v.toLongLong(&ok);
-            if (!ok || options.Nodes < 1 || options.Nodes > 1000000000000LL)
-                return TError{QStringLiteral("--nodes принимает число узлов от 1 до 10^12, а не «%1».").arg(v)};
-        } else if (a == QLatin1String("--search")) {
-            if (v != QLatin1String("deep") && v != QLatin1String("broad"))
-                return TError{QStringLiteral("--search принимает deep или broad, а не «%1».").arg(v)};
-            options.Scheme = v == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
-        } else if (a == QLatin1String("--threads") || a == QLatin1String("--hash")) {
-            const TResult<int> n = Integer(a, v, 1, 1 << 20, a == QLatin1String("--hash") ? "мегабайты" : "число");
-            if (!n)
-                return TError{n.Error()};
-            (a == QLatin1String("--hash") ? options.Engine.HashMb : options.Engine.Threads) = n.Value();
-        } else if (a == QLatin1String("--engine")) {
-            options.EnginePath = v;
-        } else if (a == QLatin1String("--engine-log")) {
-            options.EngineLog = v;
-        } else if (a == QLatin1String("--annotations")) {
-            options.Annotations = v;
-        } else if (a == QLatin1String("--pgn")) {
-            options.PgnOut = v;
-        } else if (a == QLatin1String("--save-review")) {
-            options.SaveReviewPath = v;
-        } else if (a == QLatin1String("--open-review")) {
-            options.OpenReviewPath = v;
-        } else if (a == QLatin1String("--jobs")) {
-            const TResult<int> n = Integer(a, v, 1, 256, "число движков");
-            if (!n)
-                return TError{n.Error()};
-            options.Jobs = n.Value();
-        } else if (a == QLatin1String("--all-games")) {
-            options.Batch = true;
-        } else if (a == QLatin1String("--games")) {
-            const QStringList ends = v.split(QLatin1Char('-'));
-            bool okFirst = false, okLast = false;
-            options.FirstGame = ends.value(0).toInt(&okFirst);
-            options.LastGame = ends.size() == 1 ? options.FirstGame : ends.value(1).toInt(&okLast);
-            if (!okFirst || (ends.size() == 2 && !okLast) || ends.size() > 2 || options.FirstGame < 1 ||
-                options.LastGame < options.FirstGame)
-                return TError{QStringLiteral("--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», "
-                                             "а не «%1».")
-                                  .arg(v)};
-            options.Batch = true;
-        } else if (a == QLatin1String("--shard")) {
-            const QStringList parts = v.split(QLatin1Char('/'));
-            bool okIndex = false, okCount = false;
-            options.ShardIndex = parts.value(0).toInt(&okIndex);
-            options.ShardCount = parts.value(1).toInt(&okCount);
-            if (parts.size() != 2 || !okIndex || !okCount || options.ShardCount < 1 || options.ShardIndex < 0 ||
-                options.ShardIndex >= options.ShardCount)
-                return TError{QStringLiteral("--shard принимает «I/N» с 0 ≤ I < N, а не «%1».").arg(v)};
-        } else if (a == QLatin1String("--continue")) {
-            options.Continue = true;
-        } else if (a == QLatin1String("--json")) {
-            options.Json = true;
-        } else if (a == QLatin1String("--list-games")) {
-            options.ListGames = true;
-        } else if (a == QLatin1String("--game")) {
-            const TResult<int> n = Integer(a, v, 1, 10000000, "номер партии");
-            if (!n)
-                return TError{n.Error()};
-            options.Game = n.Value();
-        } else if (a == QLatin1String("--decimal-separator")) {
-            if (v.size() != 1)
-                return TError{QStringLiteral("--decimal-separator принимает один символ, а не «%1».").arg(v)};
-            options.DecimalSeparator = v[0];
-        } else if (a.startsWith(QLatin1String("--"))) {
-            return TError{QStringLiteral("Неизвестный параметр %1.").arg(a)};
-        } else if (options.GamePath.isEmpty()) {
-            options.GamePath = a;
-        } else {
-            return TError{QStringLiteral("Укажите один файл партии.")};
-        }
+    options.Help = parser.isSet(QStringLiteral("help"));
+    if (options.Help)
+        return options;
+    const auto has = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    const auto value = [&parser](const char* name) { return parser.value(QString::fromLatin1(name)); };
+    if (has("time")) {
+        const QString v = value("time");
+        if (v != QLatin1String("1") && v != QLatin1String("2") && v != QLatin1String("3"))
+            return TError{QStringLiteral("--time принимает 1, 2 или 3, а не «%1».").arg(v)};
+        options.SearchMs = v.toInt() * 1000;
     }
+    if (has("movetime")) {
+        const TResult<int> ms = Integer(QStringLiteral("--movetime"), value("movetime"), 1, 3600000, "миллисекунды");
+        if (!ms)
+            return TError{ms.Error()};
+        options.SearchMs = ms.Value();
+    }
+    if (has("nodes")) {
+        const QString v = value("nodes");
+        bool ok = false;
+        options.Nodes = v.toLongLong(&ok);
+        if (!ok || options.Nodes < 1 || options.Nodes > 1000000000000LL)
+            return TError{QStringLiteral("--nodes принимает число узлов от 1 до 10^12, а не «%1».").arg(v)};
+    }
+    if (has("search")) {
+        const QString v = value("search");
+        if (v != QLatin1String("deep") && v != QLatin1String("broad"))
+            return TError{QStringLiteral("--search принимает deep или broad, а не «%1».").arg(v)};
+        options.Scheme = v == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
+    }
+    for (const char* name : {"threads", "hash"}) {
+        if (!has(name))
+            continue;
+        const bool hash = QLatin1String(name) == QLatin1String("hash");
+        const TResult<int> n =
+            Integer(QStringLiteral("--") + QLatin1String(name), value(name), 1, 1 << 20, hash ? "мегабайты" : "число");
+        if (!n)
+            return TError{n.Error()};
+        (hash ? options.Engine.HashMb : options.Engine.Threads) = n.Value();
+    }
+    options.EnginePath = value("engine");
+    options.EngineLog = value("engine-log");
+    options.Annotations = value("annotations");
+    options.PgnOut = value("pgn");
+    options.SaveReviewPath = value("save-review");
+    options.OpenReviewPath = value("open-review");
+    if (has("jobs")) {
+        const TResult<int> n = Integer(QStringLiteral("--jobs"), value("jobs"), 1, 256, "число движков");
+        if (!n)
+            return TError{n.Error()};
+        options.Jobs = n.Value();
+    }
+    options.Batch = has("all-games");
+    if (has("games")) {
+        const QString v = value("games");
+        const QStringList ends = v.split(QLatin1Char('-'));
+        bool okFirst = false, okLast = false;
+        options.FirstGame = ends.value(0).toInt(&okFirst);
+        options.LastGame = ends.size() == 1 ? options.FirstGame : ends.value(1).toInt(&okLast);
+        if (!okFirst || (ends.size() == 2 && !okLast) || ends.size() > 2 || options.FirstGame < 1 ||
+            options.LastGame < options.FirstGame)
+            return TError{QStringLiteral("--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», "
+                                         "а не «%1».")
+                              .arg(v)};
+        options.Batch = true;
+    }
+    if (has("shard")) {
+        const QString v = value("shard");
+        const QStringList parts = v.split(QLatin1Char('/'));
+        bool okIndex = false, okCount = false;
+        options.ShardIndex = parts.value(0).toInt(&okIndex);
+        options.ShardCount = parts.value(1).toInt(&okCount);
+        if (parts.size() != 2 || !okIndex || !okCount || options.ShardCount < 1 || options.ShardIndex < 0 ||
+            options.ShardIndex >= options.ShardCount)
+            return TError{QStringLiteral("--shard принимает «I/N» с 0 ≤ I < N, а не «%1».").arg(v)};
+    }
+    options.Continue = has("continue");
+    options.Json = has("json");
+    options.ListGames = has("list-games");
+    if (has("game")) {
+        const TResult<int> n = Integer(QStringLiteral("--game"), value("game"), 1, 10000000, "номер партии");
+        if (!n)
+            return TError{n.Error()};
+        options.Game = n.Value();
+    }
+    if (has("decimal-separator")) {
+        const QString v = value("decimal-separator");
+        if (v.size() != 1)
+            return TError{QStringLiteral("--decimal-separator принимает один символ, а не «%1».").arg(v)};
+        options.DecimalSeparator = v[0];
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return TError{QStringLiteral("Укажите один файл партии.")};
+    options.GamePath = files.value(0);
     if (!options.OpenReviewPath.isEmpty() && !options.GamePath.isEmpty())
         return TError{QStringLiteral("Укажите либо файл партии, либо --open-review, но не оба.")};
     if (options.Continue && options.OpenReviewPath.isEmpty())

@@ -6,7 +6,8 @@
 #include "util/result.h"
 
 struct TCliOptions {
-    QString GamePath;
+    bool Help = false;    // print the usage and nothing else
+    QString GamePath;     // "-": the game comes from standard input
     int SearchMs = 1000;
     qint64 Nodes = 0;     // a node budget per half-move instead of the time
     TSearchScheme Scheme = TSearchScheme::Deep;

@@ -5,6 +5,7 @@
 #include "cli_options.h"
 #include "cli_view.h"
 #include "exit_codes.h"
+#include "game_input.h"
 #include "json_report.h"
 #include "output_files.h"
 #include "review_report.h"
@@ -20,6 +21,7 @@
 #include "util/text_decode.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 #include <cstdio>
 
@@ -33,7 +35,7 @@ void Print(const QString& text)
 // --list-games: the file's index, as text lines or one JSON document.
 int ListGames(const TCliOptions& options, TCliView& view)
 {
-    const TResult<TTextLines> lines = ReadTextLines(options.GamePath);
+    const TResult<TTextLines> lines = ReadGameInput(options.GamePath);
     if (!lines) {
         view.ShowMessage(lines.Error());
         return kBadInput;
@@ -55,6 +57,10 @@ int Review()
         return kBadInput;
     }
     const TCliOptions& options = parsed.Value();
+    if (options.Help) {
+        Print(CliUsage() + QLatin1Char('\n'));
+        return kDone;
+    }
     const QString programFolder = QCoreApplication::applicationDirPath();
 
     TCliView view;
@@ -85,7 +91,7 @@ int Review()
     // A saved review brings the settings of its run.
     const bool fromReview = !options.OpenReviewPath.isEmpty();
     if (!options.Batch && (fromReview ? !OpenSavedReview(state, view, options.OpenReviewPath)
-                                      : !OpenGame(state, view, options.GamePath, options.Game)))
+                                      : !OpenGameInput(state, view, options.GamePath, options.Game)))
         return kBadInput;
     if (!fromReview) {
         state.SearchNodes = options.Nodes;
@@ -96,7 +102,12 @@ int Review()
     const TRunMode mode = !fromReview ? TRunMode::Fresh : options.Continue ? TRunMode::Continue : TRunMode::Rebuild;
 
     TEngineConfig engine;
-    engine.Program = FindEngine(options.EnginePath, programFolder);
+    // A path given relative is the user's, from the current folder (the engine
+    // still runs in the program's folder); a bare name is looked up on PATH.
+    const QString enginePath = options.EnginePath.contains(QLatin1Char('/'))
+                                   ? QFileInfo(options.EnginePath).absoluteFilePath()
+                                   : options.EnginePath;
+    engine.Program = FindEngine(enginePath, programFolder);
     engine.WorkingFolder = programFolder;
     if (engine.Program.isEmpty() && mode != TRunMode::Rebuild) {
         view.ShowMessage(QString::fromUtf8(kEngineConnectFailed));

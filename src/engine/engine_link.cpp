@@ -75,7 +75,12 @@ void TEngineLink::Lost(TFailure failure, const char* message)
     process_.reset();
     processId_ = 0;
     if (message != nullptr && message_)
-        message_(QString::fromUtf8(message));
+        message_(Named(message));
+}
+
+QString TEngineLink::Named(const char* message) const
+{
+    return QString::fromUtf8(message) + QStringLiteral(" Движок: «%1».").arg(config_.Program);
 }
 
 TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int searchMs)
@@ -89,7 +94,7 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
     if (!EnsureStarted()) {
         failure_ = TFailure::NotStarted;
         if (message_)
-            message_(QString::fromUtf8(kEngineConnectFailed));
+            message_(Named(kEngineConnectFailed));
         return {};
     }
     if (!process_->Send(command)) {

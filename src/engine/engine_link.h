@@ -73,6 +73,8 @@ public:
 private:
     bool EnsureStarted();
     void Lost(TFailure failure, const char* message);
+    // A failure's message with the engine it is about.
+    QString Named(const char* message) const;
 
     TEngineConfig config_;
     TMessageSink message_;

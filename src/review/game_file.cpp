@@ -8,16 +8,6 @@
 const char* const kNoPathMessage = "Укажите путь к файлу с сыгранной партией в формате *.pgn";
 const char* const kNoMovesMessage = "В партии нет ни одного хода: анализировать нечего.";
 
-namespace {
-
-// Shows the reason to the user and hands it back to the caller.
-TError Refuse(TReviewView& view, const QString& message)
-{
-    view.ShowMessage(message);
-    return TError{message};
-}
-
-// The chosen game of the file, or why there is none.
 TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number)
 {
     if (number >= 1 && std::size_t(number) <= games.size())
@@ -25,6 +15,15 @@ TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number)
     if (games.empty() && number == 1)
         return TGameEntry{};  // an empty file: an empty game, refused when a run starts
     return TError{QStringLiteral("В файле партий: %1. Партии номер %2 в нём нет.").arg(games.size()).arg(number)};
+}
+
+namespace {
+
+// Shows the reason to the user and hands it back to the caller.
+TError Refuse(TReviewView& view, const QString& message)
+{
+    view.ShowMessage(message);
+    return TError{message};
 }
 
 bool IsChess960(const QString& variant)

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+// Game `number` (1-based) of a file's games, or why there is none; an empty
+// file has one empty game, refused when a run starts.
+TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number);
+
 // Shows the path, echoes the file, reads the players and the event line and
 // shows the start position. Does nothing during a run. A game that cannot be
 // read or reviewed is refused: its reason is shown and returned.

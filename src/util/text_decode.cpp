@@ -138,6 +138,11 @@ TResult<TTextLines> ReadTextLines(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return TError{QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString())};
+    return TextLinesOf(bytes, path);
+}
+
+TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path)
+{
     // A binary file has NUL bytes all through it; a text file may have a stray
     // one, which spoils only the game it stands in (refused when that game is opened).
     if (bytes.count('\0') > kStrayNulBytes)

@@ -40,3 +40,7 @@ QStringList SplitLines(const QString& text);  // the lines as strings
 
 // Reads a whole text file, or says why it cannot (naming the path).
 TResult<TTextLines> ReadTextLines(const QString& path);
+
+// The lines of a file's bytes read elsewhere (standard input), refused as
+// ReadTextLines refuses a binary file.
+TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path);
