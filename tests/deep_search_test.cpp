@@ -1,6 +1,6 @@
-// The deep scheme: every move searched for a share of the budget, then the
-// best moves and the played one searched deeper; the verdict rests on the
-// deeper search, and every move stays listed.
+// The deep scheme: every move searched for a share of the budget, then one
+// line of the position and one of the position after the played move, deeper;
+// the verdict rests on those two, and every move stays listed.
 #include "engine/move_assessment.h"
 #include "review_test_util.h"
 #include "test_util.h"
@@ -51,14 +51,19 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         uint16_t quality;
         QString label;
         QStringList deepest;  // the moves listed at the deepest depth
+        std::vector<int> depths;  // the depth each listed move's score comes from
     };
     const TCase cases[] = {
-        // Worst at depth 2, the best at depth 4: no mark.
-        {"deep-search-best.script", 40, 0, 4, {3, 3, 1, 0}, 0, Q("1. Кg1-f3"), {"g1f3", "d2d4", "e2e4", "c2c4"}},
-        // The deeper search confirms the loss: the worst of every move.
-        {"deep-search-blunder.script", -150, 190, 4, {3, 3, 2, 2}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "g1f3", "c2c4"}},
+        // Worst at depth 2, the deep search's choice at depth 4: no mark.
+        {"deep-search-best.script", 40, 0, 4, {3, 3, 0, 0}, 0, Q("1. Кg1-f3"), {"g1f3", "d2d4", "e2e4", "c2c4"},
+         {4, 2, 2, 2}},
+        // The search after the move confirms the loss (its score turned round,
+        // one depth deeper): the worst of every move.
+        {"deep-search-blunder.script", -150, 190, 5, {3, 3, 0, 1}, WorstMove, Q("1. Кg1-f3???"),
+         {"d2d4", "g1f3", "e2e4", "c2c4"}, {4, 5, 2, 2}},
         // A deep search no deeper than the broad one changes nothing.
-        {"deep-search-shallow.script", -200, 235, 2, {3, 3}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "c2c4", "g1f3"}},
+        {"deep-search-shallow.script", -200, 235, 2, {3, 3}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "c2c4", "g1f3"},
+         {2, 2, 2, 2}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.script);
@@ -78,28 +83,33 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         // Every move stays listed, the deeper ones first, each with the depth of its score.
         const TMoveRow& deepest = m.Candidates.back();
         ASSERT_EQ(Coords(deepest), c.deepest);
+        std::vector<int> depths;
         for (const TMove* listed : deepest)
-            EXPECT_EQ(listed->Depth, listed->Coord == QStringLiteral("c2c4") ? 2 : c.depth);
+            depths.push_back(listed->Depth);
+        EXPECT_EQ(depths, c.depths);
 
         const QStringList sent = Sent(log);
         const QStringList asked = sent.filter(QRegularExpression(QStringLiteral("^> (go|setoption name MultiPV)")));
         EXPECT_EQ(asked, QStringList({Q("> setoption name MultiPV value 100"), Q("> setoption name MultiPV value 100"),
-                                      Q("> go movetime 15"), Q("> setoption name MultiPV value 3"),
-                                      Q("> go movetime 35 searchmoves d2d4 e2e4 g1f3")}));
-        // Both searches are kept: the saved review rebuilds the same verdict.
+                                      Q("> go movetime 15"), Q("> setoption name MultiPV value 1"), Q("> go movetime 35"),
+                                      Q("> setoption name MultiPV value 1"), Q("> go movetime 35")}));
+        EXPECT_EQ(sent.filter(QStringLiteral("> position")).last(), QStringLiteral("> position startpos moves g1f3"));
+        // The three searches are kept: the saved review rebuilds the same verdict.
         EXPECT_EQ(f.state.Searches.size(), 1u);
     }
 }
 
-// The pool makes each half-move's deep search on the engine that made its
-// broad one, ahead of the review: the review is the one engine's.
+// The pool makes the deep search after each half-move's played move on the
+// engine that made its broad one, ahead of the review: the review is the one
+// engine's.
 TEST(DeepSearch, SeveralEnginesGiveTheSameReview)
 {
     TRunFixture one("short.pgn", "short-game-deep.script");
     one.state.Scheme = TSearchScheme::Deep;
     ASSERT_EQ(one.Run(), TRunEnd::Completed) << one.view.Messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(one.state.Moves[1]->Loss, 5) << "1... e5 is second to 1... c5 in the deeper search";
-    EXPECT_EQ(one.state.Moves[1]->Depth, 4);
+    EXPECT_EQ(one.state.Moves[1]->Loss, 15) << "1... c5 -35 against 1... e5 valued -50 by the search after it";
+    EXPECT_EQ(one.state.Moves[1]->Depth, 5);
+    EXPECT_EQ(one.state.Moves[0]->Depth, 4) << "1. e4 is the deep search's own choice";
     one.link->Close();
     TRunFixture two("short.pgn", "short-game-deep.script");
     two.state.Scheme = TSearchScheme::Deep;

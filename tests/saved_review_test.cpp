@@ -55,6 +55,29 @@ TEST(SavedReview, ReopenedWithoutTheEngine)
     EXPECT_TRUE(reopened.view.Memo.value(1).isEmpty());
 }
 
+// The deep scheme keeps three searches for the first half-move and two for
+// each other (the deep search of a position is made with the half-move
+// before it): replayed in that order they give the same review.
+TEST(SavedReview, DeepSchemeReopenedWithoutTheEngine)
+{
+    TRunFixture fresh("short.pgn", "short-game-deep.script");
+    fresh.state.Scheme = TSearchScheme::Deep;
+    ASSERT_EQ(fresh.Run(), TRunEnd::Completed) << fresh.view.Messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(fresh.state.Searches.size(), 4u);
+    EXPECT_EQ(UnpackSearches(fresh.state.Searches[0].Packed).size(), 3u);
+    EXPECT_EQ(UnpackSearches(fresh.state.Searches[1].Packed).size(), 2u);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deep.ladyevid"));
+    ASSERT_TRUE(SaveReview(fresh.state, path).Ok());
+
+    TRunFixture reopened("short.pgn", "crash.script");
+    ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
+    EXPECT_EQ(reopened.state.Scheme, TSearchScheme::Deep);
+    EXPECT_EQ(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild), TRunEnd::Completed);
+    EXPECT_TRUE(reopened.view.Messages.isEmpty()) << reopened.view.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Shown(reopened.state), Shown(fresh.state));
+}
+
 // A stopped run goes on from the first half-move it did not analyse; the
 // result is that of a run that was never stopped.
 TEST(SavedReview, StoppedRunContinues)

@@ -152,12 +152,14 @@ void TakeCandidateData(TMove& move, const TMove& c, const TBoard& position)
     move.Notation = MoveNotation(move.San, move.Coord, position);
 }
 
-// The played move takes the data of its own candidate.
-void AdoptCandidate(TMove& move, const TMove& c, int slot, const TBoard& position)
+// The played move takes the data of its own candidate, at `slot` of the row
+// of depth `rowDepth` (a record keeps the depth its score comes from, which
+// need not be its row's).
+void AdoptCandidate(TMove& move, const TMove& c, int slot, int rowDepth, const TBoard& position)
 {
     TakeCandidateData(move, c, position);
     move.Ranks = c.Ranks;
-    SetRank(move.Ranks, c.Depth, slot + 1);
+    SetRank(move.Ranks, rowDepth, slot + 1);
 }
 
 // What depends only on a candidate's first move, worked out once per move:
@@ -218,24 +220,36 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
     const TMoveRow& deepest = table[table.size() - 1];
     const auto found = std::find_if(deepest.begin(), deepest.end(), isPlayed);
     if (found != deepest.end())
-        AdoptCandidate(move, **found, int(found - deepest.begin()), input.Position);
+        AdoptCandidate(move, **found, int(found - deepest.begin()), int(table.size()), input.Position);
 }
 
-bool DeepenSearch(const TLinesArray& lines, TMove& move, const QString& played, const TParseInput& input)
+bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TMove& move, const QString& played,
+                  const TParseInput& input)
 {
-    const std::vector<TReport> reports = FinishedReports(lines, input.Message);
+    const std::vector<TReport> reports = FinishedReports(deepLines, input.Message);
     const std::size_t broadRows = move.Candidates.size();
     if (reports.empty() || std::size_t(reports.back().Depth) <= broadRows || broadRows == 0)
         return false;
     const int deepestDepth = reports.back().Depth;
-    const auto playedAtDeepest = [&](const TReport& r) { return r.Depth == deepestDepth && r.First == played; };
-    if (std::none_of(reports.begin(), reports.end(), playedAtDeepest))
-        return false;
 
     // Rows of the depths beyond the broad search's, as the deep search gives them.
     std::vector<TMoveRow> deep(std::size_t(deepestDepth) - broadRows);
     const auto rowOf = [&](std::size_t depthIndex) -> const TMoveRow& {
         return depthIndex < broadRows ? move.Candidates[depthIndex] : deep[depthIndex - broadRows];
+    };
+    const auto add = [&](const TReport& r, int best) {
+        TMove* c = NewCandidate(r, best, move, input, r.Depth == deepestDepth);
+        c->Notation = MoveNotation(QString(), r.First, input.Position);
+        // The ranks go on from the nearest depth that holds the move.
+        for (std::size_t d = std::size_t(r.Depth) - 1; d-- > 0 && c->Ranks.empty();)
+            ContinueRanks(*c, rowOf(d), r);
+        if (c->Ranks.empty())
+            SetRank(c->Ranks, r.Depth, r.MultiPv);
+        TMoveRow& row = deep[std::size_t(r.Depth) - 1 - broadRows];
+        if (row.size() < std::size_t(r.MultiPv))
+            row.resize(std::size_t(r.MultiPv), nullptr);
+        row[std::size_t(r.MultiPv - 1)] = c;
+        return c;
     };
     int best = 0;
     for (const TReport& r : reports) {
@@ -243,19 +257,25 @@ bool DeepenSearch(const TLinesArray& lines, TMove& move, const QString& played, 
             continue;
         if (r.MultiPv == 1)
             best = r.Score;
-        TMove* c = NewCandidate(r, best, move, input, r.Depth == deepestDepth);
-        c->Notation = MoveNotation(QString(), r.First, input.Position);
-        // The ranks go on from the nearest depth that holds the move.
-        for (std::size_t d = std::size_t(r.Depth) - 1; d-- > 0 && c->Ranks.empty();)
-            ContinueRanks(*c, rowOf(d), r);
-        TMoveRow& row = deep[std::size_t(r.Depth) - 1 - broadRows];
-        if (row.size() < std::size_t(r.MultiPv))
-            row.resize(std::size_t(r.MultiPv), nullptr);
-        row[std::size_t(r.MultiPv - 1)] = c;
+        add(r, best);
     }
+    TMoveRow& merged = deep.back();
+    if (merged.empty() || merged.front() == nullptr)
+        return false;
+    // The played move, when it is not the deep search's choice, is valued by
+    // the search of the position after it: its score is that position's
+    // best score turned round, as deep as that search went.
+    TMove* own = nullptr;
+    if (merged.front()->Coord != played)
+        if (std::optional<TReport> reply = PlayedFromReply(nextLines, played, input.Message)) {
+            const int ownDepth = reply->Depth;
+            reply->Depth = deepestDepth;  // its place: the deepest row, after the deep search's lines
+            reply->MultiPv = int(merged.size()) + 1;
+            own = add(*reply, merged.front()->Score);
+            own->Depth = uint8_t(ownDepth);
+        }
     // The deepest row lists every move: the deep search's first, then the
     // others as the broad search left them (each record keeps its own depth).
-    TMoveRow& merged = deep.back();
     for (TMove* c : move.Candidates.back())
         if (c != nullptr && std::none_of(merged.begin(), merged.end(),
                                          [c](const TMove* m) { return m != nullptr && m->Coord == c->Coord; }))
@@ -268,7 +288,7 @@ bool DeepenSearch(const TLinesArray& lines, TMove& move, const QString& played, 
         rows.push_back(std::make_shared<const TMoveRow>(std::move(row)));
         const TCandidates snapshot(rows, broadRows);
         for (TMove* c : *rows.back())
-            if (c != nullptr && c->Depth == rows.size())
+            if (c != nullptr && (c->Depth == rows.size() || c == own))
                 c->Candidates = snapshot;
     }
     const TCandidates full(rows, broadRows);
@@ -277,7 +297,9 @@ bool DeepenSearch(const TLinesArray& lines, TMove& move, const QString& played, 
     const TMoveRow& deepest = full.back();
     const auto found = std::find_if(deepest.begin(), deepest.end(),
                                     [&](const TMove* c) { return c != nullptr && c->Coord == played; });
-    AdoptCandidate(move, **found, int(found - deepest.begin()), input.Position);
+    if (found == deepest.end())
+        return false;
+    AdoptCandidate(move, **found, int(found - deepest.begin()), int(full.size()), input.Position);
     return true;
 }
 
@@ -316,27 +338,43 @@ bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseIn
     return true;
 }
 
+std::optional<TReport> PlayedFromReply(const TLinesArray& lines, const QString& coord, const TMessageSink& message)
+{
+    const std::vector<TReport> reports = FinishedReports(lines, message);
+    const auto best = std::find_if(reports.rbegin(), reports.rend(), [](const TReport& r) { return r.MultiPv == 1; });
+    if (best != reports.rend()) {
+        TReport own;
+        own.Depth = std::min(best->Depth + 1, kMaxDepth);
+        own.Score = -best->Score;
+        own.Mate = MateBeforeReply(best->Mate);
+        own.Pv = coord + QLatin1Char(' ') + best->Pv;
+        own.First = coord;
+        return own;
+    }
+    // No move after it: the played move mated ("score mate 0") or stalemated ("score cp 0").
+    for (const QString& line : lines) {
+        if (!line.startsWith(QLatin1String("info depth 0 ")))
+            continue;
+        TReport own;
+        own.Depth = 1;
+        own.Pv = own.First = coord;
+        if (line.contains(QLatin1String(" score mate 0"))) {
+            own.Score = MateScore;
+            own.Mate = int16_t(1);
+            return own;
+        }
+        if (line.contains(QLatin1String(" score cp 0")))
+            return own;
+    }
+    return std::nullopt;
+}
+
 bool AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coord, const TParseInput& input)
 {
-    const std::vector<TReport> reports = FinishedReports(lines, input.Message);
-    const auto best = std::find_if(reports.rbegin(), reports.rend(), [](const TReport& r) { return r.MultiPv == 1; });
-    if (best == reports.rend()) {
-        // No move after it: the played move mated ("score mate 0") or stalemated ("score cp 0").
-        for (const QString& line : lines) {
-            if (!line.startsWith(QLatin1String("info depth 0 ")))
-                continue;
-            if (line.contains(QLatin1String(" score mate 0")))
-                AdoptOwnRecord(move, coord, MateScore, int16_t(1), 1, coord, input);
-            else if (line.contains(QLatin1String(" score cp 0")))
-                AdoptOwnRecord(move, coord, 0, std::nullopt, 1, coord, input);
-            else
-                continue;
-            return true;
-        }
+    const std::optional<TReport> own = PlayedFromReply(lines, coord, input.Message);
+    if (!own)
         return false;
-    }
-    AdoptOwnRecord(move, coord, -best->Score, MateBeforeReply(best->Mate), best->Depth + 1,
-                   coord + QLatin1Char(' ') + best->Pv, input);
+    AdoptOwnRecord(move, coord, own->Score, own->Mate, own->Depth, own->Pv, input);
     return true;
 }
 

@@ -26,14 +26,24 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
 // stand for: more than one means the game file's move is ambiguous.
 QStringList MovesMatchingPlayed(const TMove& move, const TBoard& position);
 
-// A deeper search of a few moves of the same position (the best ones and
-// the played move `played`, a coordinate move) after ParseEngineOutput: its
-// depths beyond the table's become further rows that hold those moves only,
-// the deepest row then listing the other moves as the table had them, and the
-// played move takes its data from the deepest depth. Nothing changes, and
-// false is returned, when the search got no deeper than the table or its
-// deepest depth does not hold the played move. Throws TEngineOutputError as above.
-bool DeepenSearch(const TLinesArray& lines, TMove& move, const QString& played, const TParseInput& input);
+// The deep search of the same position (one line, every move) after
+// ParseEngineOutput, and the search of the position after the played move
+// `played` (a coordinate move): the deep search's depths beyond the table's
+// become further rows holding its choice; the deepest row then holds the
+// played move valued by the search after it (the best score there turned
+// round, one depth deeper), unless it is the deep choice itself, and the
+// other moves as the table had them. The played move takes its data from
+// that row. Nothing changes, and false is returned, when the deep search got
+// no deeper than the table. Throws TEngineOutputError as above.
+bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TMove& move, const QString& played,
+                  const TParseInput& input);
+
+// The played move `coord` as a report of its own, from a search of the
+// position after it: the best line's score turned round, its mate counted
+// from before the move, one depth deeper, the move then that line; a mate or
+// stalemate on the board is a depth-1 report. Nothing when the search
+// finished no depth.
+std::optional<TReport> PlayedFromReply(const TLinesArray& lines, const QString& coord, const TMessageSink& message);
 
 // For a played move the engine did not list at the deepest depth: takes its
 // score, mate, depth, variation, expected reply, coordinate move and notation

@@ -138,9 +138,9 @@ private:
 };
 
 // Searches made by the pool of engines. The half-move's first search was
-// asked ahead on the moves of the game's text; it counts only when those are
-// the moves the review has now. Any other search is asked now, before those
-// made ahead.
+// asked ahead on the moves of the game's text, with the deep search of the
+// position after its played move; each counts only when those are the moves
+// the review has now. Any other search is asked now, before those made ahead.
 class TPooledSearches : public TSearchSource {
 public:
     TPooledSearches(TSearchPool& pool, int halfMove, std::optional<int> ahead, TReviewView& view,
@@ -155,7 +155,7 @@ public:
         for (int k = 0; k < count; ++k)
             coords << moves[std::size_t(k)]->Coord.str();
         int ticket = 0;
-        if (deeper_.Made && count == halfMove_ && deeper_.Ask == ask) {
+        if (deeper_.Made && deeper_.Coords == coords && deeper_.Ask == ask) {
             deeper_.Made = false;
             Made.push_back(KeptSearchLines(deeper_.Lines));
             return std::move(deeper_.Lines);
@@ -184,7 +184,7 @@ private:
     TSearchPool& pool_;
     int halfMove_;
     std::optional<int> ahead_;
-    TMadeSearch deeper_;  // made with the search asked ahead
+    TMadeSearch deeper_;  // made after the search asked ahead
     TReviewView& view_;
     const TEngineLink& link_;
     TRunEnd end_ = TRunEnd::EngineError;
@@ -247,9 +247,12 @@ TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const
 }
 
 // Searches half-move i and recognises the played move: every move first,
-// then (deep scheme) the best few and the played move deeper, else the
-// played move alone. Completed when the move is known.
-TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& source, int i)
+// then (deep scheme) one line of this position, deep, and one of the position
+// after the played move, which values that move and is kept in `deepAhead`
+// as the next half-move's deep search; else the played move alone. Completed
+// when the move is known.
+TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& source, int i,
+                        std::optional<TLinesArray>& deepAhead)
 {
     const auto message = [&view](const QString& text) { view.ShowMessage(text); };
     TMove& move = *state.Moves[std::size_t(i)];
@@ -257,6 +260,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
     TMove* previous = i > 0 ? state.Moves[std::size_t(i - 1)] : nullptr;
     const TParseInput input{position, previous, state.Records, message};
     TRunEnd end = TRunEnd::Completed;
+    std::optional<TLinesArray> deepHere = std::exchange(deepAhead, std::nullopt);
     // A move the text names plainly but that leaves its own king in check is
     // not played at all: nothing of it goes to the engine.
     if (!CoordsForSan(move.San, position, move.Side).isEmpty() && LegalPlayedCoords(move, input).isEmpty()) {
@@ -283,13 +287,18 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
             return TRunEnd::NoMatch;
         }
         const QString played = PlayedCoord(move, input);
-        // A forced move needs no deeper look: there is nothing to compare it with.
-        const QStringList deepest = DeepestMoves(move.Candidates);
-        if (state.Scheme == TSearchScheme::Deep && !played.isEmpty() && deepest.size() > 1) {
-            const std::optional<TLinesArray> deep = source.Search(state.Moves, i, DeepAsk(deepest, played));
-            if (!deep)
+        if (state.Scheme == TSearchScheme::Deep && !played.isEmpty()) {
+            if (!deepHere && !(deepHere = source.Search(state.Moves, i, DeepAsk())))
                 return source.FailureEnd();
-            DeepenSearch(*deep, move, played, input);
+            const QString recognised = std::exchange(move.Coord, played);
+            const std::optional<TLinesArray> next = source.Search(state.Moves, i + 1, DeepAsk());
+            move.Coord = recognised;
+            if (!next)
+                return source.FailureEnd();
+            // A forced move needs no deeper look: there is nothing to compare it with.
+            if (DeepestMoves(move.Candidates).size() > 1)
+                DeepenSearch(*deepHere, *next, move, played, input);
+            deepAhead = next;
         }
         if (move.Coord.isEmpty())
             end = SearchPlayedAlone(state, source, i, input);
@@ -357,6 +366,8 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
         // Kept searches are used from the start for as long as their moves are
         // the game's: past the first change the positions are not theirs.
         bool replaying = true;
+        // The deep search of the next half-move's position, made with this one.
+        std::optional<TLinesArray> deepAhead;
         end = TRunEnd::Completed;
         for (int i = 0; i < count; ++i) {
             if (state.StopRequested) {
@@ -400,7 +411,7 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
                 source = std::make_unique<TEngineSearches>(link, *setup,
                                                            [&view](const QString& text) { view.ShowMessage(text); });
             }
-            end = AnalyseHalfMove(state, view, *source, i);
+            end = AnalyseHalfMove(state, view, *source, i, deepAhead);
             if (end != TRunEnd::Completed)
                 break;
             state.Searches.push_back({move.San.str(), replaying ? kept[std::size_t(i)].Packed : PackSearches(source->Made)});

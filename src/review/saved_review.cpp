@@ -34,6 +34,11 @@ std::optional<QStringList> StringsOf(const QJsonValue& value)
     return strings;
 }
 
+// How the deep scheme is named in the files: its searches per half-move are
+// the broad one, the deep one of the position after the played move, and
+// before the first half-move's the deep one of the start position.
+constexpr const char* kDeepSchemeName = "deep-next";
+
 // What a saved review holds, read whole before anything of the state changes.
 struct TSavedReview {
     QString Source;
@@ -42,6 +47,7 @@ struct TSavedReview {
     int SearchMs = 1000;
     qint64 SearchNodes = 0;
     TSearchScheme Scheme = TSearchScheme::Broad;  // reviews saved before the deep scheme searched broadly
+    bool FormerDeep = false;  // made by the former deep scheme (three moves searched deeper), which cannot be replayed
     TEngineSettings Engine;
     QString Start;  // the start position the searches were made from; empty in files that predate it
     std::vector<TKeptSearches> Searches;
@@ -98,9 +104,10 @@ TResult<TSavedReview> ReadReview(const QString& path)
     review.SearchMs = settings.value(QStringLiteral("moveTimeMs")).toInt(1000);
     review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
     const QString scheme = settings.value(QStringLiteral("search")).toString(QStringLiteral("broad"));
-    if (scheme != QLatin1String("broad") && scheme != QLatin1String("deep"))
+    if (scheme != QLatin1String("broad") && scheme != QLatin1String(kDeepSchemeName) && scheme != QLatin1String("deep"))
         return damaged(QStringLiteral("неизвестный способ поиска «%1»").arg(scheme));
-    review.Scheme = scheme == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
+    review.Scheme = scheme == QLatin1String("broad") ? TSearchScheme::Broad : TSearchScheme::Deep;
+    review.FormerDeep = scheme == QLatin1String("deep");
     review.Engine.Threads = settings.value(QStringLiteral("threads")).toInt(review.Engine.Threads);
     review.Engine.HashMb = settings.value(QStringLiteral("hashMb")).toInt(review.Engine.HashMb);
     if (review.SearchMs < 1 || review.SearchNodes < 0)
@@ -135,8 +142,8 @@ QByteArray SavedReviewBytes(const TGameState& state)
     }
     const QJsonObject settings{{QStringLiteral("moveTimeMs"), state.SearchMs},
                                {QStringLiteral("nodes"), state.SearchNodes},
-                               {QStringLiteral("search"), state.Scheme == TSearchScheme::Deep ? QStringLiteral("deep")
-                                                                                              : QStringLiteral("broad")},
+                               {QStringLiteral("search"), state.Scheme == TSearchScheme::Deep ? QLatin1String(kDeepSchemeName)
+                                                                                              : QLatin1String("broad")},
                                {QStringLiteral("threads"), state.Engine.Threads},
                                {QStringLiteral("hashMb"), state.Engine.HashMb}};
     const QJsonObject root{{QStringLiteral("program"), QStringLiteral("Ладьевид " LADYEVID_VERSION)},
@@ -188,6 +195,13 @@ TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& pat
         view.ShowMessage(QStringLiteral("Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии "
                                         "(%2): сохранённые поиски к ней не относятся.")
                              .arg(path, review.Start));
+    }
+    if (review.FormerDeep && !state.Searches.empty()) {
+        state.Searches.clear();
+        view.ShowMessage(QStringLiteral("Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски "
+                                        "нынешняя версия не воспроизводит, ходы нужно проанализировать заново "
+                                        "(--continue или «Анализ» в окне).")
+                             .arg(path));
     }
     return Success();
 }

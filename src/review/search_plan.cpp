@@ -1,7 +1,6 @@
 #include "review/search_plan.h"
 
 #include "chess/move.h"
-#include "engine/engine_report.h"
 
 TSearchAsk BroadAsk(TSearchScheme scheme)
 {
@@ -10,15 +9,9 @@ TSearchAsk BroadAsk(TSearchScheme scheme)
     return {{}, kEveryLine, kBroadSharePercent};
 }
 
-TSearchAsk DeepAsk(const QStringList& deepestMoves, const QString& played)
+TSearchAsk DeepAsk()
 {
-    QStringList moves;
-    for (const QString& move : deepestMoves)
-        if (moves.size() < kDeepBestMoves && !moves.contains(move))
-            moves << move;
-    if (!moves.contains(played))
-        moves << played;
-    return {moves, int(moves.size()), 100 - kBroadSharePercent};
+    return {{}, 1, 100 - kBroadSharePercent};
 }
 
 QStringList DeepestMoves(const TCandidates& table)
@@ -27,20 +20,6 @@ QStringList DeepestMoves(const TCandidates& table)
     for (const TMove* c : table.back())
         if (c != nullptr)
             moves << c->Coord.str();
-    return moves;
-}
-
-QStringList DeepestMoves(const QStringList& searchLines)
-{
-    QStringList moves;
-    try {
-        const std::vector<TReport> reports = FinishedReports(searchLines, {});
-        for (const TReport& r : reports)
-            if (r.Depth == reports.back().Depth)
-                moves << r.First;
-    } catch (const TEngineOutputError&) {
-        return {};  // the review reads these lines and says what is wrong
-    }
     return moves;
 }
 

@@ -139,15 +139,16 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
             TLinesArray lines = EngineAnalyse(link, moves, int(moves.size()), setup,
                                               [&said](const QString& m) { said << m; }, job.Ask);
             outcome.Searched = link.LastFailure() == TEngineLink::TFailure::None;
-            const QStringList deepest = outcome.Searched && !job.DeepenFor.isEmpty() ? DeepestMoves(lines) : QStringList();
             outcome.Lines = std::move(lines);
-            // A failed deep search is left for the review to ask again, and fail then.
-            if (deepest.size() > 1) {
-                const TSearchAsk deep = DeepAsk(deepest, job.DeepenFor);
+            // The deep search of the position after the played move; a failed
+            // one is left for the review to ask again, and fail then.
+            if (outcome.Searched && !job.DeepenFor.isEmpty()) {
+                moves.push_back(arena.New());
+                moves.back()->Coord = job.DeepenFor;
                 TLinesArray deeper = EngineAnalyse(link, moves, int(moves.size()), setup,
-                                                   [&said](const QString& m) { said << m; }, deep);
+                                                   [&said](const QString& m) { said << m; }, DeepAsk());
                 if (link.LastFailure() == TEngineLink::TFailure::None)
-                    outcome.Deeper = {true, deep, std::move(deeper)};
+                    outcome.Deeper = {true, DeepAsk(), job.Coords + QStringList{job.DeepenFor}, std::move(deeper)};
             }
             outcome.Aborted = link.LastFailure() == TEngineLink::TFailure::Aborted;
         } else {

@@ -18,6 +18,7 @@
 struct TMadeSearch {
     bool Made = false;
     TSearchAsk Ask;
+    QStringList Coords;  // the moves to the position searched
     TLinesArray Lines;
 };
 
@@ -30,7 +31,7 @@ public:
         QStringList Messages;              // what the engine's link said meanwhile, in order
         bool Aborted = false;              // the search was cut short by Abort
         bool Refused = false;              // the engine refused a setting: the run never started
-        // The deep search that followed, when one was asked for and made.
+        // The deep search of the position after the played move, when one was asked for and made.
         TMadeSearch Deeper;
     };
 
@@ -50,8 +51,8 @@ public:
     // Queues a search of the position after `coords`. Searches needed now
     // (urgent) go before those made ahead; among each, the earlier half-move first.
     // With `deepenFor` (the played move), the same engine then makes the deep
-    // search of the best moves and that move, as the review would ask it: the
-    // half-move's searches are then all made ahead. Returns the search's ticket.
+    // search of the position after that move, as the review would ask it: the
+    // half-move's searches are then made ahead. Returns the search's ticket.
     int Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent, const QString& deepenFor = {});
     // The outcome of a ticket, waiting for it while running `idle`; `abort`
     // ends the wait (the outcome then says Aborted).
