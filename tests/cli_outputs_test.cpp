@@ -232,6 +232,31 @@ TEST(CliOptions, GnuFormsStandardInputAndRelativeEngine)
         << "the failure names the engine: " << missing.Err.toStdString();
 }
 
+// JSON is for programs: its numbers do not follow the locale, it says its
+// format, and each document names its game and carries its tags.
+TEST(CliOutputs, JsonIsTheSameUnderAnyLocale)
+{
+    TWorkspace w;
+    QByteArray outputs[2];
+    const char* locales[] = {"ru_RU.UTF-8", "C"};
+    for (int k = 0; k < 2; ++k) {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locales[k]));
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(LADYEVID_CLI), w.Review({QStringLiteral("--json"), QStringLiteral("--all-games"), w.game}));
+        ASSERT_TRUE(cli.waitForFinished(60000));
+        outputs[k] = cli.readAllStandardOutput();
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+    const QList<QByteArray> documents = outputs[0].trimmed().split('\n');
+    ASSERT_EQ(documents.size(), 2);
+    const QJsonObject second = QJsonDocument::fromJson(documents[1]).object();
+    EXPECT_EQ(second.value(QStringLiteral("format")).toInt(), 1);
+    EXPECT_EQ(second.value(QStringLiteral("gameNumber")).toInt(), 2);
+    EXPECT_EQ(second.value(QStringLiteral("tags")).toObject().value(QStringLiteral("BlackElo")).toString(), QStringLiteral("2450"));
+}
+
 // Searches kept for one start position are not replayed on another.
 TEST(CliOutputs, SavedSearchesNeedTheirStartPosition)
 {

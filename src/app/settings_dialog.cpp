@@ -113,10 +113,11 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
 
     search_ = new QComboBox(this);
     search_->setObjectName(QStringLiteral("Search"));
-    search_->addItems({QStringLiteral("все ходы, затем лучшие и сыгранный глубже"),
+    search_->addItems({QStringLiteral("все ходы, затем позиция после хода глубже"),
                        QStringLiteral("все ходы за всё время")});
-    search_->setToolTip(QStringLiteral("Все ходы позиции занимают 30% времени; остальное время движок проверяет "
-                                       "лучшие ходы и сыгранный на большей глубине, и оценка хода опирается на неё"));
+    search_->setToolTip(QStringLiteral("Все ходы позиции занимают 30% времени; остальное время движок глубоко "
+                                       "считает одну линию позиции после сыгранного хода. Ход оценивается "
+                                       "сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного"));
     search_->setCurrentIndex(settings.BroadSearch ? 1 : 0);
     form->addRow(QStringLiteral("Поиск:"), search_);
 

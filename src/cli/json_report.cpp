@@ -1,6 +1,7 @@
 #include "json_report.h"
 
 #include "annotations/move_label.h"
+#include "review/pgn_tags.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -147,7 +148,13 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
         moves.append(o);
     }
 
-    const QJsonObject doc{{"players", players},
+    QJsonObject tags;
+    for (const TTagPair& tag : ReadTagPairs(state.GameText))
+        tags.insert(tag.Name, tag.Value);
+    const QJsonObject doc{{"format", kJsonFormat},
+                          {"gameNumber", state.GameNumber},
+                          {"tags", tags},
+                          {"players", players},
                           {"playersLine", playersLine},
                           {"eventLine", eventLine},
                           {"end", end},
@@ -173,5 +180,5 @@ QByteArray GameListJson(const std::vector<TGameEntry>& games)
                                 {"date", g.Tags.Date},
                                 {"event", g.Tags.Event},
                                 {"halfMoves", g.HalfMoves}});
-    return QJsonDocument(QJsonObject{{"games", list}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{"format", kJsonFormat}, {"games", list}}).toJson(QJsonDocument::Compact);
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The whole analysis as one JSON document.
+// The whole analysis as one JSON document; docs/json.md describes it.
 #include "review/game_state.h"
 
 #include <QByteArray>
 #include <QStringList>
+
+// The version of the documents' layout: a reader checks it before it reads
+// them, and it grows when a key changes meaning or goes away.
+constexpr int kJsonFormat = 1;
 
 struct TMoveReport {
     QString Label, Commentary;

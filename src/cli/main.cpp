@@ -66,7 +66,10 @@ int Review()
     TCliView view;
     TGameState state;
     state.SearchMs = options.SearchMs;
-    state.DecimalSeparator = options.DecimalSeparator.isNull() ? LocaleDecimalSeparator() : options.DecimalSeparator;
+    // JSON is for programs: its texts do not follow the locale unless asked to.
+    state.DecimalSeparator = !options.DecimalSeparator.isNull() ? options.DecimalSeparator
+                             : options.Json                     ? QLatin1Char('.')
+                                                                : LocaleDecimalSeparator();
     const QStringList rulesPaths =
         options.Annotations.isEmpty() ? AnnotationSearchPaths(programFolder) : QStringList{options.Annotations};
     if (const TStatus outputs = CheckOutputs(options, rulesPaths + QStringList{options.GamePath, options.OpenReviewPath});
