@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a user's machine would see it: unpacks it into
 # a temporary folder, checks that the files are there and the desktop entry
-# is valid, and runs the unpacked command line: --version, then a short review
+# is valid, that lintian finds no error, and runs the unpacked command line: --version, then a short review
 # that must find the unpacked rules file by itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,10 +11,12 @@ trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 for f in usr/bin/ladyevid usr/bin/ladyevid-cli usr/share/ladyevid/annotations.txt \
          usr/share/ladyevid/morphy-opera-1858.pgn usr/share/applications/ladyevid.desktop \
-         usr/share/icons/hicolor/scalable/apps/ladyevid.svg usr/share/man/man1/ladyevid-cli.1.gz; do
+         usr/share/icons/hicolor/scalable/apps/ladyevid.svg usr/share/man/man1/ladyevid-cli.1.gz \
+         usr/share/man/man1/ladyevid.1.gz usr/share/doc/ladyevid/copyright usr/share/doc/ladyevid/changelog.gz; do
   [ -e "$root/$f" ] || { echo "package lacks $f" >&2; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/ladyevid.desktop"
+lintian --fail-on error "$deb"
 dpkg-deb -f "$deb" Depends | grep -q libqt6core6 || { echo "no Qt dependency" >&2; exit 1; }
 dpkg-deb -f "$deb" Recommends | grep -q stockfish || { echo "stockfish not recommended" >&2; exit 1; }
 "$root/usr/bin/ladyevid-cli" --version

@@ -3,10 +3,10 @@
 # program. Quick when everything is already there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build zlib1g-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev stockfish fonts-dejavu-core
+packages=(g++ cmake ninja-build pkg-config zlib1g-dev libuchardet-dev qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libgtest-dev stockfish fonts-dejavu-core
           clang clang-tidy libclang-rt-14-dev
           ethereal-chess toga2 glaurung fairy-stockfish pgn-extract parallel
-          dpkg-dev desktop-file-utils file)
+          dpkg-dev desktop-file-utils file lintian)
 # Node.js reads the exported PGN with chess.js in the tests; a machine with
 # its own node keeps it.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)

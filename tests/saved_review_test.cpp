@@ -3,17 +3,22 @@
 // back by the game reader.
 #include "chess/legal_moves.h"
 #include "engine/move_assessment.h"
+#include "review/game_file.h"
 #include "review/kept_searches.h"
 #include "review/move_text.h"
 #include "review/navigation.h"
+#include "review/own_annotations.h"
 #include "review/pgn_export.h"
 #include "review/saved_review.h"
+#include "fake_view.h"
 #include "review_test_util.h"
 #include "test_util.h"
 #include "util/file_write.h"
 #include "util/inflate.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -200,7 +205,8 @@ TEST(AnnotatedPgn, ReadBackByTheGameReader)
     for (const QString& line : lines)
         EXPECT_LE(line.size(), 80) << line.toStdString();
     const QString flat = pgn.simplified();
-    EXPECT_TRUE(flat.contains(QStringLiteral("2. Nf3 $2 { [%eval ")));
+    // The quality NAG, then the position's (here «White stands slightly better»).
+    EXPECT_TRUE(flat.contains(QRegularExpression(QStringLiteral("2\\. Nf3 \\$2 \\$1[0-9] \\{ \\[%eval ")))) << flat.toStdString();
     EXPECT_TRUE(flat.contains(QStringLiteral("} (2. ")));
     EXPECT_TRUE(flat.contains(Q("{ Статистика. Белые: Отклонение")));
     EXPECT_TRUE(pgn.trimmed().endsWith(QLatin1Char('*')));
@@ -211,6 +217,57 @@ TEST(AnnotatedPgn, ReadBackByTheGameReader)
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(game.Moves[i].San, f.state.Moves[i]->San.str());
     EXPECT_EQ(game.Result, QStringLiteral("*"));
+}
+
+// A game's own comments ([%clk] and all), NAGs, glyphs and variations are
+// written back where they were; with no analysis, that is all there is.
+TEST(AnnotatedPgn, KeepsTheGamesOwnAnnotations)
+{
+    TGameState state;
+    TFakeView view;
+    ASSERT_TRUE(OpenGame(state, view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/own_annotations.pgn")).Ok());
+    ASSERT_TRUE(ReadGameMoves(state, view).Ok());
+    const QString pgn = AnnotatedPgn(state);
+    const QString moveText = pgn.mid(pgn.indexOf(QStringLiteral("\n\n")) + 2).simplified();
+    EXPECT_EQ(moveText,
+              QStringLiteral("{ A quiet opening. } 1. e4 { [%clk 0:03:00] } 1... e5 { [%clk 0:02:58] } 2. Nf3 $1 "
+                             "{ [%clk 0:02:57] Developing. } 2... Nc6 ( 2... d6 { Philidor } 3. d4 ( 3. Bc4 ) ) 3. Bb5 "
+                             "a6 $6 { [%clk 0:02:50] not the best } 4. Ba4 Nf6 5. O-O $14 1-0"));
+    EXPECT_TRUE(pgn.contains(QStringLiteral("[Site \"https://lichess.org/abcdefgh\"]")));
+
+    // Real files: every comment and variation of the game is in the output,
+    // its moves are the game's, and pgn-extract reads it without a complaint.
+    QTemporaryDir dir;
+    for (const char* file : {"own_annotations.pgn", "clock_comments.pgn", "glyphs_variations.pgn"}) {
+        SCOPED_TRACE(file);
+        TGameState game;
+        const QString path = QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + QLatin1String(file);
+        ASSERT_TRUE(OpenGame(game, view, path).Ok());
+        ASSERT_TRUE(ReadGameMoves(game, view).Ok());
+        const QString written = AnnotatedPgn(game);
+        const QString flat = written.simplified();
+        const TOwnAnnotations own = ReadOwnAnnotations(game.GameText);
+        int comments = 0;
+        for (const TMoveNotes& notes : own.After) {
+            for (const QString& comment : notes.Comments)
+                EXPECT_TRUE(flat.contains(comment)) << comment.toStdString();
+            for (const QString& variation : notes.Variations)
+                EXPECT_TRUE(flat.contains(variation)) << variation.toStdString();
+            comments += int(notes.Comments.size());
+        }
+        EXPECT_GT(comments, 0);
+        const TFirstGame back = ReadFirstGame(TTextLines(written));
+        ASSERT_EQ(back.Moves.size(), game.Moves.size());
+        for (std::size_t i = 0; i < back.Moves.size(); ++i)
+            EXPECT_EQ(back.Moves[i].San, game.Moves[i]->San.str()) << i;
+        const QString out = dir.filePath(QLatin1String(file));
+        ASSERT_TRUE(WriteFileAtomically(out, written.toUtf8()).Ok());
+        QProcess extract;
+        extract.start(QStringLiteral("/usr/games/pgn-extract"), {QStringLiteral("-r"), out});
+        ASSERT_TRUE(extract.waitForFinished(30000));
+        const QString report = QString::fromUtf8(extract.readAllStandardOutput() + extract.readAllStandardError());
+        EXPECT_TRUE(report.contains(QStringLiteral("1 game matched out of 1."))) << report.toStdString();
+    }
 }
 
 TEST(AnnotatedPgn, EvaluationsFromWhitesSide)
@@ -235,4 +292,9 @@ TEST(AnnotatedPgn, EvaluationsFromWhitesSide)
     const int nags[] = {0, 1, 2, 3, 4, 5, 6, 8, 7, 4, 0};
     for (uint16_t code = 0; code <= 10; ++code)
         EXPECT_EQ(QualityNag(code), nags[code]) << code;
+    // The position's codes that have a standard NAG of the same number.
+    for (uint16_t code = 0; code <= 120; ++code) {
+        const bool nag = (code >= 10 && code <= 21) || (code >= 24 && code <= 29) || (code >= 36 && code <= 41);
+        EXPECT_EQ(IsPositionNag(code), nag) << code;
+    }
 }

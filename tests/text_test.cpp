@@ -4,18 +4,34 @@
 
 #include <gtest/gtest.h>
 
-TEST(Text, DecodesUtf8Cp1251AndBom)
+// A file's encoding: UTF-8 (with or without its mark, a few broken bytes
+// kept as U+FFFD), else a one-byte code page, Cyrillic only where the
+// detector says so, else the Western one.
+TEST(Text, DecodesUtf8AndTheOneByteCodePages)
 {
     const QString name = Q("Ладьевид Ёж");
-    EXPECT_EQ(DecodeText(name.toUtf8()), name);
-    EXPECT_EQ(DecodeText("\xEF\xBB\xBF" + name.toUtf8()), name);
-    EXPECT_EQ(DecodeText(EncodeCp1251(name)), name);
-    EXPECT_EQ(EncodeCp1251(name).size(), name.size());
-    // A short UTF-8 name with three broken bytes among five letters stays UTF-8.
-    EXPECT_EQ(DecodeText(Q("Пе").toUtf8() + "\xff\xfe\xfd" + Q("тров").toUtf8()), Q("Пе\uFFFD\uFFFD\uFFFDтров"));
-    // Code page 1251 with a stray sequence that happens to be well-formed UTF-8 stays 1251.
     const QString cp = Q("Чигорин, Шифферс — партия");
-    EXPECT_EQ(DecodeText(EncodeCp1251(cp)), cp);
+    struct TCase {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    };
+    const TCase cases[] = {
+        {"UTF-8", name.toUtf8(), name},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + name.toUtf8(), name},
+        // Three broken bytes among five letters: still UTF-8.
+        {"UTF-8 with broken bytes", Q("Пе").toUtf8() + "\xff\xfe\xfd" + Q("тров").toUtf8(), Q("Пе\uFFFD\uFFFD\uFFFDтров")},
+        {"code page 1251", EncodeCp1251(name), name},
+        // A stray sequence that happens to be well-formed UTF-8 stays 1251.
+        {"code page 1251, UTF-8 by chance", EncodeCp1251(cp), cp},
+        {"Latin-1", QByteArray("[White \"M\xfc" "ller\"]\n[Black \"Pe\xf1" "a\"]\n\n1. e4 e5 *\n"),
+         Q("[White \"Müller\"]\n[Black \"Peña\"]\n\n1. e4 e5 *\n")},
+        {"Windows-1252", QByteArray("[Event \"\x93" "Caf\xe9\x94 Open \x80\"]\n[White \"Ni\xf1o, J\xfc" "rgen\"]\n"),
+         Q("[Event \"“Café” Open €\"]\n[White \"Niño, Jürgen\"]\n")},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(DecodeText(c.bytes), c.text) << c.what;
+    EXPECT_EQ(EncodeCp1251(name).size(), name.size());
 }
 
 TEST(Text, SplitsLinesAtLfAndCrLf)

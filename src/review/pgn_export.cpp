@@ -6,6 +6,7 @@
 #include "chess/san_writer.h"
 #include "engine/move_assessment.h"
 #include "review/move_text.h"
+#include "review/own_annotations.h"
 #include "review/statistics.h"
 #include "util/number_format.h"
 
@@ -38,17 +39,28 @@ public:
         else
             line_ += text;
     }
-    // A comment: its words may wrap, the eval command stays whole.
-    void AddComment(const QString& eval, const QString& words)
+    // One comment: the game's own words first, then the eval command and the
+    // review's words. Words may wrap; a command ("[%clk 0:05:00]") stays whole.
+    void AddComment(const QString& own, const QString& eval, const QString& words)
     {
-        Add(QStringLiteral("{"));
+        QString text = own;
         if (!eval.isEmpty())
-            Add(QStringLiteral("[%eval ") + eval + QLatin1Char(']'));
-        QString clean = words;
-        clean.replace(QLatin1Char('}'), QLatin1Char(')'));  // a "}" would end the comment
-        for (const QString& word : clean.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-            Add(word);
+            text += QStringLiteral(" [%eval ") + eval + QLatin1Char(']');
+        text += QLatin1Char(' ') + words;
+        text.replace(QLatin1Char('}'), QLatin1Char(')'));  // a "}" would end the comment
+        if (text.trimmed().isEmpty())
+            return;
+        Add(QStringLiteral("{"));
+        static const QRegularExpression unit(QStringLiteral("\\[%[^\\]]*\\]|\\S+"));
+        for (const QRegularExpressionMatch& m : unit.globalMatch(text))
+            Add(m.captured().simplified());
         Add(QStringLiteral("}"));
+    }
+    // Text written as it stands, wrapped at its blanks (a variation of the game's own).
+    void AddText(const QString& text)
+    {
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            Add(word);
     }
     QString Text() const { return text_ + line_ + QLatin1Char('\n'); }
 
@@ -96,7 +108,7 @@ void AddBestLine(TWrapper& out, const TMove& played, TBoard board, QString last)
             out.Add(QString::number(move->MoveNo) + QLatin1Char('.'));
         out.Add(WriteSan(board, coord, move->Side, last));
         if (n == 0)
-            out.AddComment(evaluation, QString());
+            out.AddComment(QString(), evaluation, QString());
         ApplyMove(coord, board);
         last = coord;
     }
@@ -138,6 +150,15 @@ QString ResultOf(const TGameState& state, const std::vector<TTagPair>& tags)
 }
 
 }  // namespace
+
+bool IsPositionNag(uint16_t code)
+{
+    // The position, space and initiative codes are numbered as the standard
+    // NAGs that say the same: $10 drawish ... $21 Black has a crushing
+    // advantage, $24-$29 space, $36-$41 initiative and attack.
+    return (code >= DrawnPosition && code <= BlackCanResign + 1) || (code >= SlightSpaceWhite && code <= DecisiveSpaceWhite + 1) ||
+           (code >= InitiativeWhite && code <= AttackWhite + 1);
+}
 
 int QualityNag(uint16_t code)
 {
@@ -190,13 +211,16 @@ QString AnnotatedPgn(const TGameState& state)
     QString last;
     bool afterBreak = true;  // a comment or variation came last: Black's move needs its number
     bool resolved = true;    // the board follows the game as long as each move is known
-    // The statistics open the move text: a comment after the last move's own
-    // would be two comments in a row, which some readers refuse.
-    if (const QString statistics = StatisticsText(state); !statistics.isEmpty())
-        out.AddComment(QString(), statistics);
-    const std::size_t analysed = state.Searches.size();
+    // The game's own comments, NAGs and variations stay where they were, the
+    // review's after them in the same place. The statistics open the move
+    // text with the game's first comment: two comments in a row are refused
+    // by some readers.
+    const TOwnAnnotations own = ReadOwnAnnotations(state.GameText);
+    const std::size_t analysedCount = state.Searches.size();
+    out.AddComment(own.Before.join(QLatin1Char(' ')), QString(), StatisticsText(state));
     for (std::size_t i = 0; i < state.Moves.size(); ++i) {
         const TMove& move = *state.Moves[i];
+        const TMoveNotes notes = i < own.After.size() ? own.After[i] : TMoveNotes{};
         // The engine's reading of an analysed move, else the text's only legal move.
         QString coord = move.Coord.str();
         if (coord.isEmpty() && qsizetype(i) < line.Coords.size())
@@ -207,15 +231,29 @@ QString AnnotatedPgn(const TGameState& state)
         afterBreak = false;
         // A move the board cannot follow is written as the game text has it.
         out.Add(resolved ? WriteSan(board, coord, move.Side, last) : move.San.str());
-        if (i < analysed) {
-            const uint16_t quality = QualityCode(move);
+        QStringList nags = notes.Nags;
+        const bool analysed = i < analysedCount;
+        const uint16_t quality = analysed ? QualityCode(move) : 0;
+        if (analysed) {
             if (const int nag = QualityNag(quality); nag != 0)
-                out.Add(QLatin1Char('$') + QString::number(nag));
-            out.AddComment(WhiteEvaluation(move), ComposeComment(move, board, state.Moves, state.Annotations));
-            if (quality == WeakMove || quality == Blunder || quality == DubiousMove || quality == WorstMove)
-                AddBestLine(out, move, board, last);
-            afterBreak = true;
+                nags << QLatin1Char('$') + QString::number(nag);
+            for (const uint16_t code : move.Marks)
+                if (IsPositionNag(code))
+                    nags << QLatin1Char('$') + QString::number(code);
         }
+        nags.removeDuplicates();
+        for (const QString& nag : nags)
+            out.Add(nag);
+        const QString ownWords = notes.Comments.join(QLatin1Char(' '));
+        if (analysed)
+            out.AddComment(ownWords, WhiteEvaluation(move), ComposeComment(move, board, state.Moves, state.Annotations));
+        else
+            out.AddComment(ownWords, QString(), QString());
+        for (const QString& variation : notes.Variations)
+            out.AddText(variation);
+        if (analysed && (quality == WeakMove || quality == Blunder || quality == DubiousMove || quality == WorstMove))
+            AddBestLine(out, move, board, last);
+        afterBreak = analysed || !ownWords.isEmpty() || !notes.Variations.isEmpty();
         if (resolved) {
             ApplyMove(coord, board);
             last = coord;

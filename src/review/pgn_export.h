@@ -15,6 +15,10 @@
 // the only move $7 (forced) and the worst move $4 (a blunder).
 int QualityNag(uint16_t code);
 
+// Whether an assessment code of the position after a move is written as the
+// standard NAG of the same number.
+bool IsPositionNag(uint16_t code);
+
 // "0.35", "-1.77", "#3", "#-2": White's view of the position after the move,
 // the mate distance counted from there; empty after a mating move.
 QString WhiteEvaluation(const TMove& move);

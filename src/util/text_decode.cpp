@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
+#include <iconv.h>
+#include <memory>
+#include <uchardet.h>
 #include <utility>
 
 namespace {
@@ -48,6 +52,52 @@ void CountUtf8(const QByteArray& bytes, qsizetype& valid, qsizetype& invalid)
     }
 }
 
+// The one-byte code page of a text that is not UTF-8, as the detector names
+// it: a Cyrillic one when it says so, else Windows-1252, the Western code
+// page (a superset of Latin-1). Short texts (a few names among ASCII) are
+// often put in a wrong Latin family (ISO-8859-10 for "Müller"); only the
+// choice between Cyrillic and Western is taken from it.
+const char* OneByteCodePage(const QByteArray& bytes)
+{
+    static const char* const cyrillic[] = {"WINDOWS-1251", "KOI8-R", "KOI8-U", "IBM866", "IBM855", "ISO-8859-5",
+                                           "MAC-CYRILLIC"};
+    const std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> detector(uchardet_new(),
+                                                                                           uchardet_delete);
+    if (detector == nullptr || uchardet_handle_data(detector.get(), bytes.constData(), std::size_t(bytes.size())) != 0)
+        return "WINDOWS-1251";
+    uchardet_data_end(detector.get());
+    const QByteArray name = QByteArray(uchardet_get_charset(detector.get())).toUpper();
+    for (const char* page : cyrillic)
+        if (name == page)
+            return page;
+    return "WINDOWS-1252";
+}
+
+// Decodes a one-byte code page with iconv; bytes the page lacks become U+FFFD.
+QString FromCodePage(const QByteArray& bytes, const char* page)
+{
+    const iconv_t convert = iconv_open("UTF-8", page);
+    if (convert == iconv_t(-1))
+        return {};
+    QByteArray out(bytes.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(bytes.constData());
+    std::size_t inLeft = std::size_t(bytes.size()), outLeft = std::size_t(out.size());
+    char* to = out.data();
+    while (inLeft > 0 && iconv(convert, &in, &inLeft, &to, &outLeft) == std::size_t(-1)) {
+        if (errno != EILSEQ && errno != EINVAL)
+            break;
+        // A byte the page does not define.
+        ++in;
+        --inLeft;
+        for (const char c : {'\xEF', '\xBF', '\xBD'})
+            *to++ = c;
+        outLeft -= 3;
+    }
+    iconv_close(convert);
+    out.truncate(out.size() - qsizetype(outLeft));
+    return QString::fromUtf8(out);
+}
+
 }  // namespace
 
 QString DecodeText(const QByteArray& bytes)
@@ -68,6 +118,10 @@ QString DecodeText(const QByteArray& bytes)
     CountUtf8(bytes, valid, invalid);
     if (valid > 0 && invalid <= valid)
         return QString::fromUtf8(bytes);
+    const char* page = OneByteCodePage(bytes);
+    if (qstrcmp(page, "WINDOWS-1251") != 0)
+        if (QString decoded = FromCodePage(bytes, page); !decoded.isEmpty())
+            return decoded;
     text.clear();
     text.reserve(bytes.size());
     for (char byte : bytes)

@@ -1,0 +1,124 @@
+#include "review/own_annotations.h"
+
+namespace {
+
+bool IsResultToken(QStringView token)
+{
+    return token == QLatin1String("1-0") || token == QLatin1String("0-1") || token == QLatin1String("1/2-1/2") ||
+           token == QLatin1String("*");
+}
+
+bool EndsToken(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('(') ||
+           c == QLatin1Char(')') || c == QLatin1Char(';');
+}
+
+// The move text of a game's lines: what follows its tag section (a tag line
+// may carry move text after its last "]"), "%" lines left out.
+QString MoveText(const QStringList& lines)
+{
+    QString text;
+    bool moves = false;
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1Char('%')))
+            continue;
+        if (!moves && line.trimmed().startsWith(QLatin1Char('['))) {
+            text += line.mid(line.lastIndexOf(QLatin1Char(']')) + 1) + QLatin1Char('\n');
+            continue;
+        }
+        moves = moves || !line.trimmed().isEmpty();
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
+}  // namespace
+
+int GlyphNag(QStringView glyph)
+{
+    static const char* const glyphs[] = {"!", "?", "!!", "??", "!?", "?!"};
+    for (int k = 0; k < 6; ++k)
+        if (glyph == QLatin1String(glyphs[k]))
+            return k + 1;
+    return 0;
+}
+
+TOwnAnnotations ReadOwnAnnotations(const QStringList& gameLines)
+{
+    TOwnAnnotations own;
+    QString text = MoveText(gameLines);
+    const auto comment = [&own](const QString& words) {
+        const QString clean = words.simplified();
+        if (clean.isEmpty())
+            return;
+        (own.After.empty() ? own.Before : own.After.back().Comments) << clean;
+    };
+    int depth = 0;              // variations open
+    qsizetype variationAt = 0;  // where the outermost one opened
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('{')) {
+            qsizetype close = text.indexOf(QLatin1Char('}'), i + 1);
+            if (close < 0)
+                close = text.size();
+            if (depth == 0)
+                comment(text.mid(i + 1, close - i - 1));
+            i = close + 1;
+        } else if (c == QLatin1Char(';')) {
+            // A comment to the end of the line becomes a braced one: a
+            // variation is written back on as many lines as it takes.
+            qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+            if (end < 0)
+                end = text.size();
+            for (qsizetype k = i + 1; k < end; ++k)
+                if (text[k] == QLatin1Char('}'))
+                    text[k] = QLatin1Char(')');
+            text[i] = QLatin1Char('{');
+            text.insert(end, QLatin1Char('}'));
+        } else if (c == QLatin1Char('(')) {
+            if (depth++ == 0)
+                variationAt = i;
+            ++i;
+        } else if (c == QLatin1Char(')')) {
+            if (depth > 0 && --depth == 0 && !own.After.empty())
+                own.After.back().Variations << text.mid(variationAt, i + 1 - variationAt).simplified();
+            ++i;
+        } else if (EndsToken(c)) {
+            ++i;
+        } else {
+            qsizetype end = i + 1;
+            while (end < text.size() && !EndsToken(text[end]))
+                ++end;
+            const QStringView token = QStringView(text).mid(i, end - i);
+            i = end;
+            if (depth > 0)
+                continue;
+            if (IsResultToken(token))
+                break;
+            if (token.startsWith(QLatin1Char('$'))) {
+                if (!own.After.empty())
+                    own.After.back().Nags << token.toString();
+                continue;
+            }
+            // A move number ("12.", "12...") may stand before its move in the same token.
+            qsizetype from = 0;
+            while (from < token.size() && token[from].isDigit())
+                ++from;
+            qsizetype dots = from;
+            while (dots < token.size() && token[dots] == QLatin1Char('.'))
+                ++dots;
+            const QStringView move = dots > from ? token.mid(dots) : token;
+            if (move.isEmpty() || (dots == from && from == token.size() && token != QLatin1String("0000")) ||
+                move == QLatin1String("e.p."))
+                continue;
+            qsizetype glyph = move.size();
+            while (glyph > 0 && (move[glyph - 1] == QLatin1Char('!') || move[glyph - 1] == QLatin1Char('?')))
+                --glyph;
+            own.After.emplace_back();
+            if (const int nag = GlyphNag(move.mid(glyph)); nag != 0)
+                own.After.back().Nags << QStringLiteral("$%1").arg(nag);
+        }
+    }
+    return own;
+}
