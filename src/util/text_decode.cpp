@@ -77,7 +77,7 @@ const char* OneByteCodePage(const QByteArray& bytes)
 QString FromCodePage(const QByteArray& bytes, const char* page)
 {
     const iconv_t convert = iconv_open("UTF-8", page);
-    if (convert == iconv_t(-1))
+    if (convert == iconv_t(-1))  // NOLINT(performance-no-int-to-ptr): how iconv_open says it failed
         return {};
     QByteArray out(bytes.size() * 4 + 4, '\0');
     char* in = const_cast<char*>(bytes.constData());
