@@ -20,9 +20,8 @@ bool IsResult(QStringView token)
     }
 }
 
-// The move in a token, or empty when the token is numbering or a glyph only:
-// leading "12." or "12..." is dropped, a bare number is no move, trailing
-// "!" and "?" go.
+}  // namespace
+
 QStringView MoveOf(QStringView token)
 {
     if (token.size() == 4 && token == QLatin1String("e.p."))
@@ -44,6 +43,8 @@ QStringView MoveOf(QStringView token)
         --end;
     return token.mid(start, end - start);
 }
+
+namespace {
 
 bool IsFile(QChar c)
 {

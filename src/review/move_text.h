@@ -10,6 +10,12 @@
 // A null move (a side passes), however the file writes it: "--", "Z0", "0000".
 constexpr const char* kNullMove = "--";
 
+// The move in a move-text token, or empty when the token is numbering or a
+// glyph only: leading "12." or "12..." is dropped, a bare number is no move
+// (but "0000", a null move, is), "e.p." is none, trailing "!" and "?" go.
+// A view into `token`.
+QStringView MoveOf(QStringView token);
+
 struct TMoveText {
     uint16_t MoveNo = 0;
     uint8_t Side = 0;

@@ -1,5 +1,7 @@
 #include "review/own_annotations.h"
 
+#include "review/move_text.h"
+
 namespace {
 
 bool IsResultToken(QStringView token)
@@ -101,22 +103,12 @@ TOwnAnnotations ReadOwnAnnotations(const QStringList& gameLines)
                     own.After.back().Nags << token.toString();
                 continue;
             }
-            // A move number ("12.", "12...") may stand before its move in the same token.
-            qsizetype from = 0;
-            while (from < token.size() && token[from].isDigit())
-                ++from;
-            qsizetype dots = from;
-            while (dots < token.size() && token[dots] == QLatin1Char('.'))
-                ++dots;
-            const QStringView move = dots > from ? token.mid(dots) : token;
-            if (move.isEmpty() || (dots == from && from == token.size() && token != QLatin1String("0000")) ||
-                move == QLatin1String("e.p."))
+            const QStringView move = MoveOf(token);
+            if (move.isEmpty())
                 continue;
-            qsizetype glyph = move.size();
-            while (glyph > 0 && (move[glyph - 1] == QLatin1Char('!') || move[glyph - 1] == QLatin1Char('?')))
-                --glyph;
+            const QStringView glyph = token.mid((move.data() - token.data()) + move.size());
             own.After.emplace_back();
-            if (const int nag = GlyphNag(move.mid(glyph)); nag != 0)
+            if (const int nag = GlyphNag(glyph); nag != 0)
                 own.After.back().Nags << QStringLiteral("$%1").arg(nag);
         }
     }
