@@ -235,6 +235,16 @@ TEST(AnnotatedPgn, KeepsTheGamesOwnAnnotations)
                              "a6 $6 { [%clk 0:02:50] not the best } 4. Ba4 Nf6 5. O-O $14 1-0"));
     EXPECT_TRUE(pgn.contains(QStringLiteral("[Site \"https://lichess.org/abcdefgh\"]")));
 
+    // An evaluation the file gives makes way for the review's; the clock stays.
+    TRunFixture analysed("short_with_eval.pgn", "short-game.script");
+    ASSERT_EQ(analysed.Run(), TRunEnd::Completed) << analysed.view.Messages.join(QLatin1Char('\n')).toStdString();
+    const QString reviewed = AnnotatedPgn(analysed.state).simplified();
+    const qsizetype e4 = reviewed.indexOf(QStringLiteral("1. e4 "));
+    const QString firstComment = reviewed.mid(e4, reviewed.indexOf(QLatin1Char('}'), e4) - e4);
+    EXPECT_TRUE(firstComment.contains(QStringLiteral("{ [%clk 0:03:00] [%eval "))) << firstComment.toStdString();
+    EXPECT_EQ(firstComment.count(QStringLiteral("[%eval")), 1) << firstComment.toStdString();
+    EXPECT_FALSE(firstComment.contains(QStringLiteral("0.17"))) << firstComment.toStdString();
+
     // Real files: every comment and variation of the game is in the output,
     // its moves are the game's, and pgn-extract reads it without a complaint.
     QTemporaryDir dir;

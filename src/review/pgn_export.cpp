@@ -244,11 +244,16 @@ QString AnnotatedPgn(const TGameState& state)
         nags.removeDuplicates();
         for (const QString& nag : nags)
             out.Add(nag);
-        const QString ownWords = notes.Comments.join(QLatin1Char(' '));
-        if (analysed)
+        QString ownWords = notes.Comments.join(QLatin1Char(' '));
+        if (analysed) {
+            // An evaluation the file already gives (a server's analysis) makes
+            // way for the review's: readers take the first one they find.
+            static const QRegularExpression evalCommand(QStringLiteral("\\[%eval[^\\]]*\\]"));
+            ownWords.remove(evalCommand);
             out.AddComment(ownWords, WhiteEvaluation(move), ComposeComment(move, board, state.Moves, state.Annotations));
-        else
+        } else {
             out.AddComment(ownWords, QString(), QString());
+        }
         for (const QString& variation : notes.Variations)
             out.AddText(variation);
         if (analysed && (quality == WeakMove || quality == Blunder || quality == DubiousMove || quality == WorstMove))
