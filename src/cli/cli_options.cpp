@@ -103,11 +103,27 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             return TError{QStringLiteral("--time принимает 1, 2 или 3, а не «%1».").arg(v)};
         options.SearchMs = v.toInt() * 1000;
     }
-    if (has("movetime")) {
-        const TResult<int> ms = Integer(QStringLiteral("--movetime"), value("movetime"), 1, 3600000, "миллисекунды");
-        if (!ms)
-            return TError{ms.Error()};
-        options.SearchMs = ms.Value();
+    // The options that take a whole number in a range.
+    struct TIntegerOption {
+        const char* Name;
+        int Low, High;
+        const char* Unit;
+        int* Target;
+    };
+    const TIntegerOption integers[] = {
+        {"movetime", 1, 3600000, "миллисекунды", &options.SearchMs},
+        {"threads", 1, 1 << 20, "число", &options.Engine.Threads},
+        {"hash", 1, 1 << 20, "мегабайты", &options.Engine.HashMb},
+        {"jobs", 1, 256, "число движков", &options.Jobs},
+        {"game", 1, 10000000, "номер партии", &options.Game},
+    };
+    for (const TIntegerOption& o : integers) {
+        if (!has(o.Name))
+            continue;
+        const TResult<int> n = Integer(QStringLiteral("--") + QLatin1String(o.Name), value(o.Name), o.Low, o.High, o.Unit);
+        if (!n)
+            return TError{n.Error()};
+        *o.Target = n.Value();
     }
     if (has("nodes")) {
         const QString v = value("nodes");
@@ -122,28 +138,12 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             return TError{QStringLiteral("--search принимает deep или broad, а не «%1».").arg(v)};
         options.Scheme = v == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
     }
-    for (const char* name : {"threads", "hash"}) {
-        if (!has(name))
-            continue;
-        const bool hash = QLatin1String(name) == QLatin1String("hash");
-        const TResult<int> n =
-            Integer(QStringLiteral("--") + QLatin1String(name), value(name), 1, 1 << 20, hash ? "мегабайты" : "число");
-        if (!n)
-            return TError{n.Error()};
-        (hash ? options.Engine.HashMb : options.Engine.Threads) = n.Value();
-    }
     options.EnginePath = value("engine");
     options.EngineLog = value("engine-log");
     options.Annotations = value("annotations");
     options.PgnOut = value("pgn");
     options.SaveReviewPath = value("save-review");
     options.OpenReviewPath = value("open-review");
-    if (has("jobs")) {
-        const TResult<int> n = Integer(QStringLiteral("--jobs"), value("jobs"), 1, 256, "число движков");
-        if (!n)
-            return TError{n.Error()};
-        options.Jobs = n.Value();
-    }
     options.Batch = has("all-games");
     if (has("games")) {
         const QString v = value("games");
@@ -171,12 +171,6 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
     options.Continue = has("continue");
     options.Json = has("json");
     options.ListGames = has("list-games");
-    if (has("game")) {
-        const TResult<int> n = Integer(QStringLiteral("--game"), value("game"), 1, 10000000, "номер партии");
-        if (!n)
-            return TError{n.Error()};
-        options.Game = n.Value();
-    }
     if (has("decimal-separator")) {
         const QString v = value("decimal-separator");
         if (v.size() != 1)

@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <array>
 
-namespace {
-
 // Tokens are read as views into the line: a file of thousands of games has
 // millions of them, and only the moves kept are copied.
 bool IsResult(QStringView token)
@@ -19,8 +17,6 @@ bool IsResult(QStringView token)
     default: return false;
     }
 }
-
-}  // namespace
 
 QStringView MoveOf(QStringView token)
 {

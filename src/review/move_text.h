@@ -10,6 +10,9 @@
 // A null move (a side passes), however the file writes it: "--", "Z0", "0000".
 constexpr const char* kNullMove = "--";
 
+// Whether a move-text token is a game's result: 1-0, 0-1, 1/2-1/2 or *.
+bool IsResult(QStringView token);
+
 // The move in a move-text token, or empty when the token is numbering or a
 // glyph only: leading "12." or "12..." is dropped, a bare number is no move
 // (but "0000", a null move, is), "e.p." is none, trailing "!" and "?" go.

@@ -4,12 +4,6 @@
 
 namespace {
 
-bool IsResultToken(QStringView token)
-{
-    return token == QLatin1String("1-0") || token == QLatin1String("0-1") || token == QLatin1String("1/2-1/2") ||
-           token == QLatin1String("*");
-}
-
 bool EndsToken(QChar c)
 {
     return c.isSpace() || c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('(') ||
@@ -96,7 +90,7 @@ TOwnAnnotations ReadOwnAnnotations(const QStringList& gameLines)
             i = end;
             if (depth > 0)
                 continue;
-            if (IsResultToken(token))
+            if (IsResult(token))
                 break;
             if (token.startsWith(QLatin1Char('$'))) {
                 if (!own.After.empty())
