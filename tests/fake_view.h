@@ -8,7 +8,7 @@
 class TFakeView : public TReviewView {
 public:
     QStringList Messages;
-    QString Path, PlayersLine, EventLine;
+    QString Path, PlayersLine, EventLine, OpeningLine;
     QStringList Memo, Board;
     bool AnalyzeEnabled = true;
     int TreeShown = 0, ProgressDone = -1, ProgressTotal = -1, EventsProcessed = 0;
@@ -19,6 +19,7 @@ public:
     void SetMemo(const QStringList& lines) override { Memo = lines; }
     void SetPlayersLine(const QString& text) override { PlayersLine = text; }
     void SetEventLine(const QString& text) override { EventLine = text; }
+    void SetOpeningLine(const QString& text) override { OpeningLine = text; }
     void DrawBoard(const QStringList& lines) override { Board = lines; }
     void SetAnalyzeEnabled(bool enabled) override { AnalyzeEnabled = enabled; }
     void ShowTree(const TResultTree&) override { ++TreeShown; }

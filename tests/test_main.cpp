@@ -3,6 +3,8 @@
 
 int main(int argc, char** argv)
 {
+    // The tests' own opening classification, whatever the machine has installed.
+    qputenv("LADYEVID_ECO_FILE", LADYEVID_TEST_DATA "/openings/eco-test.pgn");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -51,12 +51,12 @@ class Engine:
                 return lines
         raise RuntimeError('the engine ended')
 
-    def search(self, moves, depth, only=None):
-        """(score, first move) of the deepest finished report of depth `depth`."""
+    def search(self, moves, depth, only=None, go=None):
+        """(depth, score, first move) of the deepest finished report of `go depth DEPTH` (or of `go GO`)."""
         self.send('position startpos' + (' moves ' + ' '.join(moves) if moves else ''))
         self.send('isready')
         self.until('readyok')
-        self.send(f'go depth {depth}' + (f' searchmoves {only}' if only else ''))
+        self.send(f'go {go or f"depth {depth}"}' + (f' searchmoves {only}' if only else ''))
         best = None
         for line in self.until('bestmove'):
             m = re.search(r'\bdepth (\d+)\b.*\bscore (cp|mate) (-?\d+)(.*)\bpv (\S+)', line)

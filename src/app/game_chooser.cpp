@@ -34,11 +34,12 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
     filter_->setObjectName(QStringLiteral("GameFilter"));
     filter_->setPlaceholderText(QStringLiteral("Отбор: игрок, событие, дата, результат..."));
     filter_->setClearButtonEnabled(true);
-    table_ = new QTableWidget(int(games.size()), 9, this);
+    table_ = new QTableWidget(int(games.size()), 10, this);
     table_->setObjectName(QStringLiteral("GameTable"));
     table_->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Белые"), QStringLiteral("Эло"),
                                        QStringLiteral("Чёрные"), QStringLiteral("Эло"), QStringLiteral("Результат"),
-                                       QStringLiteral("Дата"), QStringLiteral("Событие"), QStringLiteral("Полуходов")});
+                                       QStringLiteral("Дата"), QStringLiteral("Событие"), QStringLiteral("ECO/Дебют"),
+                                       QStringLiteral("Полуходов")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -53,7 +54,8 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
         table_->setItem(row, 5, TextItem(g.Result));
         table_->setItem(row, 6, TextItem(g.Tags.Date));
         table_->setItem(row, 7, TextItem(g.Tags.Event));
-        table_->setItem(row, 8, NumberItem(g.HalfMoves));
+        table_->setItem(row, 8, TextItem(g.Opening));
+        table_->setItem(row, 9, NumberItem(g.HalfMoves));
     }
     table_->setSortingEnabled(true);
     table_->sortByColumn(0, Qt::AscendingOrder);

@@ -186,6 +186,11 @@ void TForm2::BuildControls()
     label11_->setAlignment(Qt::AlignCenter);
     label11_->setWordWrap(true);
     boardColumn->addWidget(label11_);
+    openingLabel_ = Named(new QLabel(boardSide), "OpeningLabel");
+    openingLabel_->setAlignment(Qt::AlignCenter);
+    openingLabel_->setWordWrap(true);
+    openingLabel_->hide();
+    boardColumn->addWidget(openingLabel_);
     graph_ = new TEvalGraph(left);
     memo1_ = Named(new QPlainTextEdit(left), "Memo1");
     memo1_->setReadOnly(true);
@@ -403,8 +408,9 @@ void TForm2::OpenPath(const QString& path)
     }
     int number = 1;
     if (const TResult<TTextLines> lines = ReadTextLines(path); lines) {
-        const std::vector<TGameEntry> games = IndexGames(lines.Value());
+        std::vector<TGameEntry> games = IndexGames(lines.Value());
         if (games.size() > 1) {
+            NameOpenings(games, lines.Value(), OpeningsOf(state_, *this));
             number = ChooseGameOf(games, 1);
             if (number == 0)
                 return;
@@ -583,6 +589,15 @@ void TForm2::SetPlayersLine(const QString& text)
 void TForm2::SetEventLine(const QString& text)
 {
     label11_->setText(text);
+}
+
+void TForm2::SetOpeningLine(const QString& text)
+{
+    openingLabel_->setText(text);
+    openingLabel_->setVisible(!text.isEmpty());
+    const QString tip = text.isEmpty() ? QString() : QStringLiteral("Дебют: ") + text;
+    label1_->setToolTip(tip);
+    label11_->setToolTip(tip);
 }
 
 void TForm2::DrawBoard(const QStringList& lines)

@@ -68,6 +68,7 @@ public:
     void SetMemo(const QStringList& lines) override;
     void SetPlayersLine(const QString& text) override;
     void SetEventLine(const QString& text) override;
+    void SetOpeningLine(const QString& text) override;
     void DrawBoard(const QStringList& lines) override;
     void MarkMoves(const QString& lastMove, const QString& bestMove) override;
     void SetAnalyzeEnabled(bool enabled) override;
@@ -122,5 +123,6 @@ private:
     TEvalGraph* graph_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label11_ = nullptr;
+    QLabel* openingLabel_ = nullptr;
     QPlainTextEdit* memo1_ = nullptr;
 };

@@ -16,6 +16,7 @@ struct TMove {
     uint16_t MoveNo = 0;
     uint8_t Side = 0;  // 0 White, 1 Black
     uint8_t Depth = 0;
+    bool Book = false;  // a played move that keeps the game in known opening theory
     TShortString<6> San;
     TShortString<10> Notation;
     TShortString<5> Coord;

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -43,30 +44,43 @@ bool PawnCanMove(const TBoard& board, TSquare from, TSquare to, bool white)
 
 }  // namespace
 
-bool PieceCanMove(const TBoard& board, const QString& coord)
+namespace {
+
+bool CanMove(const TBoard& board, TSquare from, TSquare to)
 {
-    const std::optional<TSquare> from = SquareAt(coord, 0), to = SquareAt(coord, 2);
-    if (!from || !to)
-        return false;
-    const char piece = board.at(from->File, from->Rank);
-    const char target = board.at(to->File, to->Rank);
+    const char piece = board.at(from.File, from.Rank);
+    const char target = board.at(to.File, to.Rank);
     if (piece == '\0' || (target != '\0' && IsWhite(target) == IsWhite(piece)))
         return false;
-    const int df = std::abs(to->File - from->File), dr = std::abs(to->Rank - from->Rank);
+    const int df = std::abs(to.File - from.File), dr = std::abs(to.Rank - from.Rank);
     if (df == 0 && dr == 0)
         return false;
-    switch (QChar::toUpper(char16_t(piece))) {
+    switch (IsWhite(piece) ? piece : char(piece - 'a' + 'A')) {
     case 'N': return df * dr == 2;
-    case 'K': return (df <= 1 && dr <= 1) || (CastlingOf(coord) != nullptr && PathClear(board, *from, *to));
-    case 'R': return (df == 0 || dr == 0) && PathClear(board, *from, *to);
-    case 'B': return df == dr && PathClear(board, *from, *to);
-    case 'Q': return (df == 0 || dr == 0 || df == dr) && PathClear(board, *from, *to);
-    case 'P': return PawnCanMove(board, *from, *to, IsWhite(piece));
+    case 'K':
+        return (df <= 1 && dr <= 1) ||
+               (df == 2 && dr == 0 && CastlingOf(SquareName(from.File, from.Rank) + SquareName(to.File, to.Rank)) &&
+                PathClear(board, from, to));
+    case 'R': return (df == 0 || dr == 0) && PathClear(board, from, to);
+    case 'B': return df == dr && PathClear(board, from, to);
+    case 'Q': return (df == 0 || dr == 0 || df == dr) && PathClear(board, from, to);
+    case 'P': return PawnCanMove(board, from, to, IsWhite(piece));
     default: return false;
     }
 }
 
-QStringList PieceMoves(const TBoard& board, int side)
+}  // namespace
+
+bool PieceCanMove(const TBoard& board, const QString& coord)
+{
+    const std::optional<TSquare> from = SquareAt(coord, 0), to = SquareAt(coord, 2);
+    return from && to && CanMove(board, *from, *to);
+}
+
+namespace {
+
+// The moves of `side`'s pieces onto the given squares.
+QStringList MovesOnto(const TBoard& board, int side, const std::vector<TSquare>& targets)
 {
     QStringList moves;
     for (char ff = 'a'; ff <= 'h'; ++ff) {
@@ -75,28 +89,45 @@ QStringList PieceMoves(const TBoard& board, int side)
             if (piece == '\0' || IsWhite(piece) != (side == 0))
                 continue;
             const bool pawn = piece == 'P' || piece == 'p';
-            for (char tf = 'a'; tf <= 'h'; ++tf) {
-                for (int tr = 1; tr <= 8; ++tr) {
-                    const QString coord = SquareName(ff, fr) + SquareName(tf, tr);
-                    if (!PieceCanMove(board, coord))
-                        continue;
-                    if (pawn && (tr == 8 || tr == 1))
-                        for (const char promotion : {'q', 'r', 'b', 'n'})
-                            moves << coord + QLatin1Char(promotion);
-                    else
-                        moves << coord;
-                }
+            for (const TSquare to : targets) {
+                if (!CanMove(board, {ff, fr}, to))
+                    continue;
+                const QString coord = SquareName(ff, fr) + SquareName(to.File, to.Rank);
+                if (pawn && (to.Rank == 8 || to.Rank == 1))
+                    for (const char promotion : {'q', 'r', 'b', 'n'})
+                        moves << coord + QLatin1Char(promotion);
+                else
+                    moves << coord;
             }
         }
     }
     return moves;
 }
 
+}  // namespace
+
+QStringList PieceMoves(const TBoard& board, int side)
+{
+    std::vector<TSquare> every;
+    for (char file = 'a'; file <= 'h'; ++file)
+        for (int rank = 1; rank <= 8; ++rank)
+            every.push_back({file, rank});
+    return MovesOnto(board, side, every);
+}
+
 QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
 {
+    // Every form of a move names the square it goes to, castling aside
+    // (the king's two-file step): only moves onto those squares can fit.
+    std::vector<TSquare> targets;
+    if (san.startsWith(QLatin1Char('O')) || san.startsWith(QLatin1Char('0')))
+        targets = {{'g', 1}, {'c', 1}, {'g', 8}, {'c', 8}};
+    for (qsizetype at = 0; at + 1 < san.size(); ++at)
+        if (const std::optional<TSquare> square = SquareAt(san, at))
+            targets.push_back(*square);
     QStringList coords;
-    for (const QString& coord : PieceMoves(board, side))
-        if (WrittenAs(coord, board, san))
+    for (const QString& coord : MovesOnto(board, side, targets))
+        if (!coords.contains(coord) && WrittenAs(coord, board, san))
             coords << coord;
     return coords;
 }

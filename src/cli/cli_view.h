@@ -12,7 +12,7 @@ QString TerminalText(const QString& text);
 class TCliView : public TReviewView {
 public:
     QStringList Messages, Memo;
-    QString PlayersLine, EventLine;
+    QString PlayersLine, EventLine, OpeningLine;
     // Runs when a stop signal has come, each time the run looks up.
     std::function<void()> OnStop;
 
@@ -21,6 +21,7 @@ public:
     void SetMemo(const QStringList& lines) override { Memo = lines; }
     void SetPlayersLine(const QString& text) override { PlayersLine = text; }
     void SetEventLine(const QString& text) override { EventLine = text; }
+    void SetOpeningLine(const QString& text) override { OpeningLine = text; }
     void DrawBoard(const QStringList&) override {}
     void SetAnalyzeEnabled(bool) override {}
     void ShowTree(const TResultTree&) override {}

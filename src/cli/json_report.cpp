@@ -113,6 +113,17 @@ QJsonObject Statistics(const TGameState& state)
     return result;
 }
 
+// The opening the classification names, null when it names none.
+QJsonValue OpeningObject(const TOpening& opening)
+{
+    if (!opening.Known())
+        return QJsonValue();
+    return QJsonObject{{"eco", opening.Eco},
+                       {"name", opening.Name},
+                       {"variation", opening.Variation},
+                       {"plies", opening.Plies}};
+}
+
 }  // namespace
 
 QByteArray JsonReport(const TGameState& state, const QString& playersLine, const QString& eventLine,
@@ -135,6 +146,7 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
         // Outside the engine's lines, and so searched on its own.
         if (m.Ranks.empty())
             o.insert(QStringLiteral("searchedAlone"), true);
+        o.insert(QStringLiteral("book"), m.Book);
         o.insert(QStringLiteral("commentary"), analysed[i].Commentary);
         QJsonArray expected;
         for (const TMove* n = m.Next; n != nullptr; n = n->Next)
@@ -157,6 +169,7 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
                           {"players", players},
                           {"playersLine", playersLine},
                           {"eventLine", eventLine},
+                          {"opening", OpeningObject(state.Opening.Opening)},
                           {"end", end},
                           {"halfMoves", int(state.Moves.size())},
                           {"moves", moves},

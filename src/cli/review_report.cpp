@@ -43,7 +43,8 @@ QByteArray ReviewReport(TGameState& state, TCliView& view, TRunEnd end, bool jso
     }
     if (json)
         return JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)) + '\n';
-    QString text = view.PlayersLine + QLatin1Char('\n') + view.EventLine + QStringLiteral("\n\n") +
+    QString text = view.PlayersLine + QLatin1Char('\n') + view.EventLine + QLatin1Char('\n') +
+                   (view.OpeningLine.isEmpty() ? QString() : view.OpeningLine + QLatin1Char('\n')) + QLatin1Char('\n') +
                    TreeLines(state.Tree).join(QLatin1Char('\n')) + QLatin1Char('\n');
     for (const TMoveReport& r : analysed)
         text += QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n');

@@ -24,7 +24,8 @@ enum TAssessmentCode : uint16_t {
 // game's half-move list; moveIndex is move's place in it. A rule that would
 // read a row, slot or rank that is not there does not fire. A played move that
 // has a coordinate move but no rank (searched on its own) is judged on its
-// own record against its table.
+// own record against its table. A book move (move.Book) is never marked as an
+// error: neither the played move nor its slot among the candidates.
 void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves);
 
 QString EvaluationText(const TMove& move);

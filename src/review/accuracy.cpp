@@ -58,13 +58,14 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
         const TMove* best = move->Candidates.Deepest(0);
         if (best == nullptr || move->Coord.isEmpty())
             continue;
-        const double before = WinPercent(best->Score), after = WinPercent(move->Score);
+        // A book move is theory: it loses nothing, whatever the engine thinks of it.
+        const double before = WinPercent(best->Score), after = move->Book ? before : WinPercent(move->Score);
         uint16_t quality = 0;
         for (uint16_t code : move->Marks)
             if (code >= 1 && code <= 9 && quality == 0)
                 quality = code;
         halfMoves.push_back({move->Side, MoveAccuracy(before, after),
-                             std::max(0, Capped(best->Score) - Capped(move->Score)), quality});
+                             move->Book ? 0 : std::max(0, Capped(best->Score) - Capped(move->Score)), quality});
         if (whiteWins.empty())
             whiteWins.push_back(move->Side == 0 ? before : 100 - before);
         whiteWins.push_back(move->Side == 0 ? after : 100 - after);

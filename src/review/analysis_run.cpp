@@ -46,7 +46,10 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
     TMove& move = *state.Moves[std::size_t(index)];
     const QChar sep = state.DecimalSeparator;
     AssessMove(move, index, kAssessPlayedMove, state.Moves);
-    TTreeNode* node = movesNode.Add(MoveLabel(move), TNodeKind::PlayedMove, index);
+    TTreeNode* node = movesNode.Add(MoveLabel(move) + (move.Book ? QStringLiteral(" (книжный ход)") : QString()),
+                                    TNodeKind::PlayedMove, index);
+    if (move.Book)
+        node->Add(QStringLiteral("Это книжный ход: дебютная теория, ошибкой он не считается"));
     AddMoveDetails(*node, move, sep);
     TTreeNode* variants = node->Add(QStringLiteral("Доступные варианты"), TNodeKind::Alternatives);
     const TMoveRow& deepest = move.Candidates.back();

@@ -2,6 +2,8 @@
 
 #include "chess/board_view.h"
 #include "review/game_index.h"
+#include "review/game_line.h"
+#include "review/opening_book.h"
 #include "review/move_text.h"
 #include "util/text_decode.h"
 
@@ -91,6 +93,31 @@ QStringList EchoedLines(const TTextLines& lines, const std::vector<TGameEntry>& 
     return games.size() > 1 ? lines.Mid(game.FirstLine, game.EndLine - game.FirstLine) : lines.ToList();
 }
 
+}  // namespace
+
+const TOpeningBook& OpeningsOf(TGameState& state, TReviewView& view)
+{
+    if (!state.Openings) {
+        QString notice;
+        state.Openings = ProgramOpeningBook(notice);
+        if (!notice.isEmpty())
+            view.ShowMessage(notice);
+    }
+    return *state.Openings;
+}
+
+namespace {
+
+// Names the game's opening from its moves and shows it.
+void ClassifyOpening(TGameState& state, TReviewView& view)
+{
+    // The classification's lines all start from the standard position.
+    state.Opening = state.StartFen.isEmpty()
+                        ? OpeningsOf(state, view).Classify(ReadGameLine(state.GameText, state.Start).Positions)
+                        : TOpeningClass{};
+    view.SetOpeningLine(OpeningLine(state.Opening.Opening));
+}
+
 // Opens game `gameNumber` of the lines; `fromText` when the lines are the
 // one game's own (a saved review's, a batch's), numbered as in its file.
 TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLines>& read, int gameNumber,
@@ -115,8 +142,11 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
         return Refuse(view, text.Error());
     state.GameText = text.Value();
     view.SetMemo(EchoedLines(lines, games, chosen.Value()));
-    if (!fromText)
+    if (!fromText) {
+        if (games.size() > 1)
+            NameOpenings(games, lines, OpeningsOf(state, view));
         state.Games = std::move(games);
+    }
     const TGameTags& tags = chosen.Value().Tags;
     state.Players = tags.Players;
     const TResult<TFenPosition> start = GameStart(tags, gameNumber);
@@ -125,8 +155,12 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     view.DrawBoard(ShowBoard(state.History.Current()));
     view.SetPlayersLine(PlayersLine(state.Players));
     view.SetEventLine(EventLine(tags));
-    if (!start)
+    if (!start) {
+        state.Opening = {};
+        view.SetOpeningLine(QString());
         return Refuse(view, start.Error());
+    }
+    ClassifyOpening(state, view);
     return Success();
 }
 
@@ -203,6 +237,7 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
                                     .arg(std::size_t(state.Start.MoveNumber) + k / 2)
                                     .arg(k % 2 == 0 ? QStringLiteral(".") : QStringLiteral("...")));
         }
+    ClassifyOpening(state, view);
     // Numbers and sides count on from the start position's move number and side.
     for (std::size_t n = 0; n < game.Moves.size(); ++n) {
         TMove* move = state.Records.New();
@@ -210,6 +245,7 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
         move->MoveNo = uint16_t(std::size_t(state.Start.MoveNumber) + k / 2);
         move->Side = uint8_t(k % 2);
         move->San = game.Moves[n].San;
+        move->Book = n < state.Opening.Book.size() && state.Opening.Book[n];
         state.Moves.push_back(move);
     }
     return Success();

@@ -29,5 +29,9 @@ TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, 
 // When the run cannot go on, the reason is shown and returned.
 TStatus ReadGameMoves(TGameState& state, TReviewView& view);
 
+// The opening classification of the state, the program's own read on first
+// use (a missing one is said once, and names nothing).
+const TOpeningBook& OpeningsOf(TGameState& state, TReviewView& view);
+
 extern const char* const kNoPathMessage;
 extern const char* const kNoMovesMessage;

@@ -1,6 +1,9 @@
 #include "review/game_index.h"
 
+#include "chess/fen.h"
+#include "review/game_line.h"
 #include "review/move_text.h"
+#include "review/opening_book.h"
 
 #include <algorithm>
 #include <future>
@@ -86,6 +89,20 @@ std::vector<TGameEntry> IndexGames(const TTextLines& lines, int threads)
     for (std::size_t n = 0; n < whole.Games.size(); ++n)
         whole.Games[n].Number = int(n) + 1;
     return std::move(whole.Games);
+}
+
+void NameOpenings(std::vector<TGameEntry>& games, const TTextLines& lines, const TOpeningBook& book)
+{
+    const TFenPosition standard = ParseFen(QString::fromLatin1(kStandardStartFen)).Value();
+    for (TGameEntry& game : games) {
+        const TGameTags& tags = game.Tags;
+        TOpening opening{tags.Eco, tags.Opening, tags.Variation, 0};
+        if (!opening.Known() && tags.Fen.isEmpty()) {
+            const QStringList text = lines.Mid(game.FirstLine, game.EndLine - game.FirstLine);
+            opening = book.Classify(ReadGameLine(text, standard, book.LongestLine()).Positions).Opening;
+        }
+        game.Opening = OpeningLine(opening);
+    }
 }
 
 QStringList GameListLines(const std::vector<TGameEntry>& games)

@@ -13,12 +13,18 @@ struct TGameEntry {
     TGameTags Tags;
     QString Result;  // the result token ending the move text, empty when none
     int HalfMoves = 0;
+    QString Opening;  // "C41 Philidor's defence": the game's own tags, else see NameOpenings
 };
 
 // Every game of the file's lines. Empty lines between games belong to no
 // game; a file of empty lines has no game. A large file is scanned by up to
 // `threads` threads at once (0: one per core), with the same result.
 std::vector<TGameEntry> IndexGames(const TTextLines& lines, int threads = 0);
+
+class TOpeningBook;
+// Fills each game's Opening: from its ECO, Opening and Variation tags, else
+// by the positions its moves reach.
+void NameOpenings(std::vector<TGameEntry>& games, const TTextLines& lines, const TOpeningBook& book);
 
 // The index as text: one line per game ("3. White (2450) - Black, 1-0, date, event, 41 п/х").
 QStringList GameListLines(const std::vector<TGameEntry>& games);

@@ -3,7 +3,7 @@
 #include "chess/legal_moves.h"
 #include "review/move_text.h"
 
-TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start)
+TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, int plies)
 {
     TGameLine line;
     line.Positions.push_back(start.Board);
@@ -15,6 +15,7 @@ TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start)
         const QString number = QString::number(std::size_t(start.MoveNumber) + k / 2);
         const QString& san = game.Moves[n].San;
         line.Names << number + (side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... ")) + san;
+        following = following && (plies < 0 || line.Coords.size() < plies);
         if (!following)
             continue;
         const QStringList legal =

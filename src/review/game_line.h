@@ -14,5 +14,6 @@ struct TGameLine {
     std::vector<TBoard> Positions;  // [0] the start, [k] after Coords[k - 1]
 };
 
-// The board follows the text while each move fits exactly one legal move.
-TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start);
+// The board follows the text while each move fits exactly one legal move,
+// for at most `plies` half-moves when that is not negative.
+TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, int plies = -1);

@@ -8,6 +8,7 @@
 #include "engine/uci_dialogue.h"
 #include "review/accuracy.h"
 #include "review/game_index.h"
+#include "review/opening_book.h"
 #include "review/pgn_tags.h"
 #include "review/result_tree.h"
 #include "review/statistics.h"
@@ -40,6 +41,9 @@ struct TGameState {
     TMoveArena Records;  // owns every move record of the current run
     TMoves Moves;
     TPositionHistory History;  // empty until a game is opened
+    TOpeningClass Opening;     // of the game's moves, as last read
+    // The opening classification; the program's own is taken on first use when none is set.
+    std::shared_ptr<const TOpeningBook> Openings;
     TResultTree Tree;
     TStatistics Statistics;  // of the last run
     TAccuracy Accuracy;      // of the last run

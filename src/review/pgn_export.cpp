@@ -203,6 +203,13 @@ QString AnnotatedPgn(const TGameState& state)
         if (!inRoster && tag.Name != QLatin1String("Annotator"))
             text += QLatin1Char('[') + tag.Name + QLatin1Char(' ') + Quoted(tag.Value) + QStringLiteral("]\n");
     }
+    // The classification's names where the game gives none of its own.
+    const TOpening& opening = state.Opening.Opening;
+    const std::pair<const char*, QString> named[] = {
+        {"ECO", opening.Eco}, {"Opening", opening.Name}, {"Variation", opening.Variation}};
+    for (const auto& [name, value] : named)
+        if (!value.isEmpty() && tagValue(name, "").isEmpty())
+            text += QLatin1Char('[') + QLatin1String(name) + QLatin1Char(' ') + Quoted(value) + QStringLiteral("]\n");
     text += QStringLiteral("[Annotator \"Ладьевид " LADYEVID_VERSION "\"]\n\n");
 
     TWrapper out;

@@ -31,11 +31,11 @@ QString OrPlaceholder(const QString& value, const char* placeholder)
 
 TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
 {
-    enum TTag { White, Black, WhiteElo, BlackElo, Event, Site, Date, Fen, Variant, TagCount };
+    enum TTag { White, Black, WhiteElo, BlackElo, Event, Site, Date, Fen, Variant, Eco, Opening, Variation, TagCount };
     static const QLatin1String names[TagCount] = {
         QLatin1String("White"), QLatin1String("Black"), QLatin1String("WhiteElo"), QLatin1String("BlackElo"),
         QLatin1String("Event"), QLatin1String("Site"),  QLatin1String("Date"),     QLatin1String("FEN"),
-        QLatin1String("Variant")};
+        QLatin1String("Variant"), QLatin1String("ECO"),   QLatin1String("Opening"),  QLatin1String("Variation")};
     TGameTags tags;
     const qsizetype end = to < 0 ? lines.size() : to;
     for (qsizetype i = from; i < end; ++i) {
@@ -71,6 +71,9 @@ TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
             case Date: tags.Date = OrPlaceholder(v, "[Дата неизвестно]"); break;
             case Fen: tags.Fen = v; break;
             case Variant: tags.Variant = v; break;
+            case Eco: tags.Eco = v; break;
+            case Opening: tags.Opening = v; break;
+            case Variation: tags.Variation = v; break;
             case TagCount: break;
             }
         }

@@ -22,6 +22,7 @@ struct TGameTags {
     QString Event, Site, Date;  // empty when the tag is absent
     QString Fen;                // the FEN tag's value, empty when absent
     QString Variant;            // the Variant tag's value, empty when absent
+    QString Eco, Opening, Variation;  // the game's own classification, empty when absent
 };
 
 // Reads the tags from lines [from, to) (to the last line when to is -1). A

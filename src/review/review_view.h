@@ -15,6 +15,8 @@ public:
     virtual void SetMemo(const QStringList& lines) = 0;  // replaces the whole text
     virtual void SetPlayersLine(const QString& text) = 0;
     virtual void SetEventLine(const QString& text) = 0;
+    // The game's opening ("C41 Philidor's defence"), empty when it has none.
+    virtual void SetOpeningLine(const QString& text) = 0;
     virtual void DrawBoard(const QStringList& lines) = 0;  // eight lines of board characters
     // After DrawBoard: the move that led to the shown position and the
     // engine's best move in it (coordinate moves, empty for none), for a

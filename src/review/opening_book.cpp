@@ -1,0 +1,107 @@
+#include "review/opening_book.h"
+
+#include "chess/fen.h"
+#include "review/game_index.h"
+#include "review/game_line.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+QByteArray PositionKey(const TBoard& board, int sideToMove)
+{
+    QByteArray key(board.squares.data(), qsizetype(board.squares.size()));
+    key.append(char('0' + sideToMove));
+    return key;
+}
+
+// The standard start: the only one the classification's lines start from.
+const TFenPosition& StandardStart()
+{
+    static const TFenPosition start = ParseFen(QString::fromLatin1(kStandardStartFen)).Value();
+    return start;
+}
+
+}  // namespace
+
+TResult<TOpeningBook> TOpeningBook::Read(const QString& path)
+{
+    const TResult<TTextLines> read = ReadTextLines(path);
+    if (!read)
+        return TError{read.Error()};
+    const TTextLines& lines = read.Value();
+    TOpeningBook book;
+    for (const TGameEntry& entry : IndexGames(lines)) {
+        const QStringList text = lines.Mid(entry.FirstLine, entry.EndLine - entry.FirstLine);
+        const TGameLine line = ReadGameLine(text, StandardStart());
+        if (entry.HalfMoves == 0 || line.Coords.size() != entry.HalfMoves)
+            continue;
+        TOpening opening{entry.Tags.Eco, entry.Tags.Opening, entry.Tags.Variation, int(line.Coords.size())};
+        book.longest_ = std::max(book.longest_, opening.Plies);
+        for (int ply = 1; ply < opening.Plies; ++ply)
+            if (const QByteArray key = PositionKey(line.Positions[std::size_t(ply)], ply % 2); !book.positions_.contains(key))
+                book.positions_.insert(key, -1);
+        // Two lines that reach one position: the first listed names it.
+        const QByteArray key = PositionKey(line.Positions.back(), opening.Plies % 2);
+        if (book.positions_.value(key, -1) < 0) {
+            book.positions_.insert(key, int(book.openings_.size()));
+            book.openings_.push_back(std::move(opening));
+        }
+    }
+    if (book.openings_.empty())
+        return TError{QStringLiteral("В файле классификации дебютов %1 нет ни одной читаемой линии.").arg(path)};
+    return book;
+}
+
+TOpeningClass TOpeningBook::Classify(const std::vector<TBoard>& positions) const
+{
+    TOpeningClass result;
+    const int last = std::min(int(positions.size()) - 1, longest_);
+    for (int ply = 1; ply <= last; ++ply) {
+        const auto found = positions_.constFind(PositionKey(positions[std::size_t(ply)], ply % 2));
+        result.Book.push_back(found != positions_.cend());
+        if (found != positions_.cend() && found.value() >= 0) {
+            result.Opening = openings_[std::size_t(found.value())];
+            result.Opening.Plies = ply;
+        }
+    }
+    return result;
+}
+
+QString OpeningLine(const TOpening& opening)
+{
+    QString text = opening.Eco;
+    if (!opening.Name.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + opening.Name;
+    if (!opening.Variation.isEmpty())
+        text += QStringLiteral(", ") + opening.Variation;
+    return text;
+}
+
+QString OpeningBookPath()
+{
+    const QString chosen = qEnvironmentVariable("LADYEVID_ECO_FILE");
+    return chosen.isEmpty() ? QStringLiteral("/usr/share/pgn-extract/eco.pgn") : chosen;
+}
+
+std::shared_ptr<const TOpeningBook> ProgramOpeningBook(QString& notice)
+{
+    static std::once_flag once;
+    static std::shared_ptr<const TOpeningBook> book;
+    static QString reason;
+    std::call_once(once, [] {
+        TResult<TOpeningBook> read = TOpeningBook::Read(OpeningBookPath());
+        if (read) {
+            book = std::make_shared<const TOpeningBook>(std::move(read).Value());
+        } else {
+            book = std::make_shared<const TOpeningBook>();
+            reason = QStringLiteral("Дебюты не будут названы, книжные ходы не будут отмечены: %1 "
+                                    "(классификация дебютов берётся из пакета pgn-extract).")
+                         .arg(read.Error());
+        }
+    });
+    notice = std::exchange(reason, QString());
+    return book;
+}

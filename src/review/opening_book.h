@@ -1,0 +1,58 @@
+#pragma once
+// Naming a game's opening by the positions it reaches, from a classification
+// file: a PGN file of lines of play, each tagged ECO, Opening and Variation
+// (Debian's pgn-extract package ships one). A position reached by another
+// move order counts; the last named position the game reaches names it.
+#include "chess/board.h"
+#include "util/result.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct TOpening {
+    QString Eco, Name, Variation;  // empty when the game reaches no named position
+    int Plies = 0;                 // the half-moves that reach the named position
+
+    bool Known() const { return !Eco.isEmpty() || !Name.isEmpty(); }
+};
+
+// What the classification says of one game.
+struct TOpeningClass {
+    TOpening Opening;
+    // Per half-move of the game: whether it reaches a position of the
+    // classification's lines (a book move). As long as the game, or shorter.
+    std::vector<bool> Book;
+};
+
+class TOpeningBook {
+public:
+    // Reads a classification file. A line whose moves the board cannot follow is left out.
+    static TResult<TOpeningBook> Read(const QString& path);
+
+    // `positions` are a game's from the standard start ([0]) on.
+    TOpeningClass Classify(const std::vector<TBoard>& positions) const;
+
+    int Lines() const { return int(openings_.size()); }
+    // The most half-moves of a line: how far into a game the classification can reach.
+    int LongestLine() const { return longest_; }
+
+private:
+    // A position and its side to move -> the opening that names it, or -1
+    // for a position only passed through on the way to one.
+    QHash<QByteArray, int> positions_;
+    std::vector<TOpening> openings_;
+    int longest_ = 0;  // the most half-moves of a line
+};
+
+// "C41 Philidor's defence, Hanham variation", or empty for no opening.
+QString OpeningLine(const TOpening& opening);
+
+// Where the program finds its classification: $LADYEVID_ECO_FILE, else Debian's pgn-extract file.
+QString OpeningBookPath();
+
+// The program's classification, read on first use and kept. `notice` gets,
+// the first time only, why there is none (the file is missing or unreadable);
+// the classification is then empty: no names, no book moves.
+std::shared_ptr<const TOpeningBook> ProgramOpeningBook(QString& notice);
