@@ -1,5 +1,6 @@
 // Runs with Debian's Stockfish: the sample game analysed end to end.
 #include "annotations/annotation_rules.h"
+#include "engine/move_assessment.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/navigation.h"
@@ -359,4 +360,33 @@ TEST(RealEngine, BatchSkipsABadGame)
     const QString err = QString::fromUtf8(cli.readAllStandardError());
     EXPECT_TRUE(err.contains(Q("Партия 2 пропущена: "))) << err.toStdString();
     EXPECT_TRUE(err.contains(Q("Партий: 3 из 3"))) << err.toStdString();
+}
+
+TEST(RealEngine, SampleGameNamesItsOpeningFromDebiansClassification)
+{
+    // A small budget, at which the engine finds fault with theory moves.
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LADYEVID_ECO_FILE"), QStringLiteral("/usr/share/pgn-extract/eco.pgn"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--nodes"), QStringLiteral("20000"), QStringLiteral("--json"),
+                                             QStringLiteral("--threads"), QStringLiteral("1"), kSample});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QJsonObject doc = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    const QJsonObject opening = doc.value(QStringLiteral("opening")).toObject();
+    EXPECT_EQ(opening.value(QStringLiteral("eco")).toString(), QStringLiteral("C41"));
+    EXPECT_TRUE(opening.value(QStringLiteral("name")).toString().contains(QStringLiteral("Philidor")));
+    const QJsonArray moves = doc.value(QStringLiteral("moves")).toArray();
+    ASSERT_FALSE(moves.isEmpty());
+    EXPECT_TRUE(moves[0].toObject().value(QStringLiteral("book")).toBool());
+    for (const QJsonValue& move : moves) {
+        const QJsonObject m = move.toObject();
+        if (!m.value(QStringLiteral("book")).toBool())
+            continue;
+        for (const QJsonValue& mark : m.value(QStringLiteral("marks")).toArray())
+            EXPECT_TRUE(mark.toInt() != DubiousMove && mark.toInt() != WeakMove && mark.toInt() != Blunder &&
+                        mark.toInt() != WorstMove)
+                << m.value(QStringLiteral("label")).toString().toStdString();
+    }
 }

@@ -1,0 +1,121 @@
+// Naming openings by position and book moves, on the tests' own classification.
+#include "review/accuracy.h"
+#include "review/game_file.h"
+#include "review/opening_book.h"
+#include "review/pgn_export.h"
+#include "engine/move_assessment.h"
+#include "fake_view.h"
+#include "review_test_util.h"
+#include "test_util.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+TOpeningBook Book(const char* name)
+{
+    const TResult<TOpeningBook> book = TOpeningBook::Read(QStringLiteral(LADYEVID_TEST_DATA "/openings/") + QLatin1String(name));
+    EXPECT_TRUE(book.Ok()) << book.Error().toStdString();
+    return book.Value();
+}
+
+bool MarkedAsError(const TMove& m)
+{
+    return std::any_of(m.Marks.begin(), m.Marks.end(), [](uint16_t code) {
+        return code == DubiousMove || code == WeakMove || code == Blunder || code == WorstMove;
+    });
+}
+
+}  // namespace
+
+TEST(Openings, NamedByPositionWhateverTheMoveOrder)
+{
+    // The line the board cannot follow is left out; the others are read.
+    EXPECT_EQ(Book("eco-test.pgn").Lines(), 4);
+    struct TCase {
+        const char* tags;
+        const char* moves;
+        const char* line;
+        int plies;
+        std::vector<bool> book;
+    };
+    const TCase cases[] = {
+        {"", "1. b3 e5 2. Bb2 Nc6 3. e3 Nf6 *", "A01 Nimzovich-Larsen attack, test knights variation", 6,
+         {true, true, true, true, true, true}},
+        // Another order reaches the same position: named, and its moves are
+        // book from the first position the classification knows.
+        {"", "1. e3 e5 2. b3 Nc6 3. Bb2 Nf6 *", "A01 Nimzovich-Larsen attack, test knights variation", 6,
+         {false, false, false, false, true, true}},
+        // Leaves theory at move 6: the deepest line names it; the flags end
+        // with the longest line, past which nothing is book.
+        {"", "1. b3 e5 2. Bb2 Nc6 3. e3 Nf6 4. Bb5 d6 5. Ne2 Bd7 6. O-O a6 *",
+         "A01 Nimzovich-Larsen attack, test long line", 10,
+         {true, true, true, true, true, true, true, true, true, true}},
+        {"", "1. e4 e5 *", "", 0, {false, false}},
+        // From a set-up position: no opening, however the moves go on.
+        {"[FEN \"rnbqkbnr/pppppppp/8/8/8/1P6/P1PPPPPP/RNBQKBNR b KQkq - 0 1\"]\n", "1... e5 2. Bb2 *", "", 0, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.moves);
+        TGameState state;
+        TFakeView view;
+        const QString text = QStringLiteral("[White \"A\"]\n[Black \"B\"]\n") + QLatin1String(c.tags) +
+                             QStringLiteral("\n") + QLatin1String(c.moves);
+        ASSERT_TRUE(OpenGameText(state, view, QStringLiteral("game.pgn"), text.split(QLatin1Char('\n')), 1).Ok());
+        EXPECT_EQ(view.OpeningLine, QLatin1String(c.line));
+        EXPECT_EQ(state.Opening.Opening.Plies, c.plies);
+        EXPECT_EQ(state.Opening.Book, c.book);
+        EXPECT_TRUE(view.Messages.isEmpty()) << view.Messages.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST(Openings, MissingClassificationIsSaidOnceAndNamesNothing)
+{
+    qputenv("LADYEVID_ECO_FILE", "/nonexistent/eco.pgn");
+    TGameState first, second;
+    TFakeView view;
+    const QStringList game = {QStringLiteral("1. b3 e5 *")};
+    ASSERT_TRUE(OpenGameText(first, view, QStringLiteral("a.pgn"), game, 1).Ok());
+    ASSERT_TRUE(OpenGameText(second, view, QStringLiteral("b.pgn"), game, 1).Ok());
+    ASSERT_EQ(view.Messages.size(), 1);
+    EXPECT_TRUE(view.Messages[0].contains(QStringLiteral("/nonexistent/eco.pgn"))) << view.Messages[0].toStdString();
+    EXPECT_TRUE(view.OpeningLine.isEmpty());
+    EXPECT_TRUE(second.Opening.Book.empty());
+}
+
+TEST(Openings, BookMoveIsNoErrorButKeepsTheEnginesFigures)
+{
+    // The scripted engine finds 1. Nf3 the worst move by 190; the Reti opening is theory.
+    TRunFixture f("one_knight_move.pgn", "deep-search-blunder.script");
+    f.state.Scheme = TSearchScheme::Deep;
+    f.state.Openings = std::make_shared<const TOpeningBook>(Book("eco-reti.pgn"));
+    ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    const TMove& m = *f.state.Moves[0];
+    EXPECT_TRUE(m.Book);
+    EXPECT_EQ(m.Loss, 190);
+    EXPECT_FALSE(MarkedAsError(m));
+    const TTreeNode& node = *f.state.Tree.Root().Children[0]->Children[0];
+    EXPECT_EQ(node.Text, Q("1. Кg1-f3 (книжный ход)"));
+    EXPECT_EQ(node.Children[0]->Text, Q("Это книжный ход: дебютная теория, ошибкой он не считается"));
+    // Its own slot among the alternatives carries no error mark either.
+    for (const TMove* listed : m.Candidates.back())
+        EXPECT_TRUE(listed->Coord != m.Coord || !MarkedAsError(*listed));
+    EXPECT_EQ(f.state.Accuracy[0].AverageLoss, 0);
+    EXPECT_EQ(f.state.Accuracy[0].Accuracy, 100);
+    // The annotated PGN names the opening the game's tags did not.
+    const QString pgn = AnnotatedPgn(f.state);
+    EXPECT_TRUE(pgn.contains(QStringLiteral("[ECO \"A04\"]\n[Opening \"Reti opening\"]\n"))) << pgn.toStdString();
+}
+
+TEST(Openings, TheGamesOwnTagsWin)
+{
+    TGameState state;
+    TFakeView view;
+    state.Openings = std::make_shared<const TOpeningBook>(Book("eco-reti.pgn"));
+    const QStringList game = {QStringLiteral("[ECO \"A09\"]"), QString(), QStringLiteral("1. Nf3 d5 *")};
+    ASSERT_TRUE(OpenGameText(state, view, QStringLiteral("a.pgn"), game, 1).Ok());
+    const QString pgn = AnnotatedPgn(state);
+    EXPECT_TRUE(pgn.contains(QStringLiteral("[ECO \"A09\"]"))) << pgn.toStdString();
+    EXPECT_FALSE(pgn.contains(QStringLiteral("A04")));
+    EXPECT_TRUE(pgn.contains(QStringLiteral("[Opening \"Reti opening\"]")));
+}
