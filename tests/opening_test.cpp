@@ -119,3 +119,15 @@ TEST(Openings, TheGamesOwnTagsWin)
     EXPECT_FALSE(pgn.contains(QStringLiteral("A04")));
     EXPECT_TRUE(pgn.contains(QStringLiteral("[Opening \"Reti opening\"]")));
 }
+
+TEST(Openings, ChooserColumnFromTagsElseFromTheMoves)
+{
+    const TTextLines lines(QStringLiteral("[ECO \"B01\"]\n[Opening \"Scandinavian\"]\n\n1. b3 e5 *\n\n"
+                                          "[White \"A\"]\n\n1. b3 e5 *\n\n[White \"B\"]\n\n1. e4 *\n"));
+    std::vector<TGameEntry> games = IndexGames(lines);
+    NameOpenings(games, lines, Book("eco-test.pgn"));
+    ASSERT_EQ(games.size(), 3u);
+    EXPECT_EQ(games[0].Opening, QStringLiteral("B01 Scandinavian"));
+    EXPECT_EQ(games[1].Opening, QStringLiteral("A01 Nimzovich-Larsen attack, modern variation"));
+    EXPECT_EQ(games[2].Opening, QString());
+}

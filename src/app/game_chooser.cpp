@@ -18,6 +18,12 @@ QTableWidgetItem* NumberItem(int value)
     return item;
 }
 
+// A rating, empty for a player the game gives none.
+QTableWidgetItem* RatingItem(int elo)
+{
+    return elo > 0 ? NumberItem(elo) : new QTableWidgetItem;
+}
+
 QTableWidgetItem* TextItem(const QString& text)
 {
     return new QTableWidgetItem(text);
@@ -38,7 +44,7 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
     table_->setObjectName(QStringLiteral("GameTable"));
     table_->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Белые"), QStringLiteral("Эло"),
                                        QStringLiteral("Чёрные"), QStringLiteral("Эло"), QStringLiteral("Результат"),
-                                       QStringLiteral("Дата"), QStringLiteral("Событие"), QStringLiteral("ECO/Дебют"),
+                                       QStringLiteral("ECO/Дебют"), QStringLiteral("Дата"), QStringLiteral("Событие"),
                                        QStringLiteral("Полуходов")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -48,13 +54,13 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
         const TGameEntry& g = games[std::size_t(row)];
         table_->setItem(row, 0, NumberItem(g.Number));
         table_->setItem(row, 1, TextItem(g.Tags.Players[0].Name));
-        table_->setItem(row, 2, NumberItem(g.Tags.Players[0].Elo));
+        table_->setItem(row, 2, RatingItem(g.Tags.Players[0].Elo));
         table_->setItem(row, 3, TextItem(g.Tags.Players[1].Name));
-        table_->setItem(row, 4, NumberItem(g.Tags.Players[1].Elo));
+        table_->setItem(row, 4, RatingItem(g.Tags.Players[1].Elo));
         table_->setItem(row, 5, TextItem(g.Result));
-        table_->setItem(row, 6, TextItem(g.Tags.Date));
-        table_->setItem(row, 7, TextItem(g.Tags.Event));
-        table_->setItem(row, 8, TextItem(g.Opening));
+        table_->setItem(row, 6, TextItem(g.Opening));
+        table_->setItem(row, 7, TextItem(g.Tags.Date));
+        table_->setItem(row, 8, TextItem(g.Tags.Event));
         table_->setItem(row, 9, NumberItem(g.HalfMoves));
     }
     table_->setSortingEnabled(true);
