@@ -31,29 +31,25 @@ bool MarkedAsError(const TMove& m)
 TEST(Openings, NamedByPositionWhateverTheMoveOrder)
 {
     // The line the board cannot follow is left out; the others are read.
-    EXPECT_EQ(Book("eco-test.pgn").Lines(), 4);
+    EXPECT_EQ(Book("eco-test.pgn").Lines(), 5);
     struct TCase {
         const char* tags;
         const char* moves;
         const char* line;
-        int plies;
-        std::vector<bool> book;
+        int plies, bookPlies;
     };
     const TCase cases[] = {
-        {"", "1. b3 e5 2. Bb2 Nc6 3. e3 Nf6 *", "A01 Nimzovich-Larsen attack, test knights variation", 6,
-         {true, true, true, true, true, true}},
-        // Another order reaches the same position: named, and its moves are
-        // book from the first position the classification knows.
-        {"", "1. e3 e5 2. b3 Nc6 3. Bb2 Nf6 *", "A01 Nimzovich-Larsen attack, test knights variation", 6,
-         {false, false, false, false, true, true}},
-        // Leaves theory at move 6: the deepest line names it; the flags end
-        // with the longest line, past which nothing is book.
+        {"", "1. b3 e5 2. Bb2 Nc6 3. e3 Nf6 *", "A01 Nimzovich-Larsen attack, test knights variation", 6, 6},
+        // Another order, through other lines' positions, reaches the same position.
+        {"", "1. e3 e5 2. b3 Nc6 3. Bb2 Nf6 *", "A01 Nimzovich-Larsen attack, test knights variation", 6, 6},
+        // Leaves theory at move 6: the deepest line names it, what follows is no book.
         {"", "1. b3 e5 2. Bb2 Nc6 3. e3 Nf6 4. Bb5 d6 5. Ne2 Bd7 6. O-O a6 *",
-         "A01 Nimzovich-Larsen attack, test long line", 10,
-         {true, true, true, true, true, true, true, true, true, true}},
-        {"", "1. e4 e5 *", "", 0, {false, false}},
+         "A01 Nimzovich-Larsen attack, test long line", 10, 10},
+        // Out of theory at once: a position met later is not theory any more.
+        {"", "1. e4 e5 *", "", 0, 0},
+        {"", "1. b4 e5 2. b3 *", "", 0, 0},
         // From a set-up position: no opening, however the moves go on.
-        {"[FEN \"rnbqkbnr/pppppppp/8/8/8/1P6/P1PPPPPP/RNBQKBNR b KQkq - 0 1\"]\n", "1... e5 2. Bb2 *", "", 0, {}},
+        {"[FEN \"rnbqkbnr/pppppppp/8/8/8/1P6/P1PPPPPP/RNBQKBNR b KQkq - 0 1\"]\n", "1... e5 2. Bb2 *", "", 0, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.moves);
@@ -64,7 +60,7 @@ TEST(Openings, NamedByPositionWhateverTheMoveOrder)
         ASSERT_TRUE(OpenGameText(state, view, QStringLiteral("game.pgn"), text.split(QLatin1Char('\n')), 1).Ok());
         EXPECT_EQ(view.OpeningLine, QLatin1String(c.line));
         EXPECT_EQ(state.Opening.Opening.Plies, c.plies);
-        EXPECT_EQ(state.Opening.Book, c.book);
+        EXPECT_EQ(state.Opening.BookPlies, c.bookPlies);
         EXPECT_TRUE(view.Messages.isEmpty()) << view.Messages.join(QLatin1Char('\n')).toStdString();
     }
 }
@@ -80,7 +76,7 @@ TEST(Openings, MissingClassificationIsSaidOnceAndNamesNothing)
     ASSERT_EQ(view.Messages.size(), 1);
     EXPECT_TRUE(view.Messages[0].contains(QStringLiteral("/nonexistent/eco.pgn"))) << view.Messages[0].toStdString();
     EXPECT_TRUE(view.OpeningLine.isEmpty());
-    EXPECT_TRUE(second.Opening.Book.empty());
+    EXPECT_EQ(second.Opening.BookPlies, 0);
 }
 
 TEST(Openings, BookMoveIsNoErrorButKeepsTheEnginesFigures)

@@ -113,7 +113,7 @@ void ClassifyOpening(TGameState& state, TReviewView& view)
 {
     // The classification's lines all start from the standard position.
     state.Opening = state.StartFen.isEmpty()
-                        ? OpeningsOf(state, view).Classify(ReadGameLine(state.GameText, state.Start).Positions)
+                        ? OpeningsOf(state, view).Classify(state.GameText)
                         : TOpeningClass{};
     view.SetOpeningLine(OpeningLine(state.Opening.Opening));
 }
@@ -245,7 +245,7 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
         move->MoveNo = uint16_t(std::size_t(state.Start.MoveNumber) + k / 2);
         move->Side = uint8_t(k % 2);
         move->San = game.Moves[n].San;
-        move->Book = n < state.Opening.Book.size() && state.Opening.Book[n];
+        move->Book = int(n) < state.Opening.BookPlies;
         state.Moves.push_back(move);
     }
     return Success();

@@ -3,7 +3,7 @@
 #include "chess/legal_moves.h"
 #include "review/move_text.h"
 
-TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, int plies)
+TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, const TFollowWhile& followWhile)
 {
     TGameLine line;
     line.Positions.push_back(start.Board);
@@ -15,7 +15,6 @@ TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, i
         const QString number = QString::number(std::size_t(start.MoveNumber) + k / 2);
         const QString& san = game.Moves[n].San;
         line.Names << number + (side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... ")) + san;
-        following = following && (plies < 0 || line.Coords.size() < plies);
         if (!following)
             continue;
         const QStringList legal =
@@ -25,6 +24,9 @@ TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, i
             continue;
         TBoard next = line.Positions.back();
         ApplyMove(legal[0], next);
+        following = !followWhile || followWhile(next, int(line.Coords.size()) + 1);
+        if (!following)
+            continue;
         line.Coords << legal[0];
         line.Positions.push_back(next);
     }

@@ -6,6 +6,7 @@
 #include "chess/fen.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct TGameLine {
@@ -14,6 +15,9 @@ struct TGameLine {
     std::vector<TBoard> Positions;  // [0] the start, [k] after Coords[k - 1]
 };
 
-// The board follows the text while each move fits exactly one legal move,
-// for at most `plies` half-moves when that is not negative.
-TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, int plies = -1);
+// Whether the board goes on to the position after half-move `ply` (1-based).
+using TFollowWhile = std::function<bool(const TBoard& position, int ply)>;
+
+// The board follows the text while each move fits exactly one legal move
+// (and, when given, `followWhile` accepts the position it reaches).
+TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, const TFollowWhile& followWhile = {});

@@ -55,18 +55,19 @@ TResult<TOpeningBook> TOpeningBook::Read(const QString& path)
     return book;
 }
 
-TOpeningClass TOpeningBook::Classify(const std::vector<TBoard>& positions) const
+TOpeningClass TOpeningBook::Classify(const QStringList& gameText) const
 {
+    // Only the moves in theory are followed: most of a game's text is never played out here.
+    const TGameLine line = ReadGameLine(gameText, StandardStart(), [this](const TBoard& position, int ply) {
+        return ply <= longest_ && positions_.contains(PositionKey(position, ply % 2));
+    });
     TOpeningClass result;
-    const int last = std::min(int(positions.size()) - 1, longest_);
-    for (int ply = 1; ply <= last; ++ply) {
-        const auto found = positions_.constFind(PositionKey(positions[std::size_t(ply)], ply % 2));
-        result.Book.push_back(found != positions_.cend());
-        if (found != positions_.cend() && found.value() >= 0) {
-            result.Opening = openings_[std::size_t(found.value())];
+    result.BookPlies = int(line.Coords.size());
+    for (int ply = result.BookPlies; ply > 0 && !result.Opening.Known(); --ply)
+        if (const int named = positions_.value(PositionKey(line.Positions[std::size_t(ply)], ply % 2), -1); named >= 0) {
+            result.Opening = openings_[std::size_t(named)];
             result.Opening.Plies = ply;
         }
-    }
     return result;
 }
 

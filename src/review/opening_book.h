@@ -21,9 +21,7 @@ struct TOpening {
 // What the classification says of one game.
 struct TOpeningClass {
     TOpening Opening;
-    // Per half-move of the game: whether it reaches a position of the
-    // classification's lines (a book move). As long as the game, or shorter.
-    std::vector<bool> Book;
+    int BookPlies = 0;  // the game's first half-moves that stay on the classification's positions: book moves
 };
 
 class TOpeningBook {
@@ -31,12 +29,12 @@ public:
     // Reads a classification file. A line whose moves the board cannot follow is left out.
     static TResult<TOpeningBook> Read(const QString& path);
 
-    // `positions` are a game's from the standard start ([0]) on.
-    TOpeningClass Classify(const std::vector<TBoard>& positions) const;
+    // A game's text, played from the standard start for as long as it stays
+    // on the classification's positions: a game that leaves them has left
+    // theory, and the last named position it reached names its opening.
+    TOpeningClass Classify(const QStringList& gameText) const;
 
     int Lines() const { return int(openings_.size()); }
-    // The most half-moves of a line: how far into a game the classification can reach.
-    int LongestLine() const { return longest_; }
 
 private:
     // A position and its side to move -> the opening that names it, or -1
