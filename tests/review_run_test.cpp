@@ -78,6 +78,9 @@ TEST(AnalysisRun, ShortGameTree)
     EXPECT_EQ(ChildTexts(variants), QStringList({Q("[2. ... Кg8-f6]"), Q("[2. ... Кb8-c6]"), Q("[2. ... d7-d6]")}));
     EXPECT_EQ(ChildTexts(*variants.Children[1]), ChildTexts(*moves.Children[3])
                                                       .mid(0, 7));
+    // The played move's own line carries its marks once, not once per assessment.
+    for (const TMove* m : f.state.Moves)
+        EXPECT_EQ(m->Candidates.back()[m->Ranks.back()]->Marks, m->Marks) << m->San.str().toStdString();
     EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "5", "1,25", "5", "0,5"));
 
     EXPECT_EQ(f.view.Board, ShowBoard(f.state.History.Positions[4]));

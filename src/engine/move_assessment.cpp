@@ -205,6 +205,9 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
         quality = 0;
     const uint16_t codes[] = {quality, EvaluationCode(*x),
                               SpaceCode(*x, moveIndex, moves), OpeningCode(*x), InitiativeCode(*x)};
+    // The codes replace any the record had: the played move's own line among
+    // the candidates is the same record, and it is assessed once more there.
+    x->Marks.clear();
     for (uint16_t code : codes)
         if (code != 0)
             x->Marks.push_back(code);
