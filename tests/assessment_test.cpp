@@ -202,7 +202,7 @@ TEST(Assessment, PlayedMoveCopiesItsCandidatesCodes)
     EXPECT_EQ(candidate->Marks, a.move->Marks);
     for (int j = 0; j < 3; ++j)
         AssessMove(*a.move, 0, j, a.moves);
-    EXPECT_EQ(candidate->Marks.size(), 2 * a.move->Marks.size()) << "assessed twice, codes appended twice";
+    EXPECT_EQ(candidate->Marks, a.move->Marks) << "assessed again: the same codes, not appended twice";
 }
 
 TEST(Assessment, Sentences)
