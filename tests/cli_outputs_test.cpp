@@ -293,6 +293,26 @@ TEST(CliOutputs, TerminalTextHasNoControlCharacters)
     EXPECT_TRUE(json.Out.contains("\\u001b]0;pwned\\u0007X")) << json.Out.toStdString();
 }
 
+// The JSON gives tag values as the game has them (null for a tag it lacks);
+// the placeholders are for reading.
+TEST(CliOutputs, JsonKeepsTagValuesNotPlaceholders)
+{
+    TWorkspace w;
+    const QString game = w.Path("tags.pgn");
+    Write(game, "[Event \"?\"]\n[Date \"1852.??.??\"]\n[Black \"B\"]\n\n1. e4 *\n");
+    const QJsonObject list = QJsonDocument::fromJson(RunCli({QStringLiteral("--list-games"), QStringLiteral("--json"), game}).Out)
+                                 .object()
+                                 .value(QStringLiteral("games"))
+                                 .toArray()[0]
+                                 .toObject();
+    EXPECT_TRUE(list.value(QStringLiteral("white")).isNull());
+    EXPECT_EQ(list.value(QStringLiteral("black")).toString(), QStringLiteral("B"));
+    EXPECT_EQ(list.value(QStringLiteral("event")).toString(), QStringLiteral("?"));
+    EXPECT_EQ(list.value(QStringLiteral("date")).toString(), QStringLiteral("1852.??.??"));
+    const TCliRun text = RunCli({QStringLiteral("--list-games"), game});
+    EXPECT_TRUE(text.Out.contains(Q("Игрок 1 - B, *, 1852, [Событие неизвестно]").toUtf8())) << text.Out.toStdString();
+}
+
 // An engine line of 16,000 half-moves: the JSON holds the tree to a bounded
 // depth instead of crashing its writer.
 TEST(CliOutputs, EndlessEngineLineKeepsTheJsonWhole)

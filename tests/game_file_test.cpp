@@ -127,7 +127,9 @@ TEST(PgnTags, Table)
         {"1. e4 e5", "Игрок 1 - Игрок 2", ", , "},
         {"[White \"X\"]\n[BlackElo \"2450\"]", "X - Игрок 2 (2450)", ", , "},
         {"[Event \"?\"]\n[Site \"\"]\n[Date \"1858.??.??\"]", "Игрок 1 - Игрок 2",
-         "[Событие неизвестно], [Место неизвестно], [Дата неизвестно]"},
+         "[Событие неизвестно], [Место неизвестно], 1858"},
+        {"[Date \"????.??.??\"]", "Игрок 1 - Игрок 2", ", , [Дата неизвестна]"},
+        {"[Date \"1858.03.??\"]", "Игрок 1 - Игрок 2", ", , 1858.03"},
         {"[White \"?\"]\n[WhiteElo \"0\"]", "? - Игрок 2", ", , "},
         {"[White  \"Two blanks\"]\n[white \"lower\"]", "Игрок 1 - Игрок 2", ", , "},
         {"[White \"No closing pair]", " - Игрок 2", ", , "},
@@ -154,11 +156,11 @@ TEST(GameFile, OpeningShowsPlayersEventAndStart)
     };
     const Case cases[] = {
         {"utf8_cyrillic.pgn", "Петров, Иван (2310) - Сидорова, Анна (2250)",
-         "Чемпионат города, Москва, [Дата неизвестно]"},
+         "Чемпионат города, Москва, 2024.05"},
         {"utf8_bom.pgn", "Петров, Иван (2310) - Сидорова, Анна (2250)",
-         "Чемпионат города, Москва, [Дата неизвестно]"},
+         "Чемпионат города, Москва, 2024.05"},
         {"cp1251_cyrillic.pgn", "Петров, Иван (2310) - Сидорова, Анна (2250)",
-         "Чемпионат города, Москва, [Дата неизвестно]"},
+         "Чемпионат города, Москва, 2024.05"},
         {"two_games.pgn", "A (2100) - B", "First, , "},
         {"wrapped80.pgn", "Morphy, Paul - Duke Karl / Count Isouard", "Paris Opera, , "},
         {"empty.pgn", "Игрок 1 - Игрок 2", ", , "},
@@ -400,7 +402,7 @@ TEST(GameFile, UnreadableFileNamesThePathAndKeepsTheRest)
     EXPECT_EQ(opened.Error(), view.Messages[0]);
     EXPECT_TRUE(view.Messages[0].contains(missing));
     EXPECT_EQ(view.Path, missing);
-    EXPECT_EQ(state.Players[0].Name, Q("Игрок 1"));
+    EXPECT_FALSE(state.Players[0].Name.has_value());
     EXPECT_EQ(view.PlayersLine, Q("Петров, Иван (2310) - Сидорова, Анна (2250)"));
     EXPECT_EQ(view.Memo.size(), 9);
 }

@@ -53,14 +53,15 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
     for (int row = 0; row < int(games.size()); ++row) {
         const TGameEntry& g = games[std::size_t(row)];
         table_->setItem(row, 0, NumberItem(g.Number));
-        table_->setItem(row, 1, TextItem(g.Tags.Players[0].Name));
+        const TShownTags shown = ShownTags(g.Tags);
+        table_->setItem(row, 1, TextItem(PlayerName(g.Tags.Players, 0)));
         table_->setItem(row, 2, RatingItem(g.Tags.Players[0].Elo));
-        table_->setItem(row, 3, TextItem(g.Tags.Players[1].Name));
+        table_->setItem(row, 3, TextItem(PlayerName(g.Tags.Players, 1)));
         table_->setItem(row, 4, RatingItem(g.Tags.Players[1].Elo));
         table_->setItem(row, 5, TextItem(g.Result));
         table_->setItem(row, 6, TextItem(g.Opening));
-        table_->setItem(row, 7, TextItem(g.Tags.Date));
-        table_->setItem(row, 8, TextItem(g.Tags.Event));
+        table_->setItem(row, 7, TextItem(shown.Date));
+        table_->setItem(row, 8, TextItem(shown.Event));
         table_->setItem(row, 9, NumberItem(g.HalfMoves));
     }
     table_->setSortingEnabled(true);

@@ -300,8 +300,8 @@ void TForm2::GameOpened()
     graph_->ShowGame(state_.Moves, std::size_t(AnalysedPlies()));
     graph_->SetSelected(0);
     const bool named = !state_.GameText.isEmpty();
-    setWindowTitle(named ? QString::fromUtf8(kTitle) + QStringLiteral(" — ") + state_.Players[0].Name +
-                               QStringLiteral(" – ") + state_.Players[1].Name
+    setWindowTitle(named ? QString::fromUtf8(kTitle) + QStringLiteral(" — ") + PlayerName(state_.Players, 0) +
+                               QStringLiteral(" – ") + PlayerName(state_.Players, 1)
                          : QString::fromUtf8(kTitle));
     if (!state_.Path.isEmpty() && !state_.GameFromText) {
         TAppSettings settings = LoadAppSettings();

@@ -16,6 +16,12 @@ QJsonValue Rating(uint16_t elo)
     return elo > 0 ? QJsonValue(int(elo)) : QJsonValue();
 }
 
+// A tag's value as the game gives it, null when it has no such tag.
+QJsonValue Raw(const std::optional<QString>& value)
+{
+    return value ? QJsonValue(*value) : QJsonValue();
+}
+
 QJsonArray Numbers(const auto& values)
 {
     QJsonArray a;
@@ -131,7 +137,7 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
 {
     QJsonArray players;
     for (const TPlayer& p : state.Players)
-        players.append(QJsonObject{{"name", p.Name}, {"elo", Rating(p.Elo)}});
+        players.append(QJsonObject{{"name", Raw(p.Name)}, {"elo", Rating(p.Elo)}});
 
     QJsonArray moves;
     for (std::size_t i = 0; i < analysed.size() && i < state.Moves.size(); ++i) {
@@ -185,13 +191,13 @@ QByteArray GameListJson(const std::vector<TGameEntry>& games)
     QJsonArray list;
     for (const TGameEntry& g : games)
         list.append(QJsonObject{{"number", g.Number},
-                                {"white", g.Tags.Players[0].Name},
-                                {"black", g.Tags.Players[1].Name},
+                                {"white", Raw(g.Tags.Players[0].Name)},
+                                {"black", Raw(g.Tags.Players[1].Name)},
                                 {"whiteElo", Rating(g.Tags.Players[0].Elo)},
                                 {"blackElo", Rating(g.Tags.Players[1].Elo)},
                                 {"result", g.Result},
-                                {"date", g.Tags.Date},
-                                {"event", g.Tags.Event},
+                                {"date", Raw(g.Tags.Date)},
+                                {"event", Raw(g.Tags.Event)},
                                 {"halfMoves", g.HalfMoves}});
     return QJsonDocument(QJsonObject{{"format", kJsonFormat}, {"games", list}}).toJson(QJsonDocument::Compact);
 }

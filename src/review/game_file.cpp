@@ -123,7 +123,7 @@ void ClassifyOpening(TGameState& state, TReviewView& view)
 TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLines>& read, int gameNumber,
                    bool fromText)
 {
-    state.Players = DefaultPlayers();
+    state.Players = {};
     state.Games.clear();
     state.GameText.clear();
     state.GameFromText = fromText;

@@ -118,7 +118,7 @@ QStringList GameListLines(const std::vector<TGameEntry>& games)
         lines << QStringLiteral("%1. %2, %3, %4, %5, %6 п/х")
                      .arg(g.Number)
                      .arg(PlayersLine(g.Tags.Players), g.Result.isEmpty() ? QStringLiteral("*") : g.Result,
-                          g.Tags.Date, g.Tags.Event)
+                          ShownTags(g.Tags).Date, ShownTags(g.Tags).Event)
                      .arg(g.HalfMoves);
     return lines;
 }

@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-TPlayers DefaultPlayers()
-{
-    return {TPlayer{QStringLiteral("Игрок 1"), 0}, TPlayer{QStringLiteral("Игрок 2"), 0}};
-}
-
 namespace {
 
 // The highest rating a tag may give: far above any player's.
@@ -22,9 +17,22 @@ uint16_t RatingOf(const QString& value)
     return ok && n > 0 && n <= kHighestRating ? uint16_t(n) : 0;
 }
 
-QString OrPlaceholder(const QString& value, const char* placeholder)
+QString Shown(const std::optional<QString>& value, const char* placeholder)
 {
-    return value.isEmpty() || value.contains(QLatin1Char('?')) ? QString::fromUtf8(placeholder) : value;
+    if (!value)
+        return QString();
+    return value->isEmpty() || value->contains(QLatin1Char('?')) ? QString::fromUtf8(placeholder) : *value;
+}
+
+// "1852.??.??" -> "1852", "1852.03.??" -> "1852.03": the parts a date knows.
+std::optional<QString> KnownDate(const std::optional<QString>& date)
+{
+    if (!date)
+        return std::nullopt;
+    QString known = *date;
+    while (known.endsWith(QLatin1String(".??")))
+        known.chop(3);
+    return known;
 }
 
 }  // namespace
@@ -66,9 +74,9 @@ TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
             case Black: tags.Players[1].Name = v; break;
             case WhiteElo: tags.Players[0].Elo = RatingOf(v); break;
             case BlackElo: tags.Players[1].Elo = RatingOf(v); break;
-            case Event: tags.Event = OrPlaceholder(v, "[Событие неизвестно]"); break;
-            case Site: tags.Site = OrPlaceholder(v, "[Место неизвестно]"); break;
-            case Date: tags.Date = OrPlaceholder(v, "[Дата неизвестно]"); break;
+            case Event: tags.Event = v; break;
+            case Site: tags.Site = v; break;
+            case Date: tags.Date = v; break;
             case Fen: tags.Fen = v; break;
             case Variant: tags.Variant = v; break;
             case Eco: tags.Eco = v; break;
@@ -118,16 +126,31 @@ std::vector<TTagPair> ReadTagPairs(const QStringList& gameLines)
     return pairs;
 }
 
+QString PlayerName(const TPlayers& players, int side)
+{
+    const std::optional<QString>& name = players[std::size_t(side)].Name;
+    return name ? *name : side == 0 ? QStringLiteral("Игрок 1") : QStringLiteral("Игрок 2");
+}
+
+TShownTags ShownTags(const TGameTags& tags)
+{
+    return {Shown(tags.Event, "[Событие неизвестно]"), Shown(tags.Site, "[Место неизвестно]"),
+            Shown(KnownDate(tags.Date), "[Дата неизвестна]")};
+}
+
 QString PlayersLine(const TPlayers& players)
 {
-    auto part = [](const TPlayer& p) {
-        return p.Elo > 0 ? p.Name + QStringLiteral(" (") + QString::number(p.Elo) + QLatin1Char(')') : p.Name;
+    auto part = [&players](int side) {
+        const int elo = players[std::size_t(side)].Elo;
+        return elo > 0 ? PlayerName(players, side) + QStringLiteral(" (") + QString::number(elo) + QLatin1Char(')')
+                       : PlayerName(players, side);
     };
-    return part(players[0]) + QStringLiteral(" - ") + part(players[1]);
+    return part(0) + QStringLiteral(" - ") + part(1);
 }
 
 QString EventLine(const TGameTags& tags)
 {
-    return tags.Event + QStringLiteral(", ") + tags.Site + QStringLiteral(", ") + tags.Date;
+    const TShownTags shown = ShownTags(tags);
+    return shown.Event + QStringLiteral(", ") + shown.Site + QStringLiteral(", ") + shown.Date;
 }
 

@@ -4,22 +4,23 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "util/text_decode.h"
 
+// Tag values are kept as the game gives them, nothing when it has no such
+// tag; the placeholders a user reads are made where they are shown.
 struct TPlayer {
-    QString Name;
+    std::optional<QString> Name;
     uint16_t Elo = 0;  // 0: no rating, never shown
 };
 
 using TPlayers = std::array<TPlayer, 2>;  // White, Black
 
-TPlayers DefaultPlayers();
-
 struct TGameTags {
-    TPlayers Players = DefaultPlayers();
-    QString Event, Site, Date;  // empty when the tag is absent
+    TPlayers Players;
+    std::optional<QString> Event, Site, Date;
     QString Fen;                // the FEN tag's value, empty when absent
     QString Variant;            // the Variant tag's value, empty when absent
     QString Eco, Opening, Variation;  // the game's own classification, empty when absent
@@ -36,6 +37,16 @@ struct TTagPair {
     QString Name, Value;
 };
 std::vector<TTagPair> ReadTagPairs(const QStringList& gameLines);
+
+// A player's name as shown: "Игрок 1" / "Игрок 2" when the game names none.
+QString PlayerName(const TPlayers& players, int side);
+// The event, site and date as shown: empty when the game has no such tag, a
+// placeholder when its value is empty or unknown ("?"); a date keeps what it
+// knows ("1852.??.??" is "1852").
+struct TShownTags {
+    QString Event, Site, Date;
+};
+TShownTags ShownTags(const TGameTags& tags);
 
 QString PlayersLine(const TPlayers& players);  // "X (2450) - Игрок 2"
 QString EventLine(const TGameTags& tags);      // "event, site, date"
