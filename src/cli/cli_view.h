@@ -11,14 +11,14 @@ QString TerminalText(const QString& text);
 
 class TCliView : public TReviewView {
 public:
-    QStringList Messages, Memo;
+    QStringList Messages;
     QString PlayersLine, EventLine, OpeningLine;
     // Runs when a stop signal has come, each time the run looks up.
     std::function<void()> OnStop;
 
     void ShowMessage(const QString& text) override;
     void SetPath(const QString&) override {}
-    void SetMemo(const QStringList& lines) override { Memo = lines; }
+    void SetMemo(const QStringList&) override {}
     void SetPlayersLine(const QString& text) override { PlayersLine = text; }
     void SetEventLine(const QString& text) override { EventLine = text; }
     void SetOpeningLine(const QString& text) override { OpeningLine = text; }

@@ -133,7 +133,7 @@ QJsonValue OpeningObject(const TOpening& opening)
 }  // namespace
 
 QByteArray JsonReport(const TGameState& state, const QString& playersLine, const QString& eventLine,
-                      const std::vector<TMoveReport>& analysed, const QString& end)
+                      const std::vector<TMoveMemo>& analysed, const QString& end)
 {
     QJsonArray players;
     for (const TPlayer& p : state.Players)

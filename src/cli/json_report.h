@@ -1,6 +1,7 @@
 #pragma once
 // The whole analysis as one JSON document; docs/json.md describes it.
 #include "review/game_state.h"
+#include "review/navigation.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -9,12 +10,8 @@
 // them, and it grows when a key changes meaning or goes away.
 constexpr int kJsonFormat = 1;
 
-struct TMoveReport {
-    QString Label, Commentary;
-};
-
 // The games of a file: number, players, ratings, result, date, event, half-moves.
 QByteArray GameListJson(const std::vector<TGameEntry>& games);
 
 QByteArray JsonReport(const TGameState& state, const QString& playersLine, const QString& eventLine,
-                      const std::vector<TMoveReport>& analysed, const QString& end);
+                      const std::vector<TMoveMemo>& analysed, const QString& end);

@@ -31,22 +31,19 @@ QString EndName(TRunEnd end)
     return QStringLiteral("not-started");
 }
 
-QByteArray ReviewReport(TGameState& state, TCliView& view, TRunEnd end, bool json)
+QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd end, bool json)
 {
-    // What the memo shows when each analysed move's node is selected.
-    std::vector<TMoveReport> analysed;
-    const TTreeNode& movesNode = *state.Tree.Root().Children[0];
-    for (std::size_t k = 0; k < movesNode.Children.size(); ++k) {
-        view.Memo.clear();
-        SelectNode(state, view, {0, int(k)});
-        analysed.push_back({view.Memo.value(0), view.Memo.value(1)});
-    }
+    // What the window's memo says of each analysed move.
+    std::vector<TMoveMemo> analysed;
+    const std::size_t count = state.Tree.Root().Children[0]->Children.size();
+    for (std::size_t k = 0; k < count; ++k)
+        analysed.push_back(MoveMemo(state, *state.Moves[k], state.History.Positions[k]));
     if (json)
         return JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)) + '\n';
     QString text = view.PlayersLine + QLatin1Char('\n') + view.EventLine + QLatin1Char('\n') +
                    (view.OpeningLine.isEmpty() ? QString() : view.OpeningLine + QLatin1Char('\n')) + QLatin1Char('\n') +
                    TreeLines(state.Tree).join(QLatin1Char('\n')) + QLatin1Char('\n');
-    for (const TMoveReport& r : analysed)
+    for (const TMoveMemo& r : analysed)
         text += QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n');
     return TerminalText(text).toUtf8();
 }

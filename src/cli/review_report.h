@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 
-QByteArray ReviewReport(TGameState& state, TCliView& view, TRunEnd end, bool json);
+QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd end, bool json);
 
 // The JSON "end" of a run.
 QString EndName(TRunEnd end);

@@ -95,9 +95,15 @@ void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& no
 
 }  // namespace
 
+TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& before)
+{
+    return {MoveLabel(move), ComposeComment(move, before, state.Moves, state.Annotations)};
+}
+
 void ShowPosition(const TGameState& state, TReviewView& view, const TMove& move, const TBoard& before)
 {
-    view.SetMemo({MoveLabel(move), ComposeComment(move, before, state.Moves, state.Annotations)});
+    const TMoveMemo memo = MoveMemo(state, move, before);
+    view.SetMemo({memo.Label, memo.Commentary});
 }
 
 void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
