@@ -8,15 +8,26 @@ QString QualityMark(uint16_t code)
     return code >= 1 && code <= 9 ? QLatin1String(marks[code - 1]) : QString();
 }
 
-QString MoveLabel(const TMove& move)
+QString MoveNumberPrefix(int moveNo, int side)
 {
-    QString mark;
+    return QString::number(moveNo) + (side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... "));
+}
+
+uint16_t MarkedQuality(const TMove& move)
+{
+    uint16_t quality = 0;
     for (uint16_t code : move.Marks)
         if (code >= 1 && code <= 9)
-            mark = QualityMark(code);
+            quality = code;
+    return quality;
+}
+
+QString MoveLabel(const TMove& move)
+{
+    QString mark = QualityMark(MarkedQuality(move));
     if (move.Next == nullptr && move.Score == MateScore && !move.Notation.str().contains(QLatin1Char('#')))
         mark = QStringLiteral("#");
-    return QString::number(move.MoveNo) + (move.Side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... ")) +
+    return MoveNumberPrefix(move.MoveNo, move.Side) +
            move.Notation.str() + mark;
 }
 

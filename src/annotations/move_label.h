@@ -3,6 +3,8 @@
 
 #include <QString>
 
+// How a half-move's name begins: "12. " for White, "12. ... " for Black.
+QString MoveNumberPrefix(int moveNo, int side);
 // The caption of a move everywhere it is shown: "12. e2-e4!", "12. ... e7-e5?!".
 QString MoveLabel(const TMove& move);
 // The labels of a move and the moves after it in its variation, at most
@@ -10,3 +12,6 @@ QString MoveLabel(const TMove& move);
 QString MoveLine(const TMove* move, int count);
 // The mark of a quality code 1..9, empty for any other code.
 QString QualityMark(uint16_t code);
+// The move's quality code (1..9; an assessment gives at most one, and of a
+// list of several the last counts), 0 when it has none.
+uint16_t MarkedQuality(const TMove& move);

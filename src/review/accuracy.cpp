@@ -60,10 +60,7 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
             continue;
         // A book move is theory: it loses nothing, whatever the engine thinks of it.
         const double before = WinPercent(best->Score), after = move->Book ? before : WinPercent(move->Score);
-        uint16_t quality = 0;
-        for (uint16_t code : move->Marks)
-            if (code >= 1 && code <= 9 && quality == 0)
-                quality = code;
+        const uint16_t quality = MarkedQuality(*move);
         halfMoves.push_back({move->Side, MoveAccuracy(before, after),
                              move->Book ? 0 : std::max(0, Capped(best->Score) - Capped(move->Score)), quality});
         if (whiteWins.empty())

@@ -22,8 +22,7 @@
 
 QString HalfMoveName(const TMove& move)
 {
-    return QString::number(move.MoveNo) + (move.Side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... ")) +
-           move.San.str();
+    return MoveNumberPrefix(move.MoveNo, move.Side) + move.San.str();
 }
 
 QString NoMatchMessage(const QString& san)

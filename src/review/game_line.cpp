@@ -1,5 +1,6 @@
 #include "review/game_line.h"
 
+#include "annotations/move_label.h"
 #include "chess/legal_moves.h"
 #include "review/move_text.h"
 
@@ -12,9 +13,8 @@ TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, c
     for (std::size_t n = 0; n < game.Moves.size(); ++n) {
         const std::size_t k = n + std::size_t(start.SideToMove);
         const int side = int(k % 2);
-        const QString number = QString::number(std::size_t(start.MoveNumber) + k / 2);
         const QString& san = game.Moves[n].San;
-        line.Names << number + (side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... ")) + san;
+        line.Names << MoveNumberPrefix(int(std::size_t(start.MoveNumber) + k / 2), side) + san;
         if (!following)
             continue;
         const QStringList legal =

@@ -1,6 +1,7 @@
 #include "review/pgn_export.h"
 
 #include "annotations/comment_composer.h"
+#include "annotations/move_label.h"
 #include "chess/legal_moves.h"
 #include "review/game_line.h"
 #include "chess/san_writer.h"
@@ -80,14 +81,6 @@ QString MoveNumberToken(const TMove& move, bool afterBreak)
     if (move.Side == 0)
         return QString::number(move.MoveNo) + QLatin1Char('.');
     return afterBreak ? QString::number(move.MoveNo) + QStringLiteral("...") : QString();
-}
-
-uint16_t QualityCode(const TMove& move)
-{
-    for (uint16_t code : move.Marks)
-        if (code >= 1 && code <= 9)
-            return code;
-    return 0;
 }
 
 // The engine's best line of the half-move's deepest depth, written from the
@@ -240,7 +233,7 @@ QString AnnotatedPgn(const TGameState& state)
         out.Add(resolved ? WriteSan(board, coord, move.Side, last) : move.San.str());
         QStringList nags = notes.Nags;
         const bool analysed = i < analysedCount;
-        const uint16_t quality = analysed ? QualityCode(move) : 0;
+        const uint16_t quality = analysed ? MarkedQuality(move) : 0;
         if (analysed) {
             if (const int nag = QualityNag(quality); nag != 0)
                 nags << QLatin1Char('$') + QString::number(nag);
