@@ -12,7 +12,7 @@
 // n·T/K, and the depth reached per half-move in each case.
 //   ladyevid-bench --jobs [--movetime MS] [--game PGN]
 #include "engine/engine_output.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/game_index.h"

@@ -2,7 +2,7 @@
 #include "annotations/comment_composer.h"
 #include "annotations/move_facts.h"
 #include "annotations/variation_probes.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "engine_test_util.h"
 #include "test_util.h"
 #include "util/text_decode.h"

@@ -1,7 +1,7 @@
 // The deep scheme: every move searched for a share of the budget, then one
 // line of the position and one of the position after the played move, deeper;
 // the verdict rests on those two, and every move stays listed.
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "review_test_util.h"
 #include "test_util.h"
 

@@ -3,7 +3,7 @@
 #include "review/game_file.h"
 #include "review/opening_book.h"
 #include "review/pgn_export.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "fake_view.h"
 #include "review_test_util.h"
 #include "test_util.h"

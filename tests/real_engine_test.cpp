@@ -1,6 +1,6 @@
 // Runs with Debian's Stockfish: the sample game analysed end to end.
 #include "annotations/annotation_rules.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/navigation.h"

@@ -2,7 +2,7 @@
 #include "review/navigation.h"
 #include "review/statistics.h"
 #include "review/accuracy.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "chess/board_view.h"
 #include "review_test_util.h"
 #include "test_util.h"

@@ -2,7 +2,7 @@
 // stop, refused whole when the file is damaged; and the annotated PGN, read
 // back by the game reader.
 #include "chess/legal_moves.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "review/game_file.h"
 #include "review/kept_searches.h"
 #include "review/move_text.h"

@@ -1,6 +1,6 @@
 #include "eval_graph.h"
 
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "review/accuracy.h"
 
 #include <QLineSeries>

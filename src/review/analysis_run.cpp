@@ -6,7 +6,7 @@
 #include "chess/move_notation.h"
 #include "chess/move_search.h"
 #include "engine/engine_output.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "engine/uci_dialogue.h"
 #include "review/game_file.h"
 #include "review/game_line.h"

@@ -1,7 +1,7 @@
 #include "review/move_details.h"
 
 #include "annotations/move_label.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "chess/legal_moves.h"
 #include "review/game_line.h"
 #include "chess/san_writer.h"
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 #include "review/move_text.h"
 #include "review/own_annotations.h"
 #include "review/statistics.h"

@@ -1,4 +1,4 @@
-#include "engine/move_assessment.h"
+#include "review/move_assessment.h"
 
 #include <cstdlib>
 #include <optional>
