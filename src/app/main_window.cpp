@@ -124,9 +124,9 @@ void TForm2::BuildControls()
     root->setSpacing(6);
     auto* top = new QHBoxLayout;
     root->addLayout(top);
-    edit1_ = Named(new QLineEdit(this), "Edit1");
-    edit1_->setReadOnly(true);
-    top->addWidget(edit1_, 1);
+    pathEdit_ = Named(new QLineEdit(this), "Edit1");
+    pathEdit_->setReadOnly(true);
+    top->addWidget(pathEdit_, 1);
     saveButton_ = Button(this, "SaveButton", QStringLiteral("Сохранить"));
     auto* saveMenu = new QMenu(saveButton_);
     saveMenu->addAction(QStringLiteral("Сохранить анализ..."), this, [this] { SaveReviewAs(); });
@@ -134,23 +134,23 @@ void TForm2::BuildControls()
     saveButton_->setMenu(saveMenu);
     saveButton_->setEnabled(false);
     top->addWidget(saveButton_);
-    button4_ = Button(this, "Button4", QStringLiteral("Партии..."));
-    button4_->setToolTip(QStringLiteral("Выбрать другую партию этого файла"));
-    button4_->setEnabled(false);
-    top->addWidget(button4_);
-    button3_ = Button(this, "Button3", QStringLiteral("Открыть..."));
-    button3_->setToolTip(QStringLiteral("Открыть партию или сохранённый анализ (Ctrl+O)"));
-    top->addWidget(button3_);
-    button1_ = Button(this, "Button1", QStringLiteral("Анализ"));
-    top->addWidget(button1_);
-    button2_ = Button(this, "Button2", QStringLiteral("Стоп!"));
-    button2_->setEnabled(false);
-    top->addWidget(button2_);
-    comboBoxTimer_ = Named(new QComboBox(this), "ComboBoxTimer");
-    comboBoxTimer_->addItems({QStringLiteral("1 сек/ход"), QStringLiteral("2 сек/ход"), QStringLiteral("3 сек/ход")});
-    comboBoxTimer_->setCurrentIndex(0);
-    comboBoxTimer_->setMinimumWidth(130);
-    top->addWidget(comboBoxTimer_);
+    gamesButton_ = Button(this, "Button4", QStringLiteral("Партии..."));
+    gamesButton_->setToolTip(QStringLiteral("Выбрать другую партию этого файла"));
+    gamesButton_->setEnabled(false);
+    top->addWidget(gamesButton_);
+    openButton_ = Button(this, "Button3", QStringLiteral("Открыть..."));
+    openButton_->setToolTip(QStringLiteral("Открыть партию или сохранённый анализ (Ctrl+O)"));
+    top->addWidget(openButton_);
+    analyzeButton_ = Button(this, "Button1", QStringLiteral("Анализ"));
+    top->addWidget(analyzeButton_);
+    stopButton_ = Button(this, "Button2", QStringLiteral("Стоп!"));
+    stopButton_->setEnabled(false);
+    top->addWidget(stopButton_);
+    timeChoice_ = Named(new QComboBox(this), "ComboBoxTimer");
+    timeChoice_->addItems({QStringLiteral("1 сек/ход"), QStringLiteral("2 сек/ход"), QStringLiteral("3 сек/ход")});
+    timeChoice_->setCurrentIndex(0);
+    timeChoice_->setMinimumWidth(130);
+    top->addWidget(timeChoice_);
     progress_ = Named(new QProgressBar(this), "ProgressBar1");
     progress_->setFormat(QString::fromLatin1(kProgressFormat));
     progress_->setFixedWidth(170);
@@ -169,8 +169,8 @@ void TForm2::BuildControls()
     boardColumn->setContentsMargins(0, 0, 0, 0);
     boardColumn->setSpacing(2);
     boardPanel_ = new TBoardPanel(boardSide);
-    richEdit1_ = boardPanel_->Board();
-    richEdit1_->SetLines(ShowBoard(TBoard{}));
+    board_ = boardPanel_->Board();
+    board_->SetLines(ShowBoard(TBoard{}));
     boardColumn->addWidget(boardPanel_, 1);
     auto* players = new QHBoxLayout;
     flipButton_ = Named(new QToolButton(boardSide), "FlipButton");
@@ -178,63 +178,63 @@ void TForm2::BuildControls()
     flipButton_->setToolTip(QStringLiteral("Перевернуть доску"));
     flipButton_->setCheckable(true);
     players->addWidget(flipButton_);
-    label1_ = Named(new QLabel(boardSide), "Label1");
-    label1_->setAlignment(Qt::AlignCenter);
-    players->addWidget(label1_, 1);
+    playersLabel_ = Named(new QLabel(boardSide), "Label1");
+    playersLabel_->setAlignment(Qt::AlignCenter);
+    players->addWidget(playersLabel_, 1);
     boardColumn->addLayout(players);
-    label11_ = Named(new QLabel(boardSide), "Label11");
-    label11_->setAlignment(Qt::AlignCenter);
-    label11_->setWordWrap(true);
-    boardColumn->addWidget(label11_);
+    eventLabel_ = Named(new QLabel(boardSide), "Label11");
+    eventLabel_->setAlignment(Qt::AlignCenter);
+    eventLabel_->setWordWrap(true);
+    boardColumn->addWidget(eventLabel_);
     openingLabel_ = Named(new QLabel(boardSide), "OpeningLabel");
     openingLabel_->setAlignment(Qt::AlignCenter);
     openingLabel_->setWordWrap(true);
     openingLabel_->hide();
     boardColumn->addWidget(openingLabel_);
     graph_ = new TEvalGraph(left);
-    memo1_ = Named(new QPlainTextEdit(left), "Memo1");
-    memo1_->setReadOnly(true);
-    memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo1_->setMinimumHeight(80);
+    textArea_ = Named(new QPlainTextEdit(left), "Memo1");
+    textArea_->setReadOnly(true);
+    textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textArea_->setMinimumHeight(80);
     left->setStretchFactor(0, 5);
     left->setStretchFactor(1, 2);
     left->setStretchFactor(2, 2);
     left->setSizes({560, 200, 160});
 
-    treeView1_ = Named(new QTreeWidget(splitter_), "TreeView1");
-    treeView1_->setHeaderHidden(true);
-    treeView1_->setIndentation(22);
-    treeView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultTree_ = Named(new QTreeWidget(splitter_), "TreeView1");
+    resultTree_->setHeaderHidden(true);
+    resultTree_->setIndentation(22);
+    resultTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Long lines widen the column and bring a horizontal scroll bar instead of being cut.
-    treeView1_->header()->setStretchLastSection(false);
-    treeView1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeView1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    treeView1_->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Партия")}));
-    treeView1_->installEventFilter(this);
+    resultTree_->header()->setStretchLastSection(false);
+    resultTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resultTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultTree_->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Партия")}));
+    resultTree_->installEventFilter(this);
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
 
-    richEdit1_->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(memo1_, edit1_);
-    setTabOrder(edit1_, button1_);
-    setTabOrder(button1_, treeView1_);
-    setTabOrder(treeView1_, button2_);
-    setTabOrder(button2_, button3_);
-    setTabOrder(button3_, richEdit1_);
-    setTabOrder(richEdit1_, comboBoxTimer_);
+    board_->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(textArea_, pathEdit_);
+    setTabOrder(pathEdit_, analyzeButton_);
+    setTabOrder(analyzeButton_, resultTree_);
+    setTabOrder(resultTree_, stopButton_);
+    setTabOrder(stopButton_, openButton_);
+    setTabOrder(openButton_, board_);
+    setTabOrder(board_, timeChoice_);
 
-    connect(button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(button3_, &QPushButton::clicked, this, [this] { Button3Click(); });
-    connect(button4_, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(analyzeButton_, &QPushButton::clicked, this, [this] { AnalyzeClicked(); });
+    connect(stopButton_, &QPushButton::clicked, this, [this] { StopClicked(); });
+    connect(openButton_, &QPushButton::clicked, this, [this] { OpenClicked(); });
+    connect(gamesButton_, &QPushButton::clicked, this, [this] { GamesClicked(); });
     connect(settingsButton_, &QPushButton::clicked, this, [this] {
         if (!state_.Running && EditSettings())
             ApplySettings();
     });
-    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { Button3Click(); });
+    connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { OpenClicked(); });
     connect(flipButton_, &QToolButton::toggled, this, [this](bool flipped) { boardPanel_->SetFlipped(flipped); });
     connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) { StepTo(ply); });
-    connect(comboBoxTimer_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
         // The fourth choice, when there is one, is the budget of the settings.
         const TAppSettings settings = LoadAppSettings();
         if (index >= 0 && index < 3) {
@@ -245,8 +245,8 @@ void TForm2::BuildControls()
             state_.SearchNodes = settings.Nodes;
         }
     });
-    connect(treeView1_, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
-    connect(treeView1_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+    connect(resultTree_, &QTreeWidget::itemClicked, this, [this] { ShowSelectedNode(); });
+    connect(resultTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (TTreeNode* node = state_.Tree.ReachNode(ItemPath(item)); node != nullptr && node->Pending) {
             ExpandNode(*node);
             ShowTree(state_.Tree);
@@ -265,13 +265,13 @@ void TForm2::ApplySettings()
     const QString extra = settings.Nodes > 0     ? QStringLiteral("%1 узлов/ход").arg(settings.Nodes)
                           : settings.SearchMs > 0 ? QStringLiteral("%1 мс/ход").arg(settings.SearchMs)
                                                   : QString();
-    if (comboBoxTimer_->count() > 3)
-        comboBoxTimer_->removeItem(3);
+    if (timeChoice_->count() > 3)
+        timeChoice_->removeItem(3);
     if (!extra.isEmpty()) {
-        comboBoxTimer_->addItem(extra);
-        comboBoxTimer_->setCurrentIndex(3);
-    } else if (comboBoxTimer_->currentIndex() < 0 || comboBoxTimer_->currentIndex() > 2) {
-        comboBoxTimer_->setCurrentIndex(0);
+        timeChoice_->addItem(extra);
+        timeChoice_->setCurrentIndex(3);
+    } else if (timeChoice_->currentIndex() < 0 || timeChoice_->currentIndex() > 2) {
+        timeChoice_->setCurrentIndex(0);
     }
     TEngineConfig config = baseEngine_;
     if (!settings.EnginePath.isEmpty())
@@ -286,9 +286,9 @@ void TForm2::ApplySettings()
 void TForm2::UpdateActions()
 {
     const bool idle = !state_.Running;
-    button2_->setEnabled(state_.Running && !state_.StopRequested);
-    button3_->setEnabled(idle);
-    button4_->setEnabled(idle && state_.Games.size() > 1);
+    stopButton_->setEnabled(state_.Running && !state_.StopRequested);
+    openButton_->setEnabled(idle);
+    gamesButton_->setEnabled(idle && state_.Games.size() > 1);
     saveButton_->setEnabled(idle && !state_.Searches.empty());
     settingsButton_->setEnabled(idle);
 }
@@ -328,12 +328,12 @@ void TForm2::StepTo(int ply)
     ply = std::clamp(ply, 0, std::max(last, 0));
     if (analysed > 0) {
         // An analysed half-move: its node, as a click selects it.
-        QTreeWidgetItem* item = treeView1_->topLevelItem(0);
+        QTreeWidgetItem* item = resultTree_->topLevelItem(0);
         if (ply > 0 && ply <= analysed && item->childCount() > 0 && item->child(0)->childCount() >= ply)
             item = item->child(0)->child(ply - 1);
-        if (ply == 0 || item != treeView1_->topLevelItem(0)) {
-            treeView1_->setCurrentItem(item);
-            TreeView1Click();
+        if (ply == 0 || item != resultTree_->topLevelItem(0)) {
+            resultTree_->setCurrentItem(item);
+            ShowSelectedNode();
             return;
         }
     }
@@ -421,7 +421,7 @@ void TForm2::OpenPath(const QString& path)
     GameOpened();
 }
 
-void TForm2::Button4Click()
+void TForm2::GamesClicked()
 {
     if (state_.Analyzing || state_.Running || state_.Games.size() < 2)
         return;
@@ -431,7 +431,7 @@ void TForm2::Button4Click()
     }
 }
 
-void TForm2::Button3Click()
+void TForm2::OpenClicked()
 {
     if (state_.Analyzing || state_.Running)
         return;
@@ -440,7 +440,7 @@ void TForm2::Button3Click()
         OpenPath(path);
 }
 
-void TForm2::Button1Click()
+void TForm2::AnalyzeClicked()
 {
     if (state_.Running)
         return;
@@ -468,7 +468,7 @@ void TForm2::Button1Click()
     graph_->SetSelected(ply_);
 }
 
-void TForm2::Button2Click()
+void TForm2::StopClicked()
 {
     if (!state_.Running || state_.StopRequested)
         return;
@@ -478,9 +478,9 @@ void TForm2::Button2Click()
     UpdateActions();
 }
 
-void TForm2::TreeView1Click()
+void TForm2::ShowSelectedNode()
 {
-    const QTreeWidgetItem* item = treeView1_->currentItem();
+    const QTreeWidgetItem* item = resultTree_->currentItem();
     if (item == nullptr)
         return;
     const TNodePath path = ItemPath(item);
@@ -498,14 +498,14 @@ void TForm2::TreeView1Click()
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
     // Every key released in the tree acts like a click on the selected node.
-    if (watched == treeView1_ && event->type() == QEvent::KeyRelease)
-        TreeView1Click();
+    if (watched == resultTree_ && event->type() == QEvent::KeyRelease)
+        ShowSelectedNode();
     // Left/Right, Home/End anywhere in this window but the tree step through the game.
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool here = widget != nullptr && widget->window() == this && widget != treeView1_ &&
-                          !treeView1_->isAncestorOf(widget) && key->modifiers() == Qt::NoModifier;
+        const bool here = widget != nullptr && widget->window() == this && widget != resultTree_ &&
+                          !resultTree_->isAncestorOf(widget) && key->modifiers() == Qt::NoModifier;
         const int step = !here                        ? -1
                          : key->key() == Qt::Key_Left  ? ply_ - 1
                          : key->key() == Qt::Key_Right ? ply_ + 1
@@ -573,22 +573,22 @@ void TForm2::ShowMessage(const QString& text)
 
 void TForm2::SetPath(const QString& path)
 {
-    edit1_->setText(path);
+    pathEdit_->setText(path);
 }
 
 void TForm2::SetMemo(const QStringList& lines)
 {
-    memo1_->setPlainText(lines.join(QLatin1Char('\n')));
+    textArea_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TForm2::SetPlayersLine(const QString& text)
 {
-    label1_->setText(text);
+    playersLabel_->setText(text);
 }
 
 void TForm2::SetEventLine(const QString& text)
 {
-    label11_->setText(text);
+    eventLabel_->setText(text);
 }
 
 void TForm2::SetOpeningLine(const QString& text)
@@ -596,31 +596,31 @@ void TForm2::SetOpeningLine(const QString& text)
     openingLabel_->setText(text);
     openingLabel_->setVisible(!text.isEmpty());
     const QString tip = text.isEmpty() ? QString() : QStringLiteral("Дебют: ") + text;
-    label1_->setToolTip(tip);
-    label11_->setToolTip(tip);
+    playersLabel_->setToolTip(tip);
+    eventLabel_->setToolTip(tip);
 }
 
 void TForm2::DrawBoard(const QStringList& lines)
 {
-    richEdit1_->SetLines(lines);
+    board_->SetLines(lines);
 }
 
 void TForm2::MarkMoves(const QString& lastMove, const QString& bestMove)
 {
-    richEdit1_->SetMarks(lastMove, bestMove);
+    board_->SetMarks(lastMove, bestMove);
 }
 
 void TForm2::SetAnalyzeEnabled(bool enabled)
 {
-    button1_->setEnabled(enabled);
+    analyzeButton_->setEnabled(enabled);
     UpdateActions();
 }
 
 void TForm2::ShowTree(const TResultTree& tree)
 {
-    MirrorTree(tree, *treeView1_, mirroredGeneration_);
+    MirrorTree(tree, *resultTree_, mirroredGeneration_);
     // The branches of the game are shown open, as they grow.
-    if (QTreeWidgetItem* top = treeView1_->topLevelItem(0); top != nullptr && top->childCount() > 0 && !top->isExpanded())
+    if (QTreeWidgetItem* top = resultTree_->topLevelItem(0); top != nullptr && top->childCount() > 0 && !top->isExpanded())
         top->setExpanded(true);
     // During a run the kept searches grow with the tree; the graph follows.
     const TTreeNode& root = tree.Root();

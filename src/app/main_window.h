@@ -84,11 +84,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void TreeView1Click();
+    void AnalyzeClicked();
+    void StopClicked();
+    void OpenClicked();
+    void GamesClicked();
+    void ShowSelectedNode();
     void BuildControls();
     void UpdateActions();
     void GameOpened();
@@ -106,23 +106,23 @@ private:
     bool closeRequested_ = false;
     bool splitterPlaced_ = false;  // the sides shared out once, when first shown
 
-    QLineEdit* edit1_ = nullptr;
-    QPushButton* button1_ = nullptr;
-    QPushButton* button2_ = nullptr;
-    QPushButton* button3_ = nullptr;
-    QPushButton* button4_ = nullptr;     // another game of the same file
+    QLineEdit* pathEdit_ = nullptr;
+    QPushButton* analyzeButton_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* gamesButton_ = nullptr;     // another game of the same file
     QPushButton* saveButton_ = nullptr;  // the review or the annotated PGN
     QPushButton* settingsButton_ = nullptr;
-    QComboBox* comboBoxTimer_ = nullptr;
+    QComboBox* timeChoice_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QSplitter* splitter_ = nullptr;
-    QTreeWidget* treeView1_ = nullptr;
+    QTreeWidget* resultTree_ = nullptr;
     TBoardPanel* boardPanel_ = nullptr;
-    TBoardWidget* richEdit1_ = nullptr;
+    TBoardWidget* board_ = nullptr;
     QToolButton* flipButton_ = nullptr;
     TEvalGraph* graph_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label11_ = nullptr;
+    QLabel* playersLabel_ = nullptr;
+    QLabel* eventLabel_ = nullptr;
     QLabel* openingLabel_ = nullptr;
-    QPlainTextEdit* memo1_ = nullptr;
+    QPlainTextEdit* textArea_ = nullptr;
 };
