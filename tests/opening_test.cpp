@@ -85,6 +85,8 @@ TEST(Openings, BookMoveIsNoErrorButKeepsTheEnginesFigures)
     TRunFixture f("one_knight_move.pgn", "deep-search-blunder.script");
     f.state.Scheme = TSearchScheme::Deep;
     f.state.Openings = std::make_shared<const TOpeningBook>(Book("eco-reti.pgn"));
+    // The classification names a game when it is opened.
+    ASSERT_TRUE(OpenGame(f.state, f.view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_knight_move.pgn")).Ok());
     ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
     const TMove& m = *f.state.Moves[0];
     EXPECT_TRUE(m.Book);

@@ -406,18 +406,23 @@ void TForm2::OpenPath(const QString& path)
             StepTo(AnalysedPlies());
         return;
     }
+    // The file is read once: its games are offered, then the chosen one opened from the same lines.
+    const TResult<TTextLines> lines = ReadTextLines(path);
+    if (!lines) {
+        static_cast<void>(OpenGame(state_, *this, path));
+        GameOpened();
+        return;
+    }
+    std::vector<TGameEntry> games = IndexGames(lines.Value());
     int number = 1;
-    if (const TResult<TTextLines> lines = ReadTextLines(path); lines) {
-        std::vector<TGameEntry> games = IndexGames(lines.Value());
-        if (games.size() > 1) {
-            NameOpenings(games, lines.Value(), OpeningsOf(state_, *this));
-            number = ChooseGameOf(games, 1);
-            if (number == 0)
-                return;
-        }
+    if (games.size() > 1) {
+        NameOpenings(games, lines.Value(), OpeningsOf(state_, *this));
+        number = ChooseGameOf(games, 1);
+        if (number == 0)
+            return;
     }
     // A refused game has already been explained in a message box.
-    static_cast<void>(OpenGame(state_, *this, path, number));
+    static_cast<void>(OpenGame(state_, *this, path, lines.Value(), std::move(games), number));
     GameOpened();
 }
 

@@ -7,6 +7,8 @@
 #include "review/move_text.h"
 #include "util/text_decode.h"
 
+#include <optional>
+
 const char* const kNoPathMessage = "Укажите путь к файлу с сыгранной партией в формате *.pgn";
 const char* const kNoMovesMessage = "В партии нет ни одного хода: анализировать нечего.";
 
@@ -118,32 +120,47 @@ void ClassifyOpening(TGameState& state, TReviewView& view)
     view.SetOpeningLine(OpeningLine(state.Opening.Opening));
 }
 
-// Opens game `gameNumber` of the lines; `fromText` when the lines are the
-// one game's own (a saved review's, a batch's), numbered as in its file.
+// Opens game `gameNumber` of the lines, whose games are `games` (indexed
+// here when not given); `fromText` when the lines are the one game's own (a
+// saved review's, a batch's), numbered as in its file. What runs need is
+// kept: the game's text and moves, what the text area shows, and why the game
+// cannot be reviewed, when it cannot.
 TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLines>& read, int gameNumber,
-                   bool fromText)
+                   bool fromText, std::optional<std::vector<TGameEntry>> indexed = std::nullopt)
 {
     state.Players = {};
     state.Games.clear();
     state.GameText.clear();
+    state.GameMoves = {};
+    state.Echo.clear();
     state.GameFromText = fromText;
     state.Searches.clear();
     state.ReviewSaved = true;
+    state.Opening = {};
+    view.SetOpeningLine(QString());
+    const auto refuse = [&state, &view](const QString& reason) {
+        state.Refused = reason;
+        return Refuse(view, reason);
+    };
     if (!read)
-        return Refuse(view, read.Error());
+        return refuse(read.Error());
     const TTextLines& lines = read.Value();
-    std::vector<TGameEntry> games = IndexGames(lines);
+    const bool named = indexed.has_value();
+    std::vector<TGameEntry> games = named ? std::move(*indexed) : IndexGames(lines);
     const TResult<TGameEntry> chosen = ChosenGame(games, fromText ? 1 : gameNumber);
     if (!chosen)
-        return Refuse(view, chosen.Error());
+        return refuse(chosen.Error());
     state.GameNumber = gameNumber;
     const TResult<QStringList> text = GameTextOf(lines, chosen.Value(), gameNumber, fromText);
     if (!text)
-        return Refuse(view, text.Error());
+        return refuse(text.Error());
     state.GameText = text.Value();
-    view.SetMemo(EchoedLines(lines, games, chosen.Value()));
+    // Read from the file's lines: a comment left open is told up to where the next game starts.
+    state.GameMoves = ReadFirstGame(lines, chosen.Value().FirstLine, fromText ? state.TextFirstLine : 0);
+    state.Echo = EchoedLines(lines, games, chosen.Value());
+    view.SetMemo(state.Echo);
     if (!fromText) {
-        if (games.size() > 1)
+        if (games.size() > 1 && !named)
             NameOpenings(games, lines, OpeningsOf(state, view));
         state.Games = std::move(games);
     }
@@ -155,11 +172,9 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     view.DrawBoard(ShowBoard(state.History.Current()));
     view.SetPlayersLine(PlayersLine(state.Players));
     view.SetEventLine(EventLine(tags));
-    if (!start) {
-        state.Opening = {};
-        view.SetOpeningLine(QString());
-        return Refuse(view, start.Error());
-    }
+    if (!start)
+        return refuse(start.Error());
+    state.Refused.clear();
     ClassifyOpening(state, view);
     return Success();
 }
@@ -173,6 +188,16 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int 
     state.Path = path;
     view.SetPath(path);
     return OpenGameOf(state, view, ReadTextLines(path), gameNumber, false);
+}
+
+TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, const TTextLines& lines,
+                 std::vector<TGameEntry> games, int gameNumber)
+{
+    if (state.Analyzing || state.Running)
+        return TError{QStringLiteral("Идёт анализ.")};
+    state.Path = path;
+    view.SetPath(path);
+    return OpenGameOf(state, view, lines, gameNumber, false, std::move(games));
 }
 
 TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, const QStringList& gameText,
@@ -194,33 +219,17 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     state.Records.Clear();
     // The tree's nodes point at the records just released.
     state.Tree.Reset();
-
-    // A game from a saved review has no file of its own to read again.
-    const TResult<TTextLines> read = state.GameFromText
-                                         ? TResult<TTextLines>(TTextLines(state.GameText.join(QLatin1Char('\n'))))
-                                         : ReadTextLines(state.Path);
-    if (!read)
-        return Refuse(view, read.Error());
-    const TTextLines& lines = read.Value();
-    const std::vector<TGameEntry> games = IndexGames(lines);
-    const TResult<TGameEntry> chosen = ChosenGame(games, state.GameFromText ? 1 : state.GameNumber);
-    if (!chosen)
-        return Refuse(view, chosen.Error());
-    const TResult<QStringList> text = GameTextOf(lines, chosen.Value(), state.GameNumber, state.GameFromText);
-    if (!text)
-        return Refuse(view, text.Error());
-    state.GameText = text.Value();
-    view.SetMemo(EchoedLines(lines, games, chosen.Value()));
-    const TResult<TFenPosition> start = GameStart(chosen.Value().Tags, state.GameNumber);
-    if (!start)
-        return Refuse(view, start.Error());
-    TakeStart(state, start.Value());
+    // The game as it was read when opened: a run never reads the file again.
+    if (!state.Refused.isEmpty())
+        return Refuse(view, state.Refused);
+    view.SetMemo(state.Echo);
+    ResetHistory(state.History, state.Start.Board);
     if (!state.Start.DroppedCastling.isEmpty())
         view.ShowMessage(QStringLiteral("Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке "
                                         "(король или ладья не на своём поле) и не учитываются.")
                              .arg(state.GameNumber)
                              .arg(state.Start.DroppedCastling));
-    const TFirstGame game = ReadFirstGame(lines, chosen.Value().FirstLine, state.GameFromText ? state.TextFirstLine : 0);
+    const TFirstGame& game = state.GameMoves;
     if (!game.Error.isEmpty())
         return Refuse(view, QStringLiteral("Партия %1: %2").arg(state.GameNumber).arg(game.Error));
     if (game.Moves.empty())
@@ -237,7 +246,6 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
                                     .arg(std::size_t(state.Start.MoveNumber) + k / 2)
                                     .arg(k % 2 == 0 ? QStringLiteral(".") : QStringLiteral("...")));
         }
-    ClassifyOpening(state, view);
     // Numbers and sides count on from the start position's move number and side.
     for (std::size_t n = 0; n < game.Moves.size(); ++n) {
         TMove* move = state.Records.New();

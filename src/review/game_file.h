@@ -16,6 +16,11 @@ TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number)
 // `gameNumber` chooses a game of a file that holds several (1-based).
 TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int gameNumber = 1);
 
+// The same for a file the caller has read already and indexed (its games
+// named as the caller wants them shown): the file is not read again.
+TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, const TTextLines& lines,
+                 std::vector<TGameEntry> games, int gameNumber);
+
 // Opens a game from its own lines (a saved review's game, one game of a
 // batch), shown under `path`; `gameNumber` is its number in the file it came
 // from, and `firstLine` the line of that file its text starts at (0 when

@@ -8,6 +8,7 @@
 #include "engine/uci_dialogue.h"
 #include "review/accuracy.h"
 #include "review/game_index.h"
+#include "review/move_text.h"
 #include "review/opening_book.h"
 #include "review/pgn_tags.h"
 #include "review/result_tree.h"
@@ -32,8 +33,11 @@ struct TGameState {
     int GameNumber = 1;             // the one under review (1-based)
     TFenPosition Start;             // where the game starts (the standard start unless set up)
     QString StartFen;               // the set-up start as the engine gets it; empty for the standard start
-    QStringList GameText;           // the chosen game's lines as last read
-    bool GameFromText = false;      // runs read the game from GameText, not the path (a saved review, a batch)
+    QStringList GameText;           // the chosen game's lines, read when it was opened
+    TFirstGame GameMoves;           // its move text as read then: runs take their half-moves from here
+    QStringList Echo;               // what the text area shows of the file: all of it, or the chosen game's lines
+    QString Refused;                // why the open game cannot be reviewed; empty when it can
+    bool GameFromText = false;      // the game came as its own lines (a saved review, a batch), not from the path
     QString Source;                 // the game file a reopened saved review was made from
     int TextFirstLine = 0;          // with GameFromText: the line of its file GameText starts at (0: unknown)
     std::vector<TKeptSearches> Searches;  // of the half-moves analysed, in order
