@@ -334,6 +334,116 @@ std::optional<TSearchSetup> StartEngine(const TGameState& state, TReviewView& vi
 
 }  // namespace
 
+namespace {
+
+// Where each half-move's searches come from during one run: the searches a
+// review kept, one engine started for the first half-move that needs it, or
+// a pool of engines asked ahead on the moves of the game's text.
+class TRunSources {
+public:
+    TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept)
+        : state_(state), view_(view), link_(link), kept_(std::move(kept)),
+          line_(state.Jobs > 1 ? ReadGameLine(state.GameText, state.Start) : TGameLine{})
+    {
+    }
+
+    // Kept searches are used from the start for as long as their moves are
+    // the game's: past the first change the positions are not theirs.
+    bool Replays(int i)
+    {
+        replaying_ = replaying_ && std::size_t(i) < kept_.size() && kept_[std::size_t(i)].San == state_.Moves[std::size_t(i)]->San.str();
+        return replaying_;
+    }
+
+    const QByteArray& KeptPacked(int i) const { return kept_[std::size_t(i)].Packed; }
+
+    // The source of half-move i, or nothing when no engine could be started (`end` says how the run ends).
+    std::unique_ptr<TSearchSource> For(int i, TRunEnd& end)
+    {
+        TMove& move = *state_.Moves[std::size_t(i)];
+        if (replaying_)
+            return std::make_unique<TKeptSearchSource>(UnpackSearches(KeptPacked(i)), view_, HalfMoveName(move));
+        if (state_.Jobs <= 1) {
+            if (!setup_ && !(setup_ = StartEngine(state_, view_, link_, end)))
+                return nullptr;
+            return std::make_unique<TEngineSearches>(link_, *setup_,
+                                                     [this](const QString& text) { view_.ShowMessage(text); });
+        }
+        if (!pool_)
+            StartPool();
+        // As many searches asked as there are engines, from this half-move on.
+        const int count = int(state_.Moves.size());
+        for (int j = i; j < std::min(count, i + state_.Jobs); ++j)
+            if (ahead_.count(j) == 0 && j <= line_.Coords.size())
+                ahead_[j] = pool_->Ask(j, line_.Coords.mid(0, j), BroadAsk(state_.Scheme), false,
+                                       state_.Scheme == TSearchScheme::Deep ? line_.Coords.value(j) : QString());
+        std::optional<int> mine;
+        if (const auto found = ahead_.find(i); found != ahead_.end()) {
+            mine = found->second;
+            ahead_.erase(found);
+        }
+        return std::make_unique<TPooledSearches>(*pool_, i, mine, view_, link_);
+    }
+
+private:
+    void StartPool()
+    {
+        TEngineSettings settings = state_.Engine;
+        settings.Chess960 = state_.Start.Chess960;
+        pool_ = std::make_unique<TSearchPool>(link_.Config(), settings, TSearchLimit{state_.SearchMs, state_.SearchNodes},
+                                              state_.StartFen, state_.Jobs);
+        pool_->WaitReady([this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
+    }
+
+    TGameState& state_;
+    TReviewView& view_;
+    TEngineLink& link_;
+    std::vector<TKeptSearches> kept_;
+    bool replaying_ = true;
+    std::optional<TSearchSetup> setup_;
+    std::unique_ptr<TSearchPool> pool_;
+    std::map<int, int> ahead_;  // half-move -> ticket of the search asked ahead
+    TGameLine line_;            // with several engines: the game's moves as its text gives them, to ask them on
+};
+
+// Analyses the game's half-moves in order into the tree under `movesNode`.
+TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode,
+                         std::vector<TKeptSearches> kept, TTreeNode& movesNode)
+{
+    TRunSources sources(state, view, link, std::move(kept));
+    // The deep search of the next half-move's position, made with this one.
+    std::optional<TLinesArray> deepAhead;
+    const int count = int(state.Moves.size());
+    for (int i = 0; i < count; ++i) {
+        if (state.StopRequested)
+            return TRunEnd::Stopped;
+        TMove& move = *state.Moves[std::size_t(i)];
+        const bool replaying = sources.Replays(i);
+        if (!replaying && mode == TRunMode::Rebuild)
+            return TRunEnd::Stopped;
+        TRunEnd end = TRunEnd::Completed;
+        const std::unique_ptr<TSearchSource> source = sources.For(i, end);
+        if (!source)
+            return end;
+        view.ShowProgress(i, count);
+        end = AnalyseHalfMove(state, view, *source, i, deepAhead);
+        if (end != TRunEnd::Completed)
+            return end;
+        state.Searches.push_back({move.San.str(), replaying ? sources.KeptPacked(i) : PackSearches(source->Made)});
+        state.ReviewSaved = state.ReviewSaved && replaying;
+        PushPosition(state.History);
+        ApplyMove(move.Coord, state.History.Positions[std::size_t(state.History.CurrentPosition)]);
+        AddMoveNode(movesNode, state, i);
+        state.Statistics.Add(move);
+        view.DrawBoard(ShowBoard(state.History.Current()));
+        view.ShowTree(state.Tree);
+        view.ProcessEvents();
+    }
+    return TRunEnd::Completed;
+}
+
+}  // namespace
+
 TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode)
 {
     if (state.Running)
@@ -356,80 +466,12 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
         state.Tree.Reset();
         TTreeNode* movesNode = state.Tree.Root().Add(QStringLiteral("Ходы"), TNodeKind::Moves);
         view.ShowTree(state.Tree);
-        TStatistics& stats = state.Statistics;
-        stats = TStatistics{};
-        std::optional<TSearchSetup> setup;
-        const int count = int(state.Moves.size());
-        // With several engines: the pool, the searches asked ahead (half-move ->
-        // ticket) and the game's moves as its text gives them, to ask them on.
-        std::unique_ptr<TSearchPool> pool;
-        std::map<int, int> ahead;
-        const TGameLine line = state.Jobs > 1 ? ReadGameLine(state.GameText, state.Start) : TGameLine{};
-        // Kept searches are used from the start for as long as their moves are
-        // the game's: past the first change the positions are not theirs.
-        bool replaying = true;
-        // The deep search of the next half-move's position, made with this one.
-        std::optional<TLinesArray> deepAhead;
-        end = TRunEnd::Completed;
-        for (int i = 0; i < count; ++i) {
-            if (state.StopRequested) {
-                end = TRunEnd::Stopped;
-                break;
-            }
-            TMove& move = *state.Moves[std::size_t(i)];
-            replaying = replaying && std::size_t(i) < kept.size() && kept[std::size_t(i)].San == move.San.str();
-            if (!replaying && mode == TRunMode::Rebuild) {
-                end = TRunEnd::Stopped;
-                break;
-            }
-            if (!replaying && state.Jobs <= 1 && !setup && !(setup = StartEngine(state, view, link, end)))
-                break;
-            if (!replaying && state.Jobs > 1 && !pool) {
-                TEngineSettings settings = state.Engine;
-                settings.Chess960 = state.Start.Chess960;
-                pool = std::make_unique<TSearchPool>(link.Config(), settings,
-                                                     TSearchLimit{state.SearchMs, state.SearchNodes}, state.StartFen,
-                                                     state.Jobs);
-                pool->WaitReady([&view] { view.ProcessEvents(); }, [&link] { return link.Aborted(); });
-            }
-            view.ShowProgress(i, count);
-            std::unique_ptr<TSearchSource> source;
-            if (replaying) {
-                source = std::make_unique<TKeptSearchSource>(UnpackSearches(kept[std::size_t(i)].Packed), view,
-                                                             HalfMoveName(move));
-            } else if (pool) {
-                // As many searches asked as there are engines, from this half-move on.
-                for (int j = i; j < std::min(count, i + state.Jobs); ++j)
-                    if (ahead.count(j) == 0 && j <= line.Coords.size())
-                        ahead[j] = pool->Ask(j, line.Coords.mid(0, j), BroadAsk(state.Scheme), false,
-                                             state.Scheme == TSearchScheme::Deep ? line.Coords.value(j) : QString());
-                std::optional<int> mine;
-                if (const auto found = ahead.find(i); found != ahead.end()) {
-                    mine = found->second;
-                    ahead.erase(found);
-                }
-                source = std::make_unique<TPooledSearches>(*pool, i, mine, view, link);
-            } else {
-                source = std::make_unique<TEngineSearches>(link, *setup,
-                                                           [&view](const QString& text) { view.ShowMessage(text); });
-            }
-            end = AnalyseHalfMove(state, view, *source, i, deepAhead);
-            if (end != TRunEnd::Completed)
-                break;
-            state.Searches.push_back({move.San.str(), replaying ? kept[std::size_t(i)].Packed : PackSearches(source->Made)});
-            state.ReviewSaved = state.ReviewSaved && replaying;
-            PushPosition(state.History);
-            ApplyMove(move.Coord, state.History.Positions[std::size_t(state.History.CurrentPosition)]);
-            AddMoveNode(*movesNode, state, i);
-            stats.Add(move);
-            view.DrawBoard(ShowBoard(state.History.Current()));
-            view.ShowTree(state.Tree);
-            view.ProcessEvents();
-        }
+        state.Statistics = TStatistics{};
+        end = AnalyseHalfMoves(state, view, link, mode, std::move(kept), *movesNode);
         // An unreadable engine report ends the run without statistics.
         state.Accuracy = ComputeAccuracy(state.Moves);
         if (end != TRunEnd::EngineOutput) {
-            AddStatisticsBranch(state.Tree.Root(), stats, state.Moves.size(), state.DecimalSeparator);
+            AddStatisticsBranch(state.Tree.Root(), state.Statistics, state.Moves.size(), state.DecimalSeparator);
             AddAccuracyBranch(state.Tree.Root(), state.Accuracy, state.DecimalSeparator);
         }
     }
