@@ -49,6 +49,66 @@ int ListGames(const TCliOptions& options, TCliView& view)
     return kDone;
 }
 
+// The engine the options name (or the one found) and its transcript; nothing,
+// with `failure` set, when there is none or the transcript cannot be opened.
+// Rebuilding a saved review needs no engine.
+std::optional<TEngineConfig> EngineConfigOf(const TCliOptions& options, const QString& programFolder, TRunMode mode,
+                                            TCliView& view, int& failure)
+{
+    TEngineConfig engine;
+    // A path given relative is the user's, from the current folder (the engine
+    // still runs in the program's folder); a bare name is looked up on PATH.
+    const QString enginePath = options.EnginePath.contains(QLatin1Char('/'))
+                                   ? QFileInfo(options.EnginePath).absoluteFilePath()
+                                   : options.EnginePath;
+    engine.Program = FindEngine(enginePath, programFolder);
+    engine.WorkingFolder = programFolder;
+    if (engine.Program.isEmpty() && mode != TRunMode::Rebuild) {
+        view.ShowMessage(QString::fromUtf8(kEngineConnectFailed));
+        failure = kEngineUnavailable;
+        return std::nullopt;
+    }
+    if (!options.EngineLog.isEmpty()) {
+        auto transcript = TEngineTranscript::Open(options.EngineLog);
+        if (!transcript) {
+            view.ShowMessage(transcript.Error());
+            failure = kBadInput;
+            return std::nullopt;
+        }
+        engine.Transcript = transcript.Value();
+    }
+    return engine;
+}
+
+// Writes what the options ask for and the report; the exit code of the review.
+int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& view, TRunEnd end)
+{
+    // What was analysed is kept even when the run ended early, but never in
+    // place of a file that holds more.
+    bool written = true;
+    const bool completed = end == TRunEnd::Completed;
+    if (!options.SaveReviewPath.isEmpty())
+        if (const TStatus saved = WriteOutput(options.SaveReviewPath, SavedReviewBytes(state), completed); !saved) {
+            view.ShowMessage(saved.Error());
+            written = false;
+        }
+    const bool pgnToScreen = options.PgnOut == QLatin1String("-");
+    if (pgnToScreen)
+        Print(AnnotatedPgn(state));
+    else if (!options.PgnOut.isEmpty())
+        if (const TStatus saved = WriteOutput(options.PgnOut, AnnotatedPgn(state).toUtf8(), completed); !saved) {
+            view.ShowMessage(saved.Error());
+            written = false;
+        }
+
+    // With "--pgn -" the PGN took standard output instead of the report.
+    if (!pgnToScreen)
+        std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
+
+    // A run that failed says so by its own code; a file it kept is no further failure.
+    return completed && !written ? kWriteFailed : ExitCode(end);
+}
+
 int Review()
 {
     const TResult<TCliOptions> parsed = ParseCliOptions(QCoreApplication::arguments());
@@ -104,27 +164,11 @@ int Review()
     state.Jobs = options.Jobs > 0 ? options.Jobs : std::max(1, QThread::idealThreadCount());
     const TRunMode mode = !fromReview ? TRunMode::Fresh : options.Continue ? TRunMode::Continue : TRunMode::Rebuild;
 
-    TEngineConfig engine;
-    // A path given relative is the user's, from the current folder (the engine
-    // still runs in the program's folder); a bare name is looked up on PATH.
-    const QString enginePath = options.EnginePath.contains(QLatin1Char('/'))
-                                   ? QFileInfo(options.EnginePath).absoluteFilePath()
-                                   : options.EnginePath;
-    engine.Program = FindEngine(enginePath, programFolder);
-    engine.WorkingFolder = programFolder;
-    if (engine.Program.isEmpty() && mode != TRunMode::Rebuild) {
-        view.ShowMessage(QString::fromUtf8(kEngineConnectFailed));
-        return kEngineUnavailable;
-    }
-    if (!options.EngineLog.isEmpty()) {
-        auto transcript = TEngineTranscript::Open(options.EngineLog);
-        if (!transcript) {
-            view.ShowMessage(transcript.Error());
-            return kBadInput;
-        }
-        engine.Transcript = transcript.Value();
-    }
-    TEngineLink link(engine, [&view](const QString& m) { view.ShowMessage(m); });
+    int failure = kDone;
+    const std::optional<TEngineConfig> engine = EngineConfigOf(options, programFolder, mode, view, failure);
+    if (!engine)
+        return failure;
+    TEngineLink link(*engine, [&view](const QString& m) { view.ShowMessage(m); });
     CatchStopSignals();
     if (options.Batch) {
         const int code = ReviewGames(options, state, view, link);
@@ -141,32 +185,9 @@ int Review()
                                         "(--continue доанализирует остальные).")
                              .arg(state.Searches.size())
                              .arg(state.Moves.size()));
-
-    // What was analysed is kept even when the run ended early, but never in
-    // place of a file that holds more.
-    bool written = true;
-    const bool completed = end == TRunEnd::Completed;
-    if (!options.SaveReviewPath.isEmpty())
-        if (const TStatus saved = WriteOutput(options.SaveReviewPath, SavedReviewBytes(state), completed); !saved) {
-            view.ShowMessage(saved.Error());
-            written = false;
-        }
-    const bool pgnToScreen = options.PgnOut == QLatin1String("-");
-    if (pgnToScreen)
-        Print(AnnotatedPgn(state));
-    else if (!options.PgnOut.isEmpty())
-        if (const TStatus saved = WriteOutput(options.PgnOut, AnnotatedPgn(state).toUtf8(), completed); !saved) {
-            view.ShowMessage(saved.Error());
-            written = false;
-        }
-
-    // With "--pgn -" the PGN took standard output instead of the report.
-    if (!pgnToScreen)
-        std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
-
-    // A run that failed says so by its own code; a file it kept is no further failure.
-    return completed && !written ? kWriteFailed : ExitCode(end);
+    return WriteResults(options, state, view, end);
 }
+
 
 }  // namespace
 
