@@ -4,6 +4,7 @@
 #include "chess/move.h"
 #include "chess/move_notation.h"
 #include "chess/san_forms.h"
+#include "chess/square.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,15 @@ TEST(Board, MalformedMoveLeavesBoardUntouched)
         EXPECT_FALSE(ApplyMove(QString::fromLatin1(bad), board)) << bad;
         EXPECT_EQ(board, InitialBoard()) << bad;
     }
+}
+
+// A move's text with a letter outside ASCII names no square, even where the
+// letter's low byte is a file's ("ť" is U+0165, "e" is 0x65).
+TEST(Board, SquaresAreReadFromAsciiOnly)
+{
+    EXPECT_TRUE(SquareAt(u"e4", 0).has_value());
+    EXPECT_FALSE(SquareAt(u"\u01654", 0).has_value());
+    EXPECT_FALSE(WrittenAs(QStringLiteral("e2e4"), InitialBoard(), QString::fromUtf16(u"\u01652\u01654")));
 }
 
 TEST(SanForms, ExamplesVerbatim)

@@ -74,12 +74,6 @@ QString SanForms(const QString& coord, const TBoard& pos)
 
 namespace {
 
-bool IsSquareAt(QStringView text, qsizetype at)
-{
-    return at + 1 < text.size() && text[at] >= QLatin1Char('a') && text[at] <= QLatin1Char('h') &&
-           text[at + 1] >= QLatin1Char('1') && text[at + 1] <= QLatin1Char('8');
-}
-
 // Long algebraic as converters write it, with or without the piece letter and
 // the capture sign: "g1f3", "Ng1f3", "e4d5", "Qd8d5", "e7e8q", "e7e8=Q+", and
 // castling as the king's move "e1g1".
@@ -92,10 +86,10 @@ bool WrittenAsCoordinates(const QString& coord, const TBoard& position, QStringV
         piece = san[0];
         san = san.mid(1);
     }
-    if (!IsSquareAt(san, 0))
+    if (!SquareAt(san, 0))
         return false;
     const qsizetype to = san.size() > 2 && (san[2] == QLatin1Char('x') || san[2] == QLatin1Char(':')) ? 3 : 2;
-    if (!IsSquareAt(san, to))
+    if (!SquareAt(san, to))
         return false;
     QStringView promotion = san.mid(to + 2);
     if (promotion.startsWith(QLatin1Char('=')))

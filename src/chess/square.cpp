@@ -6,9 +6,10 @@ QString SquareName(char file, int rank)
     return QString(name, 2);
 }
 
-std::optional<TSquare> SquareAt(const QString& text, qsizetype at)
+std::optional<TSquare> SquareAt(QStringView text, qsizetype at)
 {
-    if (at < 0 || text.size() < at + 2)
+    // A letter outside ASCII is no file, whatever its low byte.
+    if (at < 0 || text.size() < at + 2 || text[at].unicode() > 0x7f)
         return std::nullopt;
     const char file = char(text[at].unicode());
     const int rank = text[at + 1].unicode() - '0';

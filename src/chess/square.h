@@ -14,7 +14,7 @@ struct TSquare {
 QString SquareName(char file, int rank);
 
 // The square written at text[at], text[at + 1] ("e4"), or nothing.
-std::optional<TSquare> SquareAt(const QString& text, qsizetype at);
+std::optional<TSquare> SquareAt(QStringView text, qsizetype at);
 
 // The piece on the square written at coord[at], or '\0' when there is none
 // or the text is not a square.
