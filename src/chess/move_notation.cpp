@@ -17,11 +17,8 @@ QString PieceLetter(QChar piece)
 QString MoveNotation(const QString& san, const QString& coord, const TBoard& board)
 {
     const char mover = PieceAt(board, coord, 0);
-    if (const std::optional<TRookCastling> c = KingOntoOwnRook(board, coord))
-        return c->Long ? QStringLiteral("0-0-0") : QStringLiteral("0-0");
-    // On the first rank only the White king castles; on the eighth either king.
-    if (const TCastling* c = CastlingOf(coord); c && (mover == 'K' || (c->Rank == 8 && mover == 'k')))
-        return c->Long ? QStringLiteral("0-0-0") : QStringLiteral("0-0");
+    if (const std::optional<bool> castlesLong = CastlesLong(board, coord))
+        return *castlesLong ? QStringLiteral("0-0-0") : QStringLiteral("0-0");
 
     const QString separator = san.contains(QLatin1Char('x')) || PieceAt(board, coord, 2) != '\0'
                                   ? QStringLiteral("x")

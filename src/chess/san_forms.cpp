@@ -13,18 +13,10 @@ QString Enclose(const QStringList& forms)
 
 QString CastlingForms(const QString& coord, const TBoard& pos)
 {
-    // On e1 only the White king castles; on e8 either king; in Chess960 the
-    // king's move onto its own rook.
-    bool longSide = false;
-    if (const std::optional<TRookCastling> rook = KingOntoOwnRook(pos, coord)) {
-        longSide = rook->Long;
-    } else {
-        const TCastling* c = CastlingOf(coord);
-        const char king = c ? pos.at('e', c->Rank) : '\0';
-        if (c == nullptr || !(king == 'K' || (c->Rank == 8 && king == 'k')))
-            return {};
-        longSide = c->Long;
-    }
+    const std::optional<bool> castlesLong = CastlesLong(pos, coord);
+    if (!castlesLong)
+        return {};
+    const bool longSide = *castlesLong;
     const QString letters = longSide ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
     const QString zeros = longSide ? QStringLiteral("0-0-0") : QStringLiteral("0-0");
     QStringList forms;

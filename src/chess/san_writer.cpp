@@ -38,11 +38,9 @@ QString WriteSan(const TBoard& board, const QString& coord, int side, const QStr
         return coord;
     const char upper = char(QChar::toUpper(char16_t(piece)));
     QString san;
-    if (const std::optional<TRookCastling> rook = upper == 'K' ? KingOntoOwnRook(board, coord) : std::nullopt)
-        san = rook->Long ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
-    else if (const TCastling* castling = upper == 'K' ? CastlingOf(coord) : nullptr)
-        san = castling->Long ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
-    if (san.isEmpty()) {
+    if (const std::optional<bool> castlesLong = CastlesLong(board, coord)) {
+        san = *castlesLong ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
+    } else {
         const bool capture = board.at(to->File, to->Rank) != '\0' || (upper == 'P' && from->File != to->File);
         if (upper == 'P') {
             if (capture)

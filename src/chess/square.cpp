@@ -24,6 +24,17 @@ char PieceAt(const TBoard& board, const QString& coord, qsizetype at)
     return square ? board.at(square->File, square->Rank) : '\0';
 }
 
+std::optional<bool> CastlesLong(const TBoard& board, const QString& coord)
+{
+    if (const std::optional<TRookCastling> rook = KingOntoOwnRook(board, coord))
+        return rook->Long;
+    const TCastling* c = CastlingOf(coord);
+    const char king = c ? board.at('e', c->Rank) : '\0';
+    if (c == nullptr || !(king == 'K' || (c->Rank == 8 && king == 'k')))
+        return std::nullopt;
+    return c->Long;
+}
+
 std::optional<TRookCastling> KingOntoOwnRook(const TBoard& board, const QString& coord)
 {
     const std::optional<TSquare> from = SquareAt(coord, 0), to = SquareAt(coord, 2);

@@ -39,3 +39,9 @@ struct TRookCastling {
     int Rank;
 };
 std::optional<TRookCastling> KingOntoOwnRook(const TBoard& board, const QString& coord);
+
+// Whether a coordinate move castles on this board, and to which side (true:
+// 0-0-0), written either way: the king's move onto its own rook, or its
+// two-file step from the e-file (on the first rank only the White king
+// castles, on the eighth either king). Nothing for any other move.
+std::optional<bool> CastlesLong(const TBoard& board, const QString& coord);
