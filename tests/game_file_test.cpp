@@ -135,6 +135,8 @@ TEST(PgnTags, Table)
         {"[White \"No closing pair]", " - Игрок 2", ", , "},
         {"[WhiteElo \"?\"][BlackElo \"-\"]", "Игрок 1 - Игрок 2", ", , "},
         {"[White \"A\"] [Black \"B\"]\n[White \"C\"]", "C - B", ", , "},
+        // Escapes mean what the export writes them for, as in the tag pairs it copies.
+        {"[White \"O\\\"Brien\"]\n[Black \"a\\\\b\"]", "O\"Brien - a\\b", ", , "},
         {"[WhiteElo \"70000\"]", "Игрок 1 - Игрок 2", ", , "},
         {"[WhiteElo \"-1\"][BlackElo \"2800\"]", "Игрок 1 - Игрок 2 (2800)", ", , "},
         {"[Event \"Open\"]\n[Site \"Riga\"]\n[Date \"2001.01.02\"]", "Игрок 1 - Игрок 2", "Open, Riga, 2001.01.02"},

@@ -17,6 +17,18 @@ uint16_t RatingOf(const QString& value)
     return ok && n > 0 && n <= kHighestRating ? uint16_t(n) : 0;
 }
 
+// A tag value as meant: "\\" stands for a backslash and "\"" for a quote.
+QString UnescapedTagValue(QStringView raw)
+{
+    QString value;
+    for (qsizetype k = 0; k < raw.size(); ++k) {
+        if (raw[k] == QLatin1Char('\\') && k + 1 < raw.size())
+            ++k;
+        value += raw[k];
+    }
+    return value;
+}
+
 QString Shown(const std::optional<QString>& value, const char* placeholder)
 {
     if (!value)
@@ -65,10 +77,10 @@ TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
             seen[known - std::begin(names)] = true;
             const QStringView rest = line.mid(blank + 2);
             const qsizetype close = rest.indexOf(QLatin1String("\"]"));
-            QString v = close < 0 ? QString() : rest.left(close).toString();
+            QString v = close < 0 ? QString() : UnescapedTagValue(rest.left(close));
             // A value broken over two lines: the line end counts as a blank.
             if (const qsizetype next = i + 1 < end ? lines[i + 1].indexOf(QLatin1String("\"]")) : -1; close < 0 && next >= 0)
-                v = rest.toString() + QLatin1Char(' ') + lines[i + 1].left(next).toString();
+                v = UnescapedTagValue(rest.toString() + QLatin1Char(' ') + lines[i + 1].left(next).toString());
             switch (TTag(known - std::begin(names))) {
             case White: tags.Players[0].Name = v; break;
             case Black: tags.Players[1].Name = v; break;
@@ -110,11 +122,11 @@ std::vector<TTagPair> ReadTagPairs(const QStringList& gameLines)
         TTagPair pair{text.mid(nameStart, at - nameStart), QString()};
         skipBlanks();
         if (at < text.size() && text[at] == QLatin1Char('"')) {
-            for (++at; at < text.size() && text[at] != QLatin1Char('"'); ++at) {
+            const qsizetype valueStart = ++at;
+            for (; at < text.size() && text[at] != QLatin1Char('"'); ++at)
                 if (text[at] == QLatin1Char('\\') && at + 1 < text.size())
                     ++at;
-                pair.Value += text[at];
-            }
+            pair.Value = UnescapedTagValue(QStringView(text).mid(valueStart, at - valueStart));
             ++at;
         }
         while (at < text.size() && text[at] != QLatin1Char(']'))
