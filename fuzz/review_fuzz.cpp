@@ -19,6 +19,7 @@ public:
     void SetMemo(const QStringList&) override {}
     void SetPlayersLine(const QString&) override {}
     void SetEventLine(const QString&) override {}
+    void SetOpeningLine(const QString&) override {}
     void DrawBoard(const QStringList&) override {}
     void SetAnalyzeEnabled(bool) override {}
     void ShowTree(const TResultTree&) override {}
