@@ -60,12 +60,13 @@ TEST(EngineOutput, CapturesKeepOnlyFinishedDepths)
         int moveNo, side;
         std::size_t lines;  // multipv lines per depth
         bool lastDepthCut;  // the final block holds an unfinished depth
+        int provenAt = 0;   // the depth a mate is proven at, when the engine repeats it to the end
     };
     const Case cases[] = {
         {"startpos-T1000.txt", "e4", 1, 0, 20, true},       {"ruylopez-T1000.txt", "Ba4", 4, 0, 32, true},
         {"middlegame-T1000.txt", "Rxd4", 24, 0, 47, true}, {"middlegame-T3000.txt", "Rxd4", 24, 0, 47, true},
         {"mate-in-2-T1000.txt", "Qb8+", 16, 0, 46, true},  {"mate-in-1-T1000.txt", "Rd8#", 17, 0, 33, true},
-        {"endgame-T1000.txt", "c7", 1, 0, 5, false},       {"one-legal-T1000.txt", "Nxb8", 16, 1, 1, false},
+        {"endgame-T1000.txt", "c7", 1, 0, 5, false},       {"one-legal-T1000.txt", "Nxb8", 16, 1, 1, false, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -80,7 +81,7 @@ TEST(EngineOutput, CapturesKeepOnlyFinishedDepths)
         Parse(p, cap.Lines, cap.Position, c.san);
         const TCandidates& t = p.move.Candidates;
         ASSERT_FALSE(p.move.Coord.isEmpty());
-        EXPECT_EQ(int(t.size()), c.lastDepthCut ? labelled - 1 : labelled);
+        EXPECT_EQ(int(t.size()), c.provenAt > 0 ? c.provenAt : c.lastDepthCut ? labelled - 1 : labelled);
         for (std::size_t d = 0; d < t.size(); ++d) {
             ASSERT_EQ(t[d].size(), c.lines) << "depth " << d + 1;
             EXPECT_TRUE(std::none_of(t[d].begin(), t[d].end(), [](const TMove* m) { return m == nullptr; }));
@@ -153,7 +154,9 @@ TEST(EngineOutput, MatesKeepTheirDistance)
         EXPECT_EQ(p.move.Coord.str(), QStringLiteral("d7b8"));
         EXPECT_EQ(p.move.Score, -MateScore);
         EXPECT_EQ(p.move.Mate, TMateDistance(-1));
-        EXPECT_EQ(p.move.Depth, 245);
+        // The engine repeats the proven mate through depth 245; the review keeps the depths up to the proof.
+        EXPECT_EQ(p.move.Depth, 5);
+        EXPECT_EQ(p.move.Ranks.size(), 5U);
         ASSERT_NE(p.move.Next, nullptr);
         EXPECT_EQ(p.move.Next->Score, MateScore);
         EXPECT_EQ(p.move.Next->Mate, TMateDistance(1));

@@ -138,6 +138,26 @@ std::vector<std::size_t> FinishedIndices(const std::vector<TReport>& reports)
             lastBlock[depth] = start;
         start = end;
     }
+    // Once every line is a mate, a depth that repeats the one before it is the
+    // engine counting on past a result it has proven (hundreds of depths in a
+    // few milliseconds for a forced move into mate): those depths reach
+    // nothing deeper and are left out.
+    const auto sameLines = [&reports, k](std::size_t a, std::size_t b) {
+        for (std::size_t i = 0; i < std::size_t(k); ++i) {
+            const TReport& x = reports[a + i];
+            const TReport& y = reports[b + i];
+            if (!x.Mate || x.Score != y.Score || x.Mate != y.Mate || x.Pv != y.Pv)
+                return false;
+        }
+        return true;
+    };
+    while (lastBlock.size() > 1) {
+        const auto last = std::prev(lastBlock.end());
+        const auto before = std::prev(last);
+        if (before->first != last->first - 1 || !sameLines(last->second, before->second))
+            break;
+        lastBlock.erase(last);
+    }
     std::vector<std::size_t> finished;
     finished.reserve(lastBlock.size() * std::size_t(k));
     for (const auto& [depth, start] : lastBlock)
