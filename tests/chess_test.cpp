@@ -146,15 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NotationCase{"Ke1 nd2", "Kxd2+", "e1d2", "Крe1xd2+"},
                       NotationCase{"Bc1", "", "c1h6", "Сc1-h6"}));
 
-TEST(Notation, NeverExceedsTenCharacters)
-{
-    TMove m;
-    m.Notation = MoveNotation(QStringLiteral("Kxd2+"), QStringLiteral("e1d2"), BoardWith("Ke1 nd2"));
-    EXPECT_EQ(m.Notation.str(), Q("Крe1xd2+"));
-    m.Notation = Q("Крe1xd2Ф+X");
-    EXPECT_EQ(m.Notation.size(), 10);
-}
-
 TEST(Move, ShortStringsAreCut)
 {
     TMove m;

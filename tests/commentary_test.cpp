@@ -97,7 +97,7 @@ TEST(MoveFacts, WithoutEngineData)
 {
     TMove m;
     m.MoveNo = 1;
-    m.Notation = QStringLiteral("e2-e4");
+    m.Form = FormOf("e2-e4");
     m.Coord = QStringLiteral("e2e4");
     EXPECT_EQ(BuildMoveFacts(m, InitialBoard(), {}).Text,
               QStringLiteral(" PTS<HIGH PTS<MED PTS<LOW PTS>-HIGH PTS>-MED PTS>-LOW drawPTS -matePTS -selfMatePTS "
@@ -152,9 +152,10 @@ TEST(MoveFacts, MarksNotationAndBoard)
         QStringLiteral(" T1 T14 T24 -T2 -T3 -T4 -T7 -T8 -T12 ")));
     m.Marks = {36};
     EXPECT_TRUE(HasToken(BuildMoveFacts(m, InitialBoard(), {}).Text, "attack"));
-    m.Notation = QStringLiteral("0-0");
+    m.Form = FormOf("0-0");
     EXPECT_TRUE(HasToken(BuildMoveFacts(m, InitialBoard(), {}).Text, "-pawnMove"));
-    m.Notation = QStringLiteral("e4xd5");
+    m.Coord = QStringLiteral("e4d5");
+    m.Form = FormOf("e4xd5");
     const QString capture = BuildMoveFacts(m, InitialBoard(), {}).Text;
     EXPECT_TRUE(HasToken(capture, "capture") && HasToken(capture, "pawnMove"));
     EXPECT_TRUE(HasToken(BuildMoveFacts(m, BoardWith("Ke1 ke8 Pa2 Pb2 Pc2 pa7 pb7 pc7 Rh1 rh8"), {}).Text, "-endgame"));
@@ -182,7 +183,7 @@ TEST(VariationProbes, CapturedPieces)
         for (auto [coord, notation] : moves) {
             TMove& m = store.emplace_back();
             m.Coord = QString::fromLatin1(coord);
-            m.Notation = Q(notation);
+            SetNotation(m, notation);
         }
         for (std::size_t i = 0; i + 1 < store.size(); ++i)
             store[i].Next = &store[i + 1];

@@ -1,3 +1,4 @@
+#include "chess/move_notation.h"
 #include "engine/engine_output.h"
 #include "annotations/move_label.h"
 #include "engine_test_util.h"
@@ -42,7 +43,7 @@ void ExpectConsistent(const TMove& move)
                 EXPECT_EQ(n->Score, -n->Prev->Score);
                 EXPECT_EQ(n->Depth, uint8_t(n->Prev->Depth - 1));
                 EXPECT_EQ(n->Loss, 0);
-                EXPECT_FALSE(n->Notation.isEmpty());
+                EXPECT_FALSE(MoveNotation(*n).isEmpty());
             }
         }
     }
@@ -140,7 +141,7 @@ TEST(EngineOutput, MatesKeepTheirDistance)
         EXPECT_EQ(p.move.Coord.str(), QStringLiteral("d1d8"));
         EXPECT_EQ(p.move.Mate, TMateDistance(1));
         EXPECT_EQ(p.move.Next, nullptr);
-        EXPECT_EQ(p.move.Notation.str(), Q("Лd1-d8#"));
+        EXPECT_EQ(MoveNotation(p.move), Q("Лd1-d8#"));
         EXPECT_EQ(MoveLabel(*p.move.Candidates.Deepest(0)), Q("17. Лd1-d8#"));
         // A move that scores in centipawns has no mate distance.
         EXPECT_FALSE(p.move.Candidates.Deepest(1)->Mate.has_value());
@@ -251,7 +252,7 @@ TEST(EngineOutput, ChainDetails)
     Parse(p, lines, board, "e8=Q+");
     EXPECT_EQ(p.move.Coord.str(), QStringLiteral("e7e8q"));
     EXPECT_EQ(p.move.Score, MateScore);
-    EXPECT_EQ(p.move.Notation.str(), Q("e7-e8Ф+"));
+    EXPECT_EQ(MoveNotation(p.move), Q("e7-e8Ф+"));
     EXPECT_EQ(p.move.Candidates.At(0, 1)->Score, -MateScore);
     EXPECT_EQ(p.move.Candidates[0].size(), 2u) << "a report without a score is no result";
     std::vector<int> depths;

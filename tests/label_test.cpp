@@ -10,7 +10,7 @@ TMove Make(int moveNo, int side, const char* notation, std::vector<uint16_t> mar
     TMove m;
     m.MoveNo = uint16_t(moveNo);
     m.Side = uint8_t(side);
-    m.Notation = Q(notation);
+    SetNotation(m, notation);
     m.Marks = std::move(marks);
     m.Score = score;
     return m;

@@ -1,4 +1,5 @@
 // Runs with Debian's Stockfish: the sample game analysed end to end.
+#include "chess/move_notation.h"
 #include "annotations/annotation_rules.h"
 #include "review/move_assessment.h"
 #include "review/analysis_run.h"
@@ -64,7 +65,7 @@ void ExpectNoContradiction(TGameState& state, TFakeView& view)
         }
         view.Memo.clear();
         SelectNode(state, view, PathOf(*node));
-        const QString plain = QStringLiteral("%1. %2%3").arg(m.MoveNo).arg(m.Side ? QStringLiteral("... ") : QString(), m.Notation.str());
+        const QString plain = QStringLiteral("%1. %2%3").arg(m.MoveNo).arg(m.Side ? QStringLiteral("... ") : QString(), MoveNotation(m));
         const QString memo = view.Memo.value(1);
         EXPECT_FALSE(memo.contains(QStringLiteral("было ") + plain)) << memo.toStdString();
         if (m.Score == -MateScore) {  // walked into a forced mate: no gains to speak of
@@ -98,7 +99,7 @@ TEST(RealEngine, SampleGameWithCommentary)
     }
     EXPECT_GE(commented, 30) << "most moves get a commentary";
     ExpectNoContradiction(state, view);
-    EXPECT_EQ(state.Moves[32]->Notation.str(), Q("Лd1-d8#"));
+    EXPECT_EQ(MoveNotation(*state.Moves[32]), Q("Лd1-d8#"));
     EXPECT_TRUE(view.Memo[1].startsWith(Q("Мат!")));
 }
 

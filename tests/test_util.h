@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests: boards from a compact description, printing.
 #include "chess/board.h"
+#include "chess/move.h"
 
 #include <QString>
 #include <ostream>
@@ -25,3 +26,43 @@ inline TBoard BoardWith(const std::string& pieces)
 }
 
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The form a long notation with Russian letters describes ("Кg1-f3", "e4xd5",
+// "e7-e8Ф+", "0-0"): tables of moves stay readable.
+inline TMoveForm FormOf(const char* notation)
+{
+    QString rest = Q(notation);
+    TMoveForm f;
+    if (rest.startsWith(QLatin1String("0-0"))) {
+        f.Castles = rest.startsWith(QLatin1String("0-0-0")) ? 2 : 1;
+        return f;
+    }
+    static const std::pair<const char*, char> letters[] = {{"Кр", 'K'}, {"Ф", 'Q'}, {"Л", 'R'}, {"С", 'B'}, {"К", 'N'}};
+    for (const auto& [letter, piece] : letters)
+        if (rest.startsWith(Q(letter))) {
+            f.Piece = piece;
+            rest.remove(0, Q(letter).size());
+            break;
+        }
+    f.Capture = rest.contains(QLatin1Char('x'));
+    if (rest.endsWith(QLatin1Char('+')) || rest.endsWith(QLatin1Char('#'))) {
+        f.Sign = rest.back().toLatin1();
+        rest.chop(1);
+    }
+    for (const auto& [letter, piece] : letters)
+        if (rest.mid(5) == Q(letter))
+            f.Promotion = piece;
+    return f;
+}
+
+// Gives a move the form and the squares of a long notation ("0-0" keeps its coordinate).
+inline void SetNotation(TMove& m, const char* notation)
+{
+    m.Form = FormOf(notation);
+    QString squares;
+    for (const QChar c : Q(notation))
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('h')) || (c >= QLatin1Char('1') && c <= QLatin1Char('8')))
+            squares += c;
+    if (squares.size() == 4)
+        m.Coord = squares;
+}

@@ -187,10 +187,8 @@ TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& 
     f.Either(move.Side == 0, "WM", "BM");
     f.Either(move.MoveNo < 10, "debut", "-debut");
     f.Either(CountPieces(board) < 10, "endgame", "-endgame");
-    const QString& notation = move.Notation;
-    f.Either(notation.contains(QLatin1Char('x')), "capture", "-capture");
-    f.Either(!notation.isEmpty() && notation[0] >= QLatin1Char('a') && notation[0] <= QLatin1Char('h'), "pawnMove",
-             "-pawnMove");
+    f.Either(move.Form.Capture, "capture", "-capture");
+    f.Either(!move.Coord.isEmpty() && move.Form.Piece == '\0' && move.Form.Castles == 0, "pawnMove", "-pawnMove");
     if (!t.empty()) {
         int first = 0;
         for (const TMove* c : t[0])

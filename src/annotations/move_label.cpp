@@ -1,5 +1,7 @@
 #include "annotations/move_label.h"
 
+#include "chess/move_notation.h"
+
 #include <QStringList>
 
 QString QualityMark(uint16_t code)
@@ -25,10 +27,10 @@ uint16_t MarkedQuality(const TMove& move)
 QString MoveLabel(const TMove& move)
 {
     QString mark = QualityMark(MarkedQuality(move));
-    if (move.Next == nullptr && move.Score == MateScore && !move.Notation.str().contains(QLatin1Char('#')))
+    if (move.Next == nullptr && move.Score == MateScore && move.Form.Sign != '#')
         mark = QStringLiteral("#");
     return MoveNumberPrefix(move.MoveNo, move.Side) +
-           move.Notation.str() + mark;
+           MoveNotation(move) + mark;
 }
 
 QString MoveLine(const TMove* move, int count)

@@ -4,18 +4,26 @@
 
 namespace {
 
-// Captures are always played, at most three quiet moves in a row. A pawn
-// reaching the second or seventh rank counts like a capture.
+// A pawn's step to the second or seventh rank that is no capture, promotion or check.
+bool PlainPawnStepNearPromotion(const TMove& m)
+{
+    const TMoveForm& f = m.Form;
+    const QChar rank = m.Coord.size() >= 4 ? m.Coord.str()[3] : QChar();
+    return f.Piece == '\0' && f.Castles == 0 && !f.Capture && f.Promotion == '\0' && f.Sign == '\0' &&
+           (rank == QLatin1Char('2') || rank == QLatin1Char('7'));
+}
+
+// Captures are always played, at most three quiet moves in a row. A plain
+// pawn step to the second or seventh rank counts like a capture.
 TBoard PlayOut(const TMove* m, TBoard board)
 {
     int quiet = 1;
     for (; m != nullptr; m = m->Next) {
-        const QString& n = m->Notation;
-        const bool capture = n.contains(QLatin1Char('x'));
+        const bool capture = m->Form.Capture;
         if (!capture && quiet >= 4)
             break;
         ApplyMove(m->Coord, board);
-        if (capture || (n.size() == 5 && (n[4] == QLatin1Char('2') || n[4] == QLatin1Char('7'))))
+        if (capture || PlainPawnStepNearPromotion(*m))
             quiet = 1;
         else
             ++quiet;
@@ -67,7 +75,7 @@ const TMove* FindKnownAnswer(const TMove* move)
                 continue;
             const TMove* r = c->Next;
             std::size_t i = 0;
-            while (i < replies.size() && !(replies[i]->Notation == r->Notation))
+            while (i < replies.size() && !(replies[i]->Coord == r->Coord && replies[i]->Form == r->Form))
                 ++i;
             if (i == replies.size()) {
                 replies.push_back(r);

@@ -3,6 +3,7 @@
 // move of a variation. Records are owned by a TMoveArena and linked by plain
 // pointers; the candidate tables share their finished rows.
 #include "chess/candidates.h"
+#include "chess/move_form.h"
 #include "chess/score.h"
 #include "chess/short_string.h"
 
@@ -18,7 +19,7 @@ struct TMove {
     uint8_t Depth = 0;
     bool Book = false;  // a played move that keeps the game in known opening theory
     TShortString<6> San;
-    TShortString<10> Notation;
+    TMoveForm Form;  // what the move is, for its notation
     TShortString<5> Coord;
     int32_t Score = 0;  // centipawns for the mover; a mate is +-MateScore
     TMateDistance Mate;  // the reported distance when Score is a mate

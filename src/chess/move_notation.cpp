@@ -2,6 +2,8 @@
 
 #include "chess/square.h"
 
+#include <string_view>
+
 QString PieceLetter(QChar piece)
 {
     switch (piece.toUpper().unicode()) {
@@ -14,21 +16,48 @@ QString PieceLetter(QChar piece)
     }
 }
 
+TMoveForm ReadMoveForm(const QString& san, const QString& coord, const TBoard& board)
+{
+    TMoveForm form;
+    if (const std::optional<bool> castlesLong = CastlesLong(board, coord)) {
+        form.Castles = *castlesLong ? 2 : 1;
+        return form;
+    }
+    const auto named = [](char piece) {
+        piece = char(QChar::toUpper(uint(piece)));
+        return piece != '\0' && std::string_view("KQRBN").find(piece) != std::string_view::npos ? piece : '\0';
+    };
+    form.Piece = named(PieceAt(board, coord, 0));
+    form.Capture = san.contains(QLatin1Char('x')) || PieceAt(board, coord, 2) != '\0';
+    if (coord.size() > 4)
+        form.Promotion = named(coord[4].toLatin1());
+    if (san.contains(QLatin1Char('+')))
+        form.Sign = '+';
+    else if (san.contains(QLatin1Char('#')))
+        form.Sign = '#';
+    return form;
+}
+
+QString MoveNotation(const TMoveForm& form, QStringView coord)
+{
+    if (form.Castles != 0)
+        return form.Castles == 2 ? QStringLiteral("0-0-0") : QStringLiteral("0-0");
+    QString text = PieceLetter(QLatin1Char(form.Piece));
+    text += coord.mid(0, 2);
+    text += QLatin1Char(form.Capture ? 'x' : '-');
+    text += coord.mid(2, 2);
+    text += PieceLetter(QLatin1Char(form.Promotion));
+    if (form.Sign != '\0')
+        text += QLatin1Char(form.Sign);
+    return text;
+}
+
 QString MoveNotation(const QString& san, const QString& coord, const TBoard& board)
 {
-    const char mover = PieceAt(board, coord, 0);
-    if (const std::optional<bool> castlesLong = CastlesLong(board, coord))
-        return *castlesLong ? QStringLiteral("0-0-0") : QStringLiteral("0-0");
+    return MoveNotation(ReadMoveForm(san, coord, board), coord);
+}
 
-    const QString separator = san.contains(QLatin1Char('x')) || PieceAt(board, coord, 2) != '\0'
-                                  ? QStringLiteral("x")
-                                  : QStringLiteral("-");
-    QString sign;
-    if (san.contains(QLatin1Char('+')))
-        sign = QStringLiteral("+");
-    else if (san.contains(QLatin1Char('#')))
-        sign = QStringLiteral("#");
-    const QString piece = mover ? PieceLetter(QChar(mover)) : QString();
-    const QString promotion = coord.size() > 4 ? PieceLetter(coord[4]) : QString();
-    return piece + coord.mid(0, 2) + separator + coord.mid(2, 2) + promotion + sign;
+QString MoveNotation(const TMove& move)
+{
+    return MoveNotation(move.Form, move.Coord.str());
 }

@@ -1,6 +1,7 @@
 #include "json_report.h"
 
 #include "annotations/move_label.h"
+#include "chess/move_notation.h"
 #include "review/pgn_tags.h"
 
 #include <QJsonArray>
@@ -34,7 +35,7 @@ QJsonArray Numbers(const auto& values)
 // beside the score that the rules compute with.
 QJsonObject MoveObject(const TMove& m)
 {
-    QJsonObject o{{"coord", m.Coord.str()}, {"notation", m.Notation.str()}, {"label", MoveLabel(m)},
+    QJsonObject o{{"coord", m.Coord.str()}, {"notation", MoveNotation(m)}, {"label", MoveLabel(m)},
                   {"score", m.Score},       {"loss", int(m.Loss)},          {"marks", Numbers(m.Marks)}};
     if (m.Mate)
         o.insert(QStringLiteral("mate"), int(*m.Mate));

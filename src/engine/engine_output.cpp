@@ -84,7 +84,7 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
         n->Mate = MateAfterReply(prev->Mate);
         n->Depth = uint8_t(prev->Depth - 1);
         n->Loss = 0;
-        n->Notation = MoveNotation(QString(), m, board);
+        n->Form = ReadMoveForm(QString(), m, board);
         n->MoveNo = prev->Side == 0 ? prev->MoveNo : uint16_t(prev->MoveNo + 1);
         n->Side = prev->Side == 0 ? 1 : 0;
         n->Prev = prev;
@@ -149,7 +149,7 @@ void TakeCandidateData(TMove& move, const TMove& c, const TBoard& position)
     move.Depth = c.Depth;
     move.Next = c.Next;
     move.Coord = c.Coord;
-    move.Notation = MoveNotation(move.San, move.Coord, position);
+    move.Form = ReadMoveForm(move.San, move.Coord, position);
 }
 
 // The played move takes the data of its own candidate, at `slot` of the row
@@ -165,7 +165,7 @@ void AdoptCandidate(TMove& move, const TMove& c, int slot, int rowDepth, const T
 // What depends only on a candidate's first move, worked out once per move:
 // the same moves come back at every depth.
 struct TFirstMoveFacts {
-    QString Notation;
+    TMoveForm Form;
     bool IsPlayed = false;
 };
 
@@ -204,9 +204,9 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
             c->Ranks = {uint8_t(r.MultiPv - 1)};
         auto known = firstMoves.find(r.First);
         if (known == firstMoves.end())
-            known = firstMoves.insert(r.First, {MoveNotation(QString(), r.First, input.Position),
+            known = firstMoves.insert(r.First, {ReadMoveForm(QString(), r.First, input.Position),
                                                 WrittenAs(r.First, input.Position, move.San)});
-        c->Notation = known->Notation;
+        c->Form = known->Form;
     }
 
     if (table.empty())
@@ -239,7 +239,7 @@ bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TM
     };
     const auto add = [&](const TReport& r, int best) {
         TMove* c = NewCandidate(r, best, move, input, r.Depth == deepestDepth);
-        c->Notation = MoveNotation(QString(), r.First, input.Position);
+        c->Form = ReadMoveForm(QString(), r.First, input.Position);
         // The ranks go on from the nearest depth that holds the move.
         for (std::size_t d = std::size_t(r.Depth) - 1; d-- > 0 && c->Ranks.empty();)
             ContinueRanks(*c, rowOf(d), r);
