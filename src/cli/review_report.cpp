@@ -35,7 +35,7 @@ QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd e
 {
     // What the window's memo says of each analysed move.
     std::vector<TMoveMemo> analysed;
-    const std::size_t count = state.Tree.Root().Children[0]->Children.size();
+    const std::size_t count = state.Searches.size();
     for (std::size_t k = 0; k < count; ++k)
         analysed.push_back(MoveMemo(state, *state.Moves[k], state.History.Positions[k]));
     if (json)

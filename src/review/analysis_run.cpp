@@ -467,10 +467,12 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
         TTreeNode* movesNode = state.Tree.Root().Add(QStringLiteral("Ходы"), TNodeKind::Moves);
         view.ShowTree(state.Tree);
         state.Statistics = TStatistics{};
+        state.Summarised = false;
         end = AnalyseHalfMoves(state, view, link, mode, std::move(kept), *movesNode);
         // An unreadable engine report ends the run without statistics.
         state.Accuracy = ComputeAccuracy(state.Moves);
-        if (end != TRunEnd::EngineOutput) {
+        state.Summarised = end != TRunEnd::EngineOutput;
+        if (state.Summarised) {
             AddStatisticsBranch(state.Tree.Root(), state.Statistics, state.Moves.size(), state.DecimalSeparator);
             AddAccuracyBranch(state.Tree.Root(), state.Accuracy, state.DecimalSeparator);
         }

@@ -219,6 +219,7 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     state.Records.Clear();
     // The tree's nodes point at the records just released.
     state.Tree.Reset();
+    state.Summarised = false;
     // The game as it was read when opened: a run never reads the file again.
     if (!state.Refused.isEmpty())
         return Refuse(view, state.Refused);

@@ -51,6 +51,7 @@ struct TGameState {
     TResultTree Tree;
     TStatistics Statistics;  // of the last run
     TAccuracy Accuracy;      // of the last run
+    bool Summarised = false;  // the last run ended with its statistics and accuracy
     TAnnotations Annotations;
     int SearchMs = 1000;         // thinking time per half-move
     qint64 SearchNodes = 0;      // a node budget per half-move instead, when above 0

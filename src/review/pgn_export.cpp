@@ -108,13 +108,12 @@ void AddBestLine(TWrapper& out, const TMove& played, TBoard board, QString last)
     out.Attach(QStringLiteral(")"));
 }
 
-// "Статистика. Белые: ...; ... Черные: ..." with the figures of the tree's
-// statistics and accuracy branches (fractions to two decimals); empty when
-// the run ended without them.
+// "Статистика. Белые: ...; ... Черные: ..." with the figures of the run's
+// statistics and accuracy (fractions to two decimals); empty when the run
+// ended without them.
 QString StatisticsText(const TGameState& state)
 {
-    const auto& branches = state.Tree.Root().Children;
-    if (std::none_of(branches.begin(), branches.end(), [](const auto& b) { return b->Kind == TNodeKind::Statistics; }))
+    if (!state.Summarised)
         return {};
     const QChar sep = state.DecimalSeparator;
     const auto twoDecimals = [sep](double value) { return FormatFixed(value, 2, sep); };
