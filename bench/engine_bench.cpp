@@ -11,6 +11,7 @@
 // (the engines' start-up left out, as above), their ratio, the wall time over
 // n·T/K, and the depth reached per half-move in each case.
 //   ladyevid-bench --jobs [--movetime MS] [--game PGN]
+#include "chess/legal_moves.h"
 #include "engine/engine_output.h"
 #include "review/move_assessment.h"
 #include "review/analysis_run.h"
@@ -96,7 +97,8 @@ void BenchParse()
         const TMoves moves{move};
         QElapsedTimer t;
         t.start();
-        ParseEngineOutput(lines, *move, TParseInput{board, nullptr, arena, {}});
+        ParseEngineOutput(lines, *move, TParseInput{board, nullptr, arena, {},
+                                                        LegalCoordsForSan(move->San, board, move->Side, QString())});
         AssessMove(*move, 0, kAssessPlayedMove, moves);
         for (std::size_t j = 0; j < move->Candidates.back().size(); ++j)
             AssessMove(*move, 0, int(j), moves);

@@ -23,7 +23,7 @@ struct Assessed {
         move->Side = uint8_t(side);
         move->San = QString::fromLatin1(san);
         moves.push_back(move);
-        const TParseInput input{InitialBoard(), previous, records, {}};
+        const TParseInput input{InitialBoard(), previous, records, {}, PlayedAmong(depths, InitialBoard(), move->San)};
         ParseEngineOutput(Reports(depths), *move, input);
         AssessMove(*move, int(moves.size() - 1), kAssessPlayedMove, moves);
     }
@@ -161,7 +161,9 @@ TEST(Assessment, SpaceAgainstThePreviousHalfMove)
         TMoveArena arena;
         TMove* previous = arena.New();
         previous->San = QStringLiteral("e4");
-        ParseEngineOutput(Reports({Many(c.theirs, 0)}), *previous, TParseInput{InitialBoard(), nullptr, arena, {}});
+        const std::vector<TDepthReports> theirs{Many(c.theirs, 0)};
+        ParseEngineOutput(Reports(theirs), *previous,
+                          TParseInput{InitialBoard(), nullptr, arena, {}, PlayedAmong(theirs, InitialBoard(), previous->San)});
         TDepthReports mine = Many(c.mine, 0);
         mine[0].first = "e2e4";
         Assessed a({mine}, "e4", 20, c.side, previous);

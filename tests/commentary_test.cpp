@@ -27,7 +27,8 @@ struct Analysed {
         move->MoveNo = 1;
         move->Side = uint8_t(side);
         move->San = QString::fromLatin1(san);
-        ParseEngineOutput(Reports(depths), *move, TParseInput{InitialBoard(), nullptr, records, {}});
+        ParseEngineOutput(Reports(depths), *move,
+                          TParseInput{InitialBoard(), nullptr, records, {}, PlayedAmong(depths, InitialBoard(), move->San)});
     }
 };
 

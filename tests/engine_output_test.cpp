@@ -18,7 +18,8 @@ struct Parsed {
 void Parse(Parsed& p, const TLinesArray& lines, const TBoard& position, const char* san, TMove* previous = nullptr)
 {
     p.move.San = QString::fromLatin1(san);
-    const TParseInput input{position, previous, p.records, [&p](const QString& m) { p.messages << m; }};
+    const TParseInput input{position, previous, p.records, [&p](const QString& m) { p.messages << m; },
+                            PlayedOn(position, p.move, previous)};
     ParseEngineOutput(lines, p.move, input);
 }
 

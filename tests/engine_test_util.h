@@ -3,6 +3,7 @@
 // scripts/capture-engine.sh) and
 // hand-written report sets.
 #include "chess/board.h"
+#include "chess/san_forms.h"
 #include "engine/engine_link.h"
 #include "engine/engine_output.h"
 
@@ -75,4 +76,19 @@ inline TLinesArray Reports(const std::vector<TDepthReports>& depths)
                          .arg(depths[d][k].second)
                          .arg(QString::fromLatin1(depths[d][k].first));
     return lines;
+}
+
+// The reported moves that `san` may stand for by its written forms. The
+// hand-written reports of the tests need not be legal moves of the board they
+// are read on, so the tests name the played move this way.
+inline QStringList PlayedAmong(const std::vector<TDepthReports>& depths, const TBoard& board, const QString& san)
+{
+    QStringList played;
+    for (const TDepthReports& depth : depths)
+        for (const auto& [pv, score] : depth) {
+            const QString first = QString::fromLatin1(pv).section(QLatin1Char(' '), 0, 0);
+            if (!played.contains(first) && WrittenAs(first, board, san))
+                played << first;
+        }
+    return played;
 }

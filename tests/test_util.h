@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests: boards from a compact description, printing.
 #include "chess/board.h"
+#include "chess/legal_moves.h"
 #include "chess/move.h"
 
 #include <QString>
@@ -65,4 +66,10 @@ inline void SetNotation(TMove& m, const char* notation)
             squares += c;
     if (squares.size() == 4)
         m.Coord = squares;
+}
+
+// The legal moves a played move's text stands for, as a review matches the engine's lines against them.
+inline QStringList PlayedOn(const TBoard& board, const TMove& move, const TMove* previous = nullptr)
+{
+    return LegalCoordsForSan(move.San, board, move.Side, previous != nullptr ? previous->Coord.str() : QString());
 }

@@ -123,10 +123,11 @@ QStringList LegalMoves(const TBoard& board, int side, const QString& lastCoord)
     return moves;
 }
 
-QStringList LegalCoordsForSan(const QString& san, const TBoard& board, int side, const QString& lastCoord)
+QStringList LegalCoordsForSan(const QString& san, const TBoard& board, int side, const QString& lastCoord,
+                              bool chess960)
 {
     QStringList legal;
-    for (const QString& coord : CoordsForSan(san, board, side))
+    for (const QString& coord : CoordsForSan(san, board, side, chess960))
         if (IsLegalMove(board, coord, side, lastCoord))
             legal << coord;
     return legal;

@@ -16,4 +16,5 @@ bool IsLegalMove(const TBoard& board, const QString& coord, int side, const QStr
 QStringList LegalMoves(const TBoard& board, int side, const QString& lastCoord);
 // The legal moves `san` may stand for: one, or none when the text fits no
 // legal move, or several when it leaves out a needed distinction.
-QStringList LegalCoordsForSan(const QString& san, const TBoard& board, int side, const QString& lastCoord);
+QStringList LegalCoordsForSan(const QString& san, const TBoard& board, int side, const QString& lastCoord,
+                              bool chess960 = false);

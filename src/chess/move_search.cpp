@@ -115,12 +115,36 @@ QStringList PieceMoves(const TBoard& board, int side)
     return MovesOnto(board, side, every);
 }
 
-QStringList CoordsForSan(const QString& san, const TBoard& board, int side)
+namespace {
+
+// The king of `side` onto each rook of its own on its rank.
+QStringList KingOntoOwnRooks(const TBoard& board, int side)
+{
+    const char king = side == 0 ? 'K' : 'k', rook = side == 0 ? 'R' : 'r';
+    QStringList moves;
+    for (int rank = 1; rank <= 8; ++rank)
+        for (char kingFile = 'a'; kingFile <= 'h'; ++kingFile)
+            if (board.at(kingFile, rank) == king)
+                for (char rookFile = 'a'; rookFile <= 'h'; ++rookFile)
+                    if (board.at(rookFile, rank) == rook)
+                        moves << SquareName(kingFile, rank) + SquareName(rookFile, rank);
+    return moves;
+}
+
+}  // namespace
+
+QStringList CoordsForSan(const QString& san, const TBoard& board, int side, bool chess960)
 {
     // Every form of a move names the square it goes to, castling aside
     // (the king's two-file step): only moves onto those squares can fit.
     std::vector<TSquare> targets;
-    if (san.startsWith(QLatin1Char('O')) || san.startsWith(QLatin1Char('0')))
+    const bool castling = san.startsWith(QLatin1Char('O')) || san.startsWith(QLatin1Char('0'));
+    if (castling && chess960) {
+        QStringList coords = KingOntoOwnRooks(board, side);
+        coords.removeIf([&](const QString& coord) { return !WrittenAs(coord, board, san); });
+        return coords;
+    }
+    if (castling)
         targets = {{'g', 1}, {'c', 1}, {'g', 8}, {'c', 8}};
     for (qsizetype at = 0; at + 1 < san.size(); ++at)
         if (const std::optional<TSquare> square = SquareAt(san, at))

@@ -19,4 +19,6 @@ QStringList PieceMoves(const TBoard& board, int side);
 // The coordinate moves of `side` that its pieces can make
 // and that `san` may stand for. Checks and pins are not looked at: two moves
 // come back when the text leaves out a distinction a pin makes for it.
-QStringList CoordsForSan(const QString& san, const TBoard& board, int side);
+// Castling is the king's two-file step, or in Chess960 the king's move onto
+// its own rook, as engines write it there.
+QStringList CoordsForSan(const QString& san, const TBoard& board, int side, bool chess960 = false);

@@ -1,7 +1,6 @@
 #include "engine/engine_output.h"
 
 #include "chess/move_notation.h"
-#include "chess/san_forms.h"
 
 #include <QHash>
 #include <algorithm>
@@ -205,7 +204,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         auto known = firstMoves.find(r.First);
         if (known == firstMoves.end())
             known = firstMoves.insert(r.First, {ReadMoveForm(QString(), r.First, input.Position),
-                                                WrittenAs(r.First, input.Position, move.San)});
+                                                input.Played.contains(r.First)});
         c->Form = known->Form;
     }
 
@@ -330,7 +329,7 @@ bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseIn
 {
     const std::vector<TReport> reports = FinishedReports(lines, input.Message);
     const auto deepest = std::find_if(reports.rbegin(), reports.rend(), [&](const TReport& r) {
-        return WrittenAs(r.First, input.Position, move.San);
+        return input.Played.contains(r.First);
     });
     if (deepest == reports.rend())
         return false;
@@ -378,11 +377,11 @@ bool AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coor
     return true;
 }
 
-QStringList MovesMatchingPlayed(const TMove& move, const TBoard& position)
+QStringList MovesMatchingPlayed(const TMove& move, const QStringList& played)
 {
     QStringList coords;
     for (const TMove* c : move.Candidates.back())
-        if (c != nullptr && !coords.contains(c->Coord.str()) && WrittenAs(c->Coord, position, move.San))
+        if (c != nullptr && !coords.contains(c->Coord.str()) && played.contains(c->Coord.str()))
             coords << c->Coord.str();
     return coords;
 }

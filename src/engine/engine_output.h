@@ -12,19 +12,21 @@ struct TParseInput {
     TMove* Previous;         // the half-move before, or nullptr for the first
     TMoveArena& Records;     // owns the records created
     TMessageSink Message;
+    QStringList Played;  // the legal moves the played move's text stands for (more than one: ambiguous)
 };
 
 // Fills `move` (the half-move whose position was searched) from the reports
 // of the finished depths: its candidate table, and, when a candidate of the
-// deepest depth has the move's text among its algebraic forms, its score,
+// deepest depth is one of the moves in input.Played, its score,
 // mate, loss, depth, line, expected reply, coordinate move, notation and
 // ranks from that candidate. A move not among the deepest depth's lines keeps
 // an empty Coord. Throws TEngineOutputError for a report item that is not a number.
 void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input);
 
-// The different moves of the deepest depth that the played move's text may
-// stand for: more than one means the game file's move is ambiguous.
-QStringList MovesMatchingPlayed(const TMove& move, const TBoard& position);
+// The different moves of the deepest depth among `played` (the moves the
+// played move's text stands for): more than one means the game file's move
+// is ambiguous.
+QStringList MovesMatchingPlayed(const TMove& move, const QStringList& played);
 
 // The deep search of the same position (one line, every move) after
 // ParseEngineOutput, and the search of the position after the played move

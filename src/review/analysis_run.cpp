@@ -192,28 +192,20 @@ private:
     TRunEnd end_ = TRunEnd::EngineError;
 };
 
-// The legal moves the played move's text stands for on our own board (a
-// move that leaves its king in check is none of them).
-QStringList LegalPlayedCoords(const TMove& move, const TParseInput& input)
-{
-    return LegalCoordsForSan(move.San, input.Position, move.Side,
-                             input.Previous != nullptr ? input.Previous->Coord.str() : QString());
-}
-
 // The played move's coordinate move: as recognised among the engine's lines,
 // else the one legal move its text stands for; empty when there is none.
 QString PlayedCoord(const TMove& move, const TParseInput& input)
 {
     if (!move.Coord.isEmpty())
         return move.Coord;
-    const QStringList coords = LegalPlayedCoords(move, input);
-    return coords.size() == 1 ? coords[0] : QString();
+    return input.Played.size() == 1 ? input.Played[0] : QString();
 }
 
 // Says so and returns true when the move's text stands for two moves of the engine's lines.
-bool Ambiguous(const TMove& move, const TBoard& position, TReviewView& view)
+bool Ambiguous(const TMove& move, const TParseInput& input, TReviewView& view)
 {
-    const QStringList both = MovesMatchingPlayed(move, position);
+    const TBoard& position = input.Position;
+    const QStringList both = MovesMatchingPlayed(move, input.Played);
     if (both.size() < 2)
         return false;
     QStringList shown;
@@ -230,7 +222,7 @@ bool Ambiguous(const TMove& move, const TBoard& position, TReviewView& view)
 TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const TParseInput& input)
 {
     TMove& move = *state.Moves[std::size_t(i)];
-    const QStringList coords = LegalPlayedCoords(move, input);
+    const QStringList& coords = input.Played;
     if (coords.isEmpty() || move.Candidates.empty())
         return TRunEnd::NoMatch;
     const std::optional<TLinesArray> alone = source.Search(state.Moves, i, FollowUpAsk(state.Scheme, coords));
@@ -260,12 +252,16 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
     TMove& move = *state.Moves[std::size_t(i)];
     const TBoard& position = state.History.Current();
     TMove* previous = i > 0 ? state.Moves[std::size_t(i - 1)] : nullptr;
-    const TParseInput input{position, previous, state.Records, message};
+    // The legal moves the text stands for on our own board (a move that
+    // leaves its king in check is none of them): the engine's lines are matched against these.
+    const QString lastCoord = previous != nullptr ? previous->Coord.str() : QString();
+    const TParseInput input{position, previous, state.Records, message,
+                            LegalCoordsForSan(move.San, position, move.Side, lastCoord, state.Start.Chess960)};
     TRunEnd end = TRunEnd::Completed;
     std::optional<TLinesArray> deepHere = std::exchange(deepAhead, std::nullopt);
     // A move the text names plainly but that leaves its own king in check is
     // not played at all: nothing of it goes to the engine.
-    if (!CoordsForSan(move.San, position, move.Side).isEmpty() && LegalPlayedCoords(move, input).isEmpty()) {
+    if (!CoordsForSan(move.San, position, move.Side, state.Start.Chess960).isEmpty() && input.Played.isEmpty()) {
         view.ShowMessage(QStringLiteral("Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
                              .arg(HalfMoveName(move)));
         return TRunEnd::NoMatch;
@@ -284,7 +280,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
             return TRunEnd::EngineOutput;
         }
         // Two legal moves the text may stand for: guessing would blame a correct move later.
-        if (!move.Coord.isEmpty() && Ambiguous(move, position, view)) {
+        if (!move.Coord.isEmpty() && Ambiguous(move, input, view)) {
             move.Coord = QString();
             return TRunEnd::NoMatch;
         }

@@ -18,7 +18,8 @@ TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, c
         if (!following)
             continue;
         const QStringList legal =
-            LegalCoordsForSan(san, line.Positions.back(), side, line.Coords.isEmpty() ? QString() : line.Coords.last());
+            LegalCoordsForSan(san, line.Positions.back(), side, line.Coords.isEmpty() ? QString() : line.Coords.last(),
+                              start.Chess960);
         following = legal.size() == 1;
         if (!following)
             continue;
