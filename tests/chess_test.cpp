@@ -1,5 +1,6 @@
 #include "chess/board.h"
 #include "chess/fen.h"
+#include "chess/legal_moves.h"
 #include "chess/board_view.h"
 #include "chess/move.h"
 #include "chess/move_notation.h"
@@ -262,4 +263,45 @@ TEST(Chess960, CastlingByTheKingOntoItsRook)
     EXPECT_TRUE(ParseFen(QStringLiteral("1r4k1/8/8/8/8/8/8/1RK4R w HBb - 0 1"), true).Ok());
     EXPECT_TRUE(ParseFen(QStringLiteral("1r4kr/8/8/8/8/8/8/1RK4R w KQk - 0 1"), true).Ok());
     EXPECT_FALSE(ParseFen(QStringLiteral("1r4k1/8/8/8/8/8/8/1RK4R w HB - 0 1"), false).Ok()) << "letters only in Chess960";
+}
+
+namespace {
+
+// Leaf count of the legal-move tree `depth` plies deep (castling aside).
+std::uint64_t Perft(const TBoard& board, int side, const QString& lastCoord, int depth)
+{
+    const QStringList moves = LegalMoves(board, side, lastCoord);
+    if (depth == 1)
+        return std::uint64_t(moves.size());
+    std::uint64_t leaves = 0;
+    for (const QString& coord : moves) {
+        TBoard next = board;
+        ApplyMove(coord, next);
+        leaves += Perft(next, 1 - side, coord, depth - 1);
+    }
+    return leaves;
+}
+
+}  // namespace
+
+// The published counts of positions where castling cannot happen within the
+// depth: en passant (the last move allows it), promotions and pins are all counted.
+TEST(LegalMoves, PerftCounts)
+{
+    struct Case {
+        const char* fen;
+        std::vector<std::uint64_t> counts;  // depth 1, 2, ...
+    };
+    const Case cases[] = {
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {20, 400, 8902, 197281}},
+        {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", {14, 191, 2812, 43238}},
+        {"n1n5/PPPk4/8/8/8/8/4Kppp/5N1N b - - 0 1", {24, 496, 9483, 182838}},
+    };
+    for (const Case& c : cases) {
+        const TResult<TFenPosition> p = ParseFen(QString::fromLatin1(c.fen), false);
+        ASSERT_TRUE(p) << c.fen;
+        for (std::size_t d = 0; d < c.counts.size(); ++d)
+            EXPECT_EQ(Perft(p.Value().Board, p.Value().SideToMove, QString(), int(d + 1)), c.counts[d])
+                << c.fen << " depth " << d + 1;
+    }
 }
