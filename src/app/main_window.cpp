@@ -295,7 +295,6 @@ void TForm2::UpdateActions()
 
 void TForm2::GameOpened()
 {
-    line_ = ReadGameLine(state_.GameText, state_.Start);
     ply_ = 0;
     graph_->ShowGame(state_.Moves, std::size_t(AnalysedPlies()));
     graph_->SetSelected(0);
@@ -324,7 +323,7 @@ void TForm2::StepTo(int ply)
     if (state_.Running)
         return;
     const int analysed = AnalysedPlies();
-    const int last = std::max(analysed, int(line_.Positions.size()) - 1);
+    const int last = std::max(analysed, int(state_.Line.Positions.size()) - 1);
     ply = std::clamp(ply, 0, std::max(last, 0));
     if (analysed > 0) {
         // An analysed half-move: its node, as a click selects it.
@@ -337,11 +336,11 @@ void TForm2::StepTo(int ply)
             return;
         }
     }
-    if (line_.Positions.empty())
+    if (state_.Line.Positions.empty())
         return;
-    DrawBoard(ShowBoard(line_.Positions[std::size_t(ply)]));
-    MarkMoves(ply > 0 ? line_.Coords[ply - 1] : QString(), QString());
-    SetMemo(ply > 0 ? QStringList{line_.Names[ply - 1]} : QStringList{});
+    DrawBoard(ShowBoard(state_.Line.Positions[std::size_t(ply)]));
+    MarkMoves(ply > 0 ? state_.Line.Coords[ply - 1] : QString(), QString());
+    SetMemo(ply > 0 ? QStringList{state_.Line.Names[ply - 1]} : QStringList{});
     ply_ = ply;
     graph_->SetSelected(0);
 }

@@ -100,7 +100,6 @@ private:
     TGameState state_;
     std::unique_ptr<TEngineLink> link_;
     TEngineConfig baseEngine_;  // as given at start, before the settings choose another program
-    TGameLine line_;            // the opened game as its text gives it
     int ply_ = 0;
     int mirroredGeneration_ = -1;
     bool closeRequested_ = false;

@@ -338,8 +338,7 @@ namespace {
 class TRunSources {
 public:
     TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept)
-        : state_(state), view_(view), link_(link), kept_(std::move(kept)),
-          line_(state.Jobs > 1 ? ReadGameLine(state.GameText, state.Start) : TGameLine{})
+        : state_(state), view_(view), link_(link), kept_(std::move(kept))
     {
     }
 
@@ -370,9 +369,9 @@ public:
         // As many searches asked as there are engines, from this half-move on.
         const int count = int(state_.Moves.size());
         for (int j = i; j < std::min(count, i + state_.Jobs); ++j)
-            if (ahead_.count(j) == 0 && j <= line_.Coords.size())
-                ahead_[j] = pool_->Ask(j, line_.Coords.mid(0, j), BroadAsk(state_.Scheme), false,
-                                       state_.Scheme == TSearchScheme::Deep ? line_.Coords.value(j) : QString());
+            if (ahead_.count(j) == 0 && j <= state_.Line.Coords.size())
+                ahead_[j] = pool_->Ask(j, state_.Line.Coords.mid(0, j), BroadAsk(state_.Scheme), false,
+                                       state_.Scheme == TSearchScheme::Deep ? state_.Line.Coords.value(j) : QString());
         std::optional<int> mine;
         if (const auto found = ahead_.find(i); found != ahead_.end()) {
             mine = found->second;
@@ -399,7 +398,6 @@ private:
     std::optional<TSearchSetup> setup_;
     std::unique_ptr<TSearchPool> pool_;
     std::map<int, int> ahead_;  // half-move -> ticket of the search asked ahead
-    TGameLine line_;            // with several engines: the game's moves as its text gives them, to ask them on
 };
 
 // Analyses the game's half-moves in order into the tree under `movesNode`.

@@ -115,7 +115,7 @@ void ClassifyOpening(TGameState& state, TReviewView& view)
 {
     // The classification's lines all start from the standard position.
     state.Opening = state.StartFen.isEmpty()
-                        ? OpeningsOf(state, view).Classify(state.GameText)
+                        ? OpeningsOf(state, view).Classify(state.Line)
                         : TOpeningClass{};
     view.SetOpeningLine(OpeningLine(state.Opening.Opening));
 }
@@ -132,6 +132,7 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     state.Games.clear();
     state.GameText.clear();
     state.GameMoves = {};
+    state.Line = {};
     state.Echo.clear();
     state.GameFromText = fromText;
     state.Searches.clear();
@@ -169,6 +170,7 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     const TResult<TFenPosition> start = GameStart(tags, gameNumber);
     // A start that cannot be used leaves the standard one on the board.
     TakeStart(state, start ? start.Value() : ParseFen(QString::fromLatin1(kStandardStartFen)).Value());
+    state.Line = ResolveGameLine(state.GameMoves.Moves, state.Start);
     view.DrawBoard(ShowBoard(state.History.Current()));
     view.SetPlayersLine(PlayersLine(state.Players));
     view.SetEventLine(EventLine(tags));

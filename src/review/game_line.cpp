@@ -2,18 +2,17 @@
 
 #include "annotations/move_label.h"
 #include "chess/legal_moves.h"
-#include "review/move_text.h"
 
-TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, const TFollowWhile& followWhile)
+TGameLine ResolveGameLine(const std::vector<TMoveText>& moves, const TFenPosition& start,
+                          const TFollowWhile& followWhile)
 {
     TGameLine line;
     line.Positions.push_back(start.Board);
     bool following = true;
-    const TFirstGame game = ReadFirstGame(TTextLines(gameText.join(QLatin1Char('\n'))));
-    for (std::size_t n = 0; n < game.Moves.size(); ++n) {
+    for (std::size_t n = 0; n < moves.size(); ++n) {
         const std::size_t k = n + std::size_t(start.SideToMove);
         const int side = int(k % 2);
-        const QString& san = game.Moves[n].San;
+        const QString& san = moves[n].San;
         line.Names << MoveNumberPrefix(int(std::size_t(start.MoveNumber) + k / 2), side) + san;
         if (!following)
             continue;
@@ -32,4 +31,9 @@ TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, c
         line.Positions.push_back(next);
     }
     return line;
+}
+
+TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, const TFollowWhile& followWhile)
+{
+    return ResolveGameLine(ReadFirstGame(TTextLines(gameText.join(QLatin1Char('\n')))).Moves, start, followWhile);
 }

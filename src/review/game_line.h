@@ -4,6 +4,7 @@
 // the engine never saw need.
 #include "chess/board.h"
 #include "chess/fen.h"
+#include "review/move_text.h"
 
 #include <QStringList>
 #include <functional>
@@ -18,6 +19,10 @@ struct TGameLine {
 // Whether the board goes on to the position after half-move `ply` (1-based).
 using TFollowWhile = std::function<bool(const TBoard& position, int ply)>;
 
-// The board follows the text while each move fits exactly one legal move
-// (and, when given, `followWhile` accepts the position it reaches).
+// The board follows the moves while each fits exactly one legal move (and,
+// when given, `followWhile` accepts the position it reaches).
+TGameLine ResolveGameLine(const std::vector<TMoveText>& moves, const TFenPosition& start,
+                          const TFollowWhile& followWhile = {});
+
+// The same from a game's text, read here.
 TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, const TFollowWhile& followWhile = {});

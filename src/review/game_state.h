@@ -8,6 +8,7 @@
 #include "engine/uci_dialogue.h"
 #include "review/accuracy.h"
 #include "review/game_index.h"
+#include "review/game_line.h"
 #include "review/move_text.h"
 #include "review/opening_book.h"
 #include "review/pgn_tags.h"
@@ -35,6 +36,7 @@ struct TGameState {
     QString StartFen;               // the set-up start as the engine gets it; empty for the standard start
     QStringList GameText;           // the chosen game's lines, read when it was opened
     TFirstGame GameMoves;           // its move text as read then: runs take their half-moves from here
+    TGameLine Line;                 // those moves on the board, as far as each fits one legal move
     QStringList Echo;               // what the text area shows of the file: all of it, or the chosen game's lines
     QString Refused;                // why the open game cannot be reviewed; empty when it can
     bool GameFromText = false;      // the game came as its own lines (a saved review, a batch), not from the path

@@ -58,11 +58,22 @@ TResult<TOpeningBook> TOpeningBook::Read(const QString& path)
 TOpeningClass TOpeningBook::Classify(const QStringList& gameText) const
 {
     // Only the moves in theory are followed: most of a game's text is never played out here.
-    const TGameLine line = ReadGameLine(gameText, StandardStart(), [this](const TBoard& position, int ply) {
-        return ply <= longest_ && positions_.contains(PositionKey(position, ply % 2));
-    });
+    return Classify(ReadGameLine(gameText, StandardStart(), [this](const TBoard& position, int ply) {
+        return InBook(position, ply);
+    }));
+}
+
+bool TOpeningBook::InBook(const TBoard& position, int ply) const
+{
+    return ply <= longest_ && positions_.contains(PositionKey(position, ply % 2));
+}
+
+TOpeningClass TOpeningBook::Classify(const TGameLine& line) const
+{
     TOpeningClass result;
-    result.BookPlies = int(line.Coords.size());
+    while (result.BookPlies < int(line.Coords.size()) &&
+           InBook(line.Positions[std::size_t(result.BookPlies + 1)], result.BookPlies + 1))
+        ++result.BookPlies;
     for (int ply = result.BookPlies; ply > 0 && !result.Opening.Known(); --ply)
         if (const int named = positions_.value(PositionKey(line.Positions[std::size_t(ply)], ply % 2), -1); named >= 0) {
             result.Opening = openings_[std::size_t(named)];

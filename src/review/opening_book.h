@@ -4,6 +4,7 @@
 // (Debian's pgn-extract package ships one). A position reached by another
 // move order counts; the last named position the game reaches names it.
 #include "chess/board.h"
+#include "review/game_line.h"
 #include "util/result.h"
 
 #include <QHash>
@@ -33,10 +34,14 @@ public:
     // on the classification's positions: a game that leaves them has left
     // theory, and the last named position it reached names its opening.
     TOpeningClass Classify(const QStringList& gameText) const;
+    TOpeningClass Classify(const TGameLine& line) const;  // a game already on the board from the standard start
 
     int Lines() const { return int(openings_.size()); }
 
 private:
+    // The position after `ply` half-moves is one of the classification's.
+    bool InBook(const TBoard& position, int ply) const;
+
     // A position and its side to move -> the opening that names it, or -1
     // for a position only passed through on the way to one.
     QHash<QByteArray, int> positions_;

@@ -132,9 +132,8 @@ QString ResultOf(const TGameState& state, const std::vector<TTagPair>& tags)
 {
     static const QStringList results{QStringLiteral("1-0"), QStringLiteral("0-1"), QStringLiteral("1/2-1/2"),
                                      QStringLiteral("*")};
-    const TFirstGame game = ReadFirstGame(TTextLines(state.GameText.join(QLatin1Char('\n'))));
-    if (results.contains(game.Result))
-        return game.Result;
+    if (results.contains(state.GameMoves.Result))
+        return state.GameMoves.Result;
     for (const TTagPair& tag : tags)
         if (tag.Name == QLatin1String("Result") && results.contains(tag.Value))
             return tag.Value;
@@ -205,7 +204,7 @@ QString AnnotatedPgn(const TGameState& state)
     text += QStringLiteral("[Annotator \"Ладьевид " LADYEVID_VERSION "\"]\n\n");
 
     TWrapper out;
-    const TGameLine line = ReadGameLine(state.GameText, state.Start);
+    const TGameLine& line = state.Line;
     TBoard board = state.Start.Board;
     QString last;
     bool afterBreak = true;  // a comment or variation came last: Black's move needs its number
