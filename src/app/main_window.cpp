@@ -124,73 +124,14 @@ void TForm2::BuildControls()
     root->setSpacing(6);
     auto* top = new QHBoxLayout;
     root->addLayout(top);
-    pathEdit_ = Named(new QLineEdit(this), "Edit1");
-    pathEdit_->setReadOnly(true);
-    top->addWidget(pathEdit_, 1);
-    saveButton_ = Button(this, "SaveButton", QStringLiteral("Сохранить"));
-    auto* saveMenu = new QMenu(saveButton_);
-    saveMenu->addAction(QStringLiteral("Сохранить анализ..."), this, [this] { SaveReviewAs(); });
-    saveMenu->addAction(QStringLiteral("Сохранить PGN..."), this, [this] { SavePgnAs(); });
-    saveButton_->setMenu(saveMenu);
-    saveButton_->setEnabled(false);
-    top->addWidget(saveButton_);
-    gamesButton_ = Button(this, "Button4", QStringLiteral("Партии..."));
-    gamesButton_->setToolTip(QStringLiteral("Выбрать другую партию этого файла"));
-    gamesButton_->setEnabled(false);
-    top->addWidget(gamesButton_);
-    openButton_ = Button(this, "Button3", QStringLiteral("Открыть..."));
-    openButton_->setToolTip(QStringLiteral("Открыть партию или сохранённый анализ (Ctrl+O)"));
-    top->addWidget(openButton_);
-    analyzeButton_ = Button(this, "Button1", QStringLiteral("Анализ"));
-    top->addWidget(analyzeButton_);
-    stopButton_ = Button(this, "Button2", QStringLiteral("Стоп!"));
-    stopButton_->setEnabled(false);
-    top->addWidget(stopButton_);
-    timeChoice_ = Named(new QComboBox(this), "ComboBoxTimer");
-    timeChoice_->addItems({QStringLiteral("1 сек/ход"), QStringLiteral("2 сек/ход"), QStringLiteral("3 сек/ход")});
-    timeChoice_->setCurrentIndex(0);
-    timeChoice_->setMinimumWidth(130);
-    top->addWidget(timeChoice_);
-    progress_ = Named(new QProgressBar(this), "ProgressBar1");
-    progress_->setFormat(QString::fromLatin1(kProgressFormat));
-    progress_->setFixedWidth(170);
-    progress_->setVisible(false);
-    top->addWidget(progress_);
-    settingsButton_ = Button(this, "SettingsButton", QStringLiteral("Настройки..."));
-    top->addWidget(settingsButton_);
+    BuildTopRow(*top);
 
     splitter_ = Named(new QSplitter(Qt::Horizontal, this), "Splitter");
     splitter_->setChildrenCollapsible(false);
     root->addWidget(splitter_, 1);
     auto* left = Named(new QSplitter(Qt::Vertical, splitter_), "LeftSplitter");
     left->setChildrenCollapsible(false);
-    auto* boardSide = new QWidget(left);
-    auto* boardColumn = new QVBoxLayout(boardSide);
-    boardColumn->setContentsMargins(0, 0, 0, 0);
-    boardColumn->setSpacing(2);
-    boardPanel_ = new TBoardPanel(boardSide);
-    board_ = boardPanel_->Board();
-    board_->SetLines(ShowBoard(TBoard{}));
-    boardColumn->addWidget(boardPanel_, 1);
-    auto* players = new QHBoxLayout;
-    flipButton_ = Named(new QToolButton(boardSide), "FlipButton");
-    flipButton_->setText(QStringLiteral("⇅"));
-    flipButton_->setToolTip(QStringLiteral("Перевернуть доску"));
-    flipButton_->setCheckable(true);
-    players->addWidget(flipButton_);
-    playersLabel_ = Named(new QLabel(boardSide), "Label1");
-    playersLabel_->setAlignment(Qt::AlignCenter);
-    players->addWidget(playersLabel_, 1);
-    boardColumn->addLayout(players);
-    eventLabel_ = Named(new QLabel(boardSide), "Label11");
-    eventLabel_->setAlignment(Qt::AlignCenter);
-    eventLabel_->setWordWrap(true);
-    boardColumn->addWidget(eventLabel_);
-    openingLabel_ = Named(new QLabel(boardSide), "OpeningLabel");
-    openingLabel_->setAlignment(Qt::AlignCenter);
-    openingLabel_->setWordWrap(true);
-    openingLabel_->hide();
-    boardColumn->addWidget(openingLabel_);
+    BuildBoardColumn(*new QWidget(left));
     graph_ = new TEvalGraph(left);
     textArea_ = Named(new QPlainTextEdit(left), "Memo1");
     textArea_->setReadOnly(true);
@@ -200,17 +141,7 @@ void TForm2::BuildControls()
     left->setStretchFactor(1, 2);
     left->setStretchFactor(2, 2);
     left->setSizes({560, 200, 160});
-
-    resultTree_ = Named(new QTreeWidget(splitter_), "TreeView1");
-    resultTree_->setHeaderHidden(true);
-    resultTree_->setIndentation(22);
-    resultTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Long lines widen the column and bring a horizontal scroll bar instead of being cut.
-    resultTree_->header()->setStretchLastSection(false);
-    resultTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    resultTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    resultTree_->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Партия")}));
-    resultTree_->installEventFilter(this);
+    BuildTree();
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
 
@@ -222,7 +153,95 @@ void TForm2::BuildControls()
     setTabOrder(stopButton_, openButton_);
     setTabOrder(openButton_, board_);
     setTabOrder(board_, timeChoice_);
+    ConnectControls();
+}
 
+// The path field, the buttons, the time choice and the progress bar.
+void TForm2::BuildTopRow(QHBoxLayout& top)
+{
+    pathEdit_ = Named(new QLineEdit(this), "Edit1");
+    pathEdit_->setReadOnly(true);
+    top.addWidget(pathEdit_, 1);
+    saveButton_ = Button(this, "SaveButton", QStringLiteral("Сохранить"));
+    auto* saveMenu = new QMenu(saveButton_);
+    saveMenu->addAction(QStringLiteral("Сохранить анализ..."), this, [this] { SaveReviewAs(); });
+    saveMenu->addAction(QStringLiteral("Сохранить PGN..."), this, [this] { SavePgnAs(); });
+    saveButton_->setMenu(saveMenu);
+    saveButton_->setEnabled(false);
+    top.addWidget(saveButton_);
+    gamesButton_ = Button(this, "Button4", QStringLiteral("Партии..."));
+    gamesButton_->setToolTip(QStringLiteral("Выбрать другую партию этого файла"));
+    gamesButton_->setEnabled(false);
+    top.addWidget(gamesButton_);
+    openButton_ = Button(this, "Button3", QStringLiteral("Открыть..."));
+    openButton_->setToolTip(QStringLiteral("Открыть партию или сохранённый анализ (Ctrl+O)"));
+    top.addWidget(openButton_);
+    analyzeButton_ = Button(this, "Button1", QStringLiteral("Анализ"));
+    top.addWidget(analyzeButton_);
+    stopButton_ = Button(this, "Button2", QStringLiteral("Стоп!"));
+    stopButton_->setEnabled(false);
+    top.addWidget(stopButton_);
+    timeChoice_ = Named(new QComboBox(this), "ComboBoxTimer");
+    timeChoice_->addItems({QStringLiteral("1 сек/ход"), QStringLiteral("2 сек/ход"), QStringLiteral("3 сек/ход")});
+    timeChoice_->setCurrentIndex(0);
+    timeChoice_->setMinimumWidth(130);
+    top.addWidget(timeChoice_);
+    progress_ = Named(new QProgressBar(this), "ProgressBar1");
+    progress_->setFormat(QString::fromLatin1(kProgressFormat));
+    progress_->setFixedWidth(170);
+    progress_->setVisible(false);
+    top.addWidget(progress_);
+    settingsButton_ = Button(this, "SettingsButton", QStringLiteral("Настройки..."));
+    top.addWidget(settingsButton_);
+}
+
+// The board with the flip button, the players, the event and the opening under it.
+void TForm2::BuildBoardColumn(QWidget& boardSide)
+{
+    auto* boardColumn = new QVBoxLayout(&boardSide);
+    boardColumn->setContentsMargins(0, 0, 0, 0);
+    boardColumn->setSpacing(2);
+    boardPanel_ = new TBoardPanel(&boardSide);
+    board_ = boardPanel_->Board();
+    board_->SetLines(ShowBoard(TBoard{}));
+    boardColumn->addWidget(boardPanel_, 1);
+    auto* players = new QHBoxLayout;
+    flipButton_ = Named(new QToolButton(&boardSide), "FlipButton");
+    flipButton_->setText(QStringLiteral("⇅"));
+    flipButton_->setToolTip(QStringLiteral("Перевернуть доску"));
+    flipButton_->setCheckable(true);
+    players->addWidget(flipButton_);
+    playersLabel_ = Named(new QLabel(&boardSide), "Label1");
+    playersLabel_->setAlignment(Qt::AlignCenter);
+    players->addWidget(playersLabel_, 1);
+    boardColumn->addLayout(players);
+    eventLabel_ = Named(new QLabel(&boardSide), "Label11");
+    eventLabel_->setAlignment(Qt::AlignCenter);
+    eventLabel_->setWordWrap(true);
+    boardColumn->addWidget(eventLabel_);
+    openingLabel_ = Named(new QLabel(&boardSide), "OpeningLabel");
+    openingLabel_->setAlignment(Qt::AlignCenter);
+    openingLabel_->setWordWrap(true);
+    openingLabel_->hide();
+    boardColumn->addWidget(openingLabel_);
+}
+
+void TForm2::BuildTree()
+{
+    resultTree_ = Named(new QTreeWidget(splitter_), "TreeView1");
+    resultTree_->setHeaderHidden(true);
+    resultTree_->setIndentation(22);
+    resultTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Long lines widen the column and bring a horizontal scroll bar instead of being cut.
+    resultTree_->header()->setStretchLastSection(false);
+    resultTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    resultTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    resultTree_->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Партия")}));
+    resultTree_->installEventFilter(this);
+}
+
+void TForm2::ConnectControls()
+{
     connect(analyzeButton_, &QPushButton::clicked, this, [this] { AnalyzeClicked(); });
     connect(stopButton_, &QPushButton::clicked, this, [this] { StopClicked(); });
     connect(openButton_, &QPushButton::clicked, this, [this] { OpenClicked(); });
@@ -234,17 +253,7 @@ void TForm2::BuildControls()
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { OpenClicked(); });
     connect(flipButton_, &QToolButton::toggled, this, [this](bool flipped) { boardPanel_->SetFlipped(flipped); });
     connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) { StepTo(ply); });
-    connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        // The fourth choice, when there is one, is the budget of the settings.
-        const TAppSettings settings = LoadAppSettings();
-        if (index >= 0 && index < 3) {
-            state_.SearchMs = (index + 1) * 1000;
-            state_.SearchNodes = 0;
-        } else if (index == 3) {
-            state_.SearchMs = settings.SearchMs > 0 ? settings.SearchMs : state_.SearchMs;
-            state_.SearchNodes = settings.Nodes;
-        }
-    });
+    connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) { TimeChosen(index); });
     connect(resultTree_, &QTreeWidget::itemClicked, this, [this] { ShowSelectedNode(); });
     connect(resultTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (TTreeNode* node = state_.Tree.ReachNode(ItemPath(item)); node != nullptr && node->Pending) {
@@ -252,6 +261,19 @@ void TForm2::BuildControls()
             ShowTree(state_.Tree);
         }
     });
+}
+
+void TForm2::TimeChosen(int index)
+{
+    // The fourth choice, when there is one, is the budget of the settings.
+    const TAppSettings settings = LoadAppSettings();
+    if (index >= 0 && index < 3) {
+        state_.SearchMs = (index + 1) * 1000;
+        state_.SearchNodes = 0;
+    } else if (index == 3) {
+        state_.SearchMs = settings.SearchMs > 0 ? settings.SearchMs : state_.SearchMs;
+        state_.SearchNodes = settings.Nodes;
+    }
 }
 
 void TForm2::ApplySettings()

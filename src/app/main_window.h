@@ -13,6 +13,7 @@
 #include <memory>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -90,6 +91,11 @@ private:
     void GamesClicked();
     void ShowSelectedNode();
     void BuildControls();
+    void BuildTopRow(QHBoxLayout& top);
+    void BuildBoardColumn(QWidget& boardSide);
+    void BuildTree();
+    void ConnectControls();
+    void TimeChosen(int index);  // a choice of the time list sets the budget per half-move
     void UpdateActions();
     void GameOpened();
     // True when no unsaved review would be lost: none, saved now, or dropped by the user's choice.

@@ -78,27 +78,23 @@ QString ParserError(const QCommandLineParser& parser, const QStringList& argumen
 
 }  // namespace
 
-TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
-{
-    // GNU forms: "--nodes 3000", "--nodes=3000", "--" before a file whose name starts with "-".
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    for (const char* name : kValueOptions)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
-    for (const char* name : kFlags)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
-    if (!parser.parse(arguments))
-        return TError{ParserError(parser, arguments)};
+namespace {
 
-    TCliOptions options;
-    options.Help = parser.isSet(QStringLiteral("help"));
-    if (options.Help)
-        return options;
-    const auto has = [&parser](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
-    const auto value = [&parser](const char* name) { return parser.value(QString::fromLatin1(name)); };
-    if (has("time")) {
-        const QString v = value("time");
+bool Has(const QCommandLineParser& parser, const char* name)
+{
+    return parser.isSet(QString::fromLatin1(name));
+}
+
+QString Value(const QCommandLineParser& parser, const char* name)
+{
+    return parser.value(QString::fromLatin1(name));
+}
+
+// The search budget, the engine's threads and hash, the number of engines and the game.
+TStatus ReadNumbers(const QCommandLineParser& parser, TCliOptions& options)
+{
+    if (Has(parser, "time")) {
+        const QString v = Value(parser, "time");
         if (v != QLatin1String("1") && v != QLatin1String("2") && v != QLatin1String("3"))
             return TError{QStringLiteral("--time принимает 1, 2 или 3, а не «%1».").arg(v)};
         options.SearchMs = v.toInt() * 1000;
@@ -118,35 +114,30 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
         {"game", 1, 10000000, "номер партии", &options.Game},
     };
     for (const TIntegerOption& o : integers) {
-        if (!has(o.Name))
+        if (!Has(parser, o.Name))
             continue;
-        const TResult<int> n = Integer(QStringLiteral("--") + QLatin1String(o.Name), value(o.Name), o.Low, o.High, o.Unit);
+        const TResult<int> n =
+            Integer(QStringLiteral("--") + QLatin1String(o.Name), Value(parser, o.Name), o.Low, o.High, o.Unit);
         if (!n)
             return TError{n.Error()};
         *o.Target = n.Value();
     }
-    if (has("nodes")) {
-        const QString v = value("nodes");
+    if (Has(parser, "nodes")) {
+        const QString v = Value(parser, "nodes");
         bool ok = false;
         options.Nodes = v.toLongLong(&ok);
         if (!ok || options.Nodes < 1 || options.Nodes > 1000000000000LL)
             return TError{QStringLiteral("--nodes принимает число узлов от 1 до 10^12, а не «%1».").arg(v)};
     }
-    if (has("search")) {
-        const QString v = value("search");
-        if (v != QLatin1String("deep") && v != QLatin1String("broad"))
-            return TError{QStringLiteral("--search принимает deep или broad, а не «%1».").arg(v)};
-        options.Scheme = v == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
-    }
-    options.EnginePath = value("engine");
-    options.EngineLog = value("engine-log");
-    options.Annotations = value("annotations");
-    options.PgnOut = value("pgn");
-    options.SaveReviewPath = value("save-review");
-    options.OpenReviewPath = value("open-review");
-    options.Batch = has("all-games");
-    if (has("games")) {
-        const QString v = value("games");
+    return Success();
+}
+
+// Which games of the file: --all-games, --games A-B and --shard I/N.
+TStatus ReadGameRange(const QCommandLineParser& parser, TCliOptions& options)
+{
+    options.Batch = Has(parser, "all-games");
+    if (Has(parser, "games")) {
+        const QString v = Value(parser, "games");
         const QStringList ends = v.split(QLatin1Char('-'));
         bool okFirst = false, okLast = false;
         options.FirstGame = ends.value(0).toInt(&okFirst);
@@ -158,8 +149,8 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
                               .arg(v)};
         options.Batch = true;
     }
-    if (has("shard")) {
-        const QString v = value("shard");
+    if (Has(parser, "shard")) {
+        const QString v = Value(parser, "shard");
         const QStringList parts = v.split(QLatin1Char('/'));
         bool okIndex = false, okCount = false;
         options.ShardIndex = parts.value(0).toInt(&okIndex);
@@ -168,19 +159,12 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             options.ShardIndex >= options.ShardCount)
             return TError{QStringLiteral("--shard принимает «I/N» с 0 ≤ I < N, а не «%1».").arg(v)};
     }
-    options.Continue = has("continue");
-    options.Json = has("json");
-    options.ListGames = has("list-games");
-    if (has("decimal-separator")) {
-        const QString v = value("decimal-separator");
-        if (v.size() != 1)
-            return TError{QStringLiteral("--decimal-separator принимает один символ, а не «%1».").arg(v)};
-        options.DecimalSeparator = v[0];
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return TError{QStringLiteral("Укажите один файл партии.")};
-    options.GamePath = files.value(0);
+    return Success();
+}
+
+// The options that cannot go together, and the file that must be named.
+TStatus CheckCombination(const TCliOptions& options)
+{
     if (!options.OpenReviewPath.isEmpty() && !options.GamePath.isEmpty())
         return TError{QStringLiteral("Укажите либо файл партии, либо --open-review, но не оба.")};
     if (options.Continue && options.OpenReviewPath.isEmpty())
@@ -191,5 +175,58 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
         return TError{QStringLiteral("--shard делит несколько партий: укажите --all-games или --games.")};
     if (options.Batch && (!options.OpenReviewPath.isEmpty() || !options.SaveReviewPath.isEmpty() || options.Game != 1))
         return TError{QStringLiteral("--all-games и --games не сочетаются с --game, --save-review и --open-review.")};
+    return Success();
+}
+
+}  // namespace
+
+TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
+{
+    // GNU forms: "--nodes 3000", "--nodes=3000", "--" before a file whose name starts with "-".
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const char* name : kValueOptions)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : kFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    if (!parser.parse(arguments))
+        return TError{ParserError(parser, arguments)};
+
+    TCliOptions options;
+    options.Help = Has(parser, "help");
+    if (options.Help)
+        return options;
+    if (const TStatus numbers = ReadNumbers(parser, options); !numbers)
+        return TError{numbers.Error()};
+    if (Has(parser, "search")) {
+        const QString v = Value(parser, "search");
+        if (v != QLatin1String("deep") && v != QLatin1String("broad"))
+            return TError{QStringLiteral("--search принимает deep или broad, а не «%1».").arg(v)};
+        options.Scheme = v == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
+    }
+    options.EnginePath = Value(parser, "engine");
+    options.EngineLog = Value(parser, "engine-log");
+    options.Annotations = Value(parser, "annotations");
+    options.PgnOut = Value(parser, "pgn");
+    options.SaveReviewPath = Value(parser, "save-review");
+    options.OpenReviewPath = Value(parser, "open-review");
+    if (const TStatus range = ReadGameRange(parser, options); !range)
+        return TError{range.Error()};
+    options.Continue = Has(parser, "continue");
+    options.Json = Has(parser, "json");
+    options.ListGames = Has(parser, "list-games");
+    if (Has(parser, "decimal-separator")) {
+        const QString v = Value(parser, "decimal-separator");
+        if (v.size() != 1)
+            return TError{QStringLiteral("--decimal-separator принимает один символ, а не «%1».").arg(v)};
+        options.DecimalSeparator = v[0];
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return TError{QStringLiteral("Укажите один файл партии.")};
+    options.GamePath = files.value(0);
+    if (const TStatus combination = CheckCombination(options); !combination)
+        return TError{combination.Error()};
     return options;
 }

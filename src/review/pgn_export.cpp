@@ -170,10 +170,12 @@ QString WhiteEvaluation(const TMove& move)
     return QString::number(toWhite * move.Score / 100.0, 'f', 2);
 }
 
-QString AnnotatedPgn(const TGameState& state)
+namespace {
+
+// The seven tags every game has first, the game's other tags, the
+// classification's names where the game gives none of its own, the annotator.
+QString TagSection(const TGameState& state, const std::vector<TTagPair>& tags, const QString& result)
 {
-    const std::vector<TTagPair> tags = ReadTagPairs(state.GameText);
-    const QString result = ResultOf(state, tags);
     const auto tagValue = [&tags](const char* name, const char* missing) {
         for (const TTagPair& tag : tags)
             if (tag.Name == QLatin1String(name))
@@ -202,7 +204,31 @@ QString AnnotatedPgn(const TGameState& state)
         if (!value.isEmpty() && tagValue(name, "").isEmpty())
             text += QLatin1Char('[') + QLatin1String(name) + QLatin1Char(' ') + Quoted(value) + QStringLiteral("]\n");
     text += QStringLiteral("[Annotator \"Ладьевид " LADYEVID_VERSION "\"]\n\n");
+    return text;
+}
 
+// The game's own NAGs of a half-move, then the review's: its quality and position codes.
+QStringList MoveNags(const TMove& move, const TMoveNotes& notes, bool analysed)
+{
+    QStringList nags = notes.Nags;
+    if (analysed) {
+        if (const int nag = QualityNag(MarkedQuality(move)); nag != 0)
+            nags << QLatin1Char('$') + QString::number(nag);
+        for (const uint16_t code : move.Marks)
+            if (IsPositionNag(code))
+                nags << QLatin1Char('$') + QString::number(code);
+    }
+    nags.removeDuplicates();
+    return nags;
+}
+
+}  // namespace
+
+QString AnnotatedPgn(const TGameState& state)
+{
+    const std::vector<TTagPair> tags = ReadTagPairs(state.GameText);
+    const QString result = ResultOf(state, tags);
+    const QString text = TagSection(state, tags, result);
     TWrapper out;
     const TGameLine& line = state.Line;
     TBoard board = state.Start.Board;
@@ -229,18 +255,8 @@ QString AnnotatedPgn(const TGameState& state)
         afterBreak = false;
         // A move the board cannot follow is written as the game text has it.
         out.Add(resolved ? WriteSan(board, coord, move.Side, last) : move.San.str());
-        QStringList nags = notes.Nags;
         const bool analysed = i < analysedCount;
-        const uint16_t quality = analysed ? MarkedQuality(move) : 0;
-        if (analysed) {
-            if (const int nag = QualityNag(quality); nag != 0)
-                nags << QLatin1Char('$') + QString::number(nag);
-            for (const uint16_t code : move.Marks)
-                if (IsPositionNag(code))
-                    nags << QLatin1Char('$') + QString::number(code);
-        }
-        nags.removeDuplicates();
-        for (const QString& nag : nags)
+        for (const QString& nag : MoveNags(move, notes, analysed))
             out.Add(nag);
         QString ownWords = notes.Comments.join(QLatin1Char(' '));
         if (analysed) {
@@ -254,6 +270,7 @@ QString AnnotatedPgn(const TGameState& state)
         }
         for (const QString& variation : notes.Variations)
             out.AddText(variation);
+        const uint16_t quality = analysed ? MarkedQuality(move) : 0;
         if (analysed && (quality == WeakMove || quality == Blunder || quality == DubiousMove || quality == WorstMove))
             AddBestLine(out, move, board, last);
         afterBreak = analysed || !ownWords.isEmpty() || !notes.Variations.isEmpty();
