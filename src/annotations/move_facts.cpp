@@ -166,14 +166,15 @@ QString CaptureFacts(const QString& pieces, const QString& prefix, uint8_t side)
     return out;
 }
 
-TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves)
+namespace {
+
+// The move's score and loss, its kind (capture, pawn move, alone, obvious,
+// combination) and its assessment codes.
+void OwnFacts(TFactWriter& f, const TMove& move, const TBoard& board)
 {
-    TMoveFacts facts;
-    TFactWriter f;
     const int s = move.Score;
     const int l = move.Loss;
     const TCandidates& t = move.Candidates;
-
     ScoreFacts(f, QString(), s);
     f.Either(s == 0, "drawPTS", "-drawPTS");
     f.Either(s == MateScore, "matePTS", "-matePTS");
@@ -208,7 +209,12 @@ TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& 
     }
     if (f.Has(QStringLiteral("T36")) || f.Has(QStringLiteral("T37")))
         f.Add("attack");
+}
 
+// What the played line and the best line capture, compared.
+void CaptureComparison(TFactWriter& f, const TMove& move, const TBoard& board, TMoveFacts& facts)
+{
+    const TCandidates& t = move.Candidates;
     if (!t.empty()) {
         facts.Best = t.At(t.size() - 1, 0);
         const QString lost = CapturedPieces(move, facts.Best, board);
@@ -220,11 +226,11 @@ TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& 
             f.Add(token);
         f.Either(played == best, "captureSameToBEST", "-captureSameToBEST");
     }
+}
 
-    facts.Known = FindKnownAnswer(&move);
-    KnownAnswerFacts(f, move, facts.Known);
-    facts.Plan = PlanFacts(f, move, moves);
-
+// The mistakes the position offered, and whether the move is one of them.
+void MistakeOffers(TFactWriter& f, const TMove& move, TMoveFacts& facts)
+{
     facts.Mistake = FindMistake(&move, 0);
     facts.Mistake2 = FindMistake(&move, 1);
     const TMove* mi = facts.Mistake;
@@ -245,7 +251,21 @@ TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& 
             f.Add("-couldMistake2Move");
         }
     }
-    f.Either(move.Next == nullptr && s == MateScore, "checkmate", "-checkmate");
+}
+
+}  // namespace
+
+TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves)
+{
+    TMoveFacts facts;
+    TFactWriter f;
+    OwnFacts(f, move, board);
+    CaptureComparison(f, move, board, facts);
+    facts.Known = FindKnownAnswer(&move);
+    KnownAnswerFacts(f, move, facts.Known);
+    facts.Plan = PlanFacts(f, move, moves);
+    MistakeOffers(f, move, facts);
+    f.Either(move.Next == nullptr && move.Score == MateScore, "checkmate", "-checkmate");
     facts.Text = f.Text();
     return facts;
 }

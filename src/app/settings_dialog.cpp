@@ -77,6 +77,17 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     ShowBox = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 
     auto* form = new QFormLayout(this);
+    AddEngineRows(*form, settings);
+    AddSearchRows(*form, settings);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TSettingsDialog::reject);
+}
+
+// The engine's path with its name under it, its threads and hash, and how many engines run at once.
+void TSettingsDialog::AddEngineRows(QFormLayout& form, const TAppSettings& settings)
+{
     engine_ = new QLineEdit(settings.EnginePath, this);
     engine_->setObjectName(QStringLiteral("EnginePath"));
     engine_->setPlaceholderText(QStringLiteral("найти Stockfish как обычно"));
@@ -85,31 +96,43 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     auto* engineRow = new QHBoxLayout;
     engineRow->addWidget(engine_, 1);
     engineRow->addWidget(browse);
-    form->addRow(QStringLiteral("Движок:"), engineRow);
+    form.addRow(QStringLiteral("Движок:"), engineRow);
     engineName_ = new QLabel(this);
     engineName_->setObjectName(QStringLiteral("EngineName"));
-    form->addRow(QString(), engineName_);
+    form.addRow(QString(), engineName_);
 
     threads_ = new QSpinBox(this);
     threads_->setObjectName(QStringLiteral("Threads"));
     threads_->setRange(0, 1024);
     threads_->setSpecialValueText(QStringLiteral("как у движка"));
     threads_->setValue(settings.Threads);
-    form->addRow(QStringLiteral("Потоки движка:"), threads_);
+    form.addRow(QStringLiteral("Потоки движка:"), threads_);
     hash_ = new QSpinBox(this);
     hash_->setObjectName(QStringLiteral("Hash"));
     hash_->setRange(0, 1 << 20);
     hash_->setSuffix(QStringLiteral(" МБ"));
     hash_->setSpecialValueText(QStringLiteral("как у движка"));
     hash_->setValue(settings.HashMb);
-    form->addRow(QStringLiteral("Хеш-таблица:"), hash_);
+    form.addRow(QStringLiteral("Хеш-таблица:"), hash_);
     jobs_ = new QSpinBox(this);
     jobs_->setObjectName(QStringLiteral("Jobs"));
     jobs_->setRange(0, 256);
     jobs_->setSpecialValueText(QStringLiteral("по числу ядер"));
     jobs_->setValue(settings.Jobs);
     jobs_->setToolTip(QStringLiteral("Сколько движков анализируют разные полуходы одновременно"));
-    form->addRow(QStringLiteral("Движков одновременно:"), jobs_);
+    form.addRow(QStringLiteral("Движков одновременно:"), jobs_);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        if (const QString path = ChooseEngine(); !path.isEmpty()) {
+            engine_->setText(path);
+            const TResult<QString> name = ProbeEngine(path);
+            engineName_->setText(name ? name.Value() : QStringLiteral("не движок UCI"));
+        }
+    });
+}
+
+// How each half-move is searched and with what budget.
+void TSettingsDialog::AddSearchRows(QFormLayout& form, const TAppSettings& settings)
+{
 
     search_ = new QComboBox(this);
     search_->setObjectName(QStringLiteral("Search"));
@@ -119,7 +142,7 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
                                        "считает одну линию позиции после сыгранного хода. Ход оценивается "
                                        "сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного"));
     search_->setCurrentIndex(settings.BroadSearch ? 1 : 0);
-    form->addRow(QStringLiteral("Поиск:"), search_);
+    form.addRow(QStringLiteral("Поиск:"), search_);
 
     budget_ = new QComboBox(this);
     budget_->setObjectName(QStringLiteral("Budget"));
@@ -131,7 +154,7 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     auto* budgetRow = new QHBoxLayout;
     budgetRow->addWidget(budget_);
     budgetRow->addWidget(budgetValue_, 1);
-    form->addRow(QStringLiteral("На полуход:"), budgetRow);
+    form.addRow(QStringLiteral("На полуход:"), budgetRow);
     const TBudget budget = settings.Nodes > 0 ? ByNodes : settings.SearchMs > 0 ? ByTime : ByWindowTime;
     budget_->setCurrentIndex(budget);
     budgetValue_->setValue(budget == ByNodes ? int(settings.Nodes) : budget == ByTime ? settings.SearchMs : 5000);
@@ -140,18 +163,6 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
         budgetValue_->setEnabled(index != ByWindowTime);
         if (index == ByNodes && budgetValue_->value() < 1000)
             budgetValue_->setValue(100000);
-    });
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TSettingsDialog::reject);
-    connect(browse, &QPushButton::clicked, this, [this] {
-        if (const QString path = ChooseEngine(); !path.isEmpty()) {
-            engine_->setText(path);
-            const TResult<QString> name = ProbeEngine(path);
-            engineName_->setText(name ? name.Value() : QStringLiteral("не движок UCI"));
-        }
     });
 }
 

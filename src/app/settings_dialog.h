@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -45,6 +46,9 @@ public:
     void accept() override;
 
 private:
+    void AddEngineRows(QFormLayout& form, const TAppSettings& settings);
+    void AddSearchRows(QFormLayout& form, const TAppSettings& settings);
+
     TAppSettings settings_;
     QLineEdit* engine_ = nullptr;
     QLabel* engineName_ = nullptr;

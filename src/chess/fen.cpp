@@ -100,15 +100,12 @@ bool CastlingLetters(const QString& rights, bool chess960)
 
 }  // namespace
 
-TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
-{
-    const QStringList fields = fen.simplified().split(QLatin1Char(' '));
-    if (fields.size() != 6)
-        return Wrong(QStringLiteral("нужно шесть полей, а их %1").arg(fields.size()));
-    TFenPosition p;
-    p.Text = fields.join(QLatin1Char(' '));
+namespace {
 
-    const QStringList ranks = fields[0].split(QLatin1Char('/'));
+// The piece placement field onto the board.
+TStatus ReadPlacement(const QString& field, TBoard& board)
+{
+    const QStringList ranks = field.split(QLatin1Char('/'));
     if (ranks.size() != 8)
         return Wrong(QStringLiteral("нужно восемь горизонталей, а их %1").arg(ranks.size()));
     int kings[2] = {0, 0};
@@ -125,7 +122,7 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
                     return Wrong(QStringLiteral("пешка на %1-й горизонтали").arg(rank));
                 kings[0] += c == QLatin1Char('K');
                 kings[1] += c == QLatin1Char('k');
-                p.Board.at(char('a' + file), rank) = char(c.unicode());
+                board.at(char('a' + file), rank) = char(c.unicode());
                 ++file;
             } else {
                 return Wrong(QStringLiteral("знак «%1» в расстановке").arg(c));
@@ -138,37 +135,47 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
         return Wrong(QStringLiteral("у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)")
                          .arg(kings[0])
                          .arg(kings[1]));
+    return Success();
+}
 
-    if (fields[1] != QLatin1String("w") && fields[1] != QLatin1String("b"))
-        return Wrong(QStringLiteral("очередь хода «%1» — нужно w или b").arg(fields[1]));
-    p.SideToMove = fields[1] == QLatin1String("w") ? 0 : 1;
-
+// The castling rights; those the pieces cannot have are dropped from the position and its text.
+TStatus ReadCastling(const QStringList& fields, TFenPosition& p)
+{
     p.Castling = fields[2];
-    p.Chess960 = chess960;
-    if (p.Castling != QLatin1String("-")) {
-        if (!CastlingLetters(p.Castling, chess960))
-            return Wrong(QStringLiteral("права на рокировку «%1»").arg(p.Castling));
-        QString kept;
-        for (QChar c : p.Castling)
-            (CastlingFits(p.Board, c, chess960) ? kept : p.DroppedCastling) += c;
-        if (!p.DroppedCastling.isEmpty()) {
-            p.Castling = kept.isEmpty() ? QStringLiteral("-") : kept;
-            p.Text = QStringList(fields.mid(0, 2)).join(QLatin1Char(' ')) + QLatin1Char(' ') + p.Castling +
-                     QLatin1Char(' ') + QStringList(fields.mid(3)).join(QLatin1Char(' '));
-        }
+    if (p.Castling == QLatin1String("-"))
+        return Success();
+    if (!CastlingLetters(p.Castling, p.Chess960))
+        return Wrong(QStringLiteral("права на рокировку «%1»").arg(p.Castling));
+    QString kept;
+    for (QChar c : p.Castling)
+        (CastlingFits(p.Board, c, p.Chess960) ? kept : p.DroppedCastling) += c;
+    if (!p.DroppedCastling.isEmpty()) {
+        p.Castling = kept.isEmpty() ? QStringLiteral("-") : kept;
+        p.Text = QStringList(fields.mid(0, 2)).join(QLatin1Char(' ')) + QLatin1Char(' ') + p.Castling +
+                 QLatin1Char(' ') + QStringList(fields.mid(3)).join(QLatin1Char(' '));
     }
+    return Success();
+}
 
-    p.EnPassant = fields[3];
-    if (p.EnPassant != QLatin1String("-")) {
-        const std::optional<TSquare> ep = SquareAt(p.EnPassant, 0);
-        const int passedRank = p.SideToMove == 0 ? 6 : 3;  // the square the double step passed
-        const int pawnRank = p.SideToMove == 0 ? 5 : 4;
-        const char pawn = p.SideToMove == 0 ? 'p' : 'P';
-        if (!ep || p.EnPassant.size() != 2 || ep->Rank != passedRank || p.Board.at(ep->File, pawnRank) != pawn ||
-            p.Board.at(ep->File, ep->Rank) != '\0' || p.Board.at(ep->File, p.SideToMove == 0 ? 7 : 2) != '\0')
-            return Wrong(QStringLiteral("поле взятия на проходе «%1» не следует из последнего хода").arg(p.EnPassant));
-    }
+// The en passant square must follow from a double step just made.
+TStatus ReadEnPassant(const QString& field, TFenPosition& p)
+{
+    p.EnPassant = field;
+    if (p.EnPassant == QLatin1String("-"))
+        return Success();
+    const std::optional<TSquare> ep = SquareAt(p.EnPassant, 0);
+    const int passedRank = p.SideToMove == 0 ? 6 : 3;  // the square the double step passed
+    const int pawnRank = p.SideToMove == 0 ? 5 : 4;
+    const char pawn = p.SideToMove == 0 ? 'p' : 'P';
+    if (!ep || p.EnPassant.size() != 2 || ep->Rank != passedRank || p.Board.at(ep->File, pawnRank) != pawn ||
+        p.Board.at(ep->File, ep->Rank) != '\0' || p.Board.at(ep->File, p.SideToMove == 0 ? 7 : 2) != '\0')
+        return Wrong(QStringLiteral("поле взятия на проходе «%1» не следует из последнего хода").arg(p.EnPassant));
+    return Success();
+}
 
+// The half-move clock and the move number.
+TStatus ReadCounters(const QStringList& fields, TFenPosition& p)
+{
     bool ok = false;
     p.HalfMoveClock = fields[4].toInt(&ok);
     if (!ok || p.HalfMoveClock < 0)
@@ -182,6 +189,27 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
     }
     if (!ok || p.MoveNumber < 1 || p.MoveNumber > 9999)
         return Wrong(QStringLiteral("номер хода «%1»").arg(fields[5]));
+    return Success();
+}
+
+}  // namespace
+
+TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
+{
+    const QStringList fields = fen.simplified().split(QLatin1Char(' '));
+    if (fields.size() != 6)
+        return Wrong(QStringLiteral("нужно шесть полей, а их %1").arg(fields.size()));
+    TFenPosition p;
+    p.Text = fields.join(QLatin1Char(' '));
+    p.Chess960 = chess960;
+    if (const TStatus placement = ReadPlacement(fields[0], p.Board); !placement)
+        return TError{placement.Error()};
+    if (fields[1] != QLatin1String("w") && fields[1] != QLatin1String("b"))
+        return Wrong(QStringLiteral("очередь хода «%1» — нужно w или b").arg(fields[1]));
+    p.SideToMove = fields[1] == QLatin1String("w") ? 0 : 1;
+    for (const TStatus& read : {ReadCastling(fields, p), ReadEnPassant(fields[3], p), ReadCounters(fields, p)})
+        if (!read)
+            return TError{read.Error()};
 
     // The side that has just moved cannot have left its king in check.
     const char king = p.SideToMove == 0 ? 'k' : 'K';

@@ -36,6 +36,50 @@ void Progress(int done, std::size_t total, qint64 halfMoves, qint64 halfMovesLef
                  static_cast<long long>(leftS % 60));
 }
 
+// Reviews one game of the file with a state of its own (its records go once
+// its output is written), writes its results or says why it was skipped;
+// false when it failed.
+bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link,
+                   const QStringList& text, const TGameEntry& game, QFileDevice* pgn, qint64& halfMoves)
+{
+    TGameState state;
+    state.Annotations = settings.Annotations;
+    state.SearchMs = settings.SearchMs;
+    state.SearchNodes = settings.SearchNodes;
+    state.Scheme = settings.Scheme;
+    state.Engine = settings.Engine;
+    state.Jobs = settings.Jobs;
+    state.DecimalSeparator = settings.DecimalSeparator;
+    view.Messages.clear();
+    view.OnStop = [&state] { RequestStop(state); };
+    const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game.Number, game.FirstLine)
+                            ? RunAnalysis(state, view, link)
+                            : TRunEnd::NotStarted;
+    view.OnStop = nullptr;
+    halfMoves += qint64(state.Searches.size());
+    if (end != TRunEnd::Completed) {
+        // The reason may name the game already ("Партия 3: ..."): it is named once.
+        QString reason = view.Messages.isEmpty() ? EndName(end) : view.Messages.last();
+        if (const QString named = QStringLiteral("Партия %1: ").arg(game.Number); reason.startsWith(named))
+            reason = reason.mid(named.size());
+        std::fprintf(stderr, "Партия %d пропущена: %s\n", game.Number, TerminalText(reason).toUtf8().constData());
+        return false;
+    }
+    const bool pgnToScreen = options.PgnOut == QLatin1String("-");
+    const QByteArray annotated = AnnotatedPgn(state).toUtf8() + '\n';
+    if (pgnToScreen)
+        std::fputs(annotated.constData(), stdout);
+    else if (pgn != nullptr)
+        pgn->write(annotated);
+    if (!pgnToScreen) {
+        if (!options.Json)
+            std::fputs(QStringLiteral("=== Партия %1 ===\n").arg(game.Number).toUtf8().constData(), stdout);
+        std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
+    }
+    std::fflush(stdout);
+    return true;
+}
+
 }  // namespace
 
 int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link)
@@ -74,45 +118,11 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
     for (const TGameEntry* game : chosen) {
         if ((stopped = StopSignalled()))
             break;
-        // A state of its own for each game: its records go once its output is written.
-        TGameState state;
-        state.Annotations = settings.Annotations;
-        state.SearchMs = settings.SearchMs;
-        state.SearchNodes = settings.SearchNodes;
-        state.Scheme = settings.Scheme;
-        state.Engine = settings.Engine;
-        state.Jobs = settings.Jobs;
-        state.DecimalSeparator = settings.DecimalSeparator;
-        view.Messages.clear();
-        view.OnStop = [&state] { RequestStop(state); };
         const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
-        const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game->Number, game->FirstLine)
-                                ? RunAnalysis(state, view, link)
-                                : TRunEnd::NotStarted;
-        view.OnStop = nullptr;
-        ++done;
-        halfMoves += qint64(state.Searches.size());
-        halfMovesLeft -= game->HalfMoves;
-        if (end != TRunEnd::Completed) {
+        if (!ReviewOneGame(options, settings, view, link, text, *game, pgn.get(), halfMoves))
             failed = true;
-            // The reason may name the game already ("Партия 3: ..."): it is named once.
-            QString reason = view.Messages.isEmpty() ? EndName(end) : view.Messages.last();
-            if (const QString named = QStringLiteral("Партия %1: ").arg(game->Number); reason.startsWith(named))
-                reason = reason.mid(named.size());
-            std::fprintf(stderr, "Партия %d пропущена: %s\n", game->Number, TerminalText(reason).toUtf8().constData());
-        } else {
-            const QByteArray annotated = AnnotatedPgn(state).toUtf8() + '\n';
-            if (pgnToScreen)
-                std::fputs(annotated.constData(), stdout);
-            else if (pgn)
-                pgn->write(annotated);
-            if (!pgnToScreen) {
-                if (!options.Json)
-                    std::fputs(QStringLiteral("=== Партия %1 ===\n").arg(game->Number).toUtf8().constData(), stdout);
-                std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
-            }
-            std::fflush(stdout);
-        }
+        ++done;
+        halfMovesLeft -= game->HalfMoves;
         Progress(done, chosen.size(), halfMoves, halfMovesLeft, clock.elapsed());
     }
     if (pgn)
