@@ -83,6 +83,54 @@ QRect TBoardWidget::SquareRect(int file, int rank) const
     return {left + column * size, top + row * size, size, size};
 }
 
+namespace {
+
+// White: the solid silhouette filled white under the outline glyph; Black: the solid glyph.
+void DrawPiece(QPainter& p, const QRect& square, QChar symbol, bool white, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int size = square.width();
+    const int x = square.x() + (size - metrics.horizontalAdvance(symbol)) / 2;
+    const int y = square.y() + (size + metrics.ascent() - metrics.descent()) / 2;
+    auto glyph = [&](QChar ch) {
+        QPainterPath path;
+        path.addText(x, y, font, QString(ch));
+        return path;
+    };
+    // Every contour of the solid glyph filled on its own gives the piece's
+    // whole silhouette, without the font's inner decoration lines.
+    p.setPen(Qt::NoPen);
+    p.setBrush(white ? Qt::white : Qt::black);
+    for (const QPolygonF& contour : glyph(symbol).toSubpathPolygons())
+        p.drawPolygon(contour);
+    if (white)
+        p.fillPath(glyph(QChar(symbol.unicode() - 6)), Qt::black);
+}
+
+// An arrow from centre to centre, its head ending short of the target's centre.
+void DrawArrow(QPainter& p, QPointF from, QPointF to, int size)
+{
+    const QLineF shaft(from, to);
+    const qreal head = size * 0.45, width = size * 0.16;
+    const QPointF unit = (to - from) / std::max<qreal>(shaft.length(), 1);
+    const QPointF normal(-unit.y(), unit.x());
+    const QPointF base = to - unit * head;
+    QPainterPath arrow;
+    arrow.moveTo(from + normal * width / 2);
+    arrow.lineTo(base + normal * width / 2);
+    arrow.lineTo(base + normal * head / 2);
+    arrow.lineTo(to);
+    arrow.lineTo(base - normal * head / 2);
+    arrow.lineTo(base - normal * width / 2);
+    arrow.lineTo(from - normal * width / 2);
+    arrow.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kArrow);
+    p.drawPath(arrow);
+}
+
+}  // namespace
+
 void TBoardWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -91,7 +139,6 @@ void TBoardWidget::paintEvent(QPaintEvent*)
     const int size = SquareSize();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(1, size - 3));
-    const QFontMetrics metrics(font);
     int lastFrom[2], lastTo[2];
     const bool hasLast = SquareOf(last_, 0, lastFrom[0], lastFrom[1]) && SquareOf(last_, 2, lastTo[0], lastTo[1]);
     for (int row = 0; row < 8; ++row) {
@@ -105,50 +152,14 @@ void TBoardWidget::paintEvent(QPaintEvent*)
             if (hasLast && ((file == lastFrom[0] && rank == lastFrom[1]) || (file == lastTo[0] && rank == lastTo[1])))
                 p.fillRect(square, kLastMove);
             bool white = false;
-            const QChar symbol = Symbol(c, white);
-            if (symbol.isNull())
-                continue;
-            // White: the solid silhouette filled white under the outline glyph; Black: the solid glyph.
-            const int x = square.x() + (size - metrics.horizontalAdvance(symbol)) / 2;
-            const int y = square.y() + (size + metrics.ascent() - metrics.descent()) / 2;
-            auto glyph = [&](QChar ch) {
-                QPainterPath path;
-                path.addText(x, y, font, QString(ch));
-                return path;
-            };
-            // Every contour of the solid glyph filled on its own gives the piece's
-            // whole silhouette, without the font's inner decoration lines.
-            p.setPen(Qt::NoPen);
-            p.setBrush(white ? Qt::white : Qt::black);
-            for (const QPolygonF& contour : glyph(symbol).toSubpathPolygons())
-                p.drawPolygon(contour);
-            if (white)
-                p.fillPath(glyph(QChar(symbol.unicode() - 6)), Qt::black);
+            if (const QChar symbol = Symbol(c, white); !symbol.isNull())
+                DrawPiece(p, square, symbol, white, font);
         }
     }
     int bestFrom[2], bestTo[2];
-    if (SquareOf(best_, 0, bestFrom[0], bestFrom[1]) && SquareOf(best_, 2, bestTo[0], bestTo[1])) {
-        // An arrow from centre to centre, its head ending short of the target's centre.
-        const QPointF from = QRectF(SquareRect(bestFrom[0], bestFrom[1])).center();
-        const QPointF to = QRectF(SquareRect(bestTo[0], bestTo[1])).center();
-        const QLineF shaft(from, to);
-        const qreal head = size * 0.45, width = size * 0.16;
-        const QPointF unit = (to - from) / std::max<qreal>(shaft.length(), 1);
-        const QPointF normal(-unit.y(), unit.x());
-        const QPointF base = to - unit * head;
-        QPainterPath arrow;
-        arrow.moveTo(from + normal * width / 2);
-        arrow.lineTo(base + normal * width / 2);
-        arrow.lineTo(base + normal * head / 2);
-        arrow.lineTo(to);
-        arrow.lineTo(base - normal * head / 2);
-        arrow.lineTo(base - normal * width / 2);
-        arrow.lineTo(from - normal * width / 2);
-        arrow.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(kArrow);
-        p.drawPath(arrow);
-    }
+    if (SquareOf(best_, 0, bestFrom[0], bestFrom[1]) && SquareOf(best_, 2, bestTo[0], bestTo[1]))
+        DrawArrow(p, QRectF(SquareRect(bestFrom[0], bestFrom[1])).center(),
+                  QRectF(SquareRect(bestTo[0], bestTo[1])).center(), size);
     p.setPen(QColor(90, 70, 50));
     p.setBrush(Qt::NoBrush);
     const QRect whole = SquareRect(flipped_ ? 7 : 0, flipped_ ? 0 : 7).united(SquareRect(flipped_ ? 0 : 7, flipped_ ? 7 : 0));

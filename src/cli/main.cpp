@@ -109,22 +109,11 @@ int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& 
     return completed && !written ? kWriteFailed : ExitCode(end);
 }
 
-int Review()
+// The decimal separator, the rules of the commentary and a check of the
+// outputs against the inputs; a failure has been said and gives the exit code.
+std::optional<int> PrepareReview(const TCliOptions& options, const QString& programFolder, TGameState& state,
+                                 TCliView& view)
 {
-    const TResult<TCliOptions> parsed = ParseCliOptions(QCoreApplication::arguments());
-    if (!parsed) {
-        std::fprintf(stderr, "%s\n%s\n", parsed.Error().toUtf8().constData(), CliUsage().toUtf8().constData());
-        return kBadInput;
-    }
-    const TCliOptions& options = parsed.Value();
-    if (options.Help) {
-        Print(CliUsage() + QLatin1Char('\n'));
-        return kDone;
-    }
-    const QString programFolder = QCoreApplication::applicationDirPath();
-
-    TCliView view;
-    TGameState state;
     state.SearchMs = options.SearchMs;
     // JSON is for programs: its texts do not follow the locale unless asked to.
     state.DecimalSeparator = !options.DecimalSeparator.isNull() ? options.DecimalSeparator
@@ -146,6 +135,27 @@ int Review()
         if (!options.Annotations.isEmpty())
             return kBadInput;
     }
+    return std::nullopt;
+}
+
+int Review()
+{
+    const TResult<TCliOptions> parsed = ParseCliOptions(QCoreApplication::arguments());
+    if (!parsed) {
+        std::fprintf(stderr, "%s\n%s\n", parsed.Error().toUtf8().constData(), CliUsage().toUtf8().constData());
+        return kBadInput;
+    }
+    const TCliOptions& options = parsed.Value();
+    if (options.Help) {
+        Print(CliUsage() + QLatin1Char('\n'));
+        return kDone;
+    }
+    const QString programFolder = QCoreApplication::applicationDirPath();
+
+    TCliView view;
+    TGameState state;
+    if (const std::optional<int> failed = PrepareReview(options, programFolder, state, view))
+        return *failed;
 
     if (options.ListGames)
         return ListGames(options, view);
@@ -187,7 +197,6 @@ int Review()
                              .arg(state.Moves.size()));
     return WriteResults(options, state, view, end);
 }
-
 
 }  // namespace
 

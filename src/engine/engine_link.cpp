@@ -83,6 +83,20 @@ QString TEngineLink::Named(const char* message) const
     return QString::fromUtf8(message) + QStringLiteral(" Движок: «%1».").arg(config_.Program);
 }
 
+std::pair<QString, int> TEngineLink::AwaitedReply(TAwait await, int searchMs) const
+{
+    switch (await) {
+    case TAwait::UciOk: return {QStringLiteral("uciok"), config_.Timeouts.StartMs};
+    case TAwait::ReadyOk:
+        return {QStringLiteral("readyok"), readyFailed_
+                                               ? std::min(config_.Timeouts.ReadyMs, config_.Timeouts.ReadyRetryMs)
+                                               : config_.Timeouts.ReadyMs};
+    case TAwait::BestMove: return {QStringLiteral("bestmove"), searchMs + config_.Timeouts.SearchMarginMs};
+    case TAwait::Nothing: break;
+    }
+    return {QString(), 0};
+}
+
 TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int searchMs)
 {
     failure_ = TFailure::None;
@@ -104,26 +118,9 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
         return {};
     }
 
-    QString prefix;
-    int timeoutMs = 0;
-    switch (await) {
-    case TAwait::Nothing:
+    if (await == TAwait::Nothing)
         return TLinesArray{QString()};
-    case TAwait::UciOk:
-        prefix = QStringLiteral("uciok");
-        timeoutMs = config_.Timeouts.StartMs;
-        break;
-    case TAwait::ReadyOk:
-        prefix = QStringLiteral("readyok");
-        timeoutMs = readyFailed_ ? std::min(config_.Timeouts.ReadyMs, config_.Timeouts.ReadyRetryMs)
-                                 : config_.Timeouts.ReadyMs;
-        break;
-    case TAwait::BestMove:
-        prefix = QStringLiteral("bestmove");
-        timeoutMs = searchMs + config_.Timeouts.SearchMarginMs;
-        break;
-    }
-
+    const auto [prefix, timeoutMs] = AwaitedReply(await, searchMs);
     const auto abort = [this] { return aborted_.load(); };
     QStringList lines;
     TEngineProcess::TWait wait = process_->ReadUntil(prefix, timeoutMs, lines, idle_, abort);

@@ -71,6 +71,8 @@ public:
     void Close();
 
 private:
+    // The line that ends the answer awaited, and how long it may take.
+    std::pair<QString, int> AwaitedReply(TAwait await, int searchMs) const;
     bool EnsureStarted();
     void Lost(TFailure failure, const char* message);
     // A failure's message with the engine it is about.

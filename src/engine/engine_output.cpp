@@ -222,6 +222,46 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
         AdoptCandidate(move, **found, int(found - deepest.begin()), int(table.size()), input.Position);
 }
 
+namespace {
+
+// Puts the deep search's rows after the broad table's and gives the played
+// move its data from the deepest row. The deepest row lists every move: the
+// deep search's first, then the others as the broad search left them (each
+// record keeps its own depth).
+bool TakeDeepRows(TMove& move, std::vector<TMoveRow>& deep, const TMove* own, const QString& played,
+                  const TParseInput& input)
+{
+    const std::size_t broadRows = move.Candidates.size();
+    TMoveRow& merged = deep.back();
+    for (TMove* c : move.Candidates.back())
+        if (c != nullptr && std::none_of(merged.begin(), merged.end(),
+                                         [c](const TMove* m) { return m != nullptr && m->Coord == c->Coord; }))
+            merged.push_back(c);
+
+    std::vector<TCandidates::RowPtr> rows;
+    for (std::size_t d = 0; d < broadRows; ++d)
+        rows.push_back(move.Candidates.Row(d));
+    for (TMoveRow& row : deep) {
+        rows.push_back(std::make_shared<const TMoveRow>(std::move(row)));
+        const TCandidates snapshot(rows, broadRows);
+        for (TMove* c : *rows.back())
+            if (c != nullptr && (c->Depth == rows.size() || c == own))
+                c->Candidates = snapshot;
+    }
+    const TCandidates full(rows, broadRows);
+    move.Candidates = full;
+    ShareDeepestRow(full, input);
+    const TMoveRow& deepest = full.back();
+    const auto found = std::find_if(deepest.begin(), deepest.end(),
+                                    [&](const TMove* c) { return c != nullptr && c->Coord == played; });
+    if (found == deepest.end())
+        return false;
+    AdoptCandidate(move, **found, int(found - deepest.begin()), int(full.size()), input.Position);
+    return true;
+}
+
+}  // namespace
+
 bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TMove& move, const QString& played,
                   const TParseInput& input)
 {
@@ -273,33 +313,7 @@ bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TM
             own = add(*reply, merged.front()->Score);
             own->Depth = uint8_t(ownDepth);
         }
-    // The deepest row lists every move: the deep search's first, then the
-    // others as the broad search left them (each record keeps its own depth).
-    for (TMove* c : move.Candidates.back())
-        if (c != nullptr && std::none_of(merged.begin(), merged.end(),
-                                         [c](const TMove* m) { return m != nullptr && m->Coord == c->Coord; }))
-            merged.push_back(c);
-
-    std::vector<TCandidates::RowPtr> rows;
-    for (std::size_t d = 0; d < broadRows; ++d)
-        rows.push_back(move.Candidates.Row(d));
-    for (TMoveRow& row : deep) {
-        rows.push_back(std::make_shared<const TMoveRow>(std::move(row)));
-        const TCandidates snapshot(rows, broadRows);
-        for (TMove* c : *rows.back())
-            if (c != nullptr && (c->Depth == rows.size() || c == own))
-                c->Candidates = snapshot;
-    }
-    const TCandidates full(rows, broadRows);
-    move.Candidates = full;
-    ShareDeepestRow(full, input);
-    const TMoveRow& deepest = full.back();
-    const auto found = std::find_if(deepest.begin(), deepest.end(),
-                                    [&](const TMove* c) { return c != nullptr && c->Coord == played; });
-    if (found == deepest.end())
-        return false;
-    AdoptCandidate(move, **found, int(found - deepest.begin()), int(full.size()), input.Position);
-    return true;
+    return TakeDeepRows(move, deep, own, played, input);
 }
 
 namespace {

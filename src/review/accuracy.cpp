@@ -41,16 +41,40 @@ double MoveAccuracy(double winBefore, double winAfter)
     return std::clamp(raw + 1, 0.0, 100.0);
 }
 
+namespace {
+
+// An analysed half-move as the accuracy counts it.
+struct THalfMove {
+    int Side;
+    double Accuracy;
+    int32_t Loss;
+    uint16_t Quality;
+};
+
+// The weight of each half-move: the volatility of White's winning
+// percentages in windows as many as there are half-moves, the first window
+// repeated until the sliding ones begin.
+std::vector<double> VolatilityWeights(const std::vector<double>& whiteWins, std::size_t halfMoves)
+{
+    const std::size_t size = std::clamp<std::size_t>(halfMoves / 10, 2, 8);
+    const std::size_t window = std::min(size, whiteWins.size());
+    std::vector<double> weights;
+    for (std::size_t i = 0; i + 2 < window; ++i)
+        weights.push_back(StandardDeviation({whiteWins.begin(), whiteWins.begin() + std::ptrdiff_t(window)}));
+    for (std::size_t i = 0; i + window <= whiteWins.size(); ++i)
+        weights.push_back(StandardDeviation(
+            {whiteWins.begin() + std::ptrdiff_t(i), whiteWins.begin() + std::ptrdiff_t(i + window)}));
+    for (double& w : weights)
+        w = std::clamp(w, 0.5, 12.0);
+    return weights;
+}
+
+}  // namespace
+
 TAccuracy ComputeAccuracy(const TMoves& moves)
 {
     // Per analysed half-move: the mover's accuracy, and White's winning
     // percentages of the best and the played move for the volatility weights.
-    struct THalfMove {
-        int Side;
-        double Accuracy;
-        int32_t Loss;
-        uint16_t Quality;
-    };
     std::vector<THalfMove> halfMoves;
     std::vector<double> whiteWins;
     for (const TMove* move : moves) {
@@ -70,18 +94,7 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
     TAccuracy result;
     if (halfMoves.empty())
         return result;
-    // Windows of the winning percentages, as many as there are half-moves:
-    // the first window repeated until the sliding ones begin.
-    const std::size_t size = std::clamp<std::size_t>(halfMoves.size() / 10, 2, 8);
-    const std::size_t window = std::min(size, whiteWins.size());
-    std::vector<double> weights;
-    for (std::size_t i = 0; i + 2 < window; ++i)
-        weights.push_back(StandardDeviation({whiteWins.begin(), whiteWins.begin() + std::ptrdiff_t(window)}));
-    for (std::size_t i = 0; i + window <= whiteWins.size(); ++i)
-        weights.push_back(StandardDeviation(
-            {whiteWins.begin() + std::ptrdiff_t(i), whiteWins.begin() + std::ptrdiff_t(i + window)}));
-    for (double& w : weights)
-        w = std::clamp(w, 0.5, 12.0);
+    const std::vector<double> weights = VolatilityWeights(whiteWins, halfMoves.size());
 
     std::array<double, 2> weighted{}, weightSum{}, inverse{};
     std::array<bool, 2> zero{};

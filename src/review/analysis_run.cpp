@@ -240,6 +240,28 @@ TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const
     return AdoptReplySearch(*after, move, coords[0], input) ? TRunEnd::Completed : TRunEnd::NoMatch;
 }
 
+// The deep scheme's two searches of half-move i: one line of this position,
+// deep (unless made ahead, in `deepHere`), and one of the position after the
+// played move, which values that move and is kept in `deepAhead` as the next
+// half-move's deep search.
+TRunEnd DeepLook(TGameState& state, TSearchSource& source, int i, const QString& played, const TParseInput& input,
+                 std::optional<TLinesArray>& deepHere, std::optional<TLinesArray>& deepAhead)
+{
+    TMove& move = *state.Moves[std::size_t(i)];
+    if (!deepHere && !(deepHere = source.Search(state.Moves, i, DeepAsk())))
+        return source.FailureEnd();
+    const QString recognised = std::exchange(move.Coord, played);
+    const std::optional<TLinesArray> next = source.Search(state.Moves, i + 1, DeepAsk());
+    move.Coord = recognised;
+    if (!next)
+        return source.FailureEnd();
+    // A forced move needs no deeper look: there is nothing to compare it with.
+    if (DeepestMoves(move.Candidates).size() > 1)
+        DeepenSearch(*deepHere, *next, move, played, input);
+    deepAhead = next;
+    return TRunEnd::Completed;
+}
+
 // Searches half-move i and recognises the played move: every move first,
 // then (deep scheme) one line of this position, deep, and one of the position
 // after the played move, which values that move and is kept in `deepAhead`
@@ -285,19 +307,10 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
             return TRunEnd::NoMatch;
         }
         const QString played = PlayedCoord(move, input);
-        if (state.Scheme == TSearchScheme::Deep && !played.isEmpty()) {
-            if (!deepHere && !(deepHere = source.Search(state.Moves, i, DeepAsk())))
-                return source.FailureEnd();
-            const QString recognised = std::exchange(move.Coord, played);
-            const std::optional<TLinesArray> next = source.Search(state.Moves, i + 1, DeepAsk());
-            move.Coord = recognised;
-            if (!next)
-                return source.FailureEnd();
-            // A forced move needs no deeper look: there is nothing to compare it with.
-            if (DeepestMoves(move.Candidates).size() > 1)
-                DeepenSearch(*deepHere, *next, move, played, input);
-            deepAhead = next;
-        }
+        if (state.Scheme == TSearchScheme::Deep && !played.isEmpty())
+            if (const TRunEnd deepened = DeepLook(state, source, i, played, input, deepHere, deepAhead);
+                deepened != TRunEnd::Completed)
+                return deepened;
         if (move.Coord.isEmpty())
             end = SearchPlayedAlone(state, source, i, input);
     } catch (const TEngineOutputError& error) {

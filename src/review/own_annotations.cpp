@@ -29,6 +29,20 @@ QString MoveText(const QStringList& lines)
     return text;
 }
 
+// Rewrites the ";" comment at `at` as a braced one: a variation is written
+// back on as many lines as it takes.
+void BraceLineComment(QString& text, qsizetype at)
+{
+    qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+    if (end < 0)
+        end = text.size();
+    for (qsizetype k = at + 1; k < end; ++k)
+        if (text[k] == QLatin1Char('}'))
+            text[k] = QLatin1Char(')');
+    text[at] = QLatin1Char('{');
+    text.insert(end, QLatin1Char('}'));
+}
+
 }  // namespace
 
 int GlyphNag(QStringView glyph)
@@ -39,6 +53,31 @@ int GlyphNag(QStringView glyph)
             return k + 1;
     return 0;
 }
+
+namespace {
+
+// A token of the main line: a NAG of the move before, or a move (with its
+// glyph as a NAG). False at the result, which ends the move text.
+bool TakeToken(QStringView token, TOwnAnnotations& own)
+{
+    if (IsResult(token))
+        return false;
+    if (token.startsWith(QLatin1Char('$'))) {
+        if (!own.After.empty())
+            own.After.back().Nags << token.toString();
+        return true;
+    }
+    const QStringView move = MoveOf(token);
+    if (move.isEmpty())
+        return true;
+    const QStringView glyph = token.mid((move.data() - token.data()) + move.size());
+    own.After.emplace_back();
+    if (const int nag = GlyphNag(glyph); nag != 0)
+        own.After.back().Nags << QStringLiteral("$%1").arg(nag);
+    return true;
+}
+
+}  // namespace
 
 TOwnAnnotations ReadOwnAnnotations(const QStringList& gameLines)
 {
@@ -62,16 +101,7 @@ TOwnAnnotations ReadOwnAnnotations(const QStringList& gameLines)
                 comment(text.mid(i + 1, close - i - 1));
             i = close + 1;
         } else if (c == QLatin1Char(';')) {
-            // A comment to the end of the line becomes a braced one: a
-            // variation is written back on as many lines as it takes.
-            qsizetype end = text.indexOf(QLatin1Char('\n'), i);
-            if (end < 0)
-                end = text.size();
-            for (qsizetype k = i + 1; k < end; ++k)
-                if (text[k] == QLatin1Char('}'))
-                    text[k] = QLatin1Char(')');
-            text[i] = QLatin1Char('{');
-            text.insert(end, QLatin1Char('}'));
+            BraceLineComment(text, i);
         } else if (c == QLatin1Char('(')) {
             if (depth++ == 0)
                 variationAt = i;
@@ -88,22 +118,8 @@ TOwnAnnotations ReadOwnAnnotations(const QStringList& gameLines)
                 ++end;
             const QStringView token = QStringView(text).mid(i, end - i);
             i = end;
-            if (depth > 0)
-                continue;
-            if (IsResult(token))
+            if (depth == 0 && !TakeToken(token, own))
                 break;
-            if (token.startsWith(QLatin1Char('$'))) {
-                if (!own.After.empty())
-                    own.After.back().Nags << token.toString();
-                continue;
-            }
-            const QStringView move = MoveOf(token);
-            if (move.isEmpty())
-                continue;
-            const QStringView glyph = token.mid((move.data() - token.data()) + move.size());
-            own.After.emplace_back();
-            if (const int nag = GlyphNag(glyph); nag != 0)
-                own.After.back().Nags << QStringLiteral("$%1").arg(nag);
         }
     }
     return own;

@@ -59,11 +59,14 @@ QString SearchStart(const TGameState& state)
     return state.StartFen.isEmpty() ? QString::fromLatin1(kStandardStartFen) : state.StartFen;
 }
 
-TResult<TSavedReview> ReadReview(const QString& path)
+TError Damaged(const QString& path, const QString& what)
 {
-    const auto damaged = [&path](const QString& what) {
-        return TError{QStringLiteral("Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.").arg(path, what)};
-    };
+    return TError{QStringLiteral("Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.").arg(path, what)};
+}
+
+// The review file's document: its first line names the format, the rest is compressed JSON.
+TResult<QJsonObject> ReadReviewDocument(const QString& path)
+{
     if (const QFileInfo info(path); info.exists() && !info.isFile())
         return TError{QStringLiteral("«%1» не обычный файл: прочитать его нельзя.").arg(path)};
     QFile file(path);
@@ -76,7 +79,7 @@ TResult<TSavedReview> ReadReview(const QString& path)
     bool ok = false;
     const int format = bytes.mid(kMagic.size(), lineEnd - kMagic.size()).trimmed().toInt(&ok);
     if (!ok || format < 1)
-        return damaged(QStringLiteral("нет номера формата"));
+        return Damaged(path, QStringLiteral("нет номера формата"));
     if (format > kReviewFormat)
         return TError{QStringLiteral("Файл анализа «%1» сохранён более новой версией программы (формат %2, "
                                      "эта версия читает формат %3 и старше).")
@@ -85,33 +88,48 @@ TResult<TSavedReview> ReadReview(const QString& path)
                           .arg(kReviewFormat)};
     const TResult<QByteArray> inflated = InflateCapped(bytes.mid(lineEnd + 1), kMaxReviewJsonBytes);
     if (!inflated)
-        return damaged(inflated.Error());
+        return Damaged(path, inflated.Error());
     const QByteArray& json = inflated.Value();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (json.isEmpty() || error.error != QJsonParseError::NoError || !document.isObject())
-        return damaged(QStringLiteral("содержимое не читается"));
-    const QJsonObject root = document.object();
+        return Damaged(path, QStringLiteral("содержимое не читается"));
+    return document.object();
+}
+
+// The run's settings; what is wrong with them, or nothing.
+std::optional<QString> ReadSettings(const QJsonObject& settings, TSavedReview& review)
+{
+    review.SearchMs = settings.value(QStringLiteral("moveTimeMs")).toInt(1000);
+    review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
+    const QString scheme = settings.value(QStringLiteral("search")).toString(QStringLiteral("broad"));
+    if (scheme != QLatin1String("broad") && scheme != QLatin1String(kDeepSchemeName) && scheme != QLatin1String("deep"))
+        return QStringLiteral("неизвестный способ поиска «%1»").arg(scheme);
+    review.Scheme = scheme == QLatin1String("broad") ? TSearchScheme::Broad : TSearchScheme::Deep;
+    review.FormerDeep = scheme == QLatin1String("deep");
+    review.Engine.Threads = settings.value(QStringLiteral("threads")).toInt(review.Engine.Threads);
+    review.Engine.HashMb = settings.value(QStringLiteral("hashMb")).toInt(review.Engine.HashMb);
+    if (review.SearchMs < 1 || review.SearchNodes < 0)
+        return QStringLiteral("неверные настройки");
+    return std::nullopt;
+}
+
+TResult<TSavedReview> ReadReview(const QString& path)
+{
+    const TResult<QJsonObject> document = ReadReviewDocument(path);
+    if (!document)
+        return TError{document.Error()};
+    const QJsonObject& root = document.Value();
     TSavedReview review;
     review.Source = root.value(QStringLiteral("source")).toString();
     review.GameNumber = root.value(QStringLiteral("gameNumber")).toInt(1);
     review.Start = root.value(QStringLiteral("start")).toString();
     const std::optional<QStringList> game = StringsOf(root.value(QStringLiteral("game")));
     if (!game || game->isEmpty())
-        return damaged(QStringLiteral("нет текста партии"));
+        return Damaged(path, QStringLiteral("нет текста партии"));
     review.Game = *game;
-    const QJsonObject settings = root.value(QStringLiteral("settings")).toObject();
-    review.SearchMs = settings.value(QStringLiteral("moveTimeMs")).toInt(1000);
-    review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
-    const QString scheme = settings.value(QStringLiteral("search")).toString(QStringLiteral("broad"));
-    if (scheme != QLatin1String("broad") && scheme != QLatin1String(kDeepSchemeName) && scheme != QLatin1String("deep"))
-        return damaged(QStringLiteral("неизвестный способ поиска «%1»").arg(scheme));
-    review.Scheme = scheme == QLatin1String("broad") ? TSearchScheme::Broad : TSearchScheme::Deep;
-    review.FormerDeep = scheme == QLatin1String("deep");
-    review.Engine.Threads = settings.value(QStringLiteral("threads")).toInt(review.Engine.Threads);
-    review.Engine.HashMb = settings.value(QStringLiteral("hashMb")).toInt(review.Engine.HashMb);
-    if (review.SearchMs < 1 || review.SearchNodes < 0)
-        return damaged(QStringLiteral("неверные настройки"));
+    if (const std::optional<QString> wrong = ReadSettings(root.value(QStringLiteral("settings")).toObject(), review))
+        return Damaged(path, *wrong);
     for (const auto& item : root.value(QStringLiteral("halfMoves")).toArray()) {
         const QJsonObject halfMove = item.toObject();
         const QString san = halfMove.value(QStringLiteral("san")).toString();
@@ -119,11 +137,11 @@ TResult<TSavedReview> ReadReview(const QString& path)
         for (const auto& search : halfMove.value(QStringLiteral("searches")).toArray()) {
             const std::optional<QStringList> lines = StringsOf(search);
             if (!lines)
-                return damaged(QStringLiteral("ход %1").arg(review.Searches.size() + 1));
+                return Damaged(path, QStringLiteral("ход %1").arg(review.Searches.size() + 1));
             searches.push_back(*lines);
         }
         if (san.isEmpty() || searches.empty())
-            return damaged(QStringLiteral("ход %1").arg(review.Searches.size() + 1));
+            return Damaged(path, QStringLiteral("ход %1").arg(review.Searches.size() + 1));
         review.Searches.push_back({san, PackSearches(searches)});
     }
     return review;

@@ -94,6 +94,48 @@ TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>&
     }
 }
 
+std::optional<TSearchPool::TJob> TSearchPool::NextJob()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+    if (closing_)
+        return std::nullopt;
+    // Urgent first, then the earliest half-move.
+    const auto next = std::min_element(queue_.begin(), queue_.end(), [](const TJob& a, const TJob& b) {
+        return std::make_tuple(!a.Urgent, a.HalfMove, a.Ticket) < std::make_tuple(!b.Urgent, b.HalfMove, b.Ticket);
+    });
+    TJob job = std::move(*next);
+    queue_.erase(next);
+    return job;
+}
+
+TSearchPool::TOutcome TSearchPool::Search(TEngineLink& link, const TSearchSetup& setup, const TJob& job,
+                                          QStringList& said)
+{
+    TOutcome outcome;
+    // The moves as records, as the engine dialogue takes them.
+    TMoveArena arena;
+    TMoves moves;
+    for (const QString& coord : job.Coords) {
+        moves.push_back(arena.New());
+        moves.back()->Coord = coord;
+    }
+    const auto message = [&said](const QString& m) { said << m; };
+    outcome.Lines = EngineAnalyse(link, moves, int(moves.size()), setup, message, job.Ask);
+    outcome.Searched = link.LastFailure() == TEngineLink::TFailure::None;
+    // The deep search of the position after the played move; a failed
+    // one is left for the review to ask again, and fail then.
+    if (outcome.Searched && !job.DeepenFor.isEmpty()) {
+        moves.push_back(arena.New());
+        moves.back()->Coord = job.DeepenFor;
+        TLinesArray deeper = EngineAnalyse(link, moves, int(moves.size()), setup, message, DeepAsk());
+        if (link.LastFailure() == TEngineLink::TFailure::None)
+            outcome.Deeper = {true, DeepAsk(), job.Coords + QStringList{job.DeepenFor}, std::move(deeper)};
+    }
+    outcome.Aborted = link.LastFailure() == TEngineLink::TFailure::Aborted;
+    return outcome;
+}
+
 void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
 {
     QStringList said;  // what the link says, handed on with the outcome of the search under way
@@ -113,51 +155,16 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
     }
     wake_.notify_all();
     const TSearchSetup setup{limit_, info ? info.Value() : TEngineInfo{}, startFen_};
-    while (true) {
-        TJob job;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
-            if (closing_)
-                break;
-            // Urgent first, then the earliest half-move.
-            const auto next = std::min_element(queue_.begin(), queue_.end(), [](const TJob& a, const TJob& b) {
-                return std::make_tuple(!a.Urgent, a.HalfMove, a.Ticket) < std::make_tuple(!b.Urgent, b.HalfMove, b.Ticket);
-            });
-            job = std::move(*next);
-            queue_.erase(next);
-        }
+    while (std::optional<TJob> job = NextJob()) {
         TOutcome outcome;
-        if (info) {
-            // The moves as records, as the engine dialogue takes them.
-            TMoveArena arena;
-            TMoves moves;
-            for (const QString& coord : job.Coords) {
-                moves.push_back(arena.New());
-                moves.back()->Coord = coord;
-            }
-            TLinesArray lines = EngineAnalyse(link, moves, int(moves.size()), setup,
-                                              [&said](const QString& m) { said << m; }, job.Ask);
-            outcome.Searched = link.LastFailure() == TEngineLink::TFailure::None;
-            outcome.Lines = std::move(lines);
-            // The deep search of the position after the played move; a failed
-            // one is left for the review to ask again, and fail then.
-            if (outcome.Searched && !job.DeepenFor.isEmpty()) {
-                moves.push_back(arena.New());
-                moves.back()->Coord = job.DeepenFor;
-                TLinesArray deeper = EngineAnalyse(link, moves, int(moves.size()), setup,
-                                                   [&said](const QString& m) { said << m; }, DeepAsk());
-                if (link.LastFailure() == TEngineLink::TFailure::None)
-                    outcome.Deeper = {true, DeepAsk(), job.Coords + QStringList{job.DeepenFor}, std::move(deeper)};
-            }
-            outcome.Aborted = link.LastFailure() == TEngineLink::TFailure::Aborted;
-        } else {
+        if (info)
+            outcome = Search(link, setup, *job, said);
+        else
             outcome.Refused = link.LastFailure() == TEngineLink::TFailure::None;
-        }
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             outcome.Messages = std::exchange(said, {});
-            done_[job.Ticket] = std::move(outcome);
+            done_[job->Ticket] = std::move(outcome);
         }
         wake_.notify_all();
     }

@@ -70,6 +70,8 @@ private:
         QString DeepenFor;
     };
     void Work(TEngineConfig config, TEngineSettings settings);
+    std::optional<TJob> NextJob();  // waits for one; none when the pool closes
+    TOutcome Search(TEngineLink& link, const TSearchSetup& setup, const TJob& job, QStringList& said);
 
     TSearchLimit limit_;
     QString startFen_;
