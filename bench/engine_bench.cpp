@@ -45,7 +45,7 @@ public:
     void SetPlayersLine(const QString&) override {}
     void SetEventLine(const QString&) override {}
     void SetOpeningLine(const QString&) override {}
-    void DrawBoard(const QStringList&) override {}
+    void DrawBoard(const TBoard&) override {}
     void SetAnalyzeEnabled(bool) override {}
     void ShowTree(const TResultTree&) override {}
     void ShowProgress(int index, int) override

@@ -1,7 +1,6 @@
 #include "chess/board.h"
 #include "chess/fen.h"
 #include "chess/legal_moves.h"
-#include "chess/board_view.h"
 #include "chess/move.h"
 #include "chess/move_notation.h"
 #include "chess/san_forms.h"
@@ -156,19 +155,6 @@ TEST(Move, ShortStringsAreCut)
     EXPECT_EQ(m.San.str(), QStringLiteral("O-O-O+"));
     m.Coord = QStringLiteral("e7e8qx");
     EXPECT_EQ(m.Coord.str(), QStringLiteral("e7e8q"));
-}
-
-TEST(BoardView, FontCharacters)
-{
-    EXPECT_EQ(ShowBoard(TBoard{}),
-              QStringList({"U+U+U+U+", "+U+U+U+U", "U+U+U+U+", "+U+U+U+U", "U+U+U+U+", "+U+U+U+U", "U+U+U+U+",
-                           "+U+U+U+U"}));
-    EXPECT_EQ(ShowBoard(InitialBoard()),
-              QStringList({"tMvWlVmT", "OoOoOoOo", "U+U+U+U+", "+U+U+U+U", "U+U+U+U+", "+U+U+U+U", "pPpPpPpP",
-                           "RnBqKbNr"}));
-    const QStringList kings = ShowBoard(BoardWith("Ke1 ke8"));
-    EXPECT_EQ(kings[7][4], QLatin1Char('K'));
-    EXPECT_EQ(kings[0][4], QLatin1Char('l'));
 }
 
 TEST(Fen, StrictReading)

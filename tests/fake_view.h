@@ -4,12 +4,14 @@
 #include "review/review_view.h"
 
 #include <functional>
+#include <optional>
 
 class TFakeView : public TReviewView {
 public:
     QStringList Messages;
     QString Path, PlayersLine, EventLine, OpeningLine;
-    QStringList Memo, Board;
+    QStringList Memo;
+    std::optional<TBoard> Board;  // the last drawn
     bool AnalyzeEnabled = true;
     int TreeShown = 0, ProgressDone = -1, ProgressTotal = -1, EventsProcessed = 0;
     std::function<void()> OnProcessEvents;
@@ -20,7 +22,7 @@ public:
     void SetPlayersLine(const QString& text) override { PlayersLine = text; }
     void SetEventLine(const QString& text) override { EventLine = text; }
     void SetOpeningLine(const QString& text) override { OpeningLine = text; }
-    void DrawBoard(const QStringList& lines) override { Board = lines; }
+    void DrawBoard(const TBoard& board) override { Board = board; }
     void SetAnalyzeEnabled(bool enabled) override { AnalyzeEnabled = enabled; }
     void ShowTree(const TResultTree&) override { ++TreeShown; }
     void ShowProgress(int done, int total) override

@@ -4,7 +4,6 @@
 #include "chess/board.h"
 #include "review/move_text.h"
 #include "review/pgn_tags.h"
-#include "chess/board_view.h"
 #include "fake_view.h"
 #include "test_util.h"
 #include "util/text_decode.h"
@@ -174,7 +173,7 @@ TEST(GameFile, OpeningShowsPlayersEventAndStart)
         EXPECT_EQ(view.Path, Fixture(c.file));
         EXPECT_EQ(view.PlayersLine, Q(c.players)) << c.file;
         EXPECT_EQ(view.EventLine, Q(c.event)) << c.file;
-        EXPECT_EQ(view.Board, ShowBoard(InitialBoard()));
+        EXPECT_EQ(view.Board, InitialBoard());
         EXPECT_TRUE(view.Messages.isEmpty()) << c.file;
         ASSERT_EQ(state.History.Positions.size(), 1u);
     }
@@ -415,7 +414,7 @@ TEST(GameFile, SetUpPositionStartsTheGame)
     TGameState state;
     TFakeView view;
     ASSERT_TRUE(OpenGame(state, view, Fixture("fen_start.pgn")).Ok());
-    EXPECT_EQ(view.Board, ShowBoard(BoardWith("Kb6 Pc6 rd5 ka1")));
+    EXPECT_EQ(view.Board, BoardWith("Kb6 Pc6 rd5 ka1"));
     ASSERT_TRUE(ReadGameMoves(state, view).Ok());
     EXPECT_EQ(state.StartFen, QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1"));
     ASSERT_EQ(state.Moves.size(), 3u);

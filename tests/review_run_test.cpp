@@ -3,7 +3,6 @@
 #include "review/statistics.h"
 #include "review/accuracy.h"
 #include "review/move_assessment.h"
-#include "chess/board_view.h"
 #include "review_test_util.h"
 #include "test_util.h"
 
@@ -83,7 +82,7 @@ TEST(AnalysisRun, ShortGameTree)
         EXPECT_EQ(m->Candidates.back()[m->Ranks.back()]->Marks, m->Marks) << m->San.str().toStdString();
     EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "5", "1,25", "5", "0,5"));
 
-    EXPECT_EQ(f.view.Board, ShowBoard(f.state.History.Positions[4]));
+    EXPECT_EQ(f.view.Board, f.state.History.Positions[4]);
     EXPECT_EQ(f.view.ProgressDone, -1);
     EXPECT_TRUE(f.view.AnalyzeEnabled);
     EXPECT_FALSE(f.state.Analyzing);
@@ -435,18 +434,18 @@ TEST(Navigation, EveryNodeKind)
         TBoard b = positions[std::size_t(k)];
         for (const char* c : coords)
             ApplyMove(QString::fromLatin1(c), b);
-        return ShowBoard(b);
+        return b;
     };
 
     f.view.Memo = QStringList{QStringLiteral("kept")};
     select({});
     EXPECT_EQ(f.state.History.CurrentPosition, 0);
-    EXPECT_EQ(f.view.Board, ShowBoard(positions[0]));
+    EXPECT_EQ(f.view.Board, positions[0]);
     EXPECT_EQ(f.view.Memo, QStringList{QStringLiteral("kept")});
 
     select({0, 3});  // the move node of Black's second move
     EXPECT_EQ(f.state.History.CurrentPosition, 4);
-    EXPECT_EQ(f.view.Board, ShowBoard(positions[4]));
+    EXPECT_EQ(f.view.Board, positions[4]);
     ASSERT_EQ(f.view.Memo.size(), 2);
     EXPECT_EQ(f.view.Memo[0], Q("2. ... Кb8-c6"));
 
@@ -472,7 +471,8 @@ TEST(Navigation, EveryNodeKind)
     EXPECT_EQ(f.view.Board, after(0, {"d2d4", "d7d5"}));
     EXPECT_EQ(f.view.Memo[0], Q("1. ... d7-d5"));
 
-    const QStringList board = f.view.Board, memo = f.view.Memo;
+    const std::optional<TBoard> board = f.view.Board;
+    const QStringList memo = f.view.Memo;
     for (const TNodePath& inert : {TNodePath{0}, TNodePath{1}, TNodePath{1, 0}, TNodePath{1, 0, 0},
                                    TNodePath{1, 0, 0, 1}, TNodePath{0, 3, variants}, TNodePath{0, 3, 0},
                                    TNodePath{0, 9}, TNodePath{0, 3, variants, 7}, TNodePath{5}}) {
@@ -489,7 +489,7 @@ TEST(Navigation, EveryNodeKind)
 
     // A tree left from the earlier run after another game was opened: nothing happens.
     EXPECT_TRUE(OpenGame(f.state, f.view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_pair_per_line.pgn")).Ok());
-    const QStringList start = f.view.Board;
+    const std::optional<TBoard> start = f.view.Board;
     select({0, 2});
     select({0, 0, expected});
     select({0, 3, variants, 0});
@@ -524,5 +524,5 @@ TEST(Navigation, NothingBeforeAGameIsOpened)
     TGameState state;
     TFakeView view;
     SelectNode(state, view, {});
-    EXPECT_TRUE(view.Board.isEmpty());
+    EXPECT_FALSE(view.Board.has_value());
 }

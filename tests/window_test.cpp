@@ -1,6 +1,5 @@
 #include "main_window.h"
 #include "chess/board.h"
-#include "chess/board_view.h"
 #include "test_util.h"
 
 #include <QComboBox>
@@ -78,7 +77,7 @@ struct Window {
     template <typename W>
     W* Get(const char* name) { return form.findChild<W*>(QLatin1String(name)); }
     QTreeWidget* Tree() { return Get<QTreeWidget>("TreeView1"); }
-    QStringList Board() { return Get<TBoardWidget>("RichEdit1")->Lines(); }
+    TBoard Board() { return Get<TBoardWidget>("RichEdit1")->Position(); }
     QString Memo() { return Get<QPlainTextEdit>("Memo1")->toPlainText(); }
 };
 
@@ -99,7 +98,7 @@ TEST(Window, StartUpState)
     EXPECT_EQ(timer->currentIndex(), 0);
     ASSERT_EQ(w.Tree()->topLevelItemCount(), 1);
     EXPECT_EQ(w.Tree()->topLevelItem(0)->text(0), Q("Партия"));
-    EXPECT_EQ(w.Board(), ShowBoard(TBoard{}));
+    EXPECT_EQ(w.Board(), TBoard{});
     for (const char* name : {"Label1", "Label11"})
         EXPECT_TRUE(w.Get<QLabel>(name)->text().isEmpty()) << name;
     EXPECT_EQ(w.Get<QLabel>("Label10")->text(), Q("a      b     c     d     e     f     g      h"));
@@ -126,7 +125,7 @@ TEST(Window, OpenRunAndNavigate)
     EXPECT_EQ(w.Get<QLabel>("Label1")->text(), Q("Белый - Чёрный"));
     EXPECT_EQ(w.Get<QLabel>("Label11")->text(), QStringLiteral(", , "));
     EXPECT_TRUE(w.Memo().contains(QStringLiteral("1. e4 e5 2. Nf3 Nc6 *")));
-    EXPECT_EQ(w.Board(), ShowBoard(InitialBoard()));
+    EXPECT_EQ(w.Board(), InitialBoard());
 
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
     EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
@@ -165,7 +164,7 @@ TEST(Window, OpenRunAndNavigate)
     EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. e2-e4"))) << w.Memo().toStdString();
     TBoard afterE4 = InitialBoard();
     ApplyMove(QStringLiteral("e2e4"), afterE4);
-    EXPECT_EQ(w.Board(), ShowBoard(afterE4));
+    EXPECT_EQ(w.Board(), afterE4);
 
     w.Tree()->setCurrentItem(moves->child(1));
     w.Tree()->setFocus();
@@ -175,7 +174,7 @@ TEST(Window, OpenRunAndNavigate)
     EXPECT_TRUE(w.Memo().startsWith(Q("2. Кg1-f3"))) << w.Memo().toStdString();
     ApplyMove(QStringLiteral("e7e5"), afterE4);
     ApplyMove(QStringLiteral("g1f3"), afterE4);
-    EXPECT_EQ(w.Board(), ShowBoard(afterE4));
+    EXPECT_EQ(w.Board(), afterE4);
 
 }
 
@@ -361,14 +360,14 @@ TEST(Window, KeyboardAndGraph)
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_Right);
     ApplyMove(QStringLiteral("e2e4"), position);
-    EXPECT_EQ(w.Board(), ShowBoard(position));
+    EXPECT_EQ(w.Board(), position);
     EXPECT_EQ(w.Memo(), QStringLiteral("1. e4"));
     EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->LastMove(), QStringLiteral("e2e4"));
     QTest::keyClick(memo, Qt::Key_End);
     EXPECT_EQ(w.form.CurrentPly(), 4);
     EXPECT_EQ(w.Memo(), QStringLiteral("2. ... Nc6"));
     QTest::keyClick(memo, Qt::Key_Home);
-    EXPECT_EQ(w.Board(), ShowBoard(InitialBoard()));
+    EXPECT_EQ(w.Board(), InitialBoard());
 
     w.Get<QPushButton>("Button1")->click();
     auto* graph = w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"));

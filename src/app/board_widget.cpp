@@ -12,22 +12,13 @@ const QColor kDark(181, 136, 99);
 const QColor kLastMove(205, 210, 106, 150);
 const QColor kArrow(40, 110, 200, 170);
 
-// Board characters: upper case and '+' stand on dark squares, lower case and
-// 'U' on light ones; K..P are White pieces, L W T V M O Black ones.
-QChar Symbol(QChar c, bool& white)
+// The solid chess symbol of a board piece letter (upper case White, lower
+// case Black); none for an empty square.
+QChar Symbol(char piece)
 {
-    static const QString whiteLetters = QStringLiteral("KQRBNP"), blackLetters = QStringLiteral("LWTVMO");
     static const QString solid = QStringLiteral("♚♛♜♝♞♟");
-    const QChar upper = c.toUpper();
-    if (qsizetype i = whiteLetters.indexOf(upper); i >= 0) {
-        white = true;
-        return solid[i];
-    }
-    if (qsizetype i = blackLetters.indexOf(upper); i >= 0) {
-        white = false;
-        return solid[i];
-    }
-    return {};
+    const qsizetype i = QByteArrayView("KQRBNP").indexOf(char(QChar::toUpper(uint(piece))));
+    return piece != '\0' && i >= 0 ? solid[i] : QChar();
 }
 
 // File and rank (0-based) of the square at text[at]; false when there is none.
@@ -49,9 +40,9 @@ TBoardWidget::TBoardWidget(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void TBoardWidget::SetLines(const QStringList& lines)
+void TBoardWidget::SetBoard(const TBoard& board)
 {
-    lines_ = lines;
+    board_ = board;
     last_.clear();
     best_.clear();
     update();
@@ -141,19 +132,15 @@ void TBoardWidget::paintEvent(QPaintEvent*)
     font.setPixelSize(std::max(1, size - 3));
     int lastFrom[2], lastTo[2];
     const bool hasLast = SquareOf(last_, 0, lastFrom[0], lastFrom[1]) && SquareOf(last_, 2, lastTo[0], lastTo[1]);
-    for (int row = 0; row < 8; ++row) {
-        const QString line = row < lines_.size() ? lines_[row] : QString();
-        const int rank = 7 - row;
+    for (int rank = 0; rank < 8; ++rank) {
         for (int file = 0; file < 8; ++file) {
             const QRect square = SquareRect(file, rank);
-            const QChar c = file < line.size() ? line[file] : QChar((row + file) % 2 ? '+' : 'U');
-            const bool dark = c == QLatin1Char('+') || (c.isUpper() && c != QLatin1Char('U'));
-            p.fillRect(square, dark ? kDark : kLight);
+            p.fillRect(square, (file + rank) % 2 == 0 ? kDark : kLight);  // a1 is dark
             if (hasLast && ((file == lastFrom[0] && rank == lastFrom[1]) || (file == lastTo[0] && rank == lastTo[1])))
                 p.fillRect(square, kLastMove);
-            bool white = false;
-            if (const QChar symbol = Symbol(c, white); !symbol.isNull())
-                DrawPiece(p, square, symbol, white, font);
+            const char piece = board_.at(char('a' + file), rank + 1);
+            if (const QChar symbol = Symbol(piece); !symbol.isNull())
+                DrawPiece(p, square, symbol, QChar(piece).isUpper(), font);
         }
     }
     int bestFrom[2], bestTo[2];

@@ -1,8 +1,10 @@
 #pragma once
-// The board: paints the eight lines of board characters as squares with
-// chess symbols (DejaVu Sans) as large as the widget allows, square, with the
-// last move's squares tinted and an arrow for the engine's best move.
-#include <QStringList>
+// The board: paints a position as squares with chess symbols (DejaVu Sans)
+// as large as the widget allows, square, with the last move's squares tinted
+// and an arrow for the engine's best move.
+#include "chess/board.h"
+
+#include <QString>
 #include <QWidget>
 
 class TBoardWidget : public QWidget {
@@ -10,8 +12,8 @@ class TBoardWidget : public QWidget {
 
 public:
     explicit TBoardWidget(QWidget* parent = nullptr);
-    void SetLines(const QStringList& lines);
-    const QStringList& Lines() const { return lines_; }
+    void SetBoard(const TBoard& board);
+    const TBoard& Position() const { return board_; }
     // Coordinate moves ("e2e4"); empty for none.
     void SetMarks(const QString& lastMove, const QString& bestMove);
     const QString& LastMove() const { return last_; }
@@ -26,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStringList lines_;
+    TBoard board_;
     QString last_, best_;
     bool flipped_ = false;
 };

@@ -9,7 +9,6 @@
 
 #include "annotations/annotation_rules.h"
 #include "chess/board.h"
-#include "chess/board_view.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/navigation.h"
@@ -203,7 +202,7 @@ void TForm2::BuildBoardColumn(QWidget& boardSide)
     boardColumn->setSpacing(2);
     boardPanel_ = new TBoardPanel(&boardSide);
     board_ = boardPanel_->Board();
-    board_->SetLines(ShowBoard(TBoard{}));
+    board_->SetBoard(TBoard{});
     boardColumn->addWidget(boardPanel_, 1);
     auto* players = new QHBoxLayout;
     flipButton_ = Named(new QToolButton(&boardSide), "FlipButton");
@@ -360,7 +359,7 @@ void TForm2::StepTo(int ply)
     }
     if (state_.Line.Positions.empty())
         return;
-    DrawBoard(ShowBoard(state_.Line.Positions[std::size_t(ply)]));
+    DrawBoard(state_.Line.Positions[std::size_t(ply)]);
     MarkMoves(ply > 0 ? state_.Line.Coords[ply - 1] : QString(), QString());
     SetMemo(ply > 0 ? QStringList{state_.Line.Names[ply - 1]} : QStringList{});
     ply_ = ply;
@@ -626,9 +625,9 @@ void TForm2::SetOpeningLine(const QString& text)
     eventLabel_->setToolTip(tip);
 }
 
-void TForm2::DrawBoard(const QStringList& lines)
+void TForm2::DrawBoard(const TBoard& board)
 {
-    board_->SetLines(lines);
+    board_->SetBoard(board);
 }
 
 void TForm2::MarkMoves(const QString& lastMove, const QString& bestMove)

@@ -70,7 +70,7 @@ public:
     void SetPlayersLine(const QString& text) override;
     void SetEventLine(const QString& text) override;
     void SetOpeningLine(const QString& text) override;
-    void DrawBoard(const QStringList& lines) override;
+    void DrawBoard(const TBoard& board) override;
     void MarkMoves(const QString& lastMove, const QString& bestMove) override;
     void SetAnalyzeEnabled(bool enabled) override;
     void ShowTree(const TResultTree& tree) override;

@@ -22,7 +22,7 @@ public:
     void SetPlayersLine(const QString& text) override { PlayersLine = text; }
     void SetEventLine(const QString& text) override { EventLine = text; }
     void SetOpeningLine(const QString& text) override { OpeningLine = text; }
-    void DrawBoard(const QStringList&) override {}
+    void DrawBoard(const TBoard&) override {}
     void SetAnalyzeEnabled(bool) override {}
     void ShowTree(const TResultTree&) override {}
     void ShowProgress(int index, int total) override;

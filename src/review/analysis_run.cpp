@@ -1,7 +1,6 @@
 #include "review/analysis_run.h"
 
 #include "annotations/move_label.h"
-#include "chess/board_view.h"
 #include "chess/legal_moves.h"
 #include "chess/move_notation.h"
 #include "chess/move_search.h"
@@ -442,7 +441,7 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
         ApplyMove(move.Coord, state.History.Positions[std::size_t(state.History.CurrentPosition)]);
         AddMoveNode(movesNode, state, i);
         state.Statistics.Add(move);
-        view.DrawBoard(ShowBoard(state.History.Current()));
+        view.DrawBoard(state.History.Current());
         view.ShowTree(state.Tree);
         view.ProcessEvents();
     }

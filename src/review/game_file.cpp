@@ -1,6 +1,5 @@
 #include "review/game_file.h"
 
-#include "chess/board_view.h"
 #include "review/game_index.h"
 #include "review/game_line.h"
 #include "review/opening_book.h"
@@ -171,7 +170,7 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     // A start that cannot be used leaves the standard one on the board.
     TakeStart(state, start ? start.Value() : ParseFen(QString::fromLatin1(kStandardStartFen)).Value());
     state.Line = ResolveGameLine(state.GameMoves.Moves, state.Start);
-    view.DrawBoard(ShowBoard(state.History.Current()));
+    view.DrawBoard(state.History.Current());
     view.SetPlayersLine(PlayersLine(state.Players));
     view.SetEventLine(EventLine(tags));
     if (!start)

@@ -2,7 +2,6 @@
 
 #include "annotations/comment_composer.h"
 #include "annotations/move_label.h"
-#include "chess/board_view.h"
 
 const char* const kNotEnoughDataMessage =
     "Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.";
@@ -38,7 +37,7 @@ const TMove* PlayedMove(const TGameState& state, int k)
 // next move of the engine's line after `last`, or `best` when given.
 void Draw(TReviewView& view, const TBoard& board, const TMove* last, const TMove* best = nullptr)
 {
-    view.DrawBoard(ShowBoard(board));
+    view.DrawBoard(board);
     if (best == nullptr && last != nullptr)
         best = last->Next;
     view.MarkMoves(last != nullptr ? last->Coord.str() : QString(), best != nullptr ? best->Coord.str() : QString());

@@ -1,6 +1,8 @@
 #pragma once
 // What the review core asks of a front end (the window, the command line,
 // the tests). The core never calls a toolkit itself.
+#include "chess/board.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,7 @@ public:
     virtual void SetEventLine(const QString& text) = 0;
     // The game's opening ("C41 Philidor's defence"), empty when it has none.
     virtual void SetOpeningLine(const QString& text) = 0;
-    virtual void DrawBoard(const QStringList& lines) = 0;  // eight lines of board characters
+    virtual void DrawBoard(const TBoard& board) = 0;  // the position to show
     // After DrawBoard: the move that led to the shown position and the
     // engine's best move in it (coordinate moves, empty for none), for a
     // board that can mark them. Views without such a board ignore them.
