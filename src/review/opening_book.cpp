@@ -72,7 +72,7 @@ TOpeningClass TOpeningBook::Classify(const TGameLine& line) const
 {
     TOpeningClass result;
     while (result.BookPlies < int(line.Coords.size()) &&
-           InBook(line.Positions[std::size_t(result.BookPlies + 1)], result.BookPlies + 1))
+           InBook(line.Positions[std::size_t(result.BookPlies) + 1], result.BookPlies + 1))
         ++result.BookPlies;
     for (int ply = result.BookPlies; ply > 0 && !result.Opening.Known(); --ply)
         if (const int named = positions_.value(PositionKey(line.Positions[std::size_t(ply)], ply % 2), -1); named >= 0) {
