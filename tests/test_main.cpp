@@ -5,6 +5,8 @@ int main(int argc, char** argv)
 {
     // The tests' own opening classification, whatever the machine has installed.
     qputenv("LADYEVID_ECO_FILE", LADYEVID_TEST_DATA "/openings/eco-test.pgn");
+    // The texts the tests read are Russian, the language they are written in.
+    qputenv("LADYEVID_LANG", "ru");
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -7,6 +7,8 @@ int main(int argc, char** argv)
 {
     // The tests' own opening classification, whatever the machine has installed.
     qputenv("LADYEVID_ECO_FILE", LADYEVID_TEST_DATA "/openings/eco-test.pgn");
+    // The texts the tests read are Russian, the language they are written in.
+    qputenv("LADYEVID_LANG", "ru");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The window keeps its settings in a folder of the test's own, never the user's.
     const QTemporaryDir settings;

@@ -1,5 +1,6 @@
 #include "annotations/annotation_rules.h"
 
+#include "util/language.h"
 #include "util/text_decode.h"
 
 #include <QDir>
@@ -81,7 +82,8 @@ TResult<TAnnotations> LoadAnnotations(const QStringList& searchPaths)
 
 QStringList AnnotationSearchPaths(const QString& programFolder)
 {
-    const QString name = QStringLiteral("annotations.txt");
+    const QString name = CurrentLanguage() == TLanguage::Russian ? QStringLiteral("annotations.txt")
+                                                                 : QStringLiteral("annotations.en.txt");
     QStringList paths{QDir::current().filePath(name)};
     if (!programFolder.isEmpty()) {
         paths << QDir(programFolder).filePath(name);

@@ -27,6 +27,7 @@ TAnnotations ParseAnnotations(const QStringList& lines);
 // be read (naming where it looked).
 TResult<TAnnotations> LoadAnnotations(const QStringList& searchPaths);
 
-// Where annotations.txt is looked for: the working folder, the program's
-// folder and ../share/ladyevid beside it (when given), then the installed data folder.
+// Where the rules of the language in use are looked for (annotations.txt,
+// English annotations.en.txt): the working folder, the program's folder and
+// ../share/ladyevid beside it (when given), then the installed data folder.
 QStringList AnnotationSearchPaths(const QString& programFolder);

@@ -2,6 +2,7 @@
 
 #include "annotations/move_facts.h"
 #include "annotations/move_label.h"
+#include "util/language.h"
 
 bool RuleMatches(const QString& facts, const TConditions& conditions)
 {
@@ -19,12 +20,24 @@ QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& mov
         if (RuleMatches(facts.Text, rule.Conditions))
             text += rule.Text + QLatin1Char(' ');
 
-    static const char* const sideWords[][3] = {
+    // The side words of the language, in each grammatical form its rules use:
+    // the placeholder, the word after White's move, the word after Black's.
+    static const char* const russian[][3] = {
         {"[Белые/Чёрные]", "Белые", "Чёрные"}, {"[Белых/Чёрных]", "Белых", "Чёрных"},
         {"[Белым/Чёрным]", "Белым", "Чёрным"}, {"[Чёрные/Белые]", "Чёрные", "Белые"},
         {"[Чёрных/Белых]", "Чёрных", "Белых"}, {"[Чёрным/Белым]", "Чёрным", "Белым"}};
-    for (const auto& words : sideWords)
-        text.replace(QString::fromUtf8(words[0]), QString::fromUtf8(words[move.Side == 0 ? 1 : 2]));
+    static const char* const english[][3] = {{"[White/Black]", "White", "Black"},
+                                             {"[White's/Black's]", "White's", "Black's"},
+                                             {"[Black/White]", "Black", "White"},
+                                             {"[Black's/White's]", "Black's", "White's"}};
+    const auto replaceSides = [&text, &move](const auto& table) {
+        for (const auto& words : table)
+            text.replace(QString::fromUtf8(words[0]), QString::fromUtf8(words[move.Side == 0 ? 1 : 2]));
+    };
+    if (CurrentLanguage() == TLanguage::Russian)
+        replaceSides(russian);
+    else
+        replaceSides(english);
 
     auto replace = [&text](const char* placeholder, bool available, auto&& value) {
         if (available && text.contains(QLatin1String(placeholder)))

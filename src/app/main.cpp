@@ -2,6 +2,8 @@
 // chosen in the settings, else LADYEVID_ENGINE when set, else looked up in the usual places; LADYEVID_ENGINE_LOG names a
 // file for the transcript of the engine dialogue.
 #include "main_window.h"
+#include "settings_dialog.h"
+#include "util/language.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -19,6 +21,12 @@ int main(int argc, char** argv)
             return 0;
         }
     QApplication app(argc, argv);
+    // The language of the settings, else LADYEVID_LANG, else the system's; a
+    // value that names none is said, and the system's is used.
+    const TResult<TLanguage> language = ChooseLanguage(LoadAppSettings().Language);
+    UseLanguage(language ? language.Value() : SystemLanguage());
+    if (!language)
+        QMessageBox::warning(nullptr, QStringLiteral("Ладьевид"), language.Error());
     TEngineConfig engine;
     engine.Program = FindEngine(qEnvironmentVariable("LADYEVID_ENGINE"), QCoreApplication::applicationDirPath());
     engine.WorkingFolder = QCoreApplication::applicationDirPath();

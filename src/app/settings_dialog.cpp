@@ -33,6 +33,7 @@ TAppSettings LoadAppSettings()
     a.Jobs = s.value(QStringLiteral("search/jobs"), 0).toInt();
     a.BroadSearch = s.value(QStringLiteral("search/broad"), false).toBool();
     a.LastFolder = s.value(QStringLiteral("files/lastFolder")).toString();
+    a.Language = s.value(QStringLiteral("ui/language")).toString();
     return a;
 }
 
@@ -47,6 +48,7 @@ void SaveAppSettings(const TAppSettings& a)
     s.setValue(QStringLiteral("search/jobs"), a.Jobs);
     s.setValue(QStringLiteral("search/broad"), a.BroadSearch);
     s.setValue(QStringLiteral("files/lastFolder"), a.LastFolder);
+    s.setValue(QStringLiteral("ui/language"), a.Language);
 }
 
 TResult<QString> ProbeEngine(const QString& path)
@@ -79,6 +81,15 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     auto* form = new QFormLayout(this);
     AddEngineRows(*form, settings);
     AddSearchRows(*form, settings);
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("Language"));
+    // The languages name themselves: a player who cannot read the current one still finds his own.
+    language_->addItem(tr("как в системе"), QString());
+    language_->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
+    language_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    language_->setCurrentIndex(std::max(0, language_->findData(settings.Language)));
+    language_->setToolTip(tr("Язык окна, сообщений и комментариев; меняется при следующем запуске"));
+    form->addRow(tr("Язык:"), language_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsDialog::accept);
@@ -176,6 +187,7 @@ TAppSettings TSettingsDialog::Settings() const
     a.BroadSearch = search_->currentIndex() == 1;
     a.SearchMs = budget_->currentIndex() == ByTime ? budgetValue_->value() : 0;
     a.Nodes = budget_->currentIndex() == ByNodes ? budgetValue_->value() : 0;
+    a.Language = language_->currentData().toString();
     return a;
 }
 

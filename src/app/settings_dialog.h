@@ -22,6 +22,7 @@ struct TAppSettings {
     int Jobs = 0;        // engines searching half-moves at once; 0: one per core
     bool BroadSearch = false;  // every move for the whole budget, as before the deep search
     QString LastFolder;  // where the file dialog opens
+    QString Language;    // "ru" or "en"; empty: LADYEVID_LANG, else the system's
 };
 
 TAppSettings LoadAppSettings();
@@ -58,4 +59,5 @@ private:
     QComboBox* search_ = nullptr;
     QComboBox* budget_ = nullptr;
     QSpinBox* budgetValue_ = nullptr;
+    QComboBox* language_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "cli_options.h"
 
 #include <QCommandLineParser>
+#include <cstring>
 
 QString CliUsage()
 {
@@ -29,6 +30,7 @@ QString CliUsage()
         "  --all-games           разобрать все партии файла (с --json: по документу JSON в строке)\n"
         "  --games A-B           разобрать партии с A по B (или одну: --games N)\n"
         "  --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I\n"
+        "  --lang ru|en          язык текстов (по умолчанию LADYEVID_LANG, иначе язык системы)\n"
         "  --version             версия программы\n"
         "  -h, --help            эта справка\n"
         "Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.\n"
@@ -56,7 +58,7 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
 // Options that take a value, and flags.
 const char* const kValueOptions[] = {"time",    "movetime",    "nodes",       "engine",  "threads",   "hash",
                                      "engine-log", "annotations", "decimal-separator", "game", "pgn", "save-review",
-                                     "open-review", "games",      "shard",       "jobs",    "search"};
+                                     "open-review", "games",      "shard",       "jobs",    "search",      "lang"};
 const char* const kFlags[] = {"json", "list-games", "all-games", "continue", "version"};
 
 // Why the parser refused the command line, in the program's words.
@@ -214,6 +216,7 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
     if (const TStatus range = ReadGameRange(parser, options); !range)
         return TError{range.Error()};
     options.Continue = Has(parser, "continue");
+    options.Language = Value(parser, "lang");
     options.Json = Has(parser, "json");
     options.ListGames = Has(parser, "list-games");
     if (Has(parser, "decimal-separator")) {
@@ -229,4 +232,19 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
     if (const TStatus combination = CheckCombination(options); !combination)
         return TError{combination.Error()};
     return options;
+}
+
+QString LanguageArgument(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if ((a == QLatin1String("--lang") || a == QLatin1String("-lang")) && i + 1 < arguments.size())
+            return arguments[i + 1];
+        for (const char* prefix : {"--lang=", "-lang="})
+            if (a.startsWith(QLatin1String(prefix)))
+                return a.mid(qsizetype(std::strlen(prefix)));
+    }
+    return {};
 }

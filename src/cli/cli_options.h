@@ -24,6 +24,7 @@ struct TCliOptions {
     QString SaveReviewPath;  // save the review there
     QString OpenReviewPath;  // rebuild a saved review instead of reading a game
     bool Continue = false;   // with OpenReviewPath: analyse the half-moves the saved review lacks
+    QString Language;        // "ru" or "en"; empty: LADYEVID_LANG, else the system's
 
     // Several games at once: --all-games or --games A-B, then a shard of them.
     bool Batch = false;
@@ -33,4 +34,8 @@ struct TCliOptions {
 
 // Reads the command line, or says what is wrong with it.
 TResult<TCliOptions> ParseCliOptions(const QStringList& arguments);
+
+// The value of --lang among the arguments, read before the rest: the usage
+// and the errors of the command line are already in that language.
+QString LanguageArgument(const QStringList& arguments);
 QString CliUsage();

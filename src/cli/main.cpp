@@ -17,6 +17,7 @@
 #include "review/game_index.h"
 #include "review/pgn_export.h"
 #include "review/saved_review.h"
+#include "util/language.h"
 #include "util/number_format.h"
 #include "util/text_decode.h"
 
@@ -207,6 +208,12 @@ int main(int argc, char** argv)
         std::printf("ladyevid-cli %s\n", LADYEVID_VERSION);
         return kDone;
     }
+    const TResult<TLanguage> language = ChooseLanguage(LanguageArgument(QCoreApplication::arguments()));
+    if (!language) {
+        std::fprintf(stderr, "%s\n", language.Error().toUtf8().constData());
+        return kBadInput;
+    }
+    UseLanguage(language.Value());
     try {
         return Review();
     } catch (const std::exception& error) {
