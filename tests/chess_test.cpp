@@ -291,3 +291,33 @@ TEST(LegalMoves, PerftCounts)
                 << c.fen << " depth " << d + 1;
     }
 }
+
+// English SAN from a move's form: disambiguation by legal moves only, the
+// check sign from the board, en passant a capture even without the game's "x".
+TEST(Notation, WritesEnglishSan)
+{
+    struct Case {
+        const char* pieces;
+        const char* san;  // the game's text, or empty for an engine's move
+        const char* coord;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Ke1 ke8 Ng1", "", "g1f3", "Nf3"},
+        {"Ke1 ke8 Pe4 pd5", "", "e4d5", "exd5"},
+        {"Ke2 ke8 Ra1 Rh1", "", "a1d1", "Rad1"},
+        {"Ke1 ke8 Nc2 Nc6", "", "c2d4", "N2d4"},
+        {"Ke1 ke8 Qa1 Qa3 Qc1", "", "a1b2", "Qa1b2"},
+        {"Ke1 ke8 Nc3 Ng5 bb4", "", "g5e4", "Ne4"},
+        {"Ke1 kd8 Pe7", "", "e7e8q", "e8=Q+"},
+        {"Ke1 ke8 Rh1", "", "e1g1", "O-O"},
+        {"Ke1 ke8 Pe5 pd5", "", "e5d6", "exd6"},
+        {"Ke1 ke8 Qd1", "Qd8#", "d1d8", "Qd8#"},
+    };
+    for (const Case& c : cases) {
+        const QString coord = QString::fromLatin1(c.coord);
+        EXPECT_EQ(MoveSan(ReadMoveForm(QString::fromLatin1(c.san), coord, BoardWith(c.pieces)), coord),
+                  QString::fromLatin1(c.expected))
+            << c.pieces << " " << c.coord;
+    }
+}

@@ -1,6 +1,10 @@
 #include "annotations/move_label.h"
+#include "annotations/annotation_rules.h"
+#include "chess/move_notation.h"
+#include "util/language.h"
 #include "test_util.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,4 +62,39 @@ TEST(MoveLine, ThreeLabelsAtMost)
     EXPECT_EQ(MoveLine(&a, 3), Q("12. e2-e4 12. ... e7-e5 13. d2-d4"));
     EXPECT_EQ(MoveLine(nullptr, 3), QString());
     EXPECT_EQ(MoveLine(&a, 0), QString());
+}
+
+// In English the labels are SAN; a mate that ends an engine's line turns the
+// check sign into the mate sign.
+TEST(MoveLabel, EnglishSan)
+{
+    UseLanguage(TLanguage::English);
+    TMove mate;
+    mate.MoveNo = 17;
+    mate.Coord = QStringLiteral("d1d8");
+    mate.Score = MateScore;
+    mate.Form = ReadMoveForm(QString(), mate.Coord, BoardWith("Ke1 Rd1 kg8 pf7 pg7 ph7"));
+    EXPECT_EQ(MoveLabel(mate), Q("17. Rd8#"));
+    TMove knight;
+    knight.MoveNo = 1;
+    knight.Side = 1;
+    knight.Coord = QStringLiteral("g8f6");
+    knight.Form = ReadMoveForm(QString(), knight.Coord, InitialBoard());
+    knight.Marks = {6};
+    EXPECT_EQ(MoveLabel(knight), Q("1. ... Nf6?!"));
+    UseLanguage(TLanguage::Russian);
+    EXPECT_EQ(MoveLabel(knight), Q("1. ... Кg8-f6?!"));
+}
+
+// The English rules cover every condition of the Russian ones, in the same order.
+TEST(Rules, EnglishFileHasTheRussianConditions)
+{
+    const TResult<TAnnotations> russian = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")});
+    const TResult<TAnnotations> english = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.en.txt")});
+    ASSERT_TRUE(russian && english);
+    ASSERT_EQ(russian.Value().size(), english.Value().size());
+    for (std::size_t i = 0; i < russian.Value().size(); ++i) {
+        EXPECT_EQ(russian.Value()[i].Conditions, english.Value()[i].Conditions) << "rule " << i + 1;
+        EXPECT_FALSE(english.Value()[i].Text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))));
+    }
 }

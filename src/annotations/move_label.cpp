@@ -1,6 +1,7 @@
 #include "annotations/move_label.h"
 
 #include "chess/move_notation.h"
+#include "util/language.h"
 
 #include <QStringList>
 
@@ -27,10 +28,14 @@ uint16_t MarkedQuality(const TMove& move)
 QString MoveLabel(const TMove& move)
 {
     QString mark = QualityMark(MarkedQuality(move));
-    if (move.Next == nullptr && move.Score == MateScore && move.Form.Sign != '#')
+    QString notation = MoveNotation(move);
+    // A mate the engine's line ends with: SAN's check sign becomes the mate sign.
+    if (move.Next == nullptr && move.Score == MateScore && move.Form.Sign != '#') {
+        if (CurrentLanguage() == TLanguage::English && notation.endsWith(QLatin1Char('+')))
+            notation.chop(1);
         mark = QStringLiteral("#");
-    return MoveNumberPrefix(move.MoveNo, move.Side) +
-           MoveNotation(move) + mark;
+    }
+    return MoveNumberPrefix(move.MoveNo, move.Side) + notation + mark;
 }
 
 QString MoveLine(const TMove* move, int count)
