@@ -1,4 +1,1138 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Accuracy</name>
+    <message>
+        <source>Точность: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средняя потеря за ход: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> сп</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ходы по оценкам: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalysisRun</name>
+    <message>
+        <source>Ни один доступный ход не удалось сопоставить с короткой нотацией: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Анализ прерван!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (книжный ход)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это книжный ход: дебютная теория, ошибкой он не считается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доступные варианты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранённый анализ хода %1 неполон: анализ остановлен на нём.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ход %1 неоднозначен: так можно записать %2. Анализ прерван!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок не закончил ни одной глубины поиска в позиции перед ходом %1: это сбой движка, а не ошибка в партии.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnnotationRules</name>
+    <message>
+        <source>Не найден файл правил комментариев annotations.txt (искали: %1). Комментарии к ходам будут пустыми.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Batch</name>
+    <message>
+        <source>Партий: %1 из %2, полуходов: %3, осталось около %4 мин %5 с
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1 пропущена: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=== Партия %1 ===
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разбор остановлен: партий разобрано %1 из %2.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
+               ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
+  --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
+  --movetime МС         время на полуход в миллисекундах
+  --nodes N             вместо времени: N узлов на полуход (одинаковый результат на любой машине)
+  --search deep|broad   deep (по умолчанию): все ходы за 30% времени, затем одна линия позиции
+                        после сыгранного хода глубже; broad: все ходы за всё время, как раньше
+  --engine ПУТЬ         шахматный движок UCI
+  --threads N           число потоков движка (параметр UCI Threads)
+  --hash МБ             размер хеш-таблицы движка (параметр UCI Hash)
+  --jobs K              K движков анализируют разные полуходы одновременно (по умолчанию по числу ядер)
+  --engine-log ФАЙЛ     записать весь диалог с движком в файл
+  --annotations ФАЙЛ    файл правил комментариев
+  --json                вывести результат одним документом JSON
+  --game N              разобрать партию номер N файла (по умолчанию первую)
+  --list-games          перечислить партии файла (с --json: документом JSON)
+  --decimal-separator С десятичный разделитель чисел (например , или .)
+  --pgn ФАЙЛ            записать партию с оценками и комментариями в PGN (- : вместо отчёта на экран)
+  --save-review ФАЙЛ    сохранить анализ, чтобы открыть его позже без движка
+  --open-review ФАЙЛ    открыть сохранённый анализ вместо партии
+  --continue            с --open-review: доанализировать ходы, которых в нём нет
+  --all-games           разобрать все партии файла (с --json: по документу JSON в строке)
+  --games A-B           разобрать партии с A по B (или одну: --games N)
+  --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I
+  --lang ru|en          язык текстов (по умолчанию LADYEVID_LANG, иначе язык системы)
+  --version             версия программы
+  -h, --help            эта справка
+Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
+Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,
+4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,
+6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,
+8 в разборе нескольких партий часть партий не удалась.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 принимает %2 от %3 до %4, а не «%5».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметр --%1 не принимает значения.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметру %1 нужно значение.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--time принимает 1, 2 или 3, а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>миллисекунды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>мегабайты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>число движков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер партии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--nodes принимает число узлов от 1 до 10^12, а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shard принимает «I/N» с 0 ≤ I &lt; N, а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите либо файл партии, либо --open-review, но не оба.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--continue продолжает сохранённый анализ: укажите --open-review.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не указан файл партии.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shard делит несколько партий: укажите --all-games или --games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--all-games и --games не сочетаются с --game, --save-review и --open-review.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--search принимает deep или broad, а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--decimal-separator принимает один символ, а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите один файл партии.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliView</name>
+    <message>
+        <source><byte value="xd"/>Анализ полухода %1 из %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineLink</name>
+    <message>
+        <source>Ошибка: Не удалось подключить шахматный движок!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: Шахматный движок неожиданно прекратил работу!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: Шахматный движок перестал отвечать и был остановлен!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Движок: «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineReport</name>
+    <message>
+        <source>«%1» не является целым числом. Строка движка: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Строк отчёта движка пропущено: %1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EngineTranscript</name>
+    <message>
+        <source>Не удалось создать журнал движка «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EvalGraph</name>
+    <message>
+        <source>Шансы белых (%) после каждого хода; щелчок выбирает ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Fen</name>
+    <message>
+        <source>Неверная позиция FEN: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>белых</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чёрных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у %1 %2 пешек и %3 фигур с пешками: столько не бывает в партии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>королю стороны, которая ходит, шах от трёх фигур сразу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нужно восемь горизонталей, а их %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на %1-й горизонтали больше восьми полей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пешка на %1-й горизонтали</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>знак «%1» в расстановке</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на %1-й горизонтали не восемь полей</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>права на рокировку «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>поле взятия на проходе «%1» не следует из последнего хода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>счётчик полуходов «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>номер хода «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нужно шесть полей, а их %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>очередь хода «%1» — нужно w или b</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>король стороны, которая не ходит, под шахом</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileWrite</name>
+    <message>
+        <source>Не удалось записать файл «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это папка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameChooser</name>
+    <message>
+        <source>Партии файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отбор: игрок, событие, дата, результат...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белые</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Эло</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чёрные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECO/Дебют</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Полуходов</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameFile</name>
+    <message>
+        <source>Укажите путь к файлу с сыгранной партией в формате *.pgn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В партии нет ни одного хода: анализировать нечего.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1: вариант шахмат «%2» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1: в её тексте нулевой байт (строка %2 %3), а PGN — текстовый формат: партия повреждена и не читается.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>её текста</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Идёт анализ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке (король или ладья не на своём поле) и не учитываются.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameIndex</name>
+    <message>
+        <source>%1. %2, %3, %4, %5, %6 п/х</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameInput</name>
+    <message>
+        <source>Не удалось прочитать стандартный ввод: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>стандартный ввод</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Inflate</name>
+    <message>
+        <source>нет сжатых данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось начать распаковку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>распакованные данные больше %1 МиБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сжатые данные обрезаны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сжатые данные повреждены</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>Ладьевид</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранённый анализ неполон: в нём %1 из %2 полуходов партии (--continue доанализирует остальные).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внутренняя ошибка: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Ладьевид v1.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить анализ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить PGN...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партии...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбрать другую партию этого файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть партию или сохранённый анализ (Ctrl+O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоп!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 сек/ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 сек/ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 сек/ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настройки...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перевернуть доску</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 узлов/ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 мс/ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить анализ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализы (*.ladyevid)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить PGN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партии PGN (*.pgn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ партии не сохранён. Сохранить его?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ остановлен на ходе %1. Продолжить с него?
+«Нет» — начать анализ заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановка после этого хода…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дебют: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoveAssessment</name>
+    <message>
+        <source>Ничейная позиция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Спокойная равная позиция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Равная обоюдоострая борьба</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Позиция неясная</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У белых небольшое преимущество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У черных небольшое преимущество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У белых умеренное преимущество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У черных умеренное преимущество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У белых решающее преимущество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У черных решающее преимущество</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черные могут сдаваться</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белые могут сдаваться</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Инициатива у белых</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Инициатива у черных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У белых устойчивая инициатива</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У черных устойчивая инициатива</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белые атакуют</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черные атакуют</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белые сыграли в дебюте очень слабо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черные сыграли в дебюте очень слабо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белые слабо сыграли в дебюте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черные слабо сыграли в дебюте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белые хорошо сыграли в дебюте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черные хорошо сыграли в дебюте</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белые сыграли в дебюте очень хорошо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черные сыграли в дебюте очень хорошо</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У белых небольшое преимущество в пространстве, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У чёрных небольшое преимущество в пространстве, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У белых умеренное преимущество в пространстве, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У чёрных умеренное преимущество в пространстве, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У белых решающее преимущество в пространстве, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У чёрных решающее преимущество в пространстве, </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoveDetails</name>
+    <message>
+        <source>Лучший ход при </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> п/х, оценка была: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оценка: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Глубина анализа: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> п/x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первая оценка (при 1 п/х): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это лучший ход в данной позиции!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидалось: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Первая мысль: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Теперь ожидается: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoveText</name>
+    <message>
+        <source>Комментарий «{», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Комментарий «{», открытый в строке %1, не закрыт до конца файла.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант «(», открытый в строке %1, не закрыт до конца файла.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpeningBook</name>
+    <message>
+        <source>В файле классификации дебютов %1 нет ни одной читаемой линии.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дебюты не будут названы, книжные ходы не будут отмечены: %1 (классификация дебютов берётся из пакета pgn-extract).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputFiles</name>
+    <message>
+        <source>%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PgnExport</name>
+    <message>
+        <source>Статистика. </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PgnTags</name>
+    <message>
+        <source>Игрок 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Событие неизвестно]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Место неизвестно]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Дата неизвестна]</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultTree</name>
+    <message>
+        <source>Партия</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavedReview</name>
+    <message>
+        <source>Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» не обычный файл: прочитать его нельзя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл «%1» не сохранённый анализ Ладьевида.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет номера формата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл анализа «%1» сохранён более новой версией программы (формат %2, эта версия читает формат %3 и старше).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>содержимое не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестный способ поиска «%1»</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверные настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет текста партии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ход %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Идёт анализ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии (%2): сохранённые поиски к ней не относятся.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски нынешняя версия не воспроизводит, ходы нужно проанализировать заново (--continue или «Анализ» в окне).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(движок не назвал себя)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шахматный движок UCI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>найти Stockfish как обычно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обзор...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>как у движка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Потоки движка:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> МБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Хеш-таблица:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по числу ядер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сколько движков анализируют разные полуходы одновременно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движков одновременно:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не движок UCI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>все ходы, затем позиция после хода глубже</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>все ходы за всё время</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все ходы позиции занимают 30% времени; остальное время движок глубоко считает одну линию позиции после сыгранного хода. Ход оценивается сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>время из списка окна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>своё время, мс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>узлы на полуход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На полуход:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Белые</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Черные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отклонение от лучшего варианта за партию: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее отклонение от лучшего варианта за ход: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отклонение в  дебюте от лучшего варианта за партию: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Среднее отклонение в  дебюте от лучшего варианта за ход: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По игрокам</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsDialog</name>
+    <message>
+        <source>как в системе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык окна, сообщений и комментариев; меняется при следующем запуске</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Язык:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextDecode</name>
+    <message>
+        <source>«%1» не обычный файл, а %2: прочитать его нельзя.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>папка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>канал или устройство</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UciDialogue</name>
+    <message>
+        <source>Ошибка: Движок не готов принимать команды!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок «%1» принимает %2 от %3 до %4, а не %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок «%1» не играет в шахматы Фишера (Chess960): нужен движок с параметром UCI_Chess960.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

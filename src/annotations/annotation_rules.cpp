@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -75,7 +76,7 @@ TResult<TAnnotations> LoadAnnotations(const QStringList& searchPaths)
             return TError{lines.Error()};
         return ParseAnnotations(lines.Value().ToList());
     }
-    return TError{QStringLiteral("Не найден файл правил комментариев annotations.txt (искали: %1). "
+    return TError{QCoreApplication::translate("AnnotationRules", "Не найден файл правил комментариев annotations.txt (искали: %1). "
                                  "Комментарии к ходам будут пустыми.")
                       .arg(tried.join(QStringLiteral(", ")))};
 }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <QCoreApplication>
 
 namespace {
 
@@ -30,7 +31,7 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(110);
-    setToolTip(QStringLiteral("Шансы белых (%) после каждого хода; щелчок выбирает ход"));
+    setToolTip(QCoreApplication::translate("EvalGraph", "Шансы белых (%) после каждого хода; щелчок выбирает ход"));
     QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace {
 
@@ -34,18 +35,18 @@ QTableWidgetItem* TextItem(const QString& text)
 TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("GameChooser"));
-    setWindowTitle(QStringLiteral("Партии файла"));
+    setWindowTitle(QCoreApplication::translate("GameChooser", "Партии файла"));
     resize(820, 480);
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("GameFilter"));
-    filter_->setPlaceholderText(QStringLiteral("Отбор: игрок, событие, дата, результат..."));
+    filter_->setPlaceholderText(QCoreApplication::translate("GameChooser", "Отбор: игрок, событие, дата, результат..."));
     filter_->setClearButtonEnabled(true);
     table_ = new QTableWidget(int(games.size()), 10, this);
     table_->setObjectName(QStringLiteral("GameTable"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Белые"), QStringLiteral("Эло"),
-                                       QStringLiteral("Чёрные"), QStringLiteral("Эло"), QStringLiteral("Результат"),
-                                       QStringLiteral("ECO/Дебют"), QStringLiteral("Дата"), QStringLiteral("Событие"),
-                                       QStringLiteral("Полуходов")});
+    table_->setHorizontalHeaderLabels({QStringLiteral("№"), QCoreApplication::translate("GameChooser", "Белые"), QCoreApplication::translate("GameChooser", "Эло"),
+                                       QCoreApplication::translate("GameChooser", "Чёрные"), QCoreApplication::translate("GameChooser", "Эло"), QCoreApplication::translate("GameChooser", "Результат"),
+                                       QCoreApplication::translate("GameChooser", "ECO/Дебют"), QCoreApplication::translate("GameChooser", "Дата"), QCoreApplication::translate("GameChooser", "Событие"),
+                                       QCoreApplication::translate("GameChooser", "Полуходов")});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     const TResult<TLanguage> language = ChooseLanguage(LoadAppSettings().Language);
     UseLanguage(language ? language.Value() : SystemLanguage());
     if (!language)
-        QMessageBox::warning(nullptr, QStringLiteral("Ладьевид"), language.Error());
+        QMessageBox::warning(nullptr, QCoreApplication::translate("Main", "Ладьевид"), language.Error());
     TEngineConfig engine;
     engine.Program = FindEngine(qEnvironmentVariable("LADYEVID_ENGINE"), QCoreApplication::applicationDirPath());
     engine.WorkingFolder = QCoreApplication::applicationDirPath();
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
         if (transcript)
             engine.Transcript = transcript.Value();
         else
-            QMessageBox::warning(nullptr, QStringLiteral("Ладьевид"), transcript.Error());
+            QMessageBox::warning(nullptr, QCoreApplication::translate("Main", "Ладьевид"), transcript.Error());
     }
     TForm2 window(engine);
     // Most of the screen, centred: the board and the graph grow with the window.

@@ -44,10 +44,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <limits>
+#include <QCoreApplication>
 
 namespace {
 
-const char* const kTitle = "Ладьевид v1.2";
+const char* const kTitle = QT_TRANSLATE_NOOP("MainWindow", "Ладьевид v1.2");
 const char* const kProgressFormat = "%v / %m";
 
 template <typename W>
@@ -73,7 +74,7 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEng
     ChooseFile = [this] {
         return QFileDialog::getOpenFileName(
             this, QString(), LoadAppSettings().LastFolder,
-            QStringLiteral("Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)"));
+            QCoreApplication::translate("MainWindow", "Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)"));
     };
     ChooseSaveFile = [this](const QString& title, const QString& filter, const QString& suggested) {
         return QFileDialog::getSaveFileName(this, title, suggested, filter);
@@ -114,7 +115,7 @@ TForm2::~TForm2()
 
 void TForm2::BuildControls()
 {
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(QCoreApplication::translate("MainWindow", kTitle));
     setMinimumSize(868, 600);
     setAcceptDrops(true);
 
@@ -161,27 +162,27 @@ void TForm2::BuildTopRow(QHBoxLayout& top)
     pathEdit_ = Named(new QLineEdit(this), "Edit1");
     pathEdit_->setReadOnly(true);
     top.addWidget(pathEdit_, 1);
-    saveButton_ = Button(this, "SaveButton", QStringLiteral("Сохранить"));
+    saveButton_ = Button(this, "SaveButton", QCoreApplication::translate("MainWindow", "Сохранить"));
     auto* saveMenu = new QMenu(saveButton_);
-    saveMenu->addAction(QStringLiteral("Сохранить анализ..."), this, [this] { SaveReviewAs(); });
-    saveMenu->addAction(QStringLiteral("Сохранить PGN..."), this, [this] { SavePgnAs(); });
+    saveMenu->addAction(QCoreApplication::translate("MainWindow", "Сохранить анализ..."), this, [this] { SaveReviewAs(); });
+    saveMenu->addAction(QCoreApplication::translate("MainWindow", "Сохранить PGN..."), this, [this] { SavePgnAs(); });
     saveButton_->setMenu(saveMenu);
     saveButton_->setEnabled(false);
     top.addWidget(saveButton_);
-    gamesButton_ = Button(this, "Button4", QStringLiteral("Партии..."));
-    gamesButton_->setToolTip(QStringLiteral("Выбрать другую партию этого файла"));
+    gamesButton_ = Button(this, "Button4", QCoreApplication::translate("MainWindow", "Партии..."));
+    gamesButton_->setToolTip(QCoreApplication::translate("MainWindow", "Выбрать другую партию этого файла"));
     gamesButton_->setEnabled(false);
     top.addWidget(gamesButton_);
-    openButton_ = Button(this, "Button3", QStringLiteral("Открыть..."));
-    openButton_->setToolTip(QStringLiteral("Открыть партию или сохранённый анализ (Ctrl+O)"));
+    openButton_ = Button(this, "Button3", QCoreApplication::translate("MainWindow", "Открыть..."));
+    openButton_->setToolTip(QCoreApplication::translate("MainWindow", "Открыть партию или сохранённый анализ (Ctrl+O)"));
     top.addWidget(openButton_);
-    analyzeButton_ = Button(this, "Button1", QStringLiteral("Анализ"));
+    analyzeButton_ = Button(this, "Button1", QCoreApplication::translate("MainWindow", "Анализ"));
     top.addWidget(analyzeButton_);
-    stopButton_ = Button(this, "Button2", QStringLiteral("Стоп!"));
+    stopButton_ = Button(this, "Button2", QCoreApplication::translate("MainWindow", "Стоп!"));
     stopButton_->setEnabled(false);
     top.addWidget(stopButton_);
     timeChoice_ = Named(new QComboBox(this), "ComboBoxTimer");
-    timeChoice_->addItems({QStringLiteral("1 сек/ход"), QStringLiteral("2 сек/ход"), QStringLiteral("3 сек/ход")});
+    timeChoice_->addItems({QCoreApplication::translate("MainWindow", "1 сек/ход"), QCoreApplication::translate("MainWindow", "2 сек/ход"), QCoreApplication::translate("MainWindow", "3 сек/ход")});
     timeChoice_->setCurrentIndex(0);
     timeChoice_->setMinimumWidth(130);
     top.addWidget(timeChoice_);
@@ -190,7 +191,7 @@ void TForm2::BuildTopRow(QHBoxLayout& top)
     progress_->setFixedWidth(170);
     progress_->setVisible(false);
     top.addWidget(progress_);
-    settingsButton_ = Button(this, "SettingsButton", QStringLiteral("Настройки..."));
+    settingsButton_ = Button(this, "SettingsButton", QCoreApplication::translate("MainWindow", "Настройки..."));
     top.addWidget(settingsButton_);
 }
 
@@ -207,7 +208,7 @@ void TForm2::BuildBoardColumn(QWidget& boardSide)
     auto* players = new QHBoxLayout;
     flipButton_ = Named(new QToolButton(&boardSide), "FlipButton");
     flipButton_->setText(QStringLiteral("⇅"));
-    flipButton_->setToolTip(QStringLiteral("Перевернуть доску"));
+    flipButton_->setToolTip(QCoreApplication::translate("MainWindow", "Перевернуть доску"));
     flipButton_->setCheckable(true);
     players->addWidget(flipButton_);
     playersLabel_ = Named(new QLabel(&boardSide), "Label1");
@@ -235,7 +236,7 @@ void TForm2::BuildTree()
     resultTree_->header()->setStretchLastSection(false);
     resultTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resultTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    resultTree_->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Партия")}));
+    resultTree_->addTopLevelItem(new QTreeWidgetItem(QStringList{QCoreApplication::translate("MainWindow", "Партия")}));
     resultTree_->installEventFilter(this);
 }
 
@@ -283,8 +284,8 @@ void TForm2::ApplySettings()
     state_.Jobs = settings.Jobs > 0 ? settings.Jobs : std::max(1, QThread::idealThreadCount());
     state_.Scheme = settings.BroadSearch ? TSearchScheme::Broad : TSearchScheme::Deep;
     // A budget of the settings is a fourth choice of the time list, chosen at once.
-    const QString extra = settings.Nodes > 0     ? QStringLiteral("%1 узлов/ход").arg(settings.Nodes)
-                          : settings.SearchMs > 0 ? QStringLiteral("%1 мс/ход").arg(settings.SearchMs)
+    const QString extra = settings.Nodes > 0     ? QCoreApplication::translate("MainWindow", "%1 узлов/ход").arg(settings.Nodes)
+                          : settings.SearchMs > 0 ? QCoreApplication::translate("MainWindow", "%1 мс/ход").arg(settings.SearchMs)
                                                   : QString();
     if (timeChoice_->count() > 3)
         timeChoice_->removeItem(3);
@@ -320,9 +321,9 @@ void TForm2::GameOpened()
     graph_->ShowGame(state_.Moves, std::size_t(AnalysedPlies()));
     graph_->SetSelected(0);
     const bool named = !state_.GameText.isEmpty();
-    setWindowTitle(named ? QString::fromUtf8(kTitle) + QStringLiteral(" — ") + PlayerName(state_.Players, 0) +
+    setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Players, 0) +
                                QStringLiteral(" – ") + PlayerName(state_.Players, 1)
-                         : QString::fromUtf8(kTitle));
+                         : QCoreApplication::translate("MainWindow", kTitle));
     if (!state_.Path.isEmpty() && !state_.GameFromText) {
         TAppSettings settings = LoadAppSettings();
         settings.LastFolder = QFileInfo(state_.Path).absolutePath();
@@ -375,7 +376,7 @@ QString TForm2::SuggestedPath(const QString& extension) const
 
 bool TForm2::SaveReviewAs()
 {
-    const QString path = ChooseSaveFile(QStringLiteral("Сохранить анализ"), QStringLiteral("Анализы (*.ladyevid)"),
+    const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить анализ"), QCoreApplication::translate("MainWindow", "Анализы (*.ladyevid)"),
                                         state_.GameFromText ? state_.Path : SuggestedPath(QStringLiteral(".ladyevid")));
     if (path.isEmpty())
         return false;
@@ -389,7 +390,7 @@ bool TForm2::SaveReviewAs()
 
 bool TForm2::SavePgnAs()
 {
-    const QString path = ChooseSaveFile(QStringLiteral("Сохранить PGN"), QStringLiteral("Партии PGN (*.pgn)"),
+    const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить PGN"), QCoreApplication::translate("MainWindow", "Партии PGN (*.pgn)"),
                                         SuggestedPath(QStringLiteral("-annotated.pgn")));
     if (path.isEmpty())
         return false;
@@ -404,7 +405,7 @@ bool TForm2::KeepOrDropUnsaved()
 {
     if (state_.ReviewSaved || state_.Searches.empty())
         return true;
-    switch (Ask(QStringLiteral("Анализ партии не сохранён. Сохранить его?"),
+    switch (Ask(QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"),
                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
     case QMessageBox::Save: return SaveReviewAs();
     case QMessageBox::Discard: return true;
@@ -474,7 +475,7 @@ void TForm2::AnalyzeClicked()
     const std::size_t kept = state_.Searches.size();
     if (kept > 0 && kept < state_.Moves.size()) {
         const QMessageBox::StandardButton answer =
-            Ask(QStringLiteral("Анализ остановлен на ходе %1. Продолжить с него?\n«Нет» — начать анализ заново.")
+            Ask(QCoreApplication::translate("MainWindow", "Анализ остановлен на ходе %1. Продолжить с него?\n«Нет» — начать анализ заново.")
                     .arg(HalfMoveName(*state_.Moves[kept])),
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
@@ -499,7 +500,7 @@ void TForm2::StopClicked()
         return;
     // The half-move under way is finished first: say so until the run returns.
     RequestStop(state_);
-    progress_->setFormat(QStringLiteral("Остановка после этого хода…"));
+    progress_->setFormat(QCoreApplication::translate("MainWindow", "Остановка после этого хода…"));
     UpdateActions();
 }
 
@@ -620,7 +621,7 @@ void TForm2::SetOpeningLine(const QString& text)
 {
     openingLabel_->setText(text);
     openingLabel_->setVisible(!text.isEmpty());
-    const QString tip = text.isEmpty() ? QString() : QStringLiteral("Дебют: ") + text;
+    const QString tip = text.isEmpty() ? QString() : QCoreApplication::translate("MainWindow", "Дебют: ") + text;
     playersLabel_->setToolTip(tip);
     eventLabel_->setToolTip(tip);
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -63,17 +64,17 @@ TResult<QString> ProbeEngine(const QString& path)
     const QString name = answered ? ReadEngineInfo(link.LastAnswer()).Name : QString();
     link.Close();
     if (!answered)
-        return TError{QStringLiteral("Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2")
+        return TError{QCoreApplication::translate("SettingsDialog", "Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2")
                           .arg(path, said.isEmpty() ? QString() : QStringLiteral("\n") + said)};
-    return name.isEmpty() ? QStringLiteral("(движок не назвал себя)") : name;
+    return name.isEmpty() ? QCoreApplication::translate("SettingsDialog", "(движок не назвал себя)") : name;
 }
 
 TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) : QDialog(parent), settings_(settings)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
-    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowTitle(QCoreApplication::translate("SettingsDialog", "Настройки"));
     ChooseEngine = [this] {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Шахматный движок UCI"),
+        return QFileDialog::getOpenFileName(this, QCoreApplication::translate("SettingsDialog", "Шахматный движок UCI"),
                                             engine_->text().isEmpty() ? QStringLiteral("/usr/games") : engine_->text());
     };
     ShowBox = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
@@ -85,7 +86,7 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     language_->setObjectName(QStringLiteral("Language"));
     // The languages name themselves: a player who cannot read the current one still finds his own.
     language_->addItem(tr("как в системе"), QString());
-    language_->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
+    language_->addItem(QCoreApplication::translate("SettingsDialog", "Русский"), QStringLiteral("ru"));
     language_->addItem(QStringLiteral("English"), QStringLiteral("en"));
     language_->setCurrentIndex(std::max(0, language_->findData(settings.Language)));
     language_->setToolTip(tr("Язык окна, сообщений и комментариев; меняется при следующем запуске"));
@@ -101,13 +102,13 @@ void TSettingsDialog::AddEngineRows(QFormLayout& form, const TAppSettings& setti
 {
     engine_ = new QLineEdit(settings.EnginePath, this);
     engine_->setObjectName(QStringLiteral("EnginePath"));
-    engine_->setPlaceholderText(QStringLiteral("найти Stockfish как обычно"));
-    auto* browse = new QPushButton(QStringLiteral("Обзор..."), this);
+    engine_->setPlaceholderText(QCoreApplication::translate("SettingsDialog", "найти Stockfish как обычно"));
+    auto* browse = new QPushButton(QCoreApplication::translate("SettingsDialog", "Обзор..."), this);
     browse->setObjectName(QStringLiteral("EngineBrowse"));
     auto* engineRow = new QHBoxLayout;
     engineRow->addWidget(engine_, 1);
     engineRow->addWidget(browse);
-    form.addRow(QStringLiteral("Движок:"), engineRow);
+    form.addRow(QCoreApplication::translate("SettingsDialog", "Движок:"), engineRow);
     engineName_ = new QLabel(this);
     engineName_->setObjectName(QStringLiteral("EngineName"));
     form.addRow(QString(), engineName_);
@@ -115,28 +116,28 @@ void TSettingsDialog::AddEngineRows(QFormLayout& form, const TAppSettings& setti
     threads_ = new QSpinBox(this);
     threads_->setObjectName(QStringLiteral("Threads"));
     threads_->setRange(0, 1024);
-    threads_->setSpecialValueText(QStringLiteral("как у движка"));
+    threads_->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "как у движка"));
     threads_->setValue(settings.Threads);
-    form.addRow(QStringLiteral("Потоки движка:"), threads_);
+    form.addRow(QCoreApplication::translate("SettingsDialog", "Потоки движка:"), threads_);
     hash_ = new QSpinBox(this);
     hash_->setObjectName(QStringLiteral("Hash"));
     hash_->setRange(0, 1 << 20);
-    hash_->setSuffix(QStringLiteral(" МБ"));
-    hash_->setSpecialValueText(QStringLiteral("как у движка"));
+    hash_->setSuffix(QCoreApplication::translate("SettingsDialog", " МБ"));
+    hash_->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "как у движка"));
     hash_->setValue(settings.HashMb);
-    form.addRow(QStringLiteral("Хеш-таблица:"), hash_);
+    form.addRow(QCoreApplication::translate("SettingsDialog", "Хеш-таблица:"), hash_);
     jobs_ = new QSpinBox(this);
     jobs_->setObjectName(QStringLiteral("Jobs"));
     jobs_->setRange(0, 256);
-    jobs_->setSpecialValueText(QStringLiteral("по числу ядер"));
+    jobs_->setSpecialValueText(QCoreApplication::translate("SettingsDialog", "по числу ядер"));
     jobs_->setValue(settings.Jobs);
-    jobs_->setToolTip(QStringLiteral("Сколько движков анализируют разные полуходы одновременно"));
-    form.addRow(QStringLiteral("Движков одновременно:"), jobs_);
+    jobs_->setToolTip(QCoreApplication::translate("SettingsDialog", "Сколько движков анализируют разные полуходы одновременно"));
+    form.addRow(QCoreApplication::translate("SettingsDialog", "Движков одновременно:"), jobs_);
     connect(browse, &QPushButton::clicked, this, [this] {
         if (const QString path = ChooseEngine(); !path.isEmpty()) {
             engine_->setText(path);
             const TResult<QString> name = ProbeEngine(path);
-            engineName_->setText(name ? name.Value() : QStringLiteral("не движок UCI"));
+            engineName_->setText(name ? name.Value() : QCoreApplication::translate("SettingsDialog", "не движок UCI"));
         }
     });
 }
@@ -147,25 +148,25 @@ void TSettingsDialog::AddSearchRows(QFormLayout& form, const TAppSettings& setti
 
     search_ = new QComboBox(this);
     search_->setObjectName(QStringLiteral("Search"));
-    search_->addItems({QStringLiteral("все ходы, затем позиция после хода глубже"),
-                       QStringLiteral("все ходы за всё время")});
-    search_->setToolTip(QStringLiteral("Все ходы позиции занимают 30% времени; остальное время движок глубоко "
+    search_->addItems({QCoreApplication::translate("SettingsDialog", "все ходы, затем позиция после хода глубже"),
+                       QCoreApplication::translate("SettingsDialog", "все ходы за всё время")});
+    search_->setToolTip(QCoreApplication::translate("SettingsDialog", "Все ходы позиции занимают 30% времени; остальное время движок глубоко "
                                        "считает одну линию позиции после сыгранного хода. Ход оценивается "
                                        "сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного"));
     search_->setCurrentIndex(settings.BroadSearch ? 1 : 0);
-    form.addRow(QStringLiteral("Поиск:"), search_);
+    form.addRow(QCoreApplication::translate("SettingsDialog", "Поиск:"), search_);
 
     budget_ = new QComboBox(this);
     budget_->setObjectName(QStringLiteral("Budget"));
-    budget_->addItems({QStringLiteral("время из списка окна"), QStringLiteral("своё время, мс"),
-                       QStringLiteral("узлы на полуход")});
+    budget_->addItems({QCoreApplication::translate("SettingsDialog", "время из списка окна"), QCoreApplication::translate("SettingsDialog", "своё время, мс"),
+                       QCoreApplication::translate("SettingsDialog", "узлы на полуход")});
     budgetValue_ = new QSpinBox(this);
     budgetValue_->setObjectName(QStringLiteral("BudgetValue"));
     budgetValue_->setRange(1, 2000000000);
     auto* budgetRow = new QHBoxLayout;
     budgetRow->addWidget(budget_);
     budgetRow->addWidget(budgetValue_, 1);
-    form.addRow(QStringLiteral("На полуход:"), budgetRow);
+    form.addRow(QCoreApplication::translate("SettingsDialog", "На полуход:"), budgetRow);
     const TBudget budget = settings.Nodes > 0 ? ByNodes : settings.SearchMs > 0 ? ByTime : ByWindowTime;
     budget_->setCurrentIndex(budget);
     budgetValue_->setValue(budget == ByNodes ? int(settings.Nodes) : budget == ByTime ? settings.SearchMs : 5000);

@@ -6,12 +6,13 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <QCoreApplication>
 
 namespace {
 
 TError Wrong(const QString& what)
 {
-    return TError{QStringLiteral("Неверная позиция FEN: %1.").arg(what)};
+    return TError{QCoreApplication::translate("Fen", "Неверная позиция FEN: %1.").arg(what)};
 }
 
 // How many pieces of `attacker` (0 White, 1 Black) attack the square.
@@ -33,7 +34,7 @@ int Attackers(const TBoard& board, char file, int rank, int attacker)
 // pawns allow, more than two pieces giving check.
 std::optional<QString> Unreachable(const TBoard& board, int sideToMove)
 {
-    static const char* const sides[] = {"белых", "чёрных"};
+    static const char* const sides[] = {QT_TRANSLATE_NOOP("Fen", "белых"), QT_TRANSLATE_NOOP("Fen", "чёрных")};
     for (int side = 0; side < 2; ++side) {
         const QString letters = side == 0 ? QStringLiteral("PNBRQK") : QStringLiteral("pnbrqk");
         int count[6] = {};
@@ -45,8 +46,8 @@ std::optional<QString> Unreachable(const TBoard& board, int sideToMove)
         const int promoted = std::max(0, count[1] - 2) + std::max(0, count[2] - 2) + std::max(0, count[3] - 2) +
                              std::max(0, count[4] - 1);
         if (pawns > 8 || all > 16 || promoted > 8 - pawns)
-            return QStringLiteral("у %1 %2 пешек и %3 фигур с пешками: столько не бывает в партии")
-                .arg(QString::fromUtf8(sides[side]))
+            return QCoreApplication::translate("Fen", "у %1 %2 пешек и %3 фигур с пешками: столько не бывает в партии")
+                .arg(QCoreApplication::translate("Fen", sides[side]))
                 .arg(pawns)
                 .arg(all);
     }
@@ -54,7 +55,7 @@ std::optional<QString> Unreachable(const TBoard& board, int sideToMove)
     for (char f = 'a'; f <= 'h'; ++f)
         for (int r = 1; r <= 8; ++r)
             if (board.at(f, r) == king && Attackers(board, f, r, 1 - sideToMove) > 2)
-                return QStringLiteral("королю стороны, которая ходит, шах от трёх фигур сразу");
+                return QCoreApplication::translate("Fen", "королю стороны, которая ходит, шах от трёх фигур сразу");
     return std::nullopt;
 }
 
@@ -107,7 +108,7 @@ TStatus ReadPlacement(const QString& field, TBoard& board)
 {
     const QStringList ranks = field.split(QLatin1Char('/'));
     if (ranks.size() != 8)
-        return Wrong(QStringLiteral("нужно восемь горизонталей, а их %1").arg(ranks.size()));
+        return Wrong(QCoreApplication::translate("Fen", "нужно восемь горизонталей, а их %1").arg(ranks.size()));
     int kings[2] = {0, 0};
     for (int i = 0; i < 8; ++i) {
         const int rank = 8 - i;
@@ -117,22 +118,22 @@ TStatus ReadPlacement(const QString& field, TBoard& board)
                 file += c.digitValue();
             } else if (QStringLiteral("KQRBNPkqrbnp").contains(c)) {
                 if (file >= 8)
-                    return Wrong(QStringLiteral("на %1-й горизонтали больше восьми полей").arg(rank));
+                    return Wrong(QCoreApplication::translate("Fen", "на %1-й горизонтали больше восьми полей").arg(rank));
                 if ((c == QLatin1Char('P') || c == QLatin1Char('p')) && (rank == 1 || rank == 8))
-                    return Wrong(QStringLiteral("пешка на %1-й горизонтали").arg(rank));
+                    return Wrong(QCoreApplication::translate("Fen", "пешка на %1-й горизонтали").arg(rank));
                 kings[0] += c == QLatin1Char('K');
                 kings[1] += c == QLatin1Char('k');
                 board.at(char('a' + file), rank) = char(c.unicode());
                 ++file;
             } else {
-                return Wrong(QStringLiteral("знак «%1» в расстановке").arg(c));
+                return Wrong(QCoreApplication::translate("Fen", "знак «%1» в расстановке").arg(c));
             }
         }
         if (file != 8)
-            return Wrong(QStringLiteral("на %1-й горизонтали не восемь полей").arg(rank));
+            return Wrong(QCoreApplication::translate("Fen", "на %1-й горизонтали не восемь полей").arg(rank));
     }
     if (kings[0] != 1 || kings[1] != 1)
-        return Wrong(QStringLiteral("у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)")
+        return Wrong(QCoreApplication::translate("Fen", "у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)")
                          .arg(kings[0])
                          .arg(kings[1]));
     return Success();
@@ -145,7 +146,7 @@ TStatus ReadCastling(const QStringList& fields, TFenPosition& p)
     if (p.Castling == QLatin1String("-"))
         return Success();
     if (!CastlingLetters(p.Castling, p.Chess960))
-        return Wrong(QStringLiteral("права на рокировку «%1»").arg(p.Castling));
+        return Wrong(QCoreApplication::translate("Fen", "права на рокировку «%1»").arg(p.Castling));
     QString kept;
     for (QChar c : p.Castling)
         (CastlingFits(p.Board, c, p.Chess960) ? kept : p.DroppedCastling) += c;
@@ -169,7 +170,7 @@ TStatus ReadEnPassant(const QString& field, TFenPosition& p)
     const char pawn = p.SideToMove == 0 ? 'p' : 'P';
     if (!ep || p.EnPassant.size() != 2 || ep->Rank != passedRank || p.Board.at(ep->File, pawnRank) != pawn ||
         p.Board.at(ep->File, ep->Rank) != '\0' || p.Board.at(ep->File, p.SideToMove == 0 ? 7 : 2) != '\0')
-        return Wrong(QStringLiteral("поле взятия на проходе «%1» не следует из последнего хода").arg(p.EnPassant));
+        return Wrong(QCoreApplication::translate("Fen", "поле взятия на проходе «%1» не следует из последнего хода").arg(p.EnPassant));
     return Success();
 }
 
@@ -179,7 +180,7 @@ TStatus ReadCounters(const QStringList& fields, TFenPosition& p)
     bool ok = false;
     p.HalfMoveClock = fields[4].toInt(&ok);
     if (!ok || p.HalfMoveClock < 0)
-        return Wrong(QStringLiteral("счётчик полуходов «%1»").arg(fields[4]));
+        return Wrong(QCoreApplication::translate("Fen", "счётчик полуходов «%1»").arg(fields[4]));
     p.MoveNumber = fields[5].toInt(&ok);
     // Puzzle files often write move 0; every reader takes it as move 1.
     if (ok && p.MoveNumber == 0) {
@@ -188,7 +189,7 @@ TStatus ReadCounters(const QStringList& fields, TFenPosition& p)
         p.Text += QLatin1Char('1');
     }
     if (!ok || p.MoveNumber < 1 || p.MoveNumber > 9999)
-        return Wrong(QStringLiteral("номер хода «%1»").arg(fields[5]));
+        return Wrong(QCoreApplication::translate("Fen", "номер хода «%1»").arg(fields[5]));
     return Success();
 }
 
@@ -198,14 +199,14 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
 {
     const QStringList fields = fen.simplified().split(QLatin1Char(' '));
     if (fields.size() != 6)
-        return Wrong(QStringLiteral("нужно шесть полей, а их %1").arg(fields.size()));
+        return Wrong(QCoreApplication::translate("Fen", "нужно шесть полей, а их %1").arg(fields.size()));
     TFenPosition p;
     p.Text = fields.join(QLatin1Char(' '));
     p.Chess960 = chess960;
     if (const TStatus placement = ReadPlacement(fields[0], p.Board); !placement)
         return TError{placement.Error()};
     if (fields[1] != QLatin1String("w") && fields[1] != QLatin1String("b"))
-        return Wrong(QStringLiteral("очередь хода «%1» — нужно w или b").arg(fields[1]));
+        return Wrong(QCoreApplication::translate("Fen", "очередь хода «%1» — нужно w или b").arg(fields[1]));
     p.SideToMove = fields[1] == QLatin1String("w") ? 0 : 1;
     for (const TStatus& read : {ReadCastling(fields, p), ReadEnPassant(fields[3], p), ReadCounters(fields, p)})
         if (!read)
@@ -216,7 +217,7 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
     for (char f = 'a'; f <= 'h'; ++f)
         for (int r = 1; r <= 8; ++r)
             if (p.Board.at(f, r) == king && Attackers(p.Board, f, r, p.SideToMove) > 0)
-                return Wrong(QStringLiteral("король стороны, которая не ходит, под шахом"));
+                return Wrong(QCoreApplication::translate("Fen", "король стороны, которая не ходит, под шахом"));
     if (const std::optional<QString> wrong = Unreachable(p.Board, p.SideToMove))
         return Wrong(*wrong);
     return p;

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <cstdio>
+#include <QCoreApplication>
 
 namespace {
 
@@ -31,9 +32,15 @@ std::vector<const TGameEntry*> ChosenGames(const TCliOptions& options, const std
 void Progress(int done, std::size_t total, qint64 halfMoves, qint64 halfMovesLeft, qint64 elapsedMs)
 {
     const qint64 leftS = halfMoves > 0 ? elapsedMs * halfMovesLeft / halfMoves / 1000 : 0;
-    std::fprintf(stderr, "Партий: %d из %zu, полуходов: %lld, осталось около %lld мин %lld с\n", done, total,
-                 static_cast<long long>(halfMoves), static_cast<long long>(leftS / 60),
-                 static_cast<long long>(leftS % 60));
+    std::fputs(QCoreApplication::translate("Batch", "Партий: %1 из %2, полуходов: %3, осталось около %4 мин %5 с\n")
+                   .arg(done)
+                   .arg(total)
+                   .arg(halfMoves)
+                   .arg(leftS / 60)
+                   .arg(leftS % 60)
+                   .toUtf8()
+                   .constData(),
+               stderr);
 }
 
 // Reviews one game of the file with a state of its own (its records go once
@@ -60,9 +67,14 @@ bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliV
     if (end != TRunEnd::Completed) {
         // The reason may name the game already ("Партия 3: ..."): it is named once.
         QString reason = view.Messages.isEmpty() ? EndName(end) : view.Messages.last();
-        if (const QString named = QStringLiteral("Партия %1: ").arg(game.Number); reason.startsWith(named))
+        if (const QString named = QCoreApplication::translate("Batch", "Партия %1: ").arg(game.Number); reason.startsWith(named))
             reason = reason.mid(named.size());
-        std::fprintf(stderr, "Партия %d пропущена: %s\n", game.Number, TerminalText(reason).toUtf8().constData());
+        std::fputs(QCoreApplication::translate("Batch", "Партия %1 пропущена: %2\n")
+                       .arg(game.Number)
+                       .arg(TerminalText(reason))
+                       .toUtf8()
+                       .constData(),
+                   stderr);
         return false;
     }
     const bool pgnToScreen = options.PgnOut == QLatin1String("-");
@@ -73,7 +85,7 @@ bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliV
         pgn->write(annotated);
     if (!pgnToScreen) {
         if (!options.Json)
-            std::fputs(QStringLiteral("=== Партия %1 ===\n").arg(game.Number).toUtf8().constData(), stdout);
+            std::fputs(QCoreApplication::translate("Batch", "=== Партия %1 ===\n").arg(game.Number).toUtf8().constData(), stdout);
         std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
     }
     std::fflush(stdout);
@@ -92,7 +104,7 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
     const TTextLines& lines = read.Value();
     const std::vector<TGameEntry> games = IndexGames(lines);
     if (options.FirstGame > int(games.size())) {
-        view.ShowMessage(QStringLiteral("В файле партий: %1. Партии номер %2 в нём нет.").arg(games.size()).arg(options.FirstGame));
+        view.ShowMessage(QCoreApplication::translate("Batch", "В файле партий: %1. Партии номер %2 в нём нет.").arg(games.size()).arg(options.FirstGame));
         return kBadInput;
     }
     const std::vector<const TGameEntry*> chosen = ChosenGames(options, games);
@@ -131,7 +143,12 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
             return kWriteFailed;
         }
     if (stopped || StopSignalled()) {
-        std::fprintf(stderr, "Разбор остановлен: партий разобрано %d из %zu.\n", done, chosen.size());
+        std::fputs(QCoreApplication::translate("Batch", "Разбор остановлен: партий разобрано %1 из %2.\n")
+                       .arg(done)
+                       .arg(chosen.size())
+                       .toUtf8()
+                       .constData(),
+                   stderr);
         return kStopped;
     }
     return failed ? kSomeGamesFailed : kDone;

@@ -2,11 +2,11 @@
 
 #include <QCommandLineParser>
 #include <cstring>
+#include <QCoreApplication>
 
 QString CliUsage()
 {
-    return QStringLiteral(
-        "Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn\n"
+    return QCoreApplication::translate("CliOptions", "Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn\n"
         "               ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid\n"
         "  --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1\n"
         "  --movetime МС         время на полуход в миллисекундах\n"
@@ -47,8 +47,8 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok || value < low || value > high)
-        return TError{QStringLiteral("%1 принимает %2 от %3 до %4, а не «%5».")
-                          .arg(option, QString::fromUtf8(unit))
+        return TError{QCoreApplication::translate("CliOptions", "%1 принимает %2 от %3 до %4, а не «%5».")
+                          .arg(option, QCoreApplication::translate("CliOptions", unit))
                           .arg(low)
                           .arg(high)
                           .arg(text)};
@@ -68,14 +68,14 @@ QString ParserError(const QCommandLineParser& parser, const QStringList& argumen
         const QString name = parser.unknownOptionNames().first();
         const QString given = arguments.contains(QStringLiteral("-") + name) ? QStringLiteral("-") + name
                                                                               : QStringLiteral("--") + name;
-        return QStringLiteral("Неизвестный параметр %1.").arg(given);
+        return QCoreApplication::translate("CliOptions", "Неизвестный параметр %1.").arg(given);
     }
     for (const char* flag : kFlags)
         for (const QString& argument : arguments)
             if (argument.startsWith(QStringLiteral("--%1=").arg(QLatin1String(flag))))
-                return QStringLiteral("Параметр --%1 не принимает значения.").arg(QLatin1String(flag));
+                return QCoreApplication::translate("CliOptions", "Параметр --%1 не принимает значения.").arg(QLatin1String(flag));
     // Otherwise an option at the end lacks its value.
-    return QStringLiteral("Параметру %1 нужно значение.").arg(arguments.last());
+    return QCoreApplication::translate("CliOptions", "Параметру %1 нужно значение.").arg(arguments.last());
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ TStatus ReadNumbers(const QCommandLineParser& parser, TCliOptions& options)
     if (Has(parser, "time")) {
         const QString v = Value(parser, "time");
         if (v != QLatin1String("1") && v != QLatin1String("2") && v != QLatin1String("3"))
-            return TError{QStringLiteral("--time принимает 1, 2 или 3, а не «%1».").arg(v)};
+            return TError{QCoreApplication::translate("CliOptions", "--time принимает 1, 2 или 3, а не «%1».").arg(v)};
         options.SearchMs = v.toInt() * 1000;
     }
     // The options that take a whole number in a range.
@@ -109,11 +109,11 @@ TStatus ReadNumbers(const QCommandLineParser& parser, TCliOptions& options)
         int* Target;
     };
     const TIntegerOption integers[] = {
-        {"movetime", 1, 3600000, "миллисекунды", &options.SearchMs},
-        {"threads", 1, 1 << 20, "число", &options.Engine.Threads},
-        {"hash", 1, 1 << 20, "мегабайты", &options.Engine.HashMb},
-        {"jobs", 1, 256, "число движков", &options.Jobs},
-        {"game", 1, 10000000, "номер партии", &options.Game},
+        {"movetime", 1, 3600000, QT_TRANSLATE_NOOP("CliOptions", "миллисекунды"), &options.SearchMs},
+        {"threads", 1, 1 << 20, QT_TRANSLATE_NOOP("CliOptions", "число"), &options.Engine.Threads},
+        {"hash", 1, 1 << 20, QT_TRANSLATE_NOOP("CliOptions", "мегабайты"), &options.Engine.HashMb},
+        {"jobs", 1, 256, QT_TRANSLATE_NOOP("CliOptions", "число движков"), &options.Jobs},
+        {"game", 1, 10000000, QT_TRANSLATE_NOOP("CliOptions", "номер партии"), &options.Game},
     };
     for (const TIntegerOption& o : integers) {
         if (!Has(parser, o.Name))
@@ -129,7 +129,7 @@ TStatus ReadNumbers(const QCommandLineParser& parser, TCliOptions& options)
         bool ok = false;
         options.Nodes = v.toLongLong(&ok);
         if (!ok || options.Nodes < 1 || options.Nodes > 1000000000000LL)
-            return TError{QStringLiteral("--nodes принимает число узлов от 1 до 10^12, а не «%1».").arg(v)};
+            return TError{QCoreApplication::translate("CliOptions", "--nodes принимает число узлов от 1 до 10^12, а не «%1».").arg(v)};
     }
     return Success();
 }
@@ -146,7 +146,7 @@ TStatus ReadGameRange(const QCommandLineParser& parser, TCliOptions& options)
         options.LastGame = ends.size() == 1 ? options.FirstGame : ends.value(1).toInt(&okLast);
         if (!okFirst || (ends.size() == 2 && !okLast) || ends.size() > 2 || options.FirstGame < 1 ||
             options.LastGame < options.FirstGame)
-            return TError{QStringLiteral("--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», "
+            return TError{QCoreApplication::translate("CliOptions", "--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», "
                                          "а не «%1».")
                               .arg(v)};
         options.Batch = true;
@@ -159,7 +159,7 @@ TStatus ReadGameRange(const QCommandLineParser& parser, TCliOptions& options)
         options.ShardCount = parts.value(1).toInt(&okCount);
         if (parts.size() != 2 || !okIndex || !okCount || options.ShardCount < 1 || options.ShardIndex < 0 ||
             options.ShardIndex >= options.ShardCount)
-            return TError{QStringLiteral("--shard принимает «I/N» с 0 ≤ I < N, а не «%1».").arg(v)};
+            return TError{QCoreApplication::translate("CliOptions", "--shard принимает «I/N» с 0 ≤ I < N, а не «%1».").arg(v)};
     }
     return Success();
 }
@@ -168,15 +168,15 @@ TStatus ReadGameRange(const QCommandLineParser& parser, TCliOptions& options)
 TStatus CheckCombination(const TCliOptions& options)
 {
     if (!options.OpenReviewPath.isEmpty() && !options.GamePath.isEmpty())
-        return TError{QStringLiteral("Укажите либо файл партии, либо --open-review, но не оба.")};
+        return TError{QCoreApplication::translate("CliOptions", "Укажите либо файл партии, либо --open-review, но не оба.")};
     if (options.Continue && options.OpenReviewPath.isEmpty())
-        return TError{QStringLiteral("--continue продолжает сохранённый анализ: укажите --open-review.")};
+        return TError{QCoreApplication::translate("CliOptions", "--continue продолжает сохранённый анализ: укажите --open-review.")};
     if (options.GamePath.isEmpty() && options.OpenReviewPath.isEmpty())
-        return TError{QStringLiteral("Не указан файл партии.")};
+        return TError{QCoreApplication::translate("CliOptions", "Не указан файл партии.")};
     if (options.ShardCount > 1 && !options.Batch)
-        return TError{QStringLiteral("--shard делит несколько партий: укажите --all-games или --games.")};
+        return TError{QCoreApplication::translate("CliOptions", "--shard делит несколько партий: укажите --all-games или --games.")};
     if (options.Batch && (!options.OpenReviewPath.isEmpty() || !options.SaveReviewPath.isEmpty() || options.Game != 1))
-        return TError{QStringLiteral("--all-games и --games не сочетаются с --game, --save-review и --open-review.")};
+        return TError{QCoreApplication::translate("CliOptions", "--all-games и --games не сочетаются с --game, --save-review и --open-review.")};
     return Success();
 }
 
@@ -204,7 +204,7 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
     if (Has(parser, "search")) {
         const QString v = Value(parser, "search");
         if (v != QLatin1String("deep") && v != QLatin1String("broad"))
-            return TError{QStringLiteral("--search принимает deep или broad, а не «%1».").arg(v)};
+            return TError{QCoreApplication::translate("CliOptions", "--search принимает deep или broad, а не «%1».").arg(v)};
         options.Scheme = v == QLatin1String("deep") ? TSearchScheme::Deep : TSearchScheme::Broad;
     }
     options.EnginePath = Value(parser, "engine");
@@ -222,12 +222,12 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
     if (Has(parser, "decimal-separator")) {
         const QString v = Value(parser, "decimal-separator");
         if (v.size() != 1)
-            return TError{QStringLiteral("--decimal-separator принимает один символ, а не «%1».").arg(v)};
+            return TError{QCoreApplication::translate("CliOptions", "--decimal-separator принимает один символ, а не «%1».").arg(v)};
         options.DecimalSeparator = v[0];
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return TError{QStringLiteral("Укажите один файл партии.")};
+        return TError{QCoreApplication::translate("CliOptions", "Укажите один файл партии.")};
     options.GamePath = files.value(0);
     if (const TStatus combination = CheckCombination(options); !combination)
         return TError{combination.Error()};

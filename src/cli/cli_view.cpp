@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <QCoreApplication>
 
 QString TerminalText(const QString& text)
 {
@@ -30,7 +31,7 @@ void TCliView::ShowProgress(int index, int total)
     if (index < 0)
         std::fputs(dumb ? "\r                                        \r" : "\r\033[K", stderr);
     else
-        std::fprintf(stderr, "\rАнализ полухода %d из %d...", index + 1, total);
+        std::fputs(QCoreApplication::translate("CliView", "\rАнализ полухода %1 из %2...").arg(index + 1).arg(total).toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 

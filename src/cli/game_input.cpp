@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <QCoreApplication>
 
 namespace {
 
@@ -22,8 +23,8 @@ TResult<TTextLines> ReadGameInput(const QString& path)
     static const TResult<TTextLines> input = [] {
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
-            return TResult<TTextLines>(TError{QStringLiteral("Не удалось прочитать стандартный ввод: %1").arg(in.errorString())});
-        return TextLinesOf(in.readAll(), QStringLiteral("стандартный ввод"));
+            return TResult<TTextLines>(TError{QCoreApplication::translate("GameInput", "Не удалось прочитать стандартный ввод: %1").arg(in.errorString())});
+        return TextLinesOf(in.readAll(), QCoreApplication::translate("GameInput", "стандартный ввод"));
     }();
     return input;
 }

@@ -65,7 +65,7 @@ std::optional<TEngineConfig> EngineConfigOf(const TCliOptions& options, const QS
     engine.Program = FindEngine(enginePath, programFolder);
     engine.WorkingFolder = programFolder;
     if (engine.Program.isEmpty() && mode != TRunMode::Rebuild) {
-        view.ShowMessage(QString::fromUtf8(kEngineConnectFailed));
+        view.ShowMessage(QCoreApplication::translate("EngineLink", kEngineConnectFailed));
         failure = kEngineUnavailable;
         return std::nullopt;
     }
@@ -192,7 +192,7 @@ int Review()
     if (end == TRunEnd::NotStarted)
         return kBadInput;
     if (end == TRunEnd::Stopped && mode == TRunMode::Rebuild)
-        view.ShowMessage(QStringLiteral("Сохранённый анализ неполон: в нём %1 из %2 полуходов партии "
+        view.ShowMessage(QCoreApplication::translate("Main", "Сохранённый анализ неполон: в нём %1 из %2 полуходов партии "
                                         "(--continue доанализирует остальные).")
                              .arg(state.Searches.size())
                              .arg(state.Moves.size()));
@@ -219,7 +219,7 @@ int main(int argc, char** argv)
     } catch (const std::exception& error) {
         // Nothing is expected to get here (out of memory, a broken invariant):
         // say so instead of dying without a word.
-        std::fprintf(stderr, "Внутренняя ошибка: %s\n", error.what());
+        std::fprintf(stderr, "%s\n", QCoreApplication::translate("Main", "Внутренняя ошибка: %1").arg(QString::fromUtf8(error.what())).toUtf8().constData());
         return kInternalError;
     }
 }

@@ -4,6 +4,7 @@
 #include "util/file_write.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 TStatus CheckOutputs(const TCliOptions& options, const QStringList& inputs)
 {
@@ -13,7 +14,7 @@ TStatus CheckOutputs(const TCliOptions& options, const QStringList& inputs)
         if (path.isEmpty() || path == QLatin1String("-"))
             continue;
         if (const QString input = InputAt(path, inputs); !input.isEmpty())
-            return TError{QStringLiteral("%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.")
+            return TError{QCoreApplication::translate("OutputFiles", "%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.")
                               .arg(QString::fromUtf8(option), path, input)};
     }
     return Success();
@@ -23,7 +24,7 @@ TStatus WriteOutput(const QString& path, const QByteArray& bytes, bool runComple
 {
     const QFileInfo existing(path);
     if (!runCompleted && existing.isFile() && existing.size() > bytes.size())
-        return TError{QStringLiteral("Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.")
+        return TError{QCoreApplication::translate("OutputFiles", "Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.")
                           .arg(path)};
     return WriteFileAtomically(path, bytes);
 }

@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
-const char* const kEngineConnectFailed = "Ошибка: Не удалось подключить шахматный движок!";
-const char* const kEngineDied = "Ошибка: Шахматный движок неожиданно прекратил работу!";
-const char* const kEngineStalled = "Ошибка: Шахматный движок перестал отвечать и был остановлен!";
+const char* const kEngineConnectFailed = QT_TRANSLATE_NOOP("EngineLink", "Ошибка: Не удалось подключить шахматный движок!");
+const char* const kEngineDied = QT_TRANSLATE_NOOP("EngineLink", "Ошибка: Шахматный движок неожиданно прекратил работу!");
+const char* const kEngineStalled = QT_TRANSLATE_NOOP("EngineLink", "Ошибка: Шахматный движок перестал отвечать и был остановлен!");
 
 QString FindEngine(const QString& explicitPath, const QString& programFolder)
 {
@@ -80,7 +81,7 @@ void TEngineLink::Lost(TFailure failure, const char* message)
 
 QString TEngineLink::Named(const char* message) const
 {
-    return QString::fromUtf8(message) + QStringLiteral(" Движок: «%1».").arg(config_.Program);
+    return QCoreApplication::translate("EngineLink", message) + QCoreApplication::translate("EngineLink", " Движок: «%1».").arg(config_.Program);
 }
 
 std::pair<QString, int> TEngineLink::AwaitedReply(TAwait await, int searchMs) const

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <QCoreApplication>
 
 TEngineOutputError::TEngineOutputError(const QString& message)
     : std::runtime_error(message.toStdString()), message_(message)
@@ -18,7 +19,7 @@ int Number(const QStringList& tokens, qsizetype at, const QString& line, QString
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok && wrong.isEmpty())
-        wrong = QStringLiteral("«%1» не является целым числом. Строка движка: %2").arg(text, line);
+        wrong = QCoreApplication::translate("EngineReport", "«%1» не является целым числом. Строка движка: %2").arg(text, line);
     return value;
 }
 
@@ -110,7 +111,7 @@ TReadReports ReadReports(const QStringList& lines, const TMessageSink& message)
     if (wrongLines > 0 && read.Reports.empty())
         throw TEngineOutputError(firstWrong);
     if (wrongLines > 0 && message)
-        message(QStringLiteral("Строк отчёта движка пропущено: %1. %2").arg(wrongLines).arg(firstWrong));
+        message(QCoreApplication::translate("EngineReport", "Строк отчёта движка пропущено: %1. %2").arg(wrongLines).arg(firstWrong));
     return read;
 }
 

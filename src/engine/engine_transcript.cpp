@@ -1,13 +1,14 @@
 #include "engine/engine_transcript.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 TResult<std::shared_ptr<TEngineTranscript>> TEngineTranscript::Open(const QString& path)
 {
     std::shared_ptr<TEngineTranscript> transcript(new TEngineTranscript);
     transcript->file_.setFileName(path);
     if (QFileInfo(path).isDir() || !transcript->file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return TError{QStringLiteral("Не удалось создать журнал движка «%1»: %2")
+        return TError{QCoreApplication::translate("EngineTranscript", "Не удалось создать журнал движка «%1»: %2")
                           .arg(path, transcript->file_.errorString())};
     transcript->clock_.start();
     return transcript;

@@ -4,8 +4,9 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <QCoreApplication>
 
-const char* const kEngineNotReady = "Ошибка: Движок не готов принимать команды!";
+const char* const kEngineNotReady = QT_TRANSLATE_NOOP("UciDialogue", "Ошибка: Движок не готов принимать команды!");
 
 namespace {
 
@@ -49,7 +50,7 @@ TStatus SetSpin(TEngineLink& link, const TEngineInfo& info, const QString& name,
         return Success();
     const TSpinOption spin = info.Spins.value(name);
     if (value < spin.Min || value > spin.Max)
-        return TError{QStringLiteral("Движок «%1» принимает %2 от %3 до %4, а не %5.")
+        return TError{QCoreApplication::translate("UciDialogue", "Движок «%1» принимает %2 от %3 до %4, а не %5.")
                           .arg(info.Name, name)
                           .arg(spin.Min)
                           .arg(spin.Max)
@@ -114,7 +115,7 @@ TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settin
             return TError{set.Error()};
     if (settings.Chess960) {
         if (!info.Has(QStringLiteral("UCI_Chess960")))
-            return TError{QStringLiteral("Движок «%1» не играет в шахматы Фишера (Chess960): "
+            return TError{QCoreApplication::translate("UciDialogue", "Движок «%1» не играет в шахматы Фишера (Chess960): "
                                          "нужен движок с параметром UCI_Chess960.")
                               .arg(info.Name)};
         link.EngineCommand(QStringLiteral("setoption name UCI_Chess960 value true"), TAwait::Nothing);
@@ -132,7 +133,7 @@ TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settin
     if (!Reachable(link))
         return TError{};
     if (!Ready(lines))
-        message(QString::fromUtf8(kEngineNotReady));
+        message(QCoreApplication::translate("UciDialogue", kEngineNotReady));
     return info;
 }
 
@@ -188,7 +189,7 @@ TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, con
         if (Ready(lines))
             break;
         if (!said)
-            message(QString::fromUtf8(kEngineNotReady));
+            message(QCoreApplication::translate("UciDialogue", kEngineNotReady));
     }
     link.EngineCommand(PositionCommand(moves, count, setup.StartFen), TAwait::Nothing);
     if (setup.Engine.Has(QStringLiteral("Clear Hash")))

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -130,14 +131,14 @@ QStringList AccuracyFigures(const TPlayerAccuracy& p, QChar sep)
     QStringList marks;
     for (uint16_t code : order)
         marks << QStringLiteral("«%1» %2").arg(QualityMark(code).trimmed()).arg(p.Marks[code]);
-    return {QStringLiteral("Точность: ") + FormatFixed(p.Accuracy, 1, sep) + QLatin1Char('%'),
-            QStringLiteral("Средняя потеря за ход: ") + FormatFixed(p.AverageLoss, 0, sep) + QStringLiteral(" сп"),
-            QStringLiteral("Ходы по оценкам: ") + marks.join(QStringLiteral(", "))};
+    return {QCoreApplication::translate("Accuracy", "Точность: ") + FormatFixed(p.Accuracy, 1, sep) + QLatin1Char('%'),
+            QCoreApplication::translate("Accuracy", "Средняя потеря за ход: ") + FormatFixed(p.AverageLoss, 0, sep) + QCoreApplication::translate("Accuracy", " сп"),
+            QCoreApplication::translate("Accuracy", "Ходы по оценкам: ") + marks.join(QStringLiteral(", "))};
 }
 
 void AddAccuracyBranch(TTreeNode& root, const TAccuracy& accuracy, QChar sep)
 {
-    TTreeNode* branch = root.Add(QStringLiteral("Точность"), TNodeKind::Statistics);
+    TTreeNode* branch = root.Add(QCoreApplication::translate("Accuracy", "Точность"), TNodeKind::Statistics);
     for (std::size_t side = 0; side < 2; ++side) {
         TTreeNode* node = branch->Add(SideName(int(side)), TNodeKind::Player, int(side));
         for (const QString& figure : AccuracyFigures(accuracy[side], sep))

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <QCoreApplication>
 
 QString HalfMoveName(const TMove& move)
 {
@@ -26,8 +27,8 @@ QString HalfMoveName(const TMove& move)
 
 QString NoMatchMessage(const QString& san)
 {
-    return QStringLiteral("Ни один доступный ход не удалось сопоставить с короткой нотацией: ") + san +
-           QStringLiteral(". Анализ прерван!");
+    return QCoreApplication::translate("AnalysisRun", "Ни один доступный ход не удалось сопоставить с короткой нотацией: ") + san +
+           QCoreApplication::translate("AnalysisRun", ". Анализ прерван!");
 }
 
 void RequestStop(TGameState& state)
@@ -44,12 +45,12 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
     TMove& move = *state.Moves[std::size_t(index)];
     const QChar sep = state.DecimalSeparator;
     AssessMove(move, index, kAssessPlayedMove, state.Moves);
-    TTreeNode* node = movesNode.Add(MoveLabel(move) + (move.Book ? QStringLiteral(" (книжный ход)") : QString()),
+    TTreeNode* node = movesNode.Add(MoveLabel(move) + (move.Book ? QCoreApplication::translate("AnalysisRun", " (книжный ход)") : QString()),
                                     TNodeKind::PlayedMove, index);
     if (move.Book)
-        node->Add(QStringLiteral("Это книжный ход: дебютная теория, ошибкой он не считается"));
+        node->Add(QCoreApplication::translate("AnalysisRun", "Это книжный ход: дебютная теория, ошибкой он не считается"));
     AddMoveDetails(*node, move, sep);
-    TTreeNode* variants = node->Add(QStringLiteral("Доступные варианты"), TNodeKind::Alternatives);
+    TTreeNode* variants = node->Add(QCoreApplication::translate("AnalysisRun", "Доступные варианты"), TNodeKind::Alternatives);
     const TMoveRow& deepest = move.Candidates.back();
     for (std::size_t j = 0; j < deepest.size(); ++j) {
         // A slot the engine did not report still gets its node, so that every
@@ -121,7 +122,7 @@ public:
     std::optional<TLinesArray> Search(const TMoves&, int, const TSearchAsk&) override
     {
         if (next_ >= searches_.size()) {
-            view_.ShowMessage(QStringLiteral("Сохранённый анализ хода %1 неполон: анализ остановлен на нём.")
+            view_.ShowMessage(QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 неполон: анализ остановлен на нём.")
                                   .arg(halfMove_));
             return std::nullopt;
         }
@@ -210,8 +211,8 @@ bool Ambiguous(const TMove& move, const TParseInput& input, TReviewView& view)
     QStringList shown;
     for (const QString& coord : both)
         shown << MoveNotation(QString(), coord, position);
-    view.ShowMessage(QStringLiteral("Ход %1 неоднозначен: так можно записать %2. Анализ прерван!")
-                         .arg(HalfMoveName(move), shown.join(QStringLiteral(" и "))));
+    view.ShowMessage(QCoreApplication::translate("AnalysisRun", "Ход %1 неоднозначен: так можно записать %2. Анализ прерван!")
+                         .arg(HalfMoveName(move), shown.join(QCoreApplication::translate("AnalysisRun", " и "))));
     return true;
 }
 
@@ -283,7 +284,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
     // A move the text names plainly but that leaves its own king in check is
     // not played at all: nothing of it goes to the engine.
     if (!CoordsForSan(move.San, position, move.Side, state.Start.Chess960).isEmpty() && input.Played.isEmpty()) {
-        view.ShowMessage(QStringLiteral("Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
+        view.ShowMessage(QCoreApplication::translate("AnalysisRun", "Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
                              .arg(HalfMoveName(move)));
         return TRunEnd::NoMatch;
     }
@@ -295,7 +296,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
         // The position has a move (the one played): a search that finished no
         // depth of it is the engine's failure, not the game's.
         if (move.Candidates.empty()) {
-            view.ShowMessage(QStringLiteral("Движок не закончил ни одной глубины поиска в позиции перед ходом %1: "
+            view.ShowMessage(QCoreApplication::translate("AnalysisRun", "Движок не закончил ни одной глубины поиска в позиции перед ходом %1: "
                                             "это сбой движка, а не ошибка в партии.")
                                  .arg(HalfMoveName(move)));
             return TRunEnd::EngineOutput;
@@ -455,7 +456,7 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
     if (state.Running)
         return TRunEnd::NotStarted;
     if (state.Path.isEmpty()) {
-        view.ShowMessage(QString::fromUtf8(kNoPathMessage));
+        view.ShowMessage(QCoreApplication::translate("GameFile", kNoPathMessage));
         return TRunEnd::NotStarted;
     }
     state.StopRequested = false;
@@ -470,7 +471,7 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
     TRunEnd end = TRunEnd::NotStarted;
     if (ReadGameMoves(state, view).Ok()) {
         state.Tree.Reset();
-        TTreeNode* movesNode = state.Tree.Root().Add(QStringLiteral("Ходы"), TNodeKind::Moves);
+        TTreeNode* movesNode = state.Tree.Root().Add(QCoreApplication::translate("AnalysisRun", "Ходы"), TNodeKind::Moves);
         view.ShowTree(state.Tree);
         state.Statistics = TStatistics{};
         state.Summarised = false;

@@ -7,9 +7,10 @@
 #include "util/text_decode.h"
 
 #include <optional>
+#include <QCoreApplication>
 
-const char* const kNoPathMessage = "Укажите путь к файлу с сыгранной партией в формате *.pgn";
-const char* const kNoMovesMessage = "В партии нет ни одного хода: анализировать нечего.";
+const char* const kNoPathMessage = QT_TRANSLATE_NOOP("GameFile", "Укажите путь к файлу с сыгранной партией в формате *.pgn");
+const char* const kNoMovesMessage = QT_TRANSLATE_NOOP("GameFile", "В партии нет ни одного хода: анализировать нечего.");
 
 TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number)
 {
@@ -17,7 +18,7 @@ TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number)
         return games[std::size_t(number - 1)];
     if (games.empty() && number == 1)
         return TGameEntry{};  // an empty file: an empty game, refused when a run starts
-    return TError{QStringLiteral("В файле партий: %1. Партии номер %2 в нём нет.").arg(games.size()).arg(number)};
+    return TError{QCoreApplication::translate("GameFile", "В файле партий: %1. Партии номер %2 в нём нет.").arg(games.size()).arg(number)};
 }
 
 namespace {
@@ -49,17 +50,17 @@ TResult<TFenPosition> GameStart(const TGameTags& tags, int number)
     const bool standard = variant.isEmpty() || variant.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0 ||
                           variant.compare(QLatin1String("From Position"), Qt::CaseInsensitive) == 0;
     if (!standard && !chess960)
-        return TError{QStringLiteral("Партия %1: вариант шахмат «%2» не поддерживается, "
+        return TError{QCoreApplication::translate("GameFile", "Партия %1: вариант шахмат «%2» не поддерживается, "
                                      "разбираются обычные шахматы и шахматы Фишера (Chess960).")
                           .arg(number)
                           .arg(variant)};
     if (chess960 && tags.Fen.trimmed().isEmpty())
-        return TError{QStringLiteral("Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).").arg(number)};
+        return TError{QCoreApplication::translate("GameFile", "Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).").arg(number)};
     TResult<TFenPosition> start = ParseFen(tags.Fen.trimmed().isEmpty() ? QString::fromLatin1(kStandardStartFen)
                                                                        : tags.Fen,
                                            chess960);
     if (!start)
-        return TError{QStringLiteral("Партия %1: %2").arg(number).arg(start.Error())};
+        return TError{QCoreApplication::translate("GameFile", "Партия %1: %2").arg(number).arg(start.Error())};
     return start;
 }
 
@@ -79,11 +80,11 @@ TResult<QStringList> GameTextOf(const TTextLines& lines, const TGameEntry& game,
     QStringList text = lines.Mid(game.FirstLine, game.EndLine - game.FirstLine);
     for (qsizetype k = 0; k < text.size(); ++k)
         if (text[k].contains(QChar(0)))
-            return TError{QStringLiteral("Партия %1: в её тексте нулевой байт (строка %2 %3), "
+            return TError{QCoreApplication::translate("GameFile", "Партия %1: в её тексте нулевой байт (строка %2 %3), "
                                          "а PGN — текстовый формат: партия повреждена и не читается.")
                               .arg(number)
                               .arg(game.FirstLine + k + 1)
-                              .arg(fromText ? QStringLiteral("её текста") : QStringLiteral("файла"))};
+                              .arg(fromText ? QCoreApplication::translate("GameFile", "её текста") : QCoreApplication::translate("GameFile", "файла"))};
     return text;
 }
 
@@ -185,7 +186,7 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
 TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int gameNumber)
 {
     if (state.Analyzing || state.Running)
-        return TError{QStringLiteral("Идёт анализ.")};
+        return TError{QCoreApplication::translate("GameFile", "Идёт анализ.")};
     state.Path = path;
     view.SetPath(path);
     return OpenGameOf(state, view, ReadTextLines(path), gameNumber, false);
@@ -195,7 +196,7 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, cons
                  std::vector<TGameEntry> games, int gameNumber)
 {
     if (state.Analyzing || state.Running)
-        return TError{QStringLiteral("Идёт анализ.")};
+        return TError{QCoreApplication::translate("GameFile", "Идёт анализ.")};
     state.Path = path;
     view.SetPath(path);
     return OpenGameOf(state, view, lines, gameNumber, false, std::move(games));
@@ -206,7 +207,7 @@ TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, 
 {
     state.TextFirstLine = firstLine;
     if (state.Analyzing || state.Running)
-        return TError{QStringLiteral("Идёт анализ.")};
+        return TError{QCoreApplication::translate("GameFile", "Идёт анализ.")};
     state.Path = path;
     view.SetPath(path);
     return OpenGameOf(state, view, TTextLines(gameText.join(QLatin1Char('\n'))), gameNumber, true);
@@ -215,7 +216,7 @@ TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, 
 TStatus ReadGameMoves(TGameState& state, TReviewView& view)
 {
     if (state.Path.isEmpty())
-        return Refuse(view, QString::fromUtf8(kNoPathMessage));
+        return Refuse(view, QCoreApplication::translate("GameFile", kNoPathMessage));
     state.Moves.clear();
     state.Records.Clear();
     // The tree's nodes point at the records just released.
@@ -227,22 +228,22 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
     view.SetMemo(state.Echo);
     ResetHistory(state.History, state.Start.Board);
     if (!state.Start.DroppedCastling.isEmpty())
-        view.ShowMessage(QStringLiteral("Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке "
+        view.ShowMessage(QCoreApplication::translate("GameFile", "Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке "
                                         "(король или ладья не на своём поле) и не учитываются.")
                              .arg(state.GameNumber)
                              .arg(state.Start.DroppedCastling));
     const TFirstGame& game = state.GameMoves;
     if (!game.Error.isEmpty())
-        return Refuse(view, QStringLiteral("Партия %1: %2").arg(state.GameNumber).arg(game.Error));
+        return Refuse(view, QCoreApplication::translate("GameFile", "Партия %1: %2").arg(state.GameNumber).arg(game.Error));
     if (game.Moves.empty())
-        return Refuse(view, QString::fromUtf8(kNoMovesMessage));
+        return Refuse(view, QCoreApplication::translate("GameFile", kNoMovesMessage));
     // A side that passes leaves a position no game reaches: there is no move
     // to judge, and the engine's view of what follows means nothing.
     const int first = state.Start.SideToMove;
     for (std::size_t n = 0; n < game.Moves.size(); ++n)
         if (game.Moves[n].San == QLatin1String(kNullMove)) {
             const std::size_t k = n + std::size_t(first);
-            return Refuse(view, QStringLiteral("Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми "
+            return Refuse(view, QCoreApplication::translate("GameFile", "Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми "
                                                "ходами в основной линии не разбираются; в вариантах они не мешают.")
                                     .arg(state.GameNumber)
                                     .arg(std::size_t(state.Start.MoveNumber) + k / 2)

@@ -7,6 +7,7 @@
 #include <future>
 #include <iterator>
 #include <thread>
+#include <QCoreApplication>
 
 namespace {
 
@@ -115,7 +116,7 @@ QStringList GameListLines(const std::vector<TGameEntry>& games)
 {
     QStringList lines;
     for (const TGameEntry& g : games)
-        lines << QStringLiteral("%1. %2, %3, %4, %5, %6 п/х")
+        lines << QCoreApplication::translate("GameIndex", "%1. %2, %3, %4, %5, %6 п/х")
                      .arg(g.Number)
                      .arg(PlayersLine(g.Tags.Players), g.Result.isEmpty() ? QStringLiteral("*") : g.Result,
                           ShownTags(g.Tags).Date, ShownTags(g.Tags).Event)

@@ -1,5 +1,7 @@
 #include "review/move_assessment.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 #include <optional>
 
@@ -171,7 +173,7 @@ QString LastSentence(const TMove& move, uint16_t from, uint16_t to, const char* 
     QString text;
     for (uint16_t code : move.Marks)
         if (code >= from && code <= to)
-            text = QString::fromUtf8(sentences[code - from]);
+            text = QCoreApplication::translate("MoveAssessment", sentences[code - from]);
     return text;
 }
 
@@ -218,39 +220,39 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
 QString EvaluationText(const TMove& move)
 {
     static const char* const sentences[] = {
-        "Ничейная позиция", "Спокойная равная позиция", "Равная обоюдоострая борьба", "Позиция неясная",
-        "У белых небольшое преимущество", "У черных небольшое преимущество", "У белых умеренное преимущество",
-        "У черных умеренное преимущество", "У белых решающее преимущество", "У черных решающее преимущество",
-        "Черные могут сдаваться", "Белые могут сдаваться"};
+        QT_TRANSLATE_NOOP("MoveAssessment", "Ничейная позиция"), QT_TRANSLATE_NOOP("MoveAssessment", "Спокойная равная позиция"), QT_TRANSLATE_NOOP("MoveAssessment", "Равная обоюдоострая борьба"), QT_TRANSLATE_NOOP("MoveAssessment", "Позиция неясная"),
+        QT_TRANSLATE_NOOP("MoveAssessment", "У белых небольшое преимущество"), QT_TRANSLATE_NOOP("MoveAssessment", "У черных небольшое преимущество"), QT_TRANSLATE_NOOP("MoveAssessment", "У белых умеренное преимущество"),
+        QT_TRANSLATE_NOOP("MoveAssessment", "У черных умеренное преимущество"), QT_TRANSLATE_NOOP("MoveAssessment", "У белых решающее преимущество"), QT_TRANSLATE_NOOP("MoveAssessment", "У черных решающее преимущество"),
+        QT_TRANSLATE_NOOP("MoveAssessment", "Черные могут сдаваться"), QT_TRANSLATE_NOOP("MoveAssessment", "Белые могут сдаваться")};
     return LastSentence(move, 10, 21, sentences);
 }
 
 QString InitiativeText(const TMove& move)
 {
-    static const char* const sentences[] = {"Инициатива у белых", "Инициатива у черных", "У белых устойчивая инициатива",
-                                            "У черных устойчивая инициатива", "Белые атакуют", "Черные атакуют"};
+    static const char* const sentences[] = {QT_TRANSLATE_NOOP("MoveAssessment", "Инициатива у белых"), QT_TRANSLATE_NOOP("MoveAssessment", "Инициатива у черных"), QT_TRANSLATE_NOOP("MoveAssessment", "У белых устойчивая инициатива"),
+                                            QT_TRANSLATE_NOOP("MoveAssessment", "У черных устойчивая инициатива"), QT_TRANSLATE_NOOP("MoveAssessment", "Белые атакуют"), QT_TRANSLATE_NOOP("MoveAssessment", "Черные атакуют")};
     return LastSentence(move, 36, 41, sentences);
 }
 
 QString OpeningPlayText(const TMove& move)
 {
     static const char* const sentences[] = {
-        "Белые сыграли в дебюте очень слабо", "Черные сыграли в дебюте очень слабо", "Белые слабо сыграли в дебюте",
-        "Черные слабо сыграли в дебюте",      "Белые хорошо сыграли в дебюте",      "Черные хорошо сыграли в дебюте",
-        "Белые сыграли в дебюте очень хорошо", "Черные сыграли в дебюте очень хорошо"};
+        QT_TRANSLATE_NOOP("MoveAssessment", "Белые сыграли в дебюте очень слабо"), QT_TRANSLATE_NOOP("MoveAssessment", "Черные сыграли в дебюте очень слабо"), QT_TRANSLATE_NOOP("MoveAssessment", "Белые слабо сыграли в дебюте"),
+        QT_TRANSLATE_NOOP("MoveAssessment", "Черные слабо сыграли в дебюте"),      QT_TRANSLATE_NOOP("MoveAssessment", "Белые хорошо сыграли в дебюте"),      QT_TRANSLATE_NOOP("MoveAssessment", "Черные хорошо сыграли в дебюте"),
+        QT_TRANSLATE_NOOP("MoveAssessment", "Белые сыграли в дебюте очень хорошо"), QT_TRANSLATE_NOOP("MoveAssessment", "Черные сыграли в дебюте очень хорошо")};
     return LastSentence(move, 106, 113, sentences);
 }
 
 QString SpaceCentreText(const TMove& move)
 {
     static const char* const sentences[] = {
-        "У белых небольшое преимущество в пространстве, ", "У чёрных небольшое преимущество в пространстве, ",
-        "У белых умеренное преимущество в пространстве, ", "У чёрных умеренное преимущество в пространстве, ",
-        "У белых решающее преимущество в пространстве, ", "У чёрных решающее преимущество в пространстве, "};
+        QT_TRANSLATE_NOOP("MoveAssessment", "У белых небольшое преимущество в пространстве, "), QT_TRANSLATE_NOOP("MoveAssessment", "У чёрных небольшое преимущество в пространстве, "),
+        QT_TRANSLATE_NOOP("MoveAssessment", "У белых умеренное преимущество в пространстве, "), QT_TRANSLATE_NOOP("MoveAssessment", "У чёрных умеренное преимущество в пространстве, "),
+        QT_TRANSLATE_NOOP("MoveAssessment", "У белых решающее преимущество в пространстве, "), QT_TRANSLATE_NOOP("MoveAssessment", "У чёрных решающее преимущество в пространстве, ")};
     QString text;
     for (uint16_t code : move.Marks)
         if (code >= 24 && code <= 29)
-            text += QString::fromUtf8(sentences[code - 24]);
+            text += QCoreApplication::translate("MoveAssessment", sentences[code - 24]);
     text.chop(2);
     return text;
 }

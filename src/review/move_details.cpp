@@ -2,6 +2,7 @@
 
 #include "annotations/move_label.h"
 #include "review/move_assessment.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -26,8 +27,8 @@ void AddBestDepthNote(TTreeNode& node, const TMove& move, QChar sep)
     const TMove* deepestBest = t.At(t.size() - 1, 0);
     if (found != nullptr && foundDepth > 0 && found->Loss == 0 && deepestBest != nullptr &&
         !(move.Coord == deepestBest->Coord))
-        node.Add(QStringLiteral("Лучший ход при ") + QString::number(foundDepth + 1) +
-                 QStringLiteral(" п/х, оценка была: ") + FormatEvaluation(found->Score, found->Mate, sep));
+        node.Add(QCoreApplication::translate("MoveDetails", "Лучший ход при ") + QString::number(foundDepth + 1) +
+                 QCoreApplication::translate("MoveDetails", " п/х, оценка была: ") + FormatEvaluation(found->Score, found->Mate, sep));
 }
 
 QString LabelWithScore(const TMove& m, QChar sep)
@@ -38,14 +39,14 @@ QString LabelWithScore(const TMove& m, QChar sep)
 // The detail lines of one move, without the line it leads to.
 void AddOwnDetails(TTreeNode& node, const TMove& move, QChar sep)
 {
-    node.Add(QStringLiteral("Оценка: ") + FormatEvaluation(move.Score, move.Mate, sep));
-    node.Add(QStringLiteral("Глубина анализа: ") + QString::number(move.Depth > 200 ? 0 : move.Depth) +
-             QStringLiteral(" п/x"));
+    node.Add(QCoreApplication::translate("MoveDetails", "Оценка: ") + FormatEvaluation(move.Score, move.Mate, sep));
+    node.Add(QCoreApplication::translate("MoveDetails", "Глубина анализа: ") + QString::number(move.Depth > 200 ? 0 : move.Depth) +
+             QCoreApplication::translate("MoveDetails", " п/x"));
     const TCandidates& t = move.Candidates;
     if (!t.empty()) {
         if (!move.Ranks.empty())
             if (const TMove* first = t.At(0, move.Ranks[0]))
-                node.Add(QStringLiteral("Первая оценка (при 1 п/х): ") + FormatEvaluation(first->Score, first->Mate, sep));
+                node.Add(QCoreApplication::translate("MoveDetails", "Первая оценка (при 1 п/х): ") + FormatEvaluation(first->Score, first->Mate, sep));
         AddBestDepthNote(node, move, sep);
     }
     for (const QString& sentence :
@@ -53,12 +54,12 @@ void AddOwnDetails(TTreeNode& node, const TMove& move, QChar sep)
         if (!sentence.isEmpty())
             node.Add(sentence);
     if (move.Loss == 0) {
-        node.Add(QStringLiteral("Это лучший ход в данной позиции!"));
+        node.Add(QCoreApplication::translate("MoveDetails", "Это лучший ход в данной позиции!"));
     } else if (const TMove* best = t.empty() ? nullptr : t.At(t.size() - 1, 0)) {
-        node.Add(QStringLiteral("Ожидалось: ") + LabelWithScore(*best, sep));
+        node.Add(QCoreApplication::translate("MoveDetails", "Ожидалось: ") + LabelWithScore(*best, sep));
     }
     if (const TMove* firstThought = t.empty() ? nullptr : t.At(0, 0))
-        node.Add(QStringLiteral("Первая мысль: ") + LabelWithScore(*firstThought, sep));
+        node.Add(QCoreApplication::translate("MoveDetails", "Первая мысль: ") + LabelWithScore(*firstThought, sep));
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ void AddExpectedLine(TTreeNode& node, const TMove& move, QChar sep, bool now)
     const TMove* next = move.Next;
     if (next == nullptr)
         return;
-    TTreeNode* expected = node.Add(QStringLiteral("Теперь ожидается: ") + MoveLabel(*next), TNodeKind::Expectation);
+    TTreeNode* expected = node.Add(QCoreApplication::translate("MoveDetails", "Теперь ожидается: ") + MoveLabel(*next), TNodeKind::Expectation);
     if (now) {
         AddOwnDetails(*expected, *next, sep);
         AddExpectedLine(*expected, *next, sep, false);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <array>
+#include <QCoreApplication>
 
 // Tokens are read as views into the line: a file of thousands of games has
 // millions of them, and only the moves kept are copied.
@@ -130,7 +131,7 @@ public:
             // other readers take it, and this game is refused.
             if (inComment_ && i > from && lines[i - 1].trimmed().isEmpty() && IsGameStartLine(line)) {
                 game_.EndLine = i;
-                game_.Error = QStringLiteral("Комментарий «{», открытый в строке %1, не закрыт до начала следующей "
+                game_.Error = QCoreApplication::translate("MoveText", "Комментарий «{», открытый в строке %1, не закрыт до начала следующей "
                                              "партии (строка %2); следующие партии читаются.")
                                   .arg(firstLine_ + openedAt_ + 1)
                                   .arg(firstLine_ + i + 1);
@@ -156,10 +157,10 @@ public:
                 game_.EndLine = i + 1;
         }
         if (!ended_ && inComment_)
-            game_.Error = QStringLiteral("Комментарий «{», открытый в строке %1, не закрыт до конца файла.")
+            game_.Error = QCoreApplication::translate("MoveText", "Комментарий «{», открытый в строке %1, не закрыт до конца файла.")
                               .arg(firstLine_ + openedAt_ + 1);
         else if (!ended_ && variations_ > 0)
-            game_.Error = QStringLiteral("Вариант «(», открытый в строке %1, не закрыт до конца файла.")
+            game_.Error = QCoreApplication::translate("MoveText", "Вариант «(», открытый в строке %1, не закрыт до конца файла.")
                               .arg(firstLine_ + openedAt_ + 1);
         return std::move(game_);
     }

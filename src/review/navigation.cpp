@@ -2,9 +2,10 @@
 
 #include "annotations/comment_composer.h"
 #include "annotations/move_label.h"
+#include <QCoreApplication>
 
-const char* const kNotEnoughDataMessage =
-    "Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.";
+const char* const kNotEnoughDataMessage = QT_TRANSLATE_NOOP(
+    "Navigation", "Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.");
 
 namespace {
 
@@ -61,7 +62,7 @@ void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& no
             return;
         state.History.CurrentPosition = k + 1;
         if (played->Candidates.empty()) {
-            view.ShowMessage(QString::fromUtf8(kNotEnoughDataMessage));
+            view.ShowMessage(QCoreApplication::translate("Navigation", kNotEnoughDataMessage));
             return;
         }
         next = played->Candidates.Deepest(std::size_t(anchor->Ref));

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <mutex>
+#include <QCoreApplication>
 
 namespace {
 
@@ -51,7 +52,7 @@ TResult<TOpeningBook> TOpeningBook::Read(const QString& path)
         }
     }
     if (book.openings_.empty())
-        return TError{QStringLiteral("В файле классификации дебютов %1 нет ни одной читаемой линии.").arg(path)};
+        return TError{QCoreApplication::translate("OpeningBook", "В файле классификации дебютов %1 нет ни одной читаемой линии.").arg(path)};
     return book;
 }
 
@@ -109,7 +110,7 @@ std::shared_ptr<const TOpeningBook> ProgramOpeningBook(QString& notice)
             book = std::make_shared<const TOpeningBook>(std::move(read).Value());
         } else {
             book = std::make_shared<const TOpeningBook>();
-            reason = QStringLiteral("Дебюты не будут названы, книжные ходы не будут отмечены: %1 "
+            reason = QCoreApplication::translate("OpeningBook", "Дебюты не будут названы, книжные ходы не будут отмечены: %1 "
                                     "(классификация дебютов берётся из пакета pgn-extract).")
                          .arg(read.Error());
         }

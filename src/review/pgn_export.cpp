@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <QCoreApplication>
 
 namespace {
 
@@ -125,7 +126,7 @@ QString StatisticsText(const TGameState& state)
     for (int side = 0; side < 2; ++side)
         parts << SideName(side) + QStringLiteral(": ") +
                      AccuracyFigures(state.Accuracy[std::size_t(side)], sep).join(QStringLiteral("; ")) + QLatin1Char('.');
-    return QStringLiteral("Статистика. ") + parts.join(QLatin1Char(' '));
+    return QCoreApplication::translate("PgnExport", "Статистика. ") + parts.join(QLatin1Char(' '));
 }
 
 QString ResultOf(const TGameState& state, const std::vector<TTagPair>& tags)

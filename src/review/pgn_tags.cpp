@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,7 +34,7 @@ QString Shown(const std::optional<QString>& value, const char* placeholder)
 {
     if (!value)
         return QString();
-    return value->isEmpty() || value->contains(QLatin1Char('?')) ? QString::fromUtf8(placeholder) : *value;
+    return value->isEmpty() || value->contains(QLatin1Char('?')) ? QCoreApplication::translate("PgnTags", placeholder) : *value;
 }
 
 // "1852.??.??" -> "1852", "1852.03.??" -> "1852.03": the parts a date knows.
@@ -141,13 +142,14 @@ std::vector<TTagPair> ReadTagPairs(const QStringList& gameLines)
 QString PlayerName(const TPlayers& players, int side)
 {
     const std::optional<QString>& name = players[std::size_t(side)].Name;
-    return name ? *name : side == 0 ? QStringLiteral("Игрок 1") : QStringLiteral("Игрок 2");
+    return name ? *name : side == 0 ? QCoreApplication::translate("PgnTags", "Игрок 1") : QCoreApplication::translate("PgnTags", "Игрок 2");
 }
 
 TShownTags ShownTags(const TGameTags& tags)
 {
-    return {Shown(tags.Event, "[Событие неизвестно]"), Shown(tags.Site, "[Место неизвестно]"),
-            Shown(KnownDate(tags.Date), "[Дата неизвестна]")};
+    return {Shown(tags.Event, QT_TRANSLATE_NOOP("PgnTags", "[Событие неизвестно]")),
+            Shown(tags.Site, QT_TRANSLATE_NOOP("PgnTags", "[Место неизвестно]")),
+            Shown(KnownDate(tags.Date), QT_TRANSLATE_NOOP("PgnTags", "[Дата неизвестна]"))};
 }
 
 QString PlayersLine(const TPlayers& players)

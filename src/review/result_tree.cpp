@@ -1,6 +1,7 @@
 #include "review/result_tree.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 TTreeNode::~TTreeNode()
 {
@@ -53,7 +54,7 @@ int TTreeNode::Index() const
 void TResultTree::Reset()
 {
     root_ = std::make_unique<TTreeNode>();
-    root_->Text = QStringLiteral("Партия");
+    root_->Text = QCoreApplication::translate("ResultTree", "Партия");
     root_->Kind = TNodeKind::Game;
     ++generation_;
 }

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCoreApplication>
 
 namespace {
 
@@ -61,27 +62,27 @@ QString SearchStart(const TGameState& state)
 
 TError Damaged(const QString& path, const QString& what)
 {
-    return TError{QStringLiteral("Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.").arg(path, what)};
+    return TError{QCoreApplication::translate("SavedReview", "Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.").arg(path, what)};
 }
 
 // The review file's document: its first line names the format, the rest is compressed JSON.
 TResult<QJsonObject> ReadReviewDocument(const QString& path)
 {
     if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return TError{QStringLiteral("«%1» не обычный файл: прочитать его нельзя.").arg(path)};
+        return TError{QCoreApplication::translate("SavedReview", "«%1» не обычный файл: прочитать его нельзя.").arg(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return TError{QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString())};
+        return TError{QCoreApplication::translate("SavedReview", "Не удалось открыть файл «%1»: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
     const qsizetype lineEnd = bytes.indexOf('\n');
     if (!bytes.startsWith(kMagic) || lineEnd < 0)
-        return TError{QStringLiteral("Файл «%1» не сохранённый анализ Ладьевида.").arg(path)};
+        return TError{QCoreApplication::translate("SavedReview", "Файл «%1» не сохранённый анализ Ладьевида.").arg(path)};
     bool ok = false;
     const int format = bytes.mid(kMagic.size(), lineEnd - kMagic.size()).trimmed().toInt(&ok);
     if (!ok || format < 1)
-        return Damaged(path, QStringLiteral("нет номера формата"));
+        return Damaged(path, QCoreApplication::translate("SavedReview", "нет номера формата"));
     if (format > kReviewFormat)
-        return TError{QStringLiteral("Файл анализа «%1» сохранён более новой версией программы (формат %2, "
+        return TError{QCoreApplication::translate("SavedReview", "Файл анализа «%1» сохранён более новой версией программы (формат %2, "
                                      "эта версия читает формат %3 и старше).")
                           .arg(path)
                           .arg(format)
@@ -93,7 +94,7 @@ TResult<QJsonObject> ReadReviewDocument(const QString& path)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (json.isEmpty() || error.error != QJsonParseError::NoError || !document.isObject())
-        return Damaged(path, QStringLiteral("содержимое не читается"));
+        return Damaged(path, QCoreApplication::translate("SavedReview", "содержимое не читается"));
     return document.object();
 }
 
@@ -104,13 +105,13 @@ std::optional<QString> ReadSettings(const QJsonObject& settings, TSavedReview& r
     review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
     const QString scheme = settings.value(QStringLiteral("search")).toString(QStringLiteral("broad"));
     if (scheme != QLatin1String("broad") && scheme != QLatin1String(kDeepSchemeName) && scheme != QLatin1String("deep"))
-        return QStringLiteral("неизвестный способ поиска «%1»").arg(scheme);
+        return QCoreApplication::translate("SavedReview", "неизвестный способ поиска «%1»").arg(scheme);
     review.Scheme = scheme == QLatin1String("broad") ? TSearchScheme::Broad : TSearchScheme::Deep;
     review.FormerDeep = scheme == QLatin1String("deep");
     review.Engine.Threads = settings.value(QStringLiteral("threads")).toInt(review.Engine.Threads);
     review.Engine.HashMb = settings.value(QStringLiteral("hashMb")).toInt(review.Engine.HashMb);
     if (review.SearchMs < 1 || review.SearchNodes < 0)
-        return QStringLiteral("неверные настройки");
+        return QCoreApplication::translate("SavedReview", "неверные настройки");
     return std::nullopt;
 }
 
@@ -126,7 +127,7 @@ TResult<TSavedReview> ReadReview(const QString& path)
     review.Start = root.value(QStringLiteral("start")).toString();
     const std::optional<QStringList> game = StringsOf(root.value(QStringLiteral("game")));
     if (!game || game->isEmpty())
-        return Damaged(path, QStringLiteral("нет текста партии"));
+        return Damaged(path, QCoreApplication::translate("SavedReview", "нет текста партии"));
     review.Game = *game;
     if (const std::optional<QString> wrong = ReadSettings(root.value(QStringLiteral("settings")).toObject(), review))
         return Damaged(path, *wrong);
@@ -137,11 +138,11 @@ TResult<TSavedReview> ReadReview(const QString& path)
         for (const auto& search : halfMove.value(QStringLiteral("searches")).toArray()) {
             const std::optional<QStringList> lines = StringsOf(search);
             if (!lines)
-                return Damaged(path, QStringLiteral("ход %1").arg(review.Searches.size() + 1));
+                return Damaged(path, QCoreApplication::translate("SavedReview", "ход %1").arg(review.Searches.size() + 1));
             searches.push_back(*lines);
         }
         if (san.isEmpty() || searches.empty())
-            return Damaged(path, QStringLiteral("ход %1").arg(review.Searches.size() + 1));
+            return Damaged(path, QCoreApplication::translate("SavedReview", "ход %1").arg(review.Searches.size() + 1));
         review.Searches.push_back({san, PackSearches(searches)});
     }
     return review;
@@ -190,7 +191,7 @@ bool IsSavedReview(const QString& path)
 TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& path)
 {
     if (state.Analyzing || state.Running)
-        return TError{QStringLiteral("Идёт анализ.")};
+        return TError{QCoreApplication::translate("SavedReview", "Идёт анализ.")};
     TResult<TSavedReview> read = ReadReview(path);
     if (!read) {
         view.ShowMessage(read.Error());
@@ -210,13 +211,13 @@ TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& pat
     // would be read as this game's: they are dropped.
     if (!review.Start.isEmpty() && review.Start.simplified() != SearchStart(state).simplified()) {
         state.Searches.clear();
-        view.ShowMessage(QStringLiteral("Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии "
+        view.ShowMessage(QCoreApplication::translate("SavedReview", "Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии "
                                         "(%2): сохранённые поиски к ней не относятся.")
                              .arg(path, review.Start));
     }
     if (review.FormerDeep && !state.Searches.empty()) {
         state.Searches.clear();
-        view.ShowMessage(QStringLiteral("Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски "
+        view.ShowMessage(QCoreApplication::translate("SavedReview", "Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски "
                                         "нынешняя версия не воспроизводит, ходы нужно проанализировать заново "
                                         "(--continue или «Анализ» в окне).")
                              .arg(path));

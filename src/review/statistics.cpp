@@ -3,6 +3,7 @@
 #include "util/number_format.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 void TStatistics::Add(const TMove& move)
 {
@@ -25,25 +26,25 @@ double TStatistics::OpeningAverage(int side) const
 
 QString SideName(int side)
 {
-    return side == 0 ? QStringLiteral("Белые") : QStringLiteral("Черные");
+    return side == 0 ? QCoreApplication::translate("Statistics", "Белые") : QCoreApplication::translate("Statistics", "Черные");
 }
 
 QStringList DeviationFigures(const TStatistics& stats, int side, std::size_t halfMoves,
                              const std::function<QString(double)>& fraction)
 {
     const TDeviation& d = stats.Sides[side];
-    return {QStringLiteral("Отклонение от лучшего варианта за партию: ") + QString::number(d.Total),
-            QStringLiteral("Среднее отклонение от лучшего варианта за ход: ") +
+    return {QCoreApplication::translate("Statistics", "Отклонение от лучшего варианта за партию: ") + QString::number(d.Total),
+            QCoreApplication::translate("Statistics", "Среднее отклонение от лучшего варианта за ход: ") +
                 fraction(stats.AveragePerMove(side, halfMoves)),
-            QStringLiteral("Отклонение в  дебюте от лучшего варианта за партию: ") + QString::number(d.Opening),
-            QStringLiteral("Среднее отклонение в  дебюте от лучшего варианта за ход: ") +
+            QCoreApplication::translate("Statistics", "Отклонение в  дебюте от лучшего варианта за партию: ") + QString::number(d.Opening),
+            QCoreApplication::translate("Statistics", "Среднее отклонение в  дебюте от лучшего варианта за ход: ") +
                 fraction(stats.OpeningAverage(side))};
 }
 
 void AddStatisticsBranch(TTreeNode& root, const TStatistics& stats, std::size_t halfMoves, QChar sep)
 {
-    TTreeNode* players = root.Add(QStringLiteral("Статистика"), TNodeKind::Statistics)
-                             ->Add(QStringLiteral("По игрокам"), TNodeKind::Statistics);
+    TTreeNode* players = root.Add(QCoreApplication::translate("Statistics", "Статистика"), TNodeKind::Statistics)
+                             ->Add(QCoreApplication::translate("Statistics", "По игрокам"), TNodeKind::Statistics);
     for (int side = 0; side < 2; ++side) {
         TTreeNode* node = players->Add(SideName(side), TNodeKind::Player, side);
         const auto general = [sep](double value) { return FormatGeneral(value, sep); };

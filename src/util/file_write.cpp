@@ -2,12 +2,13 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QCoreApplication>
 
 namespace {
 
 TError WriteError(const QString& path, const QString& why)
 {
-    return TError{QStringLiteral("Не удалось записать файл «%1»: %2").arg(path, why)};
+    return TError{QCoreApplication::translate("FileWrite", "Не удалось записать файл «%1»: %2").arg(path, why)};
 }
 
 }  // namespace
@@ -16,7 +17,7 @@ TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path)
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return WriteError(path, QStringLiteral("это папка."));
+        return WriteError(path, QCoreApplication::translate("FileWrite", "это папка."));
     std::shared_ptr<QFileDevice> file;
     if (target.exists() && !target.isFile())
         file = std::make_shared<QFile>(path);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <uchardet.h>
 #include <utility>
+#include <QCoreApplication>
 
 namespace {
 
@@ -184,14 +185,14 @@ TResult<TTextLines> ReadTextLines(const QString& path)
 {
     // A pipe or a device would be read without end.
     if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return TError{QStringLiteral("«%1» не обычный файл, а %2: прочитать его нельзя.")
-                          .arg(path, info.isDir() ? QStringLiteral("папка") : QStringLiteral("канал или устройство"))};
+        return TError{QCoreApplication::translate("TextDecode", "«%1» не обычный файл, а %2: прочитать его нельзя.")
+                          .arg(path, info.isDir() ? QCoreApplication::translate("TextDecode", "папка") : QCoreApplication::translate("TextDecode", "канал или устройство"))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return TError{QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString())};
+        return TError{QCoreApplication::translate("TextDecode", "Не удалось открыть файл «%1»: %2").arg(path, file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return TError{QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString())};
+        return TError{QCoreApplication::translate("TextDecode", "Не удалось прочитать файл «%1»: %2").arg(path, file.errorString())};
     return TextLinesOf(bytes, path);
 }
 
@@ -200,7 +201,7 @@ TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path)
     // A binary file has NUL bytes all through it; a text file may have a stray
     // one, which spoils only the game it stands in (refused when that game is opened).
     if (bytes.count('\0') > kStrayNulBytes)
-        return TError{QStringLiteral("Файл «%1» не текстовый (в нём есть нулевые байты): это не партия "
+        return TError{QCoreApplication::translate("TextDecode", "Файл «%1» не текстовый (в нём есть нулевые байты): это не партия "
                                      "в формате PGN и не файл правил.")
                           .arg(path)};
     return TTextLines(DecodeText(bytes));
