@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 [ -x "$lupdate" ] || { echo "lupdate not found: apt-get install qt6-l10n-tools" >&2; exit 2; }
-"$lupdate" -locations none -source-language ru -target-language ru src -ts translations/ladyevid_ru.ts
-"$lupdate" -locations none -source-language ru -target-language en src -ts translations/ladyevid_en.ts
+"$lupdate" -locations none -no-obsolete -source-language ru -target-language ru src -ts translations/ladyevid_ru.ts
+"$lupdate" -locations none -no-obsolete -source-language ru -target-language en src -ts translations/ladyevid_en.ts

@@ -391,3 +391,33 @@ TEST(RealEngine, SampleGameNamesItsOpeningFromDebiansClassification)
                 << m.value(QStringLiteral("label")).toString().toStdString();
     }
 }
+
+// The whole review in English: SAN, English commentary with its side words
+// filled in, English tree and statistics, and the English rules file found
+// beside the program; the JSON keys stay as they are.
+TEST(RealEngine, ReviewInEnglish)
+{
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LADYEVID_LANG"), QStringLiteral("en"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--nodes"), QStringLiteral("20000"), QStringLiteral("--threads"),
+                                             QStringLiteral("1"), kSample});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QString text = QString::fromUtf8(cli.readAllStandardOutput());
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]"))))
+        << text.toStdString().substr(0, 2000);
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\[[A-Z_]+\\]|\\[(White|Black)"))));
+    for (const char* expected : {"Moves", "Alternatives", "Statistics", "Accuracy: ", "4. dxe5", "17. Rd8#",
+                                 "Checkmate! White ends the game."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--nodes"),
+                                             QStringLiteral("2000"), QStringLiteral("--json"), kSample});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    const QJsonObject doc = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    const QJsonObject first = doc.value(QStringLiteral("moves")).toArray().at(0).toObject();
+    EXPECT_EQ(first.value(QStringLiteral("notation")).toString(), QStringLiteral("e4"));
+    EXPECT_EQ(first.value(QStringLiteral("label")).toString(), QStringLiteral("1. e4"));
+}

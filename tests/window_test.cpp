@@ -1,9 +1,11 @@
+#include "util/language.h"
 #include "main_window.h"
 #include "chess/board.h"
 #include "test_util.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -476,4 +478,25 @@ TEST(Window, SettingsRoundTrip)
         EXPECT_TRUE(boxes[0].contains(Q("не ответила «uciok»"))) << boxes[0].toStdString();
     }
     SaveAppSettings(TAppSettings{});
+}
+
+// The window in either language, Qt's standard buttons in the same one.
+TEST(Window, SpeaksTheChosenLanguage)
+{
+    struct Case {
+        TLanguage language;
+        const char *title, *analyse, *time, *tree, *save;
+    };
+    const Case cases[] = {{TLanguage::English, "Ladyevid v1.2", "Analyse", "3 s/move", "Game", "Save"},
+                          {TLanguage::Russian, "Ладьевид v1.2", "Анализ", "3 сек/ход", "Партия", "Сохранить"}};
+    for (const Case& c : cases) {
+        UseLanguage(c.language);
+        Window w;
+        EXPECT_EQ(w.form.windowTitle(), Q(c.title));
+        EXPECT_EQ(w.Get<QPushButton>("Button1")->text(), Q(c.analyse));
+        EXPECT_EQ(w.Get<QComboBox>("ComboBoxTimer")->itemText(2), Q(c.time));
+        EXPECT_EQ(w.Tree()->topLevelItem(0)->text(0), Q(c.tree));
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Save)->text(), Q(c.save));
+    }
 }

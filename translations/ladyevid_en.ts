@@ -1,118 +1,122 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
-<context>
+  <context>
     <name>Accuracy</name>
     <message>
-        <source>Точность: </source>
-        <translation type="unfinished"></translation>
+      <source>Точность: </source>
+      <translation>Accuracy: </translation>
     </message>
     <message>
-        <source>Средняя потеря за ход: </source>
-        <translation type="unfinished"></translation>
+      <source>Средняя потеря за ход: </source>
+      <translation>Average loss per move: </translation>
     </message>
     <message>
-        <source> сп</source>
-        <translation type="unfinished"></translation>
+      <source> сп</source>
+      <translation> cp</translation>
     </message>
     <message>
-        <source>Ходы по оценкам: </source>
-        <translation type="unfinished"></translation>
+      <source>Ходы по оценкам: </source>
+      <translation>Moves by mark: </translation>
     </message>
     <message>
-        <source>Точность</source>
-        <translation type="unfinished"></translation>
+      <source>Точность</source>
+      <translation>Accuracy</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>AnalysisRun</name>
     <message>
-        <source>Ни один доступный ход не удалось сопоставить с короткой нотацией: </source>
-        <translation type="unfinished"></translation>
+      <source>Ни один доступный ход не удалось сопоставить с короткой нотацией: </source>
+      <translation>None of the legal moves matches the move as written: </translation>
     </message>
     <message>
-        <source>. Анализ прерван!</source>
-        <translation type="unfinished"></translation>
+      <source>. Анализ прерван!</source>
+      <translation>. Analysis stopped!</translation>
     </message>
     <message>
-        <source> (книжный ход)</source>
-        <translation type="unfinished"></translation>
+      <source> (книжный ход)</source>
+      <translation> (book move)</translation>
     </message>
     <message>
-        <source>Это книжный ход: дебютная теория, ошибкой он не считается</source>
-        <translation type="unfinished"></translation>
+      <source>Это книжный ход: дебютная теория, ошибкой он не считается</source>
+      <translation>A book move: opening theory, never counted as a mistake</translation>
     </message>
     <message>
-        <source>Доступные варианты</source>
-        <translation type="unfinished"></translation>
+      <source>Доступные варианты</source>
+      <translation>Alternatives</translation>
     </message>
     <message>
-        <source>Сохранённый анализ хода %1 неполон: анализ остановлен на нём.</source>
-        <translation type="unfinished"></translation>
+      <source>Сохранённый анализ хода %1 неполон: анализ остановлен на нём.</source>
+      <translation>The saved analysis of move %1 is incomplete: the analysis stopped there.</translation>
     </message>
     <message>
-        <source>Ход %1 неоднозначен: так можно записать %2. Анализ прерван!</source>
-        <translation type="unfinished"></translation>
+      <source>Ход %1 неоднозначен: так можно записать %2. Анализ прерван!</source>
+      <translation>Move %1 is ambiguous: it can stand for %2. Analysis stopped!</translation>
     </message>
     <message>
-        <source> и </source>
-        <translation type="unfinished"></translation>
+      <source> и </source>
+      <translation> and </translation>
     </message>
     <message>
-        <source>Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!</source>
-        <translation type="unfinished"></translation>
+      <source>Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!</source>
+      <translation>Move %1 is illegal: it leaves its own king in check. Analysis stopped!</translation>
     </message>
     <message>
-        <source>Движок не закончил ни одной глубины поиска в позиции перед ходом %1: это сбой движка, а не ошибка в партии.</source>
-        <translation type="unfinished"></translation>
+      <source>Движок не закончил ни одной глубины поиска в позиции перед ходом %1: это сбой движка, а не ошибка в партии.</source>
+      <translation>The engine finished no search depth in the position before move %1: the engine failed, not the game.</translation>
     </message>
     <message>
-        <source>Ходы</source>
-        <translation type="unfinished"></translation>
+      <source>Ходы</source>
+      <translation>Moves</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>AnnotationRules</name>
     <message>
-        <source>Не найден файл правил комментариев annotations.txt (искали: %1). Комментарии к ходам будут пустыми.</source>
-        <translation type="unfinished"></translation>
+      <source>Не найден файл правил комментариев annotations.txt (искали: %1). Комментарии к ходам будут пустыми.</source>
+      <translation>The commentary rules file was not found (looked for: %1). The moves will have no commentary.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Batch</name>
     <message>
-        <source>Партий: %1 из %2, полуходов: %3, осталось около %4 мин %5 с
+      <source>Партий: %1 из %2, полуходов: %3, осталось около %4 мин %5 с
 </source>
-        <translation type="unfinished"></translation>
+      <translation>Games: %1 of %2, half-moves: %3, about %4 min %5 s left
+</translation>
     </message>
     <message>
-        <source>Партия %1: </source>
-        <translation type="unfinished"></translation>
+      <source>Партия %1: </source>
+      <translation>Game %1: </translation>
     </message>
     <message>
-        <source>Партия %1 пропущена: %2
+      <source>Партия %1 пропущена: %2
 </source>
-        <translation type="unfinished"></translation>
+      <translation>Game %1 skipped: %2
+</translation>
     </message>
     <message>
-        <source>=== Партия %1 ===
+      <source>=== Партия %1 ===
 </source>
-        <translation type="unfinished"></translation>
+      <translation>=== Game %1 ===
+</translation>
     </message>
     <message>
-        <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
-        <translation type="unfinished"></translation>
+      <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
+      <translation>The file has %1 games. There is no game number %2.</translation>
     </message>
     <message>
-        <source>Разбор остановлен: партий разобрано %1 из %2.
+      <source>Разбор остановлен: партий разобрано %1 из %2.
 </source>
-        <translation type="unfinished"></translation>
+      <translation>Stopped: %1 of %2 games reviewed.
+</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CliOptions</name>
     <message>
-        <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
+      <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
   --movetime МС         время на полуход в миллисекундах
@@ -144,995 +148,1027 @@
 4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,
 6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,
 8 в разборе нескольких партий часть партий не удалась.</source>
-        <translation type="unfinished"></translation>
+      <translation>Usage: ladyevid-cli [options] GAME.pgn
+       ladyevid-cli [options] --open-review REVIEW.ladyevid
+  --time 1|2|3          seconds per half-move (as in the window), 1 by default
+  --movetime MS         time per half-move in milliseconds
+  --nodes N             instead of time: N nodes per half-move (the same result on any machine)
+  --search deep|broad   deep (default): every move for 30% of the time, then one line of the
+                        position after the played move deeper; broad: every move for the whole time
+  --engine PATH         the UCI chess engine
+  --threads N           engine threads (the UCI option Threads)
+  --hash MB             engine hash table size (the UCI option Hash)
+  --jobs K              K engines analyse different half-moves at once (one per core by default)
+  --engine-log FILE     write the whole dialogue with the engine to a file
+  --annotations FILE    the commentary rules file
+  --json                print the result as one JSON document
+  --game N              review game number N of the file (the first by default)
+  --list-games          list the games of the file (with --json: as a JSON document)
+  --decimal-separator C the decimal separator of numbers (for example , or .)
+  --pgn FILE            write the game with evaluations and commentary as PGN (- : instead of the report)
+  --save-review FILE    save the review, to open it later without the engine
+  --open-review FILE    open a saved review instead of a game
+  --continue            with --open-review: analyse the moves it lacks
+  --all-games           review every game of the file (with --json: one JSON document per line)
+  --games A-B           review games A to B (or one: --games N)
+  --shard I/N           of the chosen games only those whose number minus one modulo N is I
+  --lang ru|en          the language of the texts (LADYEVID_LANG by default, else the system's)
+  --version             the program's version
+  -h, --help            this help
+A value may also follow "=" (--nodes=3000); "-" for the game file reads it from standard input.
+Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is illegal or ambiguous,
+4 the engine is unavailable (did not start, quit or stopped answering), 5 an unreadable engine report,
+6 analysis stopped (or the saved review is incomplete), 7 a file could not be written,
+8 in a review of several games some games failed.</translation>
     </message>
     <message>
-        <source>%1 принимает %2 от %3 до %4, а не «%5».</source>
-        <translation type="unfinished"></translation>
+      <source>%1 принимает %2 от %3 до %4, а не «%5».</source>
+      <translation>%1 takes %2 from %3 to %4, not "%5".</translation>
     </message>
     <message>
-        <source>Неизвестный параметр %1.</source>
-        <translation type="unfinished"></translation>
+      <source>Неизвестный параметр %1.</source>
+      <translation>Unknown option %1.</translation>
     </message>
     <message>
-        <source>Параметр --%1 не принимает значения.</source>
-        <translation type="unfinished"></translation>
+      <source>Параметр --%1 не принимает значения.</source>
+      <translation>Option --%1 takes no value.</translation>
     </message>
     <message>
-        <source>Параметру %1 нужно значение.</source>
-        <translation type="unfinished"></translation>
+      <source>Параметру %1 нужно значение.</source>
+      <translation>Option %1 needs a value.</translation>
     </message>
     <message>
-        <source>--time принимает 1, 2 или 3, а не «%1».</source>
-        <translation type="unfinished"></translation>
+      <source>--time принимает 1, 2 или 3, а не «%1».</source>
+      <translation>--time takes 1, 2 or 3, not "%1".</translation>
     </message>
     <message>
-        <source>миллисекунды</source>
-        <translation type="unfinished"></translation>
+      <source>миллисекунды</source>
+      <translation>milliseconds</translation>
     </message>
     <message>
-        <source>число</source>
-        <translation type="unfinished"></translation>
+      <source>число</source>
+      <translation>a number</translation>
     </message>
     <message>
-        <source>мегабайты</source>
-        <translation type="unfinished"></translation>
+      <source>мегабайты</source>
+      <translation>megabytes</translation>
     </message>
     <message>
-        <source>число движков</source>
-        <translation type="unfinished"></translation>
+      <source>число движков</source>
+      <translation>a number of engines</translation>
     </message>
     <message>
-        <source>номер партии</source>
-        <translation type="unfinished"></translation>
+      <source>номер партии</source>
+      <translation>a game number</translation>
     </message>
     <message>
-        <source>--nodes принимает число узлов от 1 до 10^12, а не «%1».</source>
-        <translation type="unfinished"></translation>
+      <source>--nodes принимает число узлов от 1 до 10^12, а не «%1».</source>
+      <translation>--nodes takes a node count from 1 to 10^12, not "%1".</translation>
     </message>
     <message>
-        <source>--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», а не «%1».</source>
-        <translation type="unfinished"></translation>
+      <source>--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», а не «%1».</source>
+      <translation>--games takes game numbers "A-B" (A from 1, B not below A) or "N", not "%1".</translation>
     </message>
     <message>
-        <source>--shard принимает «I/N» с 0 ≤ I &lt; N, а не «%1».</source>
-        <translation type="unfinished"></translation>
+      <source>--shard принимает «I/N» с 0 ≤ I &lt; N, а не «%1».</source>
+      <translation>--shard takes "I/N" with 0 ≤ I &lt; N, not "%1".</translation>
     </message>
     <message>
-        <source>Укажите либо файл партии, либо --open-review, но не оба.</source>
-        <translation type="unfinished"></translation>
+      <source>Укажите либо файл партии, либо --open-review, но не оба.</source>
+      <translation>Give either a game file or --open-review, not both.</translation>
     </message>
     <message>
-        <source>--continue продолжает сохранённый анализ: укажите --open-review.</source>
-        <translation type="unfinished"></translation>
+      <source>--continue продолжает сохранённый анализ: укажите --open-review.</source>
+      <translation>--continue continues a saved review: give --open-review.</translation>
     </message>
     <message>
-        <source>Не указан файл партии.</source>
-        <translation type="unfinished"></translation>
+      <source>Не указан файл партии.</source>
+      <translation>No game file given.</translation>
     </message>
     <message>
-        <source>--shard делит несколько партий: укажите --all-games или --games.</source>
-        <translation type="unfinished"></translation>
+      <source>--shard делит несколько партий: укажите --all-games или --games.</source>
+      <translation>--shard divides several games: give --all-games or --games.</translation>
     </message>
     <message>
-        <source>--all-games и --games не сочетаются с --game, --save-review и --open-review.</source>
-        <translation type="unfinished"></translation>
+      <source>--all-games и --games не сочетаются с --game, --save-review и --open-review.</source>
+      <translation>--all-games and --games do not go with --game, --save-review or --open-review.</translation>
     </message>
     <message>
-        <source>--search принимает deep или broad, а не «%1».</source>
-        <translation type="unfinished"></translation>
+      <source>--search принимает deep или broad, а не «%1».</source>
+      <translation>--search takes deep or broad, not "%1".</translation>
     </message>
     <message>
-        <source>--decimal-separator принимает один символ, а не «%1».</source>
-        <translation type="unfinished"></translation>
+      <source>--decimal-separator принимает один символ, а не «%1».</source>
+      <translation>--decimal-separator takes one character, not "%1".</translation>
     </message>
     <message>
-        <source>Укажите один файл партии.</source>
-        <translation type="unfinished"></translation>
+      <source>Укажите один файл партии.</source>
+      <translation>Give one game file.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CliView</name>
     <message>
-        <source><byte value="xd"/>Анализ полухода %1 из %2...</source>
-        <translation type="unfinished"></translation>
+      <source>Анализ полухода %1 из %2...</source>
+      <translation>Analysing half-move %1 of %2...</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EngineLink</name>
     <message>
-        <source>Ошибка: Не удалось подключить шахматный движок!</source>
-        <translation type="unfinished"></translation>
+      <source>Ошибка: Не удалось подключить шахматный движок!</source>
+      <translation>Error: the chess engine could not be started!</translation>
     </message>
     <message>
-        <source>Ошибка: Шахматный движок неожиданно прекратил работу!</source>
-        <translation type="unfinished"></translation>
+      <source>Ошибка: Шахматный движок неожиданно прекратил работу!</source>
+      <translation>Error: the chess engine quit unexpectedly!</translation>
     </message>
     <message>
-        <source>Ошибка: Шахматный движок перестал отвечать и был остановлен!</source>
-        <translation type="unfinished"></translation>
+      <source>Ошибка: Шахматный движок перестал отвечать и был остановлен!</source>
+      <translation>Error: the chess engine stopped answering and was stopped!</translation>
     </message>
     <message>
-        <source> Движок: «%1».</source>
-        <translation type="unfinished"></translation>
+      <source> Движок: «%1».</source>
+      <translation> Engine: "%1".</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EngineReport</name>
     <message>
-        <source>«%1» не является целым числом. Строка движка: %2</source>
-        <translation type="unfinished"></translation>
+      <source>«%1» не является целым числом. Строка движка: %2</source>
+      <translation>"%1" is not a whole number. Engine line: %2</translation>
     </message>
     <message>
-        <source>Строк отчёта движка пропущено: %1. %2</source>
-        <translation type="unfinished"></translation>
+      <source>Строк отчёта движка пропущено: %1. %2</source>
+      <translation>Engine report lines skipped: %1. %2</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EngineTranscript</name>
     <message>
-        <source>Не удалось создать журнал движка «%1»: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Не удалось создать журнал движка «%1»: %2</source>
+      <translation>Could not create the engine log "%1": %2</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EvalGraph</name>
     <message>
-        <source>Шансы белых (%) после каждого хода; щелчок выбирает ход</source>
-        <translation type="unfinished"></translation>
+      <source>Шансы белых (%) после каждого хода; щелчок выбирает ход</source>
+      <translation>White's winning chances (%) after each move; a click selects the move</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Fen</name>
     <message>
-        <source>Неверная позиция FEN: %1.</source>
-        <translation type="unfinished"></translation>
+      <source>Неверная позиция FEN: %1.</source>
+      <translation>Invalid FEN position: %1.</translation>
     </message>
     <message>
-        <source>белых</source>
-        <translation type="unfinished"></translation>
+      <source>белых</source>
+      <translation>White</translation>
     </message>
     <message>
-        <source>чёрных</source>
-        <translation type="unfinished"></translation>
+      <source>чёрных</source>
+      <translation>Black</translation>
     </message>
     <message>
-        <source>у %1 %2 пешек и %3 фигур с пешками: столько не бывает в партии</source>
-        <translation type="unfinished"></translation>
+      <source>у %1 %2 пешек и %3 фигур с пешками: столько не бывает в партии</source>
+      <translation>%1 has %2 pawns and %3 men in all: no game can have that many</translation>
     </message>
     <message>
-        <source>королю стороны, которая ходит, шах от трёх фигур сразу</source>
-        <translation type="unfinished"></translation>
+      <source>королю стороны, которая ходит, шах от трёх фигур сразу</source>
+      <translation>the king of the side to move is in check from three pieces at once</translation>
     </message>
     <message>
-        <source>нужно восемь горизонталей, а их %1</source>
-        <translation type="unfinished"></translation>
+      <source>нужно восемь горизонталей, а их %1</source>
+      <translation>eight ranks are needed, not %1</translation>
     </message>
     <message>
-        <source>на %1-й горизонтали больше восьми полей</source>
-        <translation type="unfinished"></translation>
+      <source>на %1-й горизонтали больше восьми полей</source>
+      <translation>rank %1 has more than eight squares</translation>
     </message>
     <message>
-        <source>пешка на %1-й горизонтали</source>
-        <translation type="unfinished"></translation>
+      <source>пешка на %1-й горизонтали</source>
+      <translation>a pawn on rank %1</translation>
     </message>
     <message>
-        <source>знак «%1» в расстановке</source>
-        <translation type="unfinished"></translation>
+      <source>знак «%1» в расстановке</source>
+      <translation>the character "%1" in the placement</translation>
     </message>
     <message>
-        <source>на %1-й горизонтали не восемь полей</source>
-        <translation type="unfinished"></translation>
+      <source>на %1-й горизонтали не восемь полей</source>
+      <translation>rank %1 does not have eight squares</translation>
     </message>
     <message>
-        <source>у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)</source>
-        <translation type="unfinished"></translation>
+      <source>у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)</source>
+      <translation>each side must have exactly one king (White: %1, Black: %2)</translation>
     </message>
     <message>
-        <source>права на рокировку «%1»</source>
-        <translation type="unfinished"></translation>
+      <source>права на рокировку «%1»</source>
+      <translation>castling rights "%1"</translation>
     </message>
     <message>
-        <source>поле взятия на проходе «%1» не следует из последнего хода</source>
-        <translation type="unfinished"></translation>
+      <source>поле взятия на проходе «%1» не следует из последнего хода</source>
+      <translation>the en passant square "%1" does not follow from the last move</translation>
     </message>
     <message>
-        <source>счётчик полуходов «%1»</source>
-        <translation type="unfinished"></translation>
+      <source>счётчик полуходов «%1»</source>
+      <translation>half-move clock "%1"</translation>
     </message>
     <message>
-        <source>номер хода «%1»</source>
-        <translation type="unfinished"></translation>
+      <source>номер хода «%1»</source>
+      <translation>move number "%1"</translation>
     </message>
     <message>
-        <source>нужно шесть полей, а их %1</source>
-        <translation type="unfinished"></translation>
+      <source>нужно шесть полей, а их %1</source>
+      <translation>six fields are needed, not %1</translation>
     </message>
     <message>
-        <source>очередь хода «%1» — нужно w или b</source>
-        <translation type="unfinished"></translation>
+      <source>очередь хода «%1» — нужно w или b</source>
+      <translation>side to move "%1": w or b is needed</translation>
     </message>
     <message>
-        <source>король стороны, которая не ходит, под шахом</source>
-        <translation type="unfinished"></translation>
+      <source>король стороны, которая не ходит, под шахом</source>
+      <translation>the king of the side not to move is in check</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>FileWrite</name>
     <message>
-        <source>Не удалось записать файл «%1»: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Не удалось записать файл «%1»: %2</source>
+      <translation>Could not write the file "%1": %2</translation>
     </message>
     <message>
-        <source>это папка.</source>
-        <translation type="unfinished"></translation>
+      <source>это папка.</source>
+      <translation>it is a folder.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>GameChooser</name>
     <message>
-        <source>Партии файла</source>
-        <translation type="unfinished"></translation>
+      <source>Партии файла</source>
+      <translation>Games of the file</translation>
     </message>
     <message>
-        <source>Отбор: игрок, событие, дата, результат...</source>
-        <translation type="unfinished"></translation>
+      <source>Отбор: игрок, событие, дата, результат...</source>
+      <translation>Filter: player, event, date, result...</translation>
     </message>
     <message>
-        <source>Белые</source>
-        <translation type="unfinished"></translation>
+      <source>Белые</source>
+      <translation>White</translation>
     </message>
     <message>
-        <source>Эло</source>
-        <translation type="unfinished"></translation>
+      <source>Эло</source>
+      <translation>Elo</translation>
     </message>
     <message>
-        <source>Чёрные</source>
-        <translation type="unfinished"></translation>
+      <source>Чёрные</source>
+      <translation>Black</translation>
     </message>
     <message>
-        <source>Результат</source>
-        <translation type="unfinished"></translation>
+      <source>Результат</source>
+      <translation>Result</translation>
     </message>
     <message>
-        <source>ECO/Дебют</source>
-        <translation type="unfinished"></translation>
+      <source>ECO/Дебют</source>
+      <translation>ECO/Opening</translation>
     </message>
     <message>
-        <source>Дата</source>
-        <translation type="unfinished"></translation>
+      <source>Дата</source>
+      <translation>Date</translation>
     </message>
     <message>
-        <source>Событие</source>
-        <translation type="unfinished"></translation>
+      <source>Событие</source>
+      <translation>Event</translation>
     </message>
     <message>
-        <source>Полуходов</source>
-        <translation type="unfinished"></translation>
+      <source>Полуходов</source>
+      <translation>Half-moves</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>GameFile</name>
     <message>
-        <source>Укажите путь к файлу с сыгранной партией в формате *.pgn</source>
-        <translation type="unfinished"></translation>
+      <source>Укажите путь к файлу с сыгранной партией в формате *.pgn</source>
+      <translation>Give the path of a played game in a *.pgn file</translation>
     </message>
     <message>
-        <source>В партии нет ни одного хода: анализировать нечего.</source>
-        <translation type="unfinished"></translation>
+      <source>В партии нет ни одного хода: анализировать нечего.</source>
+      <translation>The game has no moves: there is nothing to analyse.</translation>
     </message>
     <message>
-        <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
-        <translation type="unfinished"></translation>
+      <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
+      <translation>The file has %1 games. There is no game number %2.</translation>
     </message>
     <message>
-        <source>Партия %1: вариант шахмат «%2» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
-        <translation type="unfinished"></translation>
+      <source>Партия %1: вариант шахмат «%2» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
+      <translation>Game %1: the variant "%2" is not supported; standard chess and Chess960 are.</translation>
     </message>
     <message>
-        <source>Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
-        <translation type="unfinished"></translation>
+      <source>Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
+      <translation>Game %1: the Chess960 game has no starting position (FEN tag).</translation>
     </message>
     <message>
-        <source>Партия %1: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Партия %1: %2</source>
+      <translation>Game %1: %2</translation>
     </message>
     <message>
-        <source>Партия %1: в её тексте нулевой байт (строка %2 %3), а PGN — текстовый формат: партия повреждена и не читается.</source>
-        <translation type="unfinished"></translation>
+      <source>Партия %1: в её тексте нулевой байт (строка %2 %3), а PGN — текстовый формат: партия повреждена и не читается.</source>
+      <translation>Game %1: a zero byte in its text (line %2 of %3), and PGN is a text format: the game is damaged and cannot be read.</translation>
     </message>
     <message>
-        <source>её текста</source>
-        <translation type="unfinished"></translation>
+      <source>её текста</source>
+      <translation>its text</translation>
     </message>
     <message>
-        <source>файла</source>
-        <translation type="unfinished"></translation>
+      <source>файла</source>
+      <translation>the file</translation>
     </message>
     <message>
-        <source>Идёт анализ.</source>
-        <translation type="unfinished"></translation>
+      <source>Идёт анализ.</source>
+      <translation>An analysis is running.</translation>
     </message>
     <message>
-        <source>Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке (король или ладья не на своём поле) и не учитываются.</source>
-        <translation type="unfinished"></translation>
+      <source>Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке (король или ладья не на своём поле) и не учитываются.</source>
+      <translation>Game %1: the castling rights "%2" of the FEN tag do not fit the position (king or rook not on its square) and are ignored.</translation>
     </message>
     <message>
-        <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
-        <translation type="unfinished"></translation>
+      <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
+      <translation>Game %1: move %2%3 is a null move (a passed turn). Games with null moves in the main line are not reviewed; in variations they do no harm.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>GameIndex</name>
     <message>
-        <source>%1. %2, %3, %4, %5, %6 п/х</source>
-        <translation type="unfinished"></translation>
+      <source>%1. %2, %3, %4, %5, %6 п/х</source>
+      <translation>%1. %2, %3, %4, %5, %6 half-moves</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>GameInput</name>
     <message>
-        <source>Не удалось прочитать стандартный ввод: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Не удалось прочитать стандартный ввод: %1</source>
+      <translation>Could not read standard input: %1</translation>
     </message>
     <message>
-        <source>стандартный ввод</source>
-        <translation type="unfinished"></translation>
+      <source>стандартный ввод</source>
+      <translation>standard input</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Inflate</name>
     <message>
-        <source>нет сжатых данных</source>
-        <translation type="unfinished"></translation>
+      <source>нет сжатых данных</source>
+      <translation>no compressed data</translation>
     </message>
     <message>
-        <source>не удалось начать распаковку</source>
-        <translation type="unfinished"></translation>
+      <source>не удалось начать распаковку</source>
+      <translation>decompression could not start</translation>
     </message>
     <message>
-        <source>распакованные данные больше %1 МиБ</source>
-        <translation type="unfinished"></translation>
+      <source>распакованные данные больше %1 МиБ</source>
+      <translation>the decompressed data exceed %1 MiB</translation>
     </message>
     <message>
-        <source>сжатые данные обрезаны</source>
-        <translation type="unfinished"></translation>
+      <source>сжатые данные обрезаны</source>
+      <translation>the compressed data are cut short</translation>
     </message>
     <message>
-        <source>сжатые данные повреждены</source>
-        <translation type="unfinished"></translation>
+      <source>сжатые данные повреждены</source>
+      <translation>the compressed data are damaged</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Main</name>
     <message>
-        <source>Ладьевид</source>
-        <translation type="unfinished"></translation>
+      <source>Ладьевид</source>
+      <translation>Ladyevid</translation>
     </message>
     <message>
-        <source>Сохранённый анализ неполон: в нём %1 из %2 полуходов партии (--continue доанализирует остальные).</source>
-        <translation type="unfinished"></translation>
+      <source>Сохранённый анализ неполон: в нём %1 из %2 полуходов партии (--continue доанализирует остальные).</source>
+      <translation>The saved review is incomplete: it has %1 of the game's %2 half-moves (--continue analyses the rest).</translation>
     </message>
     <message>
-        <source>Внутренняя ошибка: %1</source>
-        <translation type="unfinished"></translation>
+      <source>Внутренняя ошибка: %1</source>
+      <translation>Internal error: %1</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MainWindow</name>
     <message>
-        <source>Ладьевид v1.2</source>
-        <translation type="unfinished"></translation>
+      <source>Ладьевид v1.2</source>
+      <translation>Ladyevid v1.2</translation>
     </message>
     <message>
-        <source>Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)</source>
-        <translation type="unfinished"></translation>
+      <source>Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)</source>
+      <translation>Games and reviews (*.pgn *.ladyevid);;PGN games (*.pgn);;Reviews (*.ladyevid);;All files (*)</translation>
     </message>
     <message>
-        <source>Сохранить</source>
-        <translation type="unfinished"></translation>
+      <source>Сохранить</source>
+      <translation>Save</translation>
     </message>
     <message>
-        <source>Сохранить анализ...</source>
-        <translation type="unfinished"></translation>
+      <source>Сохранить анализ...</source>
+      <translation>Save review...</translation>
     </message>
     <message>
-        <source>Сохранить PGN...</source>
-        <translation type="unfinished"></translation>
+      <source>Сохранить PGN...</source>
+      <translation>Save PGN...</translation>
     </message>
     <message>
-        <source>Партии...</source>
-        <translation type="unfinished"></translation>
+      <source>Партии...</source>
+      <translation>Games...</translation>
     </message>
     <message>
-        <source>Выбрать другую партию этого файла</source>
-        <translation type="unfinished"></translation>
+      <source>Выбрать другую партию этого файла</source>
+      <translation>Choose another game of this file</translation>
     </message>
     <message>
-        <source>Открыть...</source>
-        <translation type="unfinished"></translation>
+      <source>Открыть...</source>
+      <translation>Open...</translation>
     </message>
     <message>
-        <source>Открыть партию или сохранённый анализ (Ctrl+O)</source>
-        <translation type="unfinished"></translation>
+      <source>Открыть партию или сохранённый анализ (Ctrl+O)</source>
+      <translation>Open a game or a saved review (Ctrl+O)</translation>
     </message>
     <message>
-        <source>Анализ</source>
-        <translation type="unfinished"></translation>
+      <source>Анализ</source>
+      <translation>Analyse</translation>
     </message>
     <message>
-        <source>Стоп!</source>
-        <translation type="unfinished"></translation>
+      <source>Стоп!</source>
+      <translation>Stop!</translation>
     </message>
     <message>
-        <source>1 сек/ход</source>
-        <translation type="unfinished"></translation>
+      <source>1 сек/ход</source>
+      <translation>1 s/move</translation>
     </message>
     <message>
-        <source>2 сек/ход</source>
-        <translation type="unfinished"></translation>
+      <source>2 сек/ход</source>
+      <translation>2 s/move</translation>
     </message>
     <message>
-        <source>3 сек/ход</source>
-        <translation type="unfinished"></translation>
+      <source>3 сек/ход</source>
+      <translation>3 s/move</translation>
     </message>
     <message>
-        <source>Настройки...</source>
-        <translation type="unfinished"></translation>
+      <source>Настройки...</source>
+      <translation>Settings...</translation>
     </message>
     <message>
-        <source>Перевернуть доску</source>
-        <translation type="unfinished"></translation>
+      <source>Перевернуть доску</source>
+      <translation>Flip the board</translation>
     </message>
     <message>
-        <source>Партия</source>
-        <translation type="unfinished"></translation>
+      <source>Партия</source>
+      <translation>Game</translation>
     </message>
     <message>
-        <source>%1 узлов/ход</source>
-        <translation type="unfinished"></translation>
+      <source>%1 узлов/ход</source>
+      <translation>%1 nodes/move</translation>
     </message>
     <message>
-        <source>%1 мс/ход</source>
-        <translation type="unfinished"></translation>
+      <source>%1 мс/ход</source>
+      <translation>%1 ms/move</translation>
     </message>
     <message>
-        <source>Сохранить анализ</source>
-        <translation type="unfinished"></translation>
+      <source>Сохранить анализ</source>
+      <translation>Save review</translation>
     </message>
     <message>
-        <source>Анализы (*.ladyevid)</source>
-        <translation type="unfinished"></translation>
+      <source>Анализы (*.ladyevid)</source>
+      <translation>Reviews (*.ladyevid)</translation>
     </message>
     <message>
-        <source>Сохранить PGN</source>
-        <translation type="unfinished"></translation>
+      <source>Сохранить PGN</source>
+      <translation>Save PGN</translation>
     </message>
     <message>
-        <source>Партии PGN (*.pgn)</source>
-        <translation type="unfinished"></translation>
+      <source>Партии PGN (*.pgn)</source>
+      <translation>PGN games (*.pgn)</translation>
     </message>
     <message>
-        <source>Анализ партии не сохранён. Сохранить его?</source>
-        <translation type="unfinished"></translation>
+      <source>Анализ партии не сохранён. Сохранить его?</source>
+      <translation>The review of the game is not saved. Save it?</translation>
     </message>
     <message>
-        <source>Анализ остановлен на ходе %1. Продолжить с него?
+      <source>Анализ остановлен на ходе %1. Продолжить с него?
 «Нет» — начать анализ заново.</source>
-        <translation type="unfinished"></translation>
+      <translation>The analysis stopped at move %1. Continue from there?
+"No" starts the analysis again.</translation>
     </message>
     <message>
-        <source>Остановка после этого хода…</source>
-        <translation type="unfinished"></translation>
+      <source>Остановка после этого хода…</source>
+      <translation>Stopping after this move…</translation>
     </message>
     <message>
-        <source>Дебют: </source>
-        <translation type="unfinished"></translation>
+      <source>Дебют: </source>
+      <translation>Opening: </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MoveAssessment</name>
     <message>
-        <source>Ничейная позиция</source>
-        <translation type="unfinished"></translation>
+      <source>Ничейная позиция</source>
+      <translation>A drawn position</translation>
     </message>
     <message>
-        <source>Спокойная равная позиция</source>
-        <translation type="unfinished"></translation>
+      <source>Спокойная равная позиция</source>
+      <translation>A quiet, equal position</translation>
     </message>
     <message>
-        <source>Равная обоюдоострая борьба</source>
-        <translation type="unfinished"></translation>
+      <source>Равная обоюдоострая борьба</source>
+      <translation>An equal, double-edged fight</translation>
     </message>
     <message>
-        <source>Позиция неясная</source>
-        <translation type="unfinished"></translation>
+      <source>Позиция неясная</source>
+      <translation>An unclear position</translation>
     </message>
     <message>
-        <source>У белых небольшое преимущество</source>
-        <translation type="unfinished"></translation>
+      <source>У белых небольшое преимущество</source>
+      <translation>White is slightly better</translation>
     </message>
     <message>
-        <source>У черных небольшое преимущество</source>
-        <translation type="unfinished"></translation>
+      <source>У черных небольшое преимущество</source>
+      <translation>Black is slightly better</translation>
     </message>
     <message>
-        <source>У белых умеренное преимущество</source>
-        <translation type="unfinished"></translation>
+      <source>У белых умеренное преимущество</source>
+      <translation>White is clearly better</translation>
     </message>
     <message>
-        <source>У черных умеренное преимущество</source>
-        <translation type="unfinished"></translation>
+      <source>У черных умеренное преимущество</source>
+      <translation>Black is clearly better</translation>
     </message>
     <message>
-        <source>У белых решающее преимущество</source>
-        <translation type="unfinished"></translation>
+      <source>У белых решающее преимущество</source>
+      <translation>White has a decisive advantage</translation>
     </message>
     <message>
-        <source>У черных решающее преимущество</source>
-        <translation type="unfinished"></translation>
+      <source>У черных решающее преимущество</source>
+      <translation>Black has a decisive advantage</translation>
     </message>
     <message>
-        <source>Черные могут сдаваться</source>
-        <translation type="unfinished"></translation>
+      <source>Черные могут сдаваться</source>
+      <translation>Black could resign</translation>
     </message>
     <message>
-        <source>Белые могут сдаваться</source>
-        <translation type="unfinished"></translation>
+      <source>Белые могут сдаваться</source>
+      <translation>White could resign</translation>
     </message>
     <message>
-        <source>Инициатива у белых</source>
-        <translation type="unfinished"></translation>
+      <source>Инициатива у белых</source>
+      <translation>White has the initiative</translation>
     </message>
     <message>
-        <source>Инициатива у черных</source>
-        <translation type="unfinished"></translation>
+      <source>Инициатива у черных</source>
+      <translation>Black has the initiative</translation>
     </message>
     <message>
-        <source>У белых устойчивая инициатива</source>
-        <translation type="unfinished"></translation>
+      <source>У белых устойчивая инициатива</source>
+      <translation>White has a lasting initiative</translation>
     </message>
     <message>
-        <source>У черных устойчивая инициатива</source>
-        <translation type="unfinished"></translation>
+      <source>У черных устойчивая инициатива</source>
+      <translation>Black has a lasting initiative</translation>
     </message>
     <message>
-        <source>Белые атакуют</source>
-        <translation type="unfinished"></translation>
+      <source>Белые атакуют</source>
+      <translation>White is attacking</translation>
     </message>
     <message>
-        <source>Черные атакуют</source>
-        <translation type="unfinished"></translation>
+      <source>Черные атакуют</source>
+      <translation>Black is attacking</translation>
     </message>
     <message>
-        <source>Белые сыграли в дебюте очень слабо</source>
-        <translation type="unfinished"></translation>
+      <source>Белые сыграли в дебюте очень слабо</source>
+      <translation>White played the opening very poorly</translation>
     </message>
     <message>
-        <source>Черные сыграли в дебюте очень слабо</source>
-        <translation type="unfinished"></translation>
+      <source>Черные сыграли в дебюте очень слабо</source>
+      <translation>Black played the opening very poorly</translation>
     </message>
     <message>
-        <source>Белые слабо сыграли в дебюте</source>
-        <translation type="unfinished"></translation>
+      <source>Белые слабо сыграли в дебюте</source>
+      <translation>White played the opening poorly</translation>
     </message>
     <message>
-        <source>Черные слабо сыграли в дебюте</source>
-        <translation type="unfinished"></translation>
+      <source>Черные слабо сыграли в дебюте</source>
+      <translation>Black played the opening poorly</translation>
     </message>
     <message>
-        <source>Белые хорошо сыграли в дебюте</source>
-        <translation type="unfinished"></translation>
+      <source>Белые хорошо сыграли в дебюте</source>
+      <translation>White played the opening well</translation>
     </message>
     <message>
-        <source>Черные хорошо сыграли в дебюте</source>
-        <translation type="unfinished"></translation>
+      <source>Черные хорошо сыграли в дебюте</source>
+      <translation>Black played the opening well</translation>
     </message>
     <message>
-        <source>Белые сыграли в дебюте очень хорошо</source>
-        <translation type="unfinished"></translation>
+      <source>Белые сыграли в дебюте очень хорошо</source>
+      <translation>White played the opening very well</translation>
     </message>
     <message>
-        <source>Черные сыграли в дебюте очень хорошо</source>
-        <translation type="unfinished"></translation>
+      <source>Черные сыграли в дебюте очень хорошо</source>
+      <translation>Black played the opening very well</translation>
     </message>
     <message>
-        <source>У белых небольшое преимущество в пространстве, </source>
-        <translation type="unfinished"></translation>
+      <source>У белых небольшое преимущество в пространстве, </source>
+      <translation>White has slightly more space, </translation>
     </message>
     <message>
-        <source>У чёрных небольшое преимущество в пространстве, </source>
-        <translation type="unfinished"></translation>
+      <source>У чёрных небольшое преимущество в пространстве, </source>
+      <translation>Black has slightly more space, </translation>
     </message>
     <message>
-        <source>У белых умеренное преимущество в пространстве, </source>
-        <translation type="unfinished"></translation>
+      <source>У белых умеренное преимущество в пространстве, </source>
+      <translation>White has clearly more space, </translation>
     </message>
     <message>
-        <source>У чёрных умеренное преимущество в пространстве, </source>
-        <translation type="unfinished"></translation>
+      <source>У чёрных умеренное преимущество в пространстве, </source>
+      <translation>Black has clearly more space, </translation>
     </message>
     <message>
-        <source>У белых решающее преимущество в пространстве, </source>
-        <translation type="unfinished"></translation>
+      <source>У белых решающее преимущество в пространстве, </source>
+      <translation>White has a decisive space advantage, </translation>
     </message>
     <message>
-        <source>У чёрных решающее преимущество в пространстве, </source>
-        <translation type="unfinished"></translation>
+      <source>У чёрных решающее преимущество в пространстве, </source>
+      <translation>Black has a decisive space advantage, </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MoveDetails</name>
     <message>
-        <source>Лучший ход при </source>
-        <translation type="unfinished"></translation>
+      <source>Лучший ход при </source>
+      <translation>Best move at </translation>
     </message>
     <message>
-        <source> п/х, оценка была: </source>
-        <translation type="unfinished"></translation>
+      <source> п/х, оценка была: </source>
+      <translation> plies, its evaluation was: </translation>
     </message>
     <message>
-        <source>Оценка: </source>
-        <translation type="unfinished"></translation>
+      <source>Оценка: </source>
+      <translation>Evaluation: </translation>
     </message>
     <message>
-        <source>Глубина анализа: </source>
-        <translation type="unfinished"></translation>
+      <source>Глубина анализа: </source>
+      <translation>Search depth: </translation>
     </message>
     <message>
-        <source> п/x</source>
-        <translation type="unfinished"></translation>
+      <source> п/x</source>
+      <translation> plies</translation>
     </message>
     <message>
-        <source>Первая оценка (при 1 п/х): </source>
-        <translation type="unfinished"></translation>
+      <source>Первая оценка (при 1 п/х): </source>
+      <translation>First evaluation (at 1 ply): </translation>
     </message>
     <message>
-        <source>Это лучший ход в данной позиции!</source>
-        <translation type="unfinished"></translation>
+      <source>Это лучший ход в данной позиции!</source>
+      <translation>This is the best move in the position!</translation>
     </message>
     <message>
-        <source>Ожидалось: </source>
-        <translation type="unfinished"></translation>
+      <source>Ожидалось: </source>
+      <translation>Expected: </translation>
     </message>
     <message>
-        <source>Первая мысль: </source>
-        <translation type="unfinished"></translation>
+      <source>Первая мысль: </source>
+      <translation>First thought: </translation>
     </message>
     <message>
-        <source>Теперь ожидается: </source>
-        <translation type="unfinished"></translation>
+      <source>Теперь ожидается: </source>
+      <translation>Now expected: </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MoveText</name>
     <message>
-        <source>Комментарий «{», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
-        <translation type="unfinished"></translation>
+      <source>Комментарий «{», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
+      <translation>The comment "{" opened on line %1 is not closed before the next game begins (line %2); the following games are read.</translation>
     </message>
     <message>
-        <source>Комментарий «{», открытый в строке %1, не закрыт до конца файла.</source>
-        <translation type="unfinished"></translation>
+      <source>Комментарий «{», открытый в строке %1, не закрыт до конца файла.</source>
+      <translation>The comment "{" opened on line %1 is not closed by the end of the file.</translation>
     </message>
     <message>
-        <source>Вариант «(», открытый в строке %1, не закрыт до конца файла.</source>
-        <translation type="unfinished"></translation>
+      <source>Вариант «(», открытый в строке %1, не закрыт до конца файла.</source>
+      <translation>The variation "(" opened on line %1 is not closed by the end of the file.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Navigation</name>
     <message>
-        <source>Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.</source>
-        <translation type="unfinished"></translation>
+      <source>Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.</source>
+      <translation>Not enough data to show the position! Perhaps the analysis was stopped early.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>OpeningBook</name>
     <message>
-        <source>В файле классификации дебютов %1 нет ни одной читаемой линии.</source>
-        <translation type="unfinished"></translation>
+      <source>В файле классификации дебютов %1 нет ни одной читаемой линии.</source>
+      <translation>The opening classification file %1 has no readable line.</translation>
     </message>
     <message>
-        <source>Дебюты не будут названы, книжные ходы не будут отмечены: %1 (классификация дебютов берётся из пакета pgn-extract).</source>
-        <translation type="unfinished"></translation>
+      <source>Дебюты не будут названы, книжные ходы не будут отмечены: %1 (классификация дебютов берётся из пакета pgn-extract).</source>
+      <translation>Openings will not be named and book moves not marked: %1 (the opening classification comes with the pgn-extract package).</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>OutputFiles</name>
     <message>
-        <source>%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.</source>
-        <translation type="unfinished"></translation>
+      <source>%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.</source>
+      <translation>%1 %2: this is the file being read ("%3"); it will not be overwritten.</translation>
     </message>
     <message>
-        <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
-        <translation type="unfinished"></translation>
+      <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
+      <translation>The file "%1" was not overwritten: the analysis is unfinished and the file holds more than this run produced.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PgnExport</name>
     <message>
-        <source>Статистика. </source>
-        <translation type="unfinished"></translation>
+      <source>Статистика. </source>
+      <translation>Statistics. </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PgnTags</name>
     <message>
-        <source>Игрок 1</source>
-        <translation type="unfinished"></translation>
+      <source>Игрок 1</source>
+      <translation>Player 1</translation>
     </message>
     <message>
-        <source>Игрок 2</source>
-        <translation type="unfinished"></translation>
+      <source>Игрок 2</source>
+      <translation>Player 2</translation>
     </message>
     <message>
-        <source>[Событие неизвестно]</source>
-        <translation type="unfinished"></translation>
+      <source>[Событие неизвестно]</source>
+      <translation>[Event unknown]</translation>
     </message>
     <message>
-        <source>[Место неизвестно]</source>
-        <translation type="unfinished"></translation>
+      <source>[Место неизвестно]</source>
+      <translation>[Site unknown]</translation>
     </message>
     <message>
-        <source>[Дата неизвестна]</source>
-        <translation type="unfinished"></translation>
+      <source>[Дата неизвестна]</source>
+      <translation>[Date unknown]</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>ResultTree</name>
     <message>
-        <source>Партия</source>
-        <translation type="unfinished"></translation>
+      <source>Партия</source>
+      <translation>Game</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>SavedReview</name>
     <message>
-        <source>Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.</source>
-        <translation type="unfinished"></translation>
+      <source>Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.</source>
+      <translation>The review file "%1" is damaged or cut short (%2): it cannot be opened.</translation>
     </message>
     <message>
-        <source>«%1» не обычный файл: прочитать его нельзя.</source>
-        <translation type="unfinished"></translation>
+      <source>«%1» не обычный файл: прочитать его нельзя.</source>
+      <translation>"%1" is not a regular file: it cannot be read.</translation>
     </message>
     <message>
-        <source>Не удалось открыть файл «%1»: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Не удалось открыть файл «%1»: %2</source>
+      <translation>Could not open the file "%1": %2</translation>
     </message>
     <message>
-        <source>Файл «%1» не сохранённый анализ Ладьевида.</source>
-        <translation type="unfinished"></translation>
+      <source>Файл «%1» не сохранённый анализ Ладьевида.</source>
+      <translation>The file "%1" is not a saved Ladyevid review.</translation>
     </message>
     <message>
-        <source>нет номера формата</source>
-        <translation type="unfinished"></translation>
+      <source>нет номера формата</source>
+      <translation>no format number</translation>
     </message>
     <message>
-        <source>Файл анализа «%1» сохранён более новой версией программы (формат %2, эта версия читает формат %3 и старше).</source>
-        <translation type="unfinished"></translation>
+      <source>Файл анализа «%1» сохранён более новой версией программы (формат %2, эта версия читает формат %3 и старше).</source>
+      <translation>The review file "%1" was saved by a newer version of the program (format %2; this version reads format %3 and older).</translation>
     </message>
     <message>
-        <source>содержимое не читается</source>
-        <translation type="unfinished"></translation>
+      <source>содержимое не читается</source>
+      <translation>the content cannot be read</translation>
     </message>
     <message>
-        <source>неизвестный способ поиска «%1»</source>
-        <translation type="unfinished"></translation>
+      <source>неизвестный способ поиска «%1»</source>
+      <translation>unknown search scheme "%1"</translation>
     </message>
     <message>
-        <source>неверные настройки</source>
-        <translation type="unfinished"></translation>
+      <source>неверные настройки</source>
+      <translation>invalid settings</translation>
     </message>
     <message>
-        <source>нет текста партии</source>
-        <translation type="unfinished"></translation>
+      <source>нет текста партии</source>
+      <translation>no game text</translation>
     </message>
     <message>
-        <source>ход %1</source>
-        <translation type="unfinished"></translation>
+      <source>ход %1</source>
+      <translation>move %1</translation>
     </message>
     <message>
-        <source>Идёт анализ.</source>
-        <translation type="unfinished"></translation>
+      <source>Идёт анализ.</source>
+      <translation>An analysis is running.</translation>
     </message>
     <message>
-        <source>Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии (%2): сохранённые поиски к ней не относятся.</source>
-        <translation type="unfinished"></translation>
+      <source>Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии (%2): сохранённые поиски к ней не относятся.</source>
+      <translation>The review in "%1" was made from another starting position than the game's (%2): its saved searches do not belong to it.</translation>
     </message>
     <message>
-        <source>Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски нынешняя версия не воспроизводит, ходы нужно проанализировать заново (--continue или «Анализ» в окне).</source>
-        <translation type="unfinished"></translation>
+      <source>Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски нынешняя версия не воспроизводит, ходы нужно проанализировать заново (--continue или «Анализ» в окне).</source>
+      <translation>The review in "%1" was made with the former deep search (of three moves): this version cannot replay its searches, so the moves must be analysed again (--continue, or "Analyse" in the window).</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>SettingsDialog</name>
     <message>
-        <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
-        <translation type="unfinished"></translation>
+      <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
+      <translation>The program "%1" did not answer "uciok" to "uci": it is not a UCI chess engine.%2</translation>
     </message>
     <message>
-        <source>(движок не назвал себя)</source>
-        <translation type="unfinished"></translation>
+      <source>(движок не назвал себя)</source>
+      <translation>(the engine gave no name)</translation>
     </message>
     <message>
-        <source>Настройки</source>
-        <translation type="unfinished"></translation>
+      <source>Настройки</source>
+      <translation>Settings</translation>
     </message>
     <message>
-        <source>Шахматный движок UCI</source>
-        <translation type="unfinished"></translation>
+      <source>Шахматный движок UCI</source>
+      <translation>UCI chess engine</translation>
     </message>
     <message>
-        <source>Русский</source>
-        <translation type="unfinished"></translation>
+      <source>Русский</source>
+      <translation>Русский</translation>
     </message>
     <message>
-        <source>найти Stockfish как обычно</source>
-        <translation type="unfinished"></translation>
+      <source>найти Stockfish как обычно</source>
+      <translation>find Stockfish as usual</translation>
     </message>
     <message>
-        <source>Обзор...</source>
-        <translation type="unfinished"></translation>
+      <source>Обзор...</source>
+      <translation>Browse...</translation>
     </message>
     <message>
-        <source>Движок:</source>
-        <translation type="unfinished"></translation>
+      <source>Движок:</source>
+      <translation>Engine:</translation>
     </message>
     <message>
-        <source>как у движка</source>
-        <translation type="unfinished"></translation>
+      <source>как у движка</source>
+      <translation>the engine's default</translation>
     </message>
     <message>
-        <source>Потоки движка:</source>
-        <translation type="unfinished"></translation>
+      <source>Потоки движка:</source>
+      <translation>Engine threads:</translation>
     </message>
     <message>
-        <source> МБ</source>
-        <translation type="unfinished"></translation>
+      <source> МБ</source>
+      <translation> MB</translation>
     </message>
     <message>
-        <source>Хеш-таблица:</source>
-        <translation type="unfinished"></translation>
+      <source>Хеш-таблица:</source>
+      <translation>Hash table:</translation>
     </message>
     <message>
-        <source>по числу ядер</source>
-        <translation type="unfinished"></translation>
+      <source>по числу ядер</source>
+      <translation>one per core</translation>
     </message>
     <message>
-        <source>Сколько движков анализируют разные полуходы одновременно</source>
-        <translation type="unfinished"></translation>
+      <source>Сколько движков анализируют разные полуходы одновременно</source>
+      <translation>How many engines analyse different half-moves at once</translation>
     </message>
     <message>
-        <source>Движков одновременно:</source>
-        <translation type="unfinished"></translation>
+      <source>Движков одновременно:</source>
+      <translation>Engines at once:</translation>
     </message>
     <message>
-        <source>не движок UCI</source>
-        <translation type="unfinished"></translation>
+      <source>не движок UCI</source>
+      <translation>not a UCI engine</translation>
     </message>
     <message>
-        <source>все ходы, затем позиция после хода глубже</source>
-        <translation type="unfinished"></translation>
+      <source>все ходы, затем позиция после хода глубже</source>
+      <translation>every move, then the position after the move deeper</translation>
     </message>
     <message>
-        <source>все ходы за всё время</source>
-        <translation type="unfinished"></translation>
+      <source>все ходы за всё время</source>
+      <translation>every move for the whole time</translation>
     </message>
     <message>
-        <source>Все ходы позиции занимают 30% времени; остальное время движок глубоко считает одну линию позиции после сыгранного хода. Ход оценивается сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного</source>
-        <translation type="unfinished"></translation>
+      <source>Все ходы позиции занимают 30% времени; остальное время движок глубоко считает одну линию позиции после сыгранного хода. Ход оценивается сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного</source>
+      <translation>Every move of the position takes 30% of the time; for the rest the engine searches one line of the position after the played move deeply. A move is judged by comparing two deep evaluations: the best move's and the position's after the played move</translation>
     </message>
     <message>
-        <source>Поиск:</source>
-        <translation type="unfinished"></translation>
+      <source>Поиск:</source>
+      <translation>Search:</translation>
     </message>
     <message>
-        <source>время из списка окна</source>
-        <translation type="unfinished"></translation>
+      <source>время из списка окна</source>
+      <translation>the window's time list</translation>
     </message>
     <message>
-        <source>своё время, мс</source>
-        <translation type="unfinished"></translation>
+      <source>своё время, мс</source>
+      <translation>own time, ms</translation>
     </message>
     <message>
-        <source>узлы на полуход</source>
-        <translation type="unfinished"></translation>
+      <source>узлы на полуход</source>
+      <translation>nodes per half-move</translation>
     </message>
     <message>
-        <source>На полуход:</source>
-        <translation type="unfinished"></translation>
+      <source>На полуход:</source>
+      <translation>Per half-move:</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Statistics</name>
     <message>
-        <source>Белые</source>
-        <translation type="unfinished"></translation>
+      <source>Белые</source>
+      <translation>White</translation>
     </message>
     <message>
-        <source>Черные</source>
-        <translation type="unfinished"></translation>
+      <source>Черные</source>
+      <translation>Black</translation>
     </message>
     <message>
-        <source>Отклонение от лучшего варианта за партию: </source>
-        <translation type="unfinished"></translation>
+      <source>Отклонение от лучшего варианта за партию: </source>
+      <translation>Deviation from the best line over the game: </translation>
     </message>
     <message>
-        <source>Среднее отклонение от лучшего варианта за ход: </source>
-        <translation type="unfinished"></translation>
+      <source>Среднее отклонение от лучшего варианта за ход: </source>
+      <translation>Average deviation from the best line per move: </translation>
     </message>
     <message>
-        <source>Отклонение в  дебюте от лучшего варианта за партию: </source>
-        <translation type="unfinished"></translation>
+      <source>Отклонение в  дебюте от лучшего варианта за партию: </source>
+      <translation>Deviation from the best line in the opening: </translation>
     </message>
     <message>
-        <source>Среднее отклонение в  дебюте от лучшего варианта за ход: </source>
-        <translation type="unfinished"></translation>
+      <source>Среднее отклонение в  дебюте от лучшего варианта за ход: </source>
+      <translation>Average deviation from the best line per opening move: </translation>
     </message>
     <message>
-        <source>Статистика</source>
-        <translation type="unfinished"></translation>
+      <source>Статистика</source>
+      <translation>Statistics</translation>
     </message>
     <message>
-        <source>По игрокам</source>
-        <translation type="unfinished"></translation>
+      <source>По игрокам</source>
+      <translation>By player</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>TSettingsDialog</name>
     <message>
-        <source>как в системе</source>
-        <translation type="unfinished"></translation>
+      <source>как в системе</source>
+      <translation>as the system</translation>
     </message>
     <message>
-        <source>Язык окна, сообщений и комментариев; меняется при следующем запуске</source>
-        <translation type="unfinished"></translation>
+      <source>Язык окна, сообщений и комментариев; меняется при следующем запуске</source>
+      <translation>The language of the window, the messages and the commentary; it changes at the next start</translation>
     </message>
     <message>
-        <source>Язык:</source>
-        <translation type="unfinished"></translation>
+      <source>Язык:</source>
+      <translation>Language:</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>TextDecode</name>
     <message>
-        <source>«%1» не обычный файл, а %2: прочитать его нельзя.</source>
-        <translation type="unfinished"></translation>
+      <source>«%1» не обычный файл, а %2: прочитать его нельзя.</source>
+      <translation>"%1" is not a regular file but %2: it cannot be read.</translation>
     </message>
     <message>
-        <source>папка</source>
-        <translation type="unfinished"></translation>
+      <source>папка</source>
+      <translation>a folder</translation>
     </message>
     <message>
-        <source>канал или устройство</source>
-        <translation type="unfinished"></translation>
+      <source>канал или устройство</source>
+      <translation>a pipe or a device</translation>
     </message>
     <message>
-        <source>Не удалось открыть файл «%1»: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Не удалось открыть файл «%1»: %2</source>
+      <translation>Could not open the file "%1": %2</translation>
     </message>
     <message>
-        <source>Не удалось прочитать файл «%1»: %2</source>
-        <translation type="unfinished"></translation>
+      <source>Не удалось прочитать файл «%1»: %2</source>
+      <translation>Could not read the file "%1": %2</translation>
     </message>
     <message>
-        <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
-        <translation type="unfinished"></translation>
+      <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
+      <translation>The file "%1" is not text (it has zero bytes): it is neither a PGN game nor a rules file.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>UciDialogue</name>
     <message>
-        <source>Ошибка: Движок не готов принимать команды!</source>
-        <translation type="unfinished"></translation>
+      <source>Ошибка: Движок не готов принимать команды!</source>
+      <translation>Error: the engine is not ready for commands!</translation>
     </message>
     <message>
-        <source>Движок «%1» принимает %2 от %3 до %4, а не %5.</source>
-        <translation type="unfinished"></translation>
+      <source>Движок «%1» принимает %2 от %3 до %4, а не %5.</source>
+      <translation>The engine "%1" takes %2 from %3 to %4, not %5.</translation>
     </message>
     <message>
-        <source>Движок «%1» не играет в шахматы Фишера (Chess960): нужен движок с параметром UCI_Chess960.</source>
-        <translation type="unfinished"></translation>
+      <source>Движок «%1» не играет в шахматы Фишера (Chess960): нужен движок с параметром UCI_Chess960.</source>
+      <translation>The engine "%1" does not play Chess960: an engine with the UCI_Chess960 option is needed.</translation>
     </message>
-</context>
+  </context>
 </TS>

@@ -234,7 +234,7 @@
 <context>
     <name>CliView</name>
     <message>
-        <source><byte value="xd"/>Анализ полухода %1 из %2...</source>
+        <source>Анализ полухода %1 из %2...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -31,7 +31,7 @@ void TCliView::ShowProgress(int index, int total)
     if (index < 0)
         std::fputs(dumb ? "\r                                        \r" : "\r\033[K", stderr);
     else
-        std::fputs(QCoreApplication::translate("CliView", "\rАнализ полухода %1 из %2...").arg(index + 1).arg(total).toUtf8().constData(), stderr);
+        std::fputs((QLatin1Char('\r') + QCoreApplication::translate("CliView", "Анализ полухода %1 из %2...").arg(index + 1).arg(total)).toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 

@@ -4,10 +4,13 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <vector>
 
 namespace {
 
 TLanguage current = TLanguage::Russian;
+// The translators installed for the language in use, replaced when it changes.
+std::vector<QTranslator*> installed;
 
 }  // namespace
 
@@ -28,12 +31,12 @@ TResult<TLanguage> ChooseLanguage(const QString& asked)
     if (!asked.isEmpty()) {
         if (const std::optional<TLanguage> language = named(asked))
             return *language;
-        return TError{QStringLiteral("Язык «%1» неизвестен: есть ru (русский) и en (English).").arg(asked)};
+        return TError{QStringLiteral("Язык «%1» неизвестен / unknown language \"%1\": ru (русский), en (English).").arg(asked)};
     }
     if (const QString fromEnvironment = qEnvironmentVariable("LADYEVID_LANG"); !fromEnvironment.isEmpty()) {
         if (const std::optional<TLanguage> language = named(fromEnvironment))
             return *language;
-        return TError{QStringLiteral("LADYEVID_LANG=%1: язык неизвестен, есть ru (русский) и en (English).")
+        return TError{QStringLiteral("LADYEVID_LANG=%1: язык неизвестен / unknown language: ru (русский), en (English).")
                           .arg(fromEnvironment)};
     }
     return SystemLanguage();
@@ -52,17 +55,23 @@ TLanguage CurrentLanguage()
 void UseLanguage(TLanguage language)
 {
     current = language;
-    QCoreApplication* app = QCoreApplication::instance();
-    const QString code = LanguageCode(language);
-    // The program's own texts are Russian: only another language needs its translation.
-    if (language != TLanguage::Russian) {
-        auto* own = new QTranslator(app);
-        if (own->load(QStringLiteral(":/i18n/ladyevid_%1.qm").arg(code)))
-            QCoreApplication::installTranslator(own);
+    for (QTranslator* translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
     }
-    auto* qt = new QTranslator(app);
-    if (qt->load(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    installed.clear();
+    const QString code = LanguageCode(language);
+    const auto install = [](const QString& name, const QString& folder) {
+        auto* translator = new QTranslator;
+        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator))
+            installed.push_back(translator);
+        else
+            delete translator;
+    };
+    // The program's own texts are Russian: only another language needs its translation.
+    if (language != TLanguage::Russian)
+        install(QStringLiteral("ladyevid_%1").arg(code), QStringLiteral(":/i18n"));
+    install(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QLocale::setDefault(QLocale(language == TLanguage::Russian ? QLocale::Russian : QLocale::English,
                                 language == TLanguage::Russian ? QLocale::Russia : QLocale::UnitedStates));
 }
