@@ -1,6 +1,7 @@
 #include "annotations/move_label.h"
 #include "annotations/annotation_rules.h"
 #include "chess/move_notation.h"
+#include "review/move_assessment.h"
 #include "util/language.h"
 #include "test_util.h"
 
@@ -82,8 +83,13 @@ TEST(MoveLabel, EnglishSan)
     knight.Form = ReadMoveForm(QString(), knight.Coord, InitialBoard());
     knight.Marks = {6};
     EXPECT_EQ(MoveLabel(knight), Q("1. ... Nf6?!"));
+    // The Latin marks F and E have names in each language.
+    EXPECT_EQ(QualityName(ClearBestMove), Q("clearly the best move"));
+    EXPECT_TRUE(QualityLegend().contains(Q("E — the only move")));
     UseLanguage(TLanguage::Russian);
     EXPECT_EQ(MoveLabel(knight), Q("1. ... Кg8-f6?!"));
+    EXPECT_EQ(QualityName(ClearBestMove), Q("явно сильнейший ход"));
+    EXPECT_TRUE(QualityLegend().contains(Q("E — единственный ход")));
 }
 
 // The English rules cover every condition of the Russian ones, in the same order.

@@ -23,6 +23,10 @@
       <source>Точность</source>
       <translation>Accuracy</translation>
     </message>
+    <message>
+      <source>«%1» %2</source>
+      <translation>%1: %2</translation>
+    </message>
   </context>
   <context>
     <name>AnalysisRun</name>
@@ -838,6 +842,45 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Теперь ожидается: </source>
       <translation>Now expected: </translation>
+    </message>
+  </context>
+  <context>
+    <name>MoveLabel</name>
+    <message>
+      <source>хороший ход</source>
+      <translation>a good move</translation>
+    </message>
+    <message>
+      <source>ошибка</source>
+      <translation>a mistake</translation>
+    </message>
+    <message>
+      <source>блестящий ход</source>
+      <translation>a brilliant move</translation>
+    </message>
+    <message>
+      <source>грубая ошибка</source>
+      <translation>a blunder</translation>
+    </message>
+    <message>
+      <source>интересный ход</source>
+      <translation>an interesting move</translation>
+    </message>
+    <message>
+      <source>сомнительный ход</source>
+      <translation>a dubious move</translation>
+    </message>
+    <message>
+      <source>явно сильнейший ход</source>
+      <translation>clearly the best move</translation>
+    </message>
+    <message>
+      <source>единственный ход</source>
+      <translation>the only move</translation>
+    </message>
+    <message>
+      <source>худший ход в позиции</source>
+      <translation>the worst move in the position</translation>
     </message>
   </context>
   <context>

@@ -23,6 +23,10 @@
         <source>Точность</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>«%1» %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnalysisRun</name>
@@ -801,6 +805,45 @@
     </message>
     <message>
         <source>Теперь ожидается: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoveLabel</name>
+    <message>
+        <source>хороший ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>блестящий ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>грубая ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>интересный ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>сомнительный ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>явно сильнейший ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>единственный ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>худший ход в позиции</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

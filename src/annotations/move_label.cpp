@@ -3,12 +3,32 @@
 #include "chess/move_notation.h"
 #include "util/language.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString QualityMark(uint16_t code)
 {
     static const char* const marks[] = {"!", "?", "!!", "??", "!?", "?!", " F", " E", "???"};
     return code >= 1 && code <= 9 ? QLatin1String(marks[code - 1]) : QString();
+}
+
+QString QualityName(uint16_t code)
+{
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("MoveLabel", "хороший ход"),         QT_TRANSLATE_NOOP("MoveLabel", "ошибка"),
+        QT_TRANSLATE_NOOP("MoveLabel", "блестящий ход"),       QT_TRANSLATE_NOOP("MoveLabel", "грубая ошибка"),
+        QT_TRANSLATE_NOOP("MoveLabel", "интересный ход"),      QT_TRANSLATE_NOOP("MoveLabel", "сомнительный ход"),
+        QT_TRANSLATE_NOOP("MoveLabel", "явно сильнейший ход"), QT_TRANSLATE_NOOP("MoveLabel", "единственный ход"),
+        QT_TRANSLATE_NOOP("MoveLabel", "худший ход в позиции")};
+    return code >= 1 && code <= 9 ? QCoreApplication::translate("MoveLabel", names[code - 1]) : QString();
+}
+
+QString QualityLegend()
+{
+    QStringList entries;
+    for (uint16_t code = 1; code <= 9; ++code)
+        entries << QualityMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
+    return entries.join(QLatin1Char('\n'));
 }
 
 QString MoveNumberPrefix(int moveNo, int side)

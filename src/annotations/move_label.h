@@ -12,6 +12,11 @@ QString MoveLabel(const TMove& move);
 QString MoveLine(const TMove* move, int count);
 // The mark of a quality code 1..9, empty for any other code.
 QString QualityMark(uint16_t code);
+// What the mark of a quality code means, in the language in use ("явно
+// сильнейший ход" for F); empty for none.
+QString QualityName(uint16_t code);
+// Every mark with its meaning, one per line.
+QString QualityLegend();
 // The move's quality code (1..9; an assessment gives at most one, and of a
 // list of several the last counts), 0 when it has none.
 uint16_t MarkedQuality(const TMove& move);

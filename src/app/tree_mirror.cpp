@@ -16,8 +16,8 @@ void AppendMissing(const TTreeNode& root, QTreeWidgetItem& rootItem)
             const TTreeNode& child = *node->Children[i];
             if (int(i) >= item->childCount()) {
                 auto* added = new QTreeWidgetItem(QStringList{child.Text});
-                // A long line can always be read whole.
-                added->setToolTip(0, child.Text);
+                // A long line can always be read whole, with what its marks mean.
+                added->setToolTip(0, child.Tip.isEmpty() ? child.Text : child.Text + QLatin1Char('\n') + child.Tip);
                 // A node whose children come when it is opened still shows it can be opened.
                 if (child.Pending)
                     added->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);

@@ -130,7 +130,7 @@ QStringList AccuracyFigures(const TPlayerAccuracy& p, QChar sep)
     static const uint16_t order[] = {3, 1, 7, 8, 5, 6, 2, 4, 9};
     QStringList marks;
     for (uint16_t code : order)
-        marks << QStringLiteral("«%1» %2").arg(QualityMark(code).trimmed()).arg(p.Marks[code]);
+        marks << QCoreApplication::translate("Accuracy", "«%1» %2").arg(QualityMark(code).trimmed()).arg(p.Marks[code]);
     return {QCoreApplication::translate("Accuracy", "Точность: ") + FormatFixed(p.Accuracy, 1, sep) + QLatin1Char('%'),
             QCoreApplication::translate("Accuracy", "Средняя потеря за ход: ") + FormatFixed(p.AverageLoss, 0, sep) + QCoreApplication::translate("Accuracy", " сп"),
             QCoreApplication::translate("Accuracy", "Ходы по оценкам: ") + marks.join(QStringLiteral(", "))};
@@ -143,5 +143,7 @@ void AddAccuracyBranch(TTreeNode& root, const TAccuracy& accuracy, QChar sep)
         TTreeNode* node = branch->Add(SideName(int(side)), TNodeKind::Player, int(side));
         for (const QString& figure : AccuracyFigures(accuracy[side], sep))
             node->Add(figure, TNodeKind::Figure);
+        // The marks' line tells what each mark means.
+        node->Children.back()->Tip = QualityLegend();
     }
 }

@@ -47,6 +47,7 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
     AssessMove(move, index, kAssessPlayedMove, state.Moves);
     TTreeNode* node = movesNode.Add(MoveLabel(move) + (move.Book ? QCoreApplication::translate("AnalysisRun", " (книжный ход)") : QString()),
                                     TNodeKind::PlayedMove, index);
+    node->Tip = QualityName(MarkedQuality(move));
     if (move.Book)
         node->Add(QCoreApplication::translate("AnalysisRun", "Это книжный ход: дебютная теория, ошибкой он не считается"));
     AddMoveDetails(*node, move, sep);
@@ -60,9 +61,10 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
             continue;
         }
         AssessMove(move, index, int(j), state.Moves);
-        AddMoveDetails(*variants->Add(QLatin1Char('[') + MoveLabel(*deepest[j]) + QLatin1Char(']'),
-                                      TNodeKind::Alternative, int(j)),
-                       *deepest[j], sep);
+        TTreeNode* alternative =
+            variants->Add(QLatin1Char('[') + MoveLabel(*deepest[j]) + QLatin1Char(']'), TNodeKind::Alternative, int(j));
+        alternative->Tip = QualityName(MarkedQuality(*deepest[j]));
+        AddMoveDetails(*alternative, *deepest[j], sep);
     }
 }
 

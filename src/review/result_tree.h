@@ -29,6 +29,7 @@ struct TTreeNode {
     ~TTreeNode();
 
     QString Text;
+    QString Tip;  // what a view shows on hovering, beside the text; empty: the text alone
     TNodeKind Kind = TNodeKind::Detail;
     int Ref = -1;  // see TNodeKind
     TTreeNode* Parent = nullptr;
