@@ -63,13 +63,18 @@ void UseLanguage(TLanguage language)
     const QString code = LanguageCode(language);
     const auto install = [](const QString& name, const QString& folder) {
         auto* translator = new QTranslator;
-        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator))
+        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator)) {
             installed.push_back(translator);
-        else
-            delete translator;
+            return true;
+        }
+        delete translator;
+        return false;
     };
     // The program's own texts are Russian: only another language needs its translation.
-    if (language != TLanguage::Russian)
+    // A translation in the data folder (one updated without rebuilding) comes
+    // before the one built into the program.
+    if (language != TLanguage::Russian && !install(QStringLiteral("ladyevid_%1").arg(code),
+                                                   QStringLiteral(LADYEVID_DATA_DIR "/translations")))
         install(QStringLiteral("ladyevid_%1").arg(code), QStringLiteral(":/i18n"));
     install(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QLocale::setDefault(QLocale(language == TLanguage::Russian ? QLocale::Russian : QLocale::English,
