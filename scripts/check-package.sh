@@ -9,7 +9,8 @@ deb=$(ls "${1:-build}"/ladyevid_*.deb | head -1)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-for f in usr/bin/ladyevid usr/bin/ladyevid-cli usr/share/ladyevid/annotations.txt \
+for f in usr/bin/ladyevid usr/bin/ladyevid-cli usr/share/ladyevid/annotations.txt usr/share/ladyevid/annotations.en.txt \
+         usr/share/ladyevid/translations/ladyevid_en.qm usr/share/ladyevid/translations/ladyevid_ru.qm \
          usr/share/ladyevid/morphy-opera-1858.pgn usr/share/applications/ladyevid.desktop \
          usr/share/icons/hicolor/scalable/apps/ladyevid.svg usr/share/man/man1/ladyevid-cli.1.gz \
          usr/share/man/man1/ladyevid.1.gz usr/share/doc/ladyevid/copyright usr/share/doc/ladyevid/changelog.gz; do
@@ -20,11 +21,14 @@ lintian --fail-on error "$deb"
 dpkg-deb -f "$deb" Depends | grep -q libqt6core6 || { echo "no Qt dependency" >&2; exit 1; }
 dpkg-deb -f "$deb" Recommends | grep -q stockfish || { echo "stockfish not recommended" >&2; exit 1; }
 "$root/usr/bin/ladyevid-cli" --version
-# From a folder without annotations.txt: the rules must come from the package.
+# From a folder without rules files: the rules, in each language, must come from the package.
 work=$(mktemp -d)
-(cd "$work" && "$root/usr/bin/ladyevid-cli" --movetime 50 "$root/usr/share/ladyevid/morphy-opera-1858.pgn" \
-   >"$root/review.txt" 2>"$root/review.err") || { cat "$root/review.err" >&2; exit 1; }
+for lang in ru en; do
+  (cd "$work" && "$root/usr/bin/ladyevid-cli" --lang "$lang" --movetime 50 "$root/usr/share/ladyevid/morphy-opera-1858.pgn" \
+     >"$root/review-$lang.txt" 2>"$root/review-$lang.err") || { cat "$root/review-$lang.err" >&2; exit 1; }
+  if grep -q annotations "$root/review-$lang.err"; then cat "$root/review-$lang.err" >&2; exit 1; fi
+done
 rm -rf "$work"
-if grep -q annotations.txt "$root/review.err"; then cat "$root/review.err" >&2; exit 1; fi
-grep -q "Мат!" "$root/review.txt" || { echo "the review has no commentary" >&2; exit 1; }
+grep -q "Мат!" "$root/review-ru.txt" || { echo "the Russian review has no commentary" >&2; exit 1; }
+grep -q "Checkmate!" "$root/review-en.txt" || { echo "the English review has no commentary" >&2; exit 1; }
 echo "package check: files present, desktop entry valid, review with the packaged rules done"
