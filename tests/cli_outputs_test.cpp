@@ -343,3 +343,35 @@ TEST(CliOutputs, NamedRulesThatCannotBeReadAreRefused)
     EXPECT_TRUE(run.Err.contains("missing.txt")) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.isEmpty());
 }
+
+// The command line's messages in each language, chosen by --lang or
+// LADYEVID_LANG (the option first); an unknown language is refused in both.
+TEST(CliOptions, MessagesInTheChosenLanguage)
+{
+    struct Case {
+        QStringList args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--time"), QStringLiteral("5"), QStringLiteral("x.pgn")},
+         "--time takes 1, 2 or 3, not \"5\"."},
+        {{QStringLiteral("--lang=ru"), QStringLiteral("--time"), QStringLiteral("5"), QStringLiteral("x.pgn")},
+         "--time принимает 1, 2 или 3, а не «5»."},
+        {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("missing.pgn")}, "Could not open the file"},
+        {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, "Usage: ladyevid-cli [options] GAME.pgn"},
+        {{QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("x.pgn")}, "unknown language \"de\""},
+    };
+    for (const Case& c : cases) {
+        const TCliRun run = RunCli(c.args);
+        EXPECT_TRUE(QString::fromUtf8(run.Out + run.Err).contains(Q(c.expected)))
+            << c.args.join(QLatin1Char(' ')).toStdString() << ": " << (run.Out + run.Err).toStdString();
+    }
+    // LADYEVID_LANG chooses when no option does.
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LADYEVID_LANG"), QStringLiteral("en"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--time"), QStringLiteral("5"), QStringLiteral("x.pgn")});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    EXPECT_TRUE(cli.readAllStandardError().contains("--time takes 1, 2 or 3"));
+}

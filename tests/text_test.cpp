@@ -1,3 +1,4 @@
+#include "util/language.h"
 #include "util/number_format.h"
 #include "util/text_decode.h"
 #include "test_util.h"
@@ -50,4 +51,20 @@ TEST(Text, GeneralNumberFormat)
     EXPECT_EQ(FormatGeneral(7.0 / 80, comma), QStringLiteral("0,0875"));
     EXPECT_EQ(FormatGeneral(4.5, QLatin1Char('.')), QStringLiteral("4.5"));
     EXPECT_EQ(FormatGeneral(0, comma), QStringLiteral("0"));
+}
+
+// The asked language first, then LADYEVID_LANG; a name that is no language is refused.
+TEST(Language, Choice)
+{
+    qputenv("LADYEVID_LANG", "en");
+    EXPECT_EQ(ChooseLanguage(QString()).Value(), TLanguage::English);
+    EXPECT_EQ(ChooseLanguage(QStringLiteral("ru")).Value(), TLanguage::Russian);
+    const TResult<TLanguage> unknown = ChooseLanguage(QStringLiteral("xx"));
+    ASSERT_FALSE(unknown);
+    EXPECT_TRUE(unknown.Error().contains(QStringLiteral("\"xx\"")));
+    qputenv("LADYEVID_LANG", "zz");
+    EXPECT_FALSE(ChooseLanguage(QString()));
+    EXPECT_EQ(ChooseLanguage(QStringLiteral("en")).Value(), TLanguage::English);
+    qputenv("LADYEVID_LANG", "ru");
+    EXPECT_EQ(ChooseLanguage(QString()).Value(), TLanguage::Russian);
 }
