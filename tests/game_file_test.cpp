@@ -328,6 +328,7 @@ TEST(GameFile, UnusableFilesAreRefusedClearly)
         {"unclosed_comment.pgn", "Партия 1: Комментарий «{», открытый в строке 3, не закрыт"},
         {"unclosed_variation.pgn", "Партия 1: Вариант «(», открытый в строке 3, не закрыт"},
         {"binary.pgn", "нулевой байт (строка 3 файла)"},
+        {"not_pgn.txt", "Партия 1 не похожа на партию в формате PGN: в ней нет тегов, а «Hello,» — не ход."},
     };
     for (const Case& c : cases) {
         TGameState state;

@@ -389,6 +389,8 @@ TEST(Accuracy, FiguresWorkedOutByHand)
     EXPECT_EQ(a[0].Marks[Blunder], 1);
     EXPECT_EQ(a[1].Marks[WeakMove], 1);
     EXPECT_EQ(a[1].Marks[0], 1);  // no quality mark
+    // A side with no analysed move has no accuracy to show, not 0 %.
+    EXPECT_EQ(AccuracyFigures(TPlayerAccuracy{}, QLatin1Char(',')), QStringList{Q("Точность: нет данных")});
 }
 
 TEST(Statistics, Arithmetic)

@@ -258,4 +258,6 @@ T = {
  (None, 'явно сильнейший ход'): 'clearly the best move',
  (None, 'единственный ход'): 'the only move',
  (None, 'худший ход в позиции'): 'the worst move in the position',
+ (None, 'Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.'): 'Game %1 does not look like a PGN game: it has no tags, and "%2" is not a move.',
+ (None, 'нет данных'): 'no data',
 }

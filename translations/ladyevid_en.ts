@@ -27,6 +27,10 @@
       <source>«%1» %2</source>
       <translation>%1: %2</translation>
     </message>
+    <message>
+      <source>нет данных</source>
+      <translation>no data</translation>
+    </message>
   </context>
   <context>
     <name>AnalysisRun</name>
@@ -499,6 +503,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
       <translation>Game %1: move %2%3 is a null move (a passed turn). Games with null moves in the main line are not reviewed; in variations they do no harm.</translation>
+    </message>
+    <message>
+      <source>Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.</source>
+      <translation>Game %1 does not look like a PGN game: it has no tags, and "%2" is not a move.</translation>
     </message>
   </context>
   <context>

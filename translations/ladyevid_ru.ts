@@ -27,6 +27,10 @@
         <source>«%1» %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>нет данных</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnalysisRun</name>
@@ -463,6 +467,10 @@
     </message>
     <message>
         <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -126,6 +126,10 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
 
 QStringList AccuracyFigures(const TPlayerAccuracy& p, QChar sep)
 {
+    // No analysed move of the side: there is nothing to measure.
+    if (p.Moves == 0)
+        return {QCoreApplication::translate("Accuracy", "Точность: ") +
+                QCoreApplication::translate("Accuracy", "нет данных")};
     // The marks in the order of their weight, good to bad.
     static const uint16_t order[] = {3, 1, 7, 8, 5, 6, 2, 4, 9};
     QStringList marks;

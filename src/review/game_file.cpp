@@ -176,6 +176,13 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     view.SetEventLine(EventLine(tags));
     if (!start)
         return refuse(start.Error());
+    // A text with no tag and no move on the board is not a game at all: say so
+    // now, not after the engine has been started.
+    if (state.Line.Coords.isEmpty() && !state.GameMoves.Moves.empty() && ReadTagPairs(state.GameText).empty())
+        return refuse(QCoreApplication::translate("GameFile", "Партия %1 не похожа на партию в формате PGN: в ней нет "
+                                                  "тегов, а «%2» — не ход.")
+                          .arg(gameNumber)
+                          .arg(state.GameMoves.Moves.front().San));
     state.Refused.clear();
     ClassifyOpening(state, view);
     return Success();
