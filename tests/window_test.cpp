@@ -477,6 +477,10 @@ TEST(Window, SettingsRoundTrip)
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].contains(Q("не ответила «uciok»"))) << boxes[0].toStdString();
     }
+    // A path that names no file, or no program, says so rather than that the engine did not answer.
+    EXPECT_EQ(ProbeEngine(dir.filePath(QStringLiteral("missing"))).Error(),
+              Q("Файл не найден: ") + dir.filePath(QStringLiteral("missing")));
+    EXPECT_TRUE(ProbeEngine(dir.path()).Error().contains(Q("нельзя запустить")));
     SaveAppSettings(TAppSettings{});
 }
 

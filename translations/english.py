@@ -260,4 +260,6 @@ T = {
  (None, 'худший ход в позиции'): 'the worst move in the position',
  (None, 'Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.'): 'Game %1 does not look like a PGN game: it has no tags, and "%2" is not a move.',
  (None, 'нет данных'): 'no data',
+ (None, 'Файл не найден: %1'): 'File not found: %1',
+ (None, 'Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.'): 'The file "%1" cannot be run: it is not a program, or it lacks the permission to execute.',
 }

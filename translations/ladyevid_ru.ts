@@ -1093,6 +1093,14 @@
         <source>На полуход:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Файл не найден: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
