@@ -4,6 +4,7 @@
 #include "test_util.h"
 
 #include <QComboBox>
+#include <QSplitter>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -503,4 +504,24 @@ TEST(Window, SpeaksTheChosenLanguage)
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
         EXPECT_EQ(box.button(QMessageBox::Save)->text(), Q(c.save));
     }
+}
+
+// The size and the splits the user left are there at the next start.
+TEST(Window, LayoutKeptBetweenStarts)
+{
+    QList<int> split;
+    {
+        Window w;
+        w.form.resize(1000, 700);
+        QSplitter* splitter = w.Get<QSplitter>("Splitter");
+        splitter->setSizes({650, 330});
+        QCoreApplication::processEvents();
+        split = splitter->sizes();
+        w.form.close();
+    }
+    Window again;
+    ASSERT_TRUE(again.form.RestoreLayout());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.form.size(), QSize(1000, 700));
+    EXPECT_EQ(again.Get<QSplitter>("Splitter")->sizes(), split);
 }

@@ -40,8 +40,8 @@ int main(int argc, char** argv)
             QMessageBox::warning(nullptr, QCoreApplication::translate("Main", "Ладьевид"), transcript.Error());
     }
     TForm2 window(engine);
-    // Most of the screen, centred: the board and the graph grow with the window.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // As the user left it, else most of the screen, centred: the board and the graph grow with the window.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr && !window.RestoreLayout()) {
         const QRect available = screen->availableGeometry();
         window.resize(window.minimumSize().expandedTo(available.size() * 0.92));
         window.move(available.center() - window.rect().center());

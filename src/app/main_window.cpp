@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QThread>
 #include <QSplitter>
@@ -588,7 +589,27 @@ void TForm2::closeEvent(QCloseEvent* event)
         return;
     }
     link_->Close();
+    SaveLayout();
     event->accept();
+}
+
+void TForm2::SaveLayout() const
+{
+    QSettings s(QStringLiteral("Ladyevid"), QStringLiteral("Ladyevid"));
+    s.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    s.setValue(QStringLiteral("window/splitter"), splitter_->saveState());
+    s.setValue(QStringLiteral("window/leftSplitter"), findChild<QSplitter*>(QStringLiteral("LeftSplitter"))->saveState());
+}
+
+bool TForm2::RestoreLayout()
+{
+    const QSettings s(QStringLiteral("Ladyevid"), QStringLiteral("Ladyevid"));
+    if (!restoreGeometry(s.value(QStringLiteral("window/geometry")).toByteArray()))
+        return false;
+    // The user's own split, not the first-show default.
+    splitterPlaced_ = splitter_->restoreState(s.value(QStringLiteral("window/splitter")).toByteArray());
+    findChild<QSplitter*>(QStringLiteral("LeftSplitter"))->restoreState(s.value(QStringLiteral("window/leftSplitter")).toByteArray());
+    return true;
 }
 
 void TForm2::ShowMessage(const QString& text)

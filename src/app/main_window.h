@@ -59,6 +59,9 @@ public:
 
     // Takes the settings kept between sessions: engine, threads, hash, search budget.
     void ApplySettings();
+    // The window's size, place, maximised state and splits, kept between starts.
+    void SaveLayout() const;
+    bool RestoreLayout();  // false when none was kept
 
     TGameState& State() { return state_; }
     TEngineLink& Engine() { return *link_; }
