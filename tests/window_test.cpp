@@ -379,7 +379,7 @@ TEST(Window, KeyboardAndGraph)
     ASSERT_EQ(points.size(), 4);
     for (int i = 0; i < 4; ++i) {
         const TMove& m = *w.form.State().Moves[std::size_t(i)];
-        EXPECT_EQ(points[i].x(), i + 1);
+        EXPECT_EQ(points[i].x(), (i + 1) / 2.0);
         EXPECT_NEAR(points[i].y(), WinPercent(m.Side == 0 ? m.Score : -m.Score), 1e-9);
     }
     const QPoint second = graph->mapFromScene(graph->chart()->mapToPosition(points[1]));

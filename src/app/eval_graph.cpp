@@ -1,7 +1,9 @@
 #include "eval_graph.h"
 
+#include "annotations/move_label.h"
 #include "review/move_assessment.h"
 #include "review/accuracy.h"
+#include "util/number_format.h"
 
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -31,7 +33,9 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumHeight(110);
-    setToolTip(QCoreApplication::translate("EvalGraph", "Шансы белых (%) после каждого хода; щелчок выбирает ход"));
+    baseTip_ = QCoreApplication::translate("EvalGraph", "Шансы белых (%) после каждого хода; щелчок выбирает ход");
+    setToolTip(baseTip_);
+    setMouseTracking(true);
     QChart* chart = this->chart();
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
@@ -43,9 +47,13 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
     mistakes_ = Marks(chart, QColor(240, 140, 30), 9);
     blunders_ = Marks(chart, QColor(210, 40, 40), 10);
     chosen_ = Marks(chart, QColor(40, 110, 200), 12);
+    // The axis counts moves, labelled at whole move numbers; a half-move sits
+    // at its move number, Black's half a move on.
     plies_ = new QValueAxis(chart);
     plies_->setLabelFormat(QStringLiteral("%d"));
-    plies_->setRange(0, 1);
+    plies_->setTickType(QValueAxis::TicksDynamic);
+    plies_->setTickAnchor(0);
+    SetMoveRange(5);
     auto* percent = new QValueAxis(chart);
     percent->setRange(0, 100);
     percent->setTickCount(3);
@@ -65,10 +73,12 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
 void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
 {
     QList<QPointF> points, doubtful, mistakes, blunders;
+    tips_.clear();
     for (std::size_t i = 0; i < analysed && i < moves.size(); ++i) {
         const TMove& m = *moves[i];
-        const QPointF point(qreal(i + 1), WinPercent(m.Side == 0 ? m.Score : -m.Score));
+        const QPointF point(qreal(i + 1) / 2, WinPercent(m.Side == 0 ? m.Score : -m.Score));
         points << point;
+        tips_ << MoveLabel(m) + QStringLiteral("  ") + FormatEvaluation(m.Score, m.Mate, LocaleDecimalSeparator());
         for (uint16_t code : m.Marks) {
             if (code == DubiousMove)
                 doubtful << point;
@@ -82,7 +92,7 @@ void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
     doubtful_->replace(doubtful);
     mistakes_->replace(mistakes);
     blunders_->replace(blunders);
-    plies_->setRange(0, std::max<qreal>(10, qreal(moves.size())));
+    SetMoveRange(std::max<qreal>(5, qreal(moves.size()) / 2));
     SetSelected(selected_ <= points.size() ? selected_ : 0);
 }
 
@@ -107,7 +117,26 @@ int TEvalGraph::PlyAt(QPoint position) const
     if (count == 0)
         return 0;
     const QPointF value = chart()->mapToValue(mapToScene(position), line_);
-    return int(std::clamp<qreal>(std::round(value.x()), 1, qreal(count)));
+    return int(std::clamp<qreal>(std::round(value.x() * 2), 1, qreal(count)));
+}
+
+void TEvalGraph::SetMoveRange(qreal moves)
+{
+    plies_->setRange(0, std::ceil(moves));
+    // At most about ten labels, each on a whole move number.
+    for (const qreal step : {1, 2, 5, 10, 20, 50, 100, 200, 500}) {
+        plies_->setTickInterval(step);
+        if (std::ceil(moves) / step <= 10)
+            break;
+    }
+}
+
+void TEvalGraph::mouseMoveEvent(QMouseEvent* event)
+{
+    // The half-move under the pointer with its evaluation.
+    const int ply = PlyAt(event->position().toPoint());
+    setToolTip(ply > 0 && ply <= tips_.size() ? tips_[ply - 1] : baseTip_);
+    QChartView::mouseMoveEvent(event);
 }
 
 void TEvalGraph::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,9 @@
 // The game as a graph: White's winning percentage after every analysed
 // half-move (the accuracy formula's curve of the score, so a won position
 // and a mate both stay near 100), with the doubtful, bad and losing moves
-// marked. A click picks the nearest half-move; the chosen one is marked.
+// marked. A click picks the nearest half-move; the chosen one is marked; the
+// pointer shows the half-move under it with its evaluation. The axis counts
+// moves: half-move k stands at k / 2.
 #include "chess/move.h"
 
 #include <QChartView>
@@ -29,8 +31,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void SetMoveRange(qreal moves);  // the axis from move 0 to `moves`
+
     QLineSeries* line_ = nullptr;
     QScatterSeries* doubtful_ = nullptr;
     QScatterSeries* mistakes_ = nullptr;
@@ -38,4 +43,6 @@ private:
     QScatterSeries* chosen_ = nullptr;
     QValueAxis* plies_ = nullptr;
     int selected_ = 0;
+    QStringList tips_;  // per half-move: its label and evaluation
+    QString baseTip_;
 };
