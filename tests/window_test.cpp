@@ -169,10 +169,15 @@ TEST(Window, OpenRunAndNavigate)
     ApplyMove(QStringLiteral("e2e4"), afterE4);
     EXPECT_EQ(w.Board(), afterE4);
 
-    w.Tree()->setCurrentItem(moves->child(1));
     w.Tree()->setFocus();
-    QTest::keyClick(w.Tree(), Qt::Key_Left);  // collapses; a key release still shows the node
+    // In the tree too, Left and Right step through the game.
+    QTest::keyClick(w.Tree(), Qt::Key_Right);
     EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. ... e7-e5"))) << w.Memo().toStdString();
+    QTest::keyClick(w.Tree(), Qt::Key_Left);
+    EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. e2-e4"))) << w.Memo().toStdString();
+    QTest::keyClick(w.Tree(), Qt::Key_Right);
+    EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. ... e7-e5"))) << w.Memo().toStdString();
+    QTest::keyClick(w.Tree(), Qt::Key_Minus);  // the tree's own keys: collapse, then down to the next move
     QTest::keyClick(w.Tree(), Qt::Key_Down);
     EXPECT_TRUE(w.Memo().startsWith(Q("2. Кg1-f3"))) << w.Memo().toStdString();
     ApplyMove(QStringLiteral("e7e5"), afterE4);
@@ -400,6 +405,12 @@ TEST(Window, KeyboardAndGraph)
     QTest::keyClick(w.Tree(), Qt::Key_Up);
     EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("2. Кg1-f3"));
     EXPECT_EQ(w.form.CurrentPly(), 3);
+    // A click on the board takes the keys back from the tree.
+    auto* board = w.Get<TBoardWidget>("RichEdit1");
+    QTest::mouseClick(board, Qt::LeftButton);
+    EXPECT_TRUE(board->hasFocus());
+    QTest::keyClick(board, Qt::Key_Home);
+    EXPECT_EQ(w.form.CurrentPly(), 0);
 }
 
 TEST(Window, DroppedFileIsOpened)

@@ -18,6 +18,7 @@
 #include "util/number_format.h"
 #include "util/text_decode.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -146,7 +147,8 @@ void TForm2::BuildControls()
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
 
-    board_->setFocusPolicy(Qt::TabFocus);
+    // A click on the board takes the keys back from the tree.
+    board_->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(textArea_, pathEdit_);
     setTabOrder(pathEdit_, analyzeButton_);
     setTabOrder(analyzeButton_, resultTree_);
@@ -522,23 +524,43 @@ void TForm2::ShowSelectedNode()
     }
 }
 
+namespace {
+
+// A field the user types text into, where the arrow keys move the cursor.
+bool TypedInto(const QWidget* widget)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget))
+        return !text->isReadOnly();
+    if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->isEditable();
+    return qobject_cast<const QAbstractSpinBox*>(widget) != nullptr;
+}
+
+}  // namespace
+
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
     // Every key released in the tree acts like a click on the selected node.
     if (watched == resultTree_ && event->type() == QEvent::KeyRelease)
         ShowSelectedNode();
-    // Left/Right, Home/End anywhere in this window but the tree step through the game.
+    // Left/Right step through the game anywhere in this window but a field
+    // one types in, before and after a run; Home/End too, except in the tree,
+    // whose Up/Down/Home/End keep moving through its nodes.
     if (event->type() == QEvent::KeyPress) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool here = widget != nullptr && widget->window() == this && widget != resultTree_ &&
-                          !resultTree_->isAncestorOf(widget) && key->modifiers() == Qt::NoModifier;
-        const int step = !here                        ? -1
-                         : key->key() == Qt::Key_Left  ? ply_ - 1
-                         : key->key() == Qt::Key_Right ? ply_ + 1
-                         : key->key() == Qt::Key_Home  ? 0
-                         : key->key() == Qt::Key_End   ? std::numeric_limits<int>::max()
-                                                       : -1;
+        const bool here = widget != nullptr && widget->window() == this && !TypedInto(widget) &&
+                          key->modifiers() == Qt::NoModifier;
+        const bool inTree = widget == resultTree_ || resultTree_->isAncestorOf(widget);
+        const int step = !here                                 ? -1
+                         : key->key() == Qt::Key_Left           ? ply_ - 1
+                         : key->key() == Qt::Key_Right          ? ply_ + 1
+                         : inTree                               ? -1
+                         : key->key() == Qt::Key_Home           ? 0
+                         : key->key() == Qt::Key_End            ? std::numeric_limits<int>::max()
+                                                                : -1;
         if (step >= 0 && !state_.Running) {
             StepTo(step);
             return true;
