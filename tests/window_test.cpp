@@ -536,3 +536,17 @@ TEST(Window, LayoutKeptBetweenStarts)
     EXPECT_EQ(again.form.size(), QSize(1000, 700));
     EXPECT_EQ(again.Get<QSplitter>("Splitter")->sizes(), split);
 }
+
+// Another game opened after a run: the previous review leaves the tree and the graph.
+TEST(Window, OpeningAnotherGameClearsTheReview)
+{
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    ASSERT_EQ(w.Tree()->topLevelItem(0)->childCount(), 3);
+    w.answer = QMessageBox::Discard;
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
+    ASSERT_EQ(w.Tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Tree()->topLevelItem(0)->childCount(), 0);
+    EXPECT_TRUE(w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"))->Points().isEmpty());
+}

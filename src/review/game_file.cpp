@@ -137,6 +137,12 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     state.GameFromText = fromText;
     state.Searches.clear();
     state.ReviewSaved = true;
+    // The previous game's review goes with it: its tree, graph and records.
+    state.Tree.Reset();
+    state.Moves.clear();
+    state.Records.Clear();
+    state.Summarised = false;
+    view.ShowTree(state.Tree);
     state.Opening = {};
     view.SetOpeningLine(QString());
     const auto refuse = [&state, &view](const QString& reason) {
