@@ -544,6 +544,11 @@ TEST(Window, OpeningAnotherGameClearsTheReview)
     QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
     ASSERT_EQ(w.Tree()->topLevelItem(0)->childCount(), 3);
+    // The run ends as a reopened review shows: the last move selected and tinted.
+    ASSERT_NE(w.Tree()->currentItem(), nullptr);
+    EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("2. ... Кb8-c6"));
+    EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->LastMove(), QStringLiteral("b8c6"));
+    EXPECT_EQ(w.form.CurrentPly(), 4);
     w.answer = QMessageBox::Discard;
     w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
     ASSERT_EQ(w.Tree()->topLevelItemCount(), 1);

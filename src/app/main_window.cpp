@@ -493,8 +493,14 @@ void TForm2::AnalyzeClicked()
         close();
         return;
     }
-    ply_ = AnalysedPlies();
-    graph_->SetSelected(ply_);
+    // As a reopened review shows itself: the moves open, the last analysed one
+    // selected, its position on the board with the last move tinted.
+    if (QTreeWidgetItem* top = resultTree_->topLevelItem(0)) {
+        resultTree_->expandItem(top);
+        if (top->childCount() > 0)
+            resultTree_->expandItem(top->child(0));
+    }
+    StepTo(AnalysedPlies());
 }
 
 void TForm2::StopClicked()
