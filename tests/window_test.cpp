@@ -305,9 +305,11 @@ TEST(Window, GamesOfAFile)
     const TResult<TTextLines> lines = ReadTextLines(QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn"));
     TGameChooser chooser(IndexGames(lines.Value()), 1);
     EXPECT_EQ(chooser.Chosen(), 1);
-    chooser.findChild<QLineEdit*>(QStringLiteral("GameFilter"))->setText(QStringLiteral("second"));
-    EXPECT_EQ(chooser.Chosen(), 2);
     auto* table = chooser.findChild<QTableWidget*>(QStringLiteral("GameTable"));
+    // Typed while the table has the keys, the text goes into the filter.
+    QTest::keyClicks(table, QStringLiteral("second"));
+    EXPECT_EQ(chooser.findChild<QLineEdit*>(QStringLiteral("GameFilter"))->text(), QStringLiteral("second"));
+    EXPECT_EQ(chooser.Chosen(), 2);
     EXPECT_TRUE(table->isRowHidden(0));
     EXPECT_TRUE(table->isSortingEnabled());
 }

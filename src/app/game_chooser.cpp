@@ -67,8 +67,11 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
     }
     table_->setSortingEnabled(true);
     table_->sortByColumn(0, Qt::AscendingOrder);
+    // Every column as wide as its contents, the event's taking what is left:
+    // the half-moves at the end stay readable.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setSectionResizeMode(8, QHeaderView::Stretch);
+    table_->horizontalHeader()->setStretchLastSection(false);
     if (current >= 1 && current <= int(games.size()))
         table_->selectRow(current - 1);
 
@@ -82,6 +85,23 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     table_->setFocus();
+    // Typing while the table has the keys goes into the filter.
+    table_->installEventFilter(this);
+}
+
+bool TGameChooser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool typed = !key->text().isEmpty() && key->text()[0].isPrint() &&
+                           (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+        if (typed) {
+            filter_->setFocus();
+            filter_->insert(key->text());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TGameChooser::Filter(const QString& text)

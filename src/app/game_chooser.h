@@ -16,6 +16,9 @@ public:
     // The chosen game's number (1-based), or 0 when none is.
     int Chosen() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Filter(const QString& text);
 

@@ -127,6 +127,12 @@ void TForm2::BuildControls()
     auto* top = new QHBoxLayout;
     root->addLayout(top);
     BuildTopRow(*top);
+    // The run's progress on a line of its own: the path field keeps its width
+    // and the stop notice is read whole.
+    progress_ = Named(new QProgressBar(this), "ProgressBar1");
+    progress_->setFormat(QString::fromLatin1(kProgressFormat));
+    progress_->setVisible(false);
+    root->addWidget(progress_);
 
     splitter_ = Named(new QSplitter(Qt::Horizontal, this), "Splitter");
     splitter_->setChildrenCollapsible(false);
@@ -187,13 +193,9 @@ void TForm2::BuildTopRow(QHBoxLayout& top)
     timeChoice_ = Named(new QComboBox(this), "ComboBoxTimer");
     timeChoice_->addItems({QCoreApplication::translate("MainWindow", "1 сек/ход"), QCoreApplication::translate("MainWindow", "2 сек/ход"), QCoreApplication::translate("MainWindow", "3 сек/ход")});
     timeChoice_->setCurrentIndex(0);
-    timeChoice_->setMinimumWidth(130);
+    // As wide as its longest choice ("200000 узлов/ход" included).
+    timeChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     top.addWidget(timeChoice_);
-    progress_ = Named(new QProgressBar(this), "ProgressBar1");
-    progress_->setFormat(QString::fromLatin1(kProgressFormat));
-    progress_->setFixedWidth(170);
-    progress_->setVisible(false);
-    top.addWidget(progress_);
     settingsButton_ = Button(this, "SettingsButton", QCoreApplication::translate("MainWindow", "Настройки..."));
     top.addWidget(settingsButton_);
 }
