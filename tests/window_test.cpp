@@ -551,6 +551,16 @@ TEST(Window, OpeningAnotherGameClearsTheReview)
     EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("2. ... Кb8-c6"));
     EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->LastMove(), QStringLiteral("b8c6"));
     EXPECT_EQ(w.form.CurrentPly(), 4);
+    // An alternative of a half-move keeps the graph's mark on that half-move.
+    QTreeWidgetItem* second = w.Tree()->topLevelItem(0)->child(0)->child(1);
+    QTreeWidgetItem* alternatives = nullptr;
+    for (int i = 0; i < second->childCount(); ++i)
+        if (second->child(i)->text(0) == Q("Доступные варианты"))
+            alternatives = second->child(i);
+    ASSERT_NE(alternatives, nullptr);
+    w.Tree()->setCurrentItem(alternatives->child(0));
+    QTest::keyRelease(w.Tree(), Qt::Key_Shift);
+    EXPECT_EQ(w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"))->Selected(), 2);
     w.answer = QMessageBox::Discard;
     w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
     ASSERT_EQ(w.Tree()->topLevelItemCount(), 1);

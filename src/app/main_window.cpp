@@ -257,7 +257,11 @@ void TForm2::ConnectControls()
     });
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { OpenClicked(); });
     connect(flipButton_, &QToolButton::toggled, this, [this](bool flipped) { boardPanel_->SetFlipped(flipped); });
-    connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) { StepTo(ply); });
+    connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) {
+        StepTo(ply);
+        // During a run the board stays where it is, and so does the mark.
+        graph_->SetSelected(ply_);
+    });
     connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) { TimeChosen(index); });
     connect(resultTree_, &QTreeWidget::itemClicked, this, [this] { ShowSelectedNode(); });
     connect(resultTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -522,13 +526,15 @@ void TForm2::ShowSelectedNode()
         return;
     const TNodePath path = ItemPath(item);
     SelectNode(state_, *this, path);
-    // A played move (or the game) also moves the graph's mark and the keyboard's place.
-    if (const TTreeNode* node = state_.Tree.ReachNode(path)) {
-        if (node->Kind == TNodeKind::PlayedMove)
-            ply_ = node->Ref + 1;
-        else if (node->Kind == TNodeKind::Game)
-            ply_ = 0;
-        graph_->SetSelected(node->Kind == TNodeKind::PlayedMove ? ply_ : 0);
+    // A played move, or anything under it (its alternatives, details and
+    // expected lines), puts the graph's mark and the keyboard's place on that
+    // half-move; the game's node on the start.
+    const TTreeNode* node = state_.Tree.ReachNode(path);
+    while (node != nullptr && node->Kind != TNodeKind::PlayedMove && node->Kind != TNodeKind::Game)
+        node = node->Parent;
+    if (node != nullptr) {
+        ply_ = node->Kind == TNodeKind::PlayedMove ? node->Ref + 1 : 0;
+        graph_->SetSelected(ply_);
     }
 }
 
