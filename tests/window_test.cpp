@@ -567,3 +567,36 @@ TEST(Window, OpeningAnotherGameClearsTheReview)
     EXPECT_EQ(w.Tree()->topLevelItem(0)->childCount(), 0);
     EXPECT_TRUE(w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"))->Points().isEmpty());
 }
+
+// A move tried on the board is answered from the analysed table: its
+// evaluation, rank and loss; an illegal one snaps back; a position the run
+// did not reach says so.
+TEST(Window, TryAMoveOnTheBoard)
+{
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    auto* board = w.Get<TBoardWidget>("RichEdit1");
+    const auto click = [board](const char* square) {
+        const int file = square[0] - 'a', rank = square[1] - '1';
+        QTest::mouseClick(board, Qt::LeftButton, {}, board->SquareRect(file, rank).center());
+    };
+    // Before any run: the position is not analysed.
+    click("g1");
+    EXPECT_EQ(board->Picked(), QStringLiteral("g1"));
+    click("f3");
+    EXPECT_TRUE(w.Memo().startsWith(Q("Эта позиция не проанализирована"))) << w.Memo().toStdString();
+
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.form.StepTo(1);  // after 1. e4: Black to move
+    const TBoard shown = w.Board();
+    const QString memo = w.Memo();
+    click("e7");
+    click("e4");  // no pawn moves so
+    EXPECT_EQ(w.Board(), shown);
+    EXPECT_EQ(w.Memo(), memo);
+    click("e7");
+    click("e5");
+    EXPECT_TRUE(w.Memo().startsWith(Q("Если бы 1. ... e7-e5: оценка "))) << w.Memo().toStdString();
+    EXPECT_TRUE(w.Memo().contains(Q("-й из "))) << w.Memo().toStdString();
+    EXPECT_EQ(board->LastMove(), QStringLiteral("e7e5"));
+}

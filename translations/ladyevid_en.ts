@@ -907,6 +907,33 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>MoveTrial</name>
+    <message>
+      <source>Эта позиция не проанализирована: оценку хода даст анализ.</source>
+      <translation>This position is not analysed: an analysis will judge the move.</translation>
+    </message>
+    <message>
+      <source>Ферзь</source>
+      <translation>Queen</translation>
+    </message>
+    <message>
+      <source>Ладья</source>
+      <translation>Rook</translation>
+    </message>
+    <message>
+      <source>Слон</source>
+      <translation>Bishop</translation>
+    </message>
+    <message>
+      <source>Конь</source>
+      <translation>Knight</translation>
+    </message>
+    <message>
+      <source>Превратить пешку в:</source>
+      <translation>Promote the pawn to:</translation>
+    </message>
+  </context>
+  <context>
     <name>Navigation</name>
     <message>
       <source>Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.</source>
@@ -1213,6 +1240,17 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
       <translation>The file "%1" is not text (it has zero bytes): it is neither a PGN game nor a rules file.</translation>
+    </message>
+  </context>
+  <context>
+    <name>TriedMove</name>
+    <message>
+      <source>Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5</source>
+      <translation>Had %1 been played: evaluation %2, ranked %3 of %4 moves, loss %5</translation>
+    </message>
+    <message>
+      <source>Дальше ожидалось: %1</source>
+      <translation>The expected continuation: %1</translation>
     </message>
   </context>
   <context>

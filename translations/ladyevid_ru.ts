@@ -871,6 +871,33 @@
     </message>
 </context>
 <context>
+    <name>MoveTrial</name>
+    <message>
+        <source>Эта позиция не проанализирована: оценку хода даст анализ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ферзь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ладья</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Слон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Конь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Превратить пешку в:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <source>Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.</source>
@@ -1176,6 +1203,17 @@
     </message>
     <message>
         <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TriedMove</name>
+    <message>
+        <source>Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дальше ожидалось: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

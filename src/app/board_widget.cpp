@@ -1,5 +1,6 @@
 #include "board_widget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -43,6 +44,7 @@ TBoardWidget::TBoardWidget(QWidget* parent) : QWidget(parent)
 void TBoardWidget::SetBoard(const TBoard& board)
 {
     board_ = board;
+    picked_.clear();
     last_.clear();
     best_.clear();
     update();
@@ -72,6 +74,28 @@ QRect TBoardWidget::SquareRect(int file, int rank) const
     const int left = (width() - 8 * size) / 2, top = (height() - 8 * size) / 2;
     const int column = flipped_ ? 7 - file : file, row = flipped_ ? rank : 7 - rank;
     return {left + column * size, top + row * size, size, size};
+}
+
+QString TBoardWidget::SquareAt(QPoint point) const
+{
+    for (int file = 0; file < 8; ++file)
+        for (int rank = 0; rank < 8; ++rank)
+            if (SquareRect(file, rank).contains(point))
+                return QString(QChar('a' + file)) + QChar('1' + rank);
+    return {};
+}
+
+void TBoardWidget::SetPicked(const QString& square)
+{
+    picked_ = square;
+    update();
+}
+
+void TBoardWidget::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    if (const QString square = SquareAt(event->position().toPoint()); !square.isEmpty())
+        emit SquareClicked(square);
 }
 
 namespace {
@@ -147,6 +171,12 @@ void TBoardWidget::paintEvent(QPaintEvent*)
     if (SquareOf(best_, 0, bestFrom[0], bestFrom[1]) && SquareOf(best_, 2, bestTo[0], bestTo[1]))
         DrawArrow(p, QRectF(SquareRect(bestFrom[0], bestFrom[1])).center(),
                   QRectF(SquareRect(bestTo[0], bestTo[1])).center(), size);
+    int pickedFile = 0, pickedRank = 0;
+    if (SquareOf(picked_, 0, pickedFile, pickedRank)) {
+        p.setPen(QPen(kArrow, std::max(2, size / 16)));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(SquareRect(pickedFile, pickedRank).adjusted(1, 1, -1, -1));
+    }
     p.setPen(QColor(90, 70, 50));
     p.setBrush(Qt::NoBrush);
     const QRect whole = SquareRect(flipped_ ? 7 : 0, flipped_ ? 0 : 7).united(SquareRect(flipped_ ? 0 : 7, flipped_ ? 7 : 0));

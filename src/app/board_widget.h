@@ -23,12 +23,22 @@ public:
     int SquareSize() const;
     // Where a square is painted (file 0..7 from a, rank 0..7 from 1).
     QRect SquareRect(int file, int rank) const;
+    // The square under a point of the widget ("e4"), empty off the board.
+    QString SquareAt(QPoint point) const;
+    // A square picked as a move's start, outlined; empty for none.
+    void SetPicked(const QString& square);
+    const QString& Picked() const { return picked_; }
+
+signals:
+    void SquareClicked(const QString& square);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     TBoard board_;
+    QString picked_;
     QString last_, best_;
     bool flipped_ = false;
 };

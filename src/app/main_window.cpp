@@ -86,6 +86,7 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEng
         return QMessageBox::question(this, windowTitle(), question, buttons);
     };
     ChooseGameOf = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGame(games, current, this); };
+    ChoosePromotion = [this] { return AskPromotion(); };
     EditSettings = [this] {
         TSettingsDialog dialog(LoadAppSettings(), this);
         if (dialog.exec() != QDialog::Accepted)
@@ -257,6 +258,7 @@ void TForm2::ConnectControls()
     });
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { OpenClicked(); });
     connect(flipButton_, &QToolButton::toggled, this, [this](bool flipped) { boardPanel_->SetFlipped(flipped); });
+    connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { BoardSquareClicked(square); });
     connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) {
         StepTo(ply);
         // During a run the board stays where it is, and so does the mark.

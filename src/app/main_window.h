@@ -47,6 +47,13 @@ public:
     std::function<void(const QString&)> ShowBox;
     std::function<QMessageBox::StandardButton(const QString&, QMessageBox::StandardButtons)> Ask;
     std::function<bool()> EditSettings;
+    // The piece a pawn promotes to when a move is tried on the board ('q', 'r', 'b', 'n'); null: none.
+    std::function<QChar()> ChoosePromotion;
+
+    // A move tried on the board in the shown position ("g8f6", "e7e8q"): the
+    // board shows it and the text area what the review knows of it; an
+    // illegal move changes nothing.
+    void TryMove(const QString& coord);
 
     // The save actions: false when nothing was written (cancelled or failed, and said why).
     bool SaveReviewAs();
@@ -59,6 +66,8 @@ public:
 
     // Takes the settings kept between sessions: engine, threads, hash, search budget.
     void ApplySettings();
+    void BoardSquareClicked(const QString& square);  // picks a move's start, then tries the move
+    QChar AskPromotion();
     // The window's size, place, maximised state and splits, kept between starts.
     void SaveLayout() const;
     bool RestoreLayout();  // false when none was kept

@@ -1,0 +1,44 @@
+#include "review/tried_move.h"
+
+#include "annotations/move_label.h"
+#include "util/number_format.h"
+
+#include <QCoreApplication>
+
+std::optional<TTriedMove> FindTriedMove(const TGameState& state, int halfMove, const QString& coord)
+{
+    if (halfMove < 0 || std::size_t(halfMove) >= state.Searches.size() || std::size_t(halfMove) >= state.Moves.size())
+        return std::nullopt;
+    const TCandidates& table = state.Moves[std::size_t(halfMove)]->Candidates;
+    if (table.empty())
+        return std::nullopt;
+    TTriedMove tried;
+    for (const TMove* c : table.back()) {
+        if (c == nullptr)
+            continue;
+        ++tried.Count;
+        if (tried.Candidate == nullptr && c->Coord.str() == coord) {
+            tried.Candidate = c;
+            tried.Rank = tried.Count;
+        }
+    }
+    if (tried.Candidate == nullptr)
+        return std::nullopt;
+    return tried;
+}
+
+QStringList TriedMoveText(const TTriedMove& tried, QChar decimalSeparator)
+{
+    const TMove& c = *tried.Candidate;
+    QString verdict = QCoreApplication::translate("TriedMove", "Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5")
+                          .arg(MoveLabel(c), FormatEvaluation(c.Score, c.Mate, decimalSeparator))
+                          .arg(tried.Rank)
+                          .arg(tried.Count)
+                          .arg(FormatFixed(c.Loss / 100.0, 2, decimalSeparator));
+    if (const QString quality = QualityName(MarkedQuality(c)); !quality.isEmpty())
+        verdict += QStringLiteral(" — ") + quality;
+    QStringList text{verdict};
+    if (c.Next != nullptr)
+        text << QCoreApplication::translate("TriedMove", "Дальше ожидалось: %1").arg(MoveLine(c.Next, 6));
+    return text;
+}
