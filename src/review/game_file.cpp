@@ -120,13 +120,8 @@ void ClassifyOpening(TGameState& state, TReviewView& view)
     view.SetOpeningLine(OpeningLine(state.Opening.Opening));
 }
 
-// Opens game `gameNumber` of the lines, whose games are `games` (indexed
-// here when not given); `fromText` when the lines are the one game's own (a
-// saved review's, a batch's), numbered as in its file. What runs need is
-// kept: the game's text and moves, what the text area shows, and why the game
-// cannot be reviewed, when it cannot.
-TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLines>& read, int gameNumber,
-                   bool fromText, std::optional<std::vector<TGameEntry>> indexed = std::nullopt)
+// Forgets the open game and its review (tree, graph and records go with it).
+void ForgetGame(TGameState& state, TReviewView& view, bool fromText)
 {
     state.Players = {};
     state.Games.clear();
@@ -137,7 +132,6 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     state.GameFromText = fromText;
     state.Searches.clear();
     state.ReviewSaved = true;
-    // The previous game's review goes with it: its tree, graph and records.
     state.Tree.Reset();
     state.Moves.clear();
     state.Records.Clear();
@@ -145,6 +139,29 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     view.ShowTree(state.Tree);
     state.Opening = {};
     view.SetOpeningLine(QString());
+}
+
+// A text with no tag and no move on the board is not a game at all: why,
+// said at open rather than after the engine has been started; empty for a game.
+QString NotAGame(const TGameState& state, int gameNumber)
+{
+    if (!state.Line.Coords.isEmpty() || state.GameMoves.Moves.empty() || !ReadTagPairs(state.GameText).empty())
+        return {};
+    return QCoreApplication::translate("GameFile", "Партия %1 не похожа на партию в формате PGN: в ней нет "
+                                       "тегов, а «%2» — не ход.")
+        .arg(gameNumber)
+        .arg(state.GameMoves.Moves.front().San);
+}
+
+// Opens game `gameNumber` of the lines, whose games are `games` (indexed
+// here when not given); `fromText` when the lines are the one game's own (a
+// saved review's, a batch's), numbered as in its file. What runs need is
+// kept: the game's text and moves, what the text area shows, and why the game
+// cannot be reviewed, when it cannot.
+TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLines>& read, int gameNumber,
+                   bool fromText, std::optional<std::vector<TGameEntry>> indexed = std::nullopt)
+{
+    ForgetGame(state, view, fromText);
     const auto refuse = [&state, &view](const QString& reason) {
         state.Refused = reason;
         return Refuse(view, reason);
@@ -182,13 +199,8 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     view.SetEventLine(EventLine(tags));
     if (!start)
         return refuse(start.Error());
-    // A text with no tag and no move on the board is not a game at all: say so
-    // now, not after the engine has been started.
-    if (state.Line.Coords.isEmpty() && !state.GameMoves.Moves.empty() && ReadTagPairs(state.GameText).empty())
-        return refuse(QCoreApplication::translate("GameFile", "Партия %1 не похожа на партию в формате PGN: в ней нет "
-                                                  "тегов, а «%2» — не ход.")
-                          .arg(gameNumber)
-                          .arg(state.GameMoves.Moves.front().San));
+    if (const QString notAGame = NotAGame(state, gameNumber); !notAGame.isEmpty())
+        return refuse(notAGame);
     state.Refused.clear();
     ClassifyOpening(state, view);
     return Success();
