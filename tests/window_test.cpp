@@ -1,5 +1,7 @@
 #include "util/language.h"
 #include "main_window.h"
+#include "eval_bar.h"
+#include "review/tried_move.h"
 #include "chess/board.h"
 #include "test_util.h"
 
@@ -599,4 +601,13 @@ TEST(Window, TryAMoveOnTheBoard)
     EXPECT_TRUE(w.Memo().startsWith(Q("Если бы 1. ... e7-e5: оценка "))) << w.Memo().toStdString();
     EXPECT_TRUE(w.Memo().contains(Q("-й из "))) << w.Memo().toStdString();
     EXPECT_EQ(board->LastMove(), QStringLiteral("e7e5"));
+    // The evaluation bar shows the tried move's evaluation, White's share of it.
+    auto* bar = w.form.findChild<TEvalBar*>(QStringLiteral("EvalBar"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->WhitePercent().has_value());
+    const std::optional<TTriedMove> tried = FindTriedMove(w.form.State(), 1, QStringLiteral("e7e5"));
+    ASSERT_TRUE(tried.has_value());
+    EXPECT_DOUBLE_EQ(*bar->WhitePercent(), WinPercent(-tried->Candidate->Score));
+    w.form.StepTo(0);
+    EXPECT_FALSE(bar->WhitePercent().has_value()) << "the start has no evaluation";
 }

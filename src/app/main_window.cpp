@@ -2,6 +2,7 @@
 
 #include "board_panel.h"
 #include "board_widget.h"
+#include "eval_bar.h"
 #include "eval_graph.h"
 #include "game_chooser.h"
 #include "settings_dialog.h"
@@ -210,7 +211,11 @@ void TForm2::BuildBoardColumn(QWidget& boardSide)
     boardPanel_ = new TBoardPanel(&boardSide);
     board_ = boardPanel_->Board();
     board_->SetBoard(TBoard{});
-    boardColumn->addWidget(boardPanel_, 1);
+    auto* boardRow = new QHBoxLayout;
+    evalBar_ = new TEvalBar(&boardSide);
+    boardRow->addWidget(evalBar_);
+    boardRow->addWidget(boardPanel_, 1);
+    boardColumn->addLayout(boardRow, 1);
     auto* players = new QHBoxLayout;
     flipButton_ = Named(new QToolButton(&boardSide), "FlipButton");
     flipButton_->setText(QStringLiteral("⇅"));
@@ -257,7 +262,10 @@ void TForm2::ConnectControls()
             ApplySettings();
     });
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { OpenClicked(); });
-    connect(flipButton_, &QToolButton::toggled, this, [this](bool flipped) { boardPanel_->SetFlipped(flipped); });
+    connect(flipButton_, &QToolButton::toggled, this, [this](bool flipped) {
+        boardPanel_->SetFlipped(flipped);
+        evalBar_->SetFlipped(flipped);
+    });
     connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { BoardSquareClicked(square); });
     connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) {
         StepTo(ply);
@@ -374,6 +382,7 @@ void TForm2::StepTo(int ply)
     DrawBoard(state_.Line.Positions[std::size_t(ply)]);
     MarkMoves(ply > 0 ? state_.Line.Coords[ply - 1] : QString(), QString());
     SetMemo(ply > 0 ? QStringList{state_.Line.Names[ply - 1]} : QStringList{});
+    evalBar_->SetWhitePercent(std::nullopt);
     ply_ = ply;
     graph_->SetSelected(0);
 }
@@ -532,6 +541,7 @@ void TForm2::ShowSelectedNode()
     // expected lines), puts the graph's mark and the keyboard's place on that
     // half-move; the game's node on the start.
     const TTreeNode* node = state_.Tree.ReachNode(path);
+    ShowEvaluationOf(node);
     while (node != nullptr && node->Kind != TNodeKind::PlayedMove && node->Kind != TNodeKind::Game)
         node = node->Parent;
     if (node != nullptr) {
@@ -555,6 +565,23 @@ bool TypedInto(const QWidget* widget)
 }
 
 }  // namespace
+
+void TForm2::ShowEvaluationOf(const TTreeNode* node)
+{
+    // The evaluation of a played move or an alternative; the game's node has none.
+    const TMove* move = nullptr;
+    if (node != nullptr && node->Kind == TNodeKind::PlayedMove && std::size_t(node->Ref) < state_.Moves.size())
+        move = state_.Moves[std::size_t(node->Ref)];
+    else if (node != nullptr && node->Kind == TNodeKind::Alternative && node->Parent != nullptr &&
+             node->Parent->Parent != nullptr && node->Parent->Parent->Kind == TNodeKind::PlayedMove) {
+        const TMove& played = *state_.Moves[std::size_t(node->Parent->Parent->Ref)];
+        if (!played.Candidates.empty() && std::size_t(node->Ref) < played.Candidates.back().size())
+            move = played.Candidates.back()[std::size_t(node->Ref)];
+    } else if (node == nullptr || node->Kind != TNodeKind::Game) {
+        return;
+    }
+    evalBar_->SetWhitePercent(move != nullptr ? std::optional<double>(WhitePercentAfter(*move)) : std::nullopt);
+}
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {

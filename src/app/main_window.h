@@ -24,7 +24,9 @@ class QToolButton;
 class QTreeWidget;
 class TBoardPanel;
 class TBoardWidget;
+class TEvalBar;
 class TEvalGraph;
+struct TTreeNode;
 
 class TForm2 : public QWidget, public TReviewView {
     Q_OBJECT
@@ -68,6 +70,7 @@ public:
     void ApplySettings();
     void BoardSquareClicked(const QString& square);  // picks a move's start, then tries the move
     QChar AskPromotion();
+    void ShowEvaluationOf(const TTreeNode* node);  // on the evaluation bar
     // The window's size, place, maximised state and splits, kept between starts.
     void SaveLayout() const;
     bool RestoreLayout();  // false when none was kept
@@ -138,6 +141,7 @@ private:
     TBoardWidget* board_ = nullptr;
     QToolButton* flipButton_ = nullptr;
     TEvalGraph* graph_ = nullptr;
+    TEvalBar* evalBar_ = nullptr;
     QLabel* playersLabel_ = nullptr;
     QLabel* eventLabel_ = nullptr;
     QLabel* openingLabel_ = nullptr;

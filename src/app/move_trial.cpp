@@ -5,6 +5,8 @@
 
 #include "chess/legal_moves.h"
 #include "chess/square.h"
+#include "eval_bar.h"
+#include "review/accuracy.h"
 #include "review/tried_move.h"
 
 #include <QCoreApplication>
@@ -60,6 +62,7 @@ void TForm2::TryMove(const QString& coord)
     ApplyMove(coord, after);
     DrawBoard(after);
     MarkMoves(coord, tried && tried->Candidate->Next != nullptr ? tried->Candidate->Next->Coord.str() : QString());
+    evalBar_->SetWhitePercent(tried ? std::optional<double>(WhitePercentAfter(*tried->Candidate)) : std::nullopt);
     SetMemo(tried ? TriedMoveText(*tried, state_.DecimalSeparator)
                   : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
                                                                          "оценку хода даст анализ.")});

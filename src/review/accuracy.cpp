@@ -72,6 +72,11 @@ std::vector<double> VolatilityWeights(const std::vector<double>& whiteWins, std:
 
 }  // namespace
 
+double WhitePercentAfter(const TMove& move)
+{
+    return WinPercent(move.Side == 0 ? move.Score : -move.Score);
+}
+
 TAccuracy ComputeAccuracy(const TMoves& moves)
 {
     // Per analysed half-move: the mover's accuracy, and White's winning

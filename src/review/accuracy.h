@@ -17,6 +17,8 @@ constexpr int kAccuracyCapCp = 1000;
 
 // 50 + 50 * (2 / (1 + exp(-0.00368208 * cp)) - 1), cp capped at +-1000.
 double WinPercent(int32_t cp);
+// White's winning percentage after a move (its score is the mover's).
+double WhitePercentAfter(const TMove& move);
 // 103.1668 * exp(-0.04354 * drop) - 3.1669, plus 1 for the analysis' own
 // uncertainty, within 0..100; 100 when the move lost nothing.
 double MoveAccuracy(double winBefore, double winAfter);
