@@ -1,6 +1,7 @@
 #include "util/language.h"
 #include "main_window.h"
 #include "eval_bar.h"
+#include "move_list.h"
 #include "review/tried_move.h"
 #include "chess/board.h"
 #include "test_util.h"
@@ -610,4 +611,23 @@ TEST(Window, TryAMoveOnTheBoard)
     EXPECT_DOUBLE_EQ(*bar->WhitePercent(), WinPercent(-tried->Candidate->Score));
     w.form.StepTo(0);
     EXPECT_FALSE(bar->WhitePercent().has_value()) << "the start has no evaluation";
+}
+
+// The moves in two columns: the game's text before a run, the review's
+// notation and marks after it; a click on a move shows it.
+TEST(Window, CompactMoveList)
+{
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    auto* list = w.form.findChild<TMoveList*>(QStringLiteral("MoveList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("e4"));
+    EXPECT_EQ(list->item(1, 1)->text(), QStringLiteral("Nc6"));
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(list->item(0, 0)->text().startsWith(QStringLiteral("e2-e4")));
+    EXPECT_TRUE(list->item(1, 1)->text().startsWith(Q("Кb8-c6")));
+    emit list->cellClicked(0, 1);
+    EXPECT_EQ(w.form.CurrentPly(), 2);
+    EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. ... e7-e5")));
 }

@@ -4,12 +4,15 @@
 #include "board_widget.h"
 #include "eval_bar.h"
 #include "eval_graph.h"
+#include "move_list.h"
 #include "game_chooser.h"
 #include "settings_dialog.h"
 #include "tree_mirror.h"
 
 #include "annotations/annotation_rules.h"
+#include "annotations/move_label.h"
 #include "chess/board.h"
+#include "chess/move_notation.h"
 #include "review/analysis_run.h"
 #include "review/game_file.h"
 #include "review/navigation.h"
@@ -239,7 +242,13 @@ void TForm2::BuildBoardColumn(QWidget& boardSide)
 
 void TForm2::BuildTree()
 {
-    resultTree_ = Named(new QTreeWidget(splitter_), "TreeView1");
+    // The moves in two columns above the tree of the review.
+    auto* right = Named(new QSplitter(Qt::Vertical, splitter_), "RightSplitter");
+    right->setChildrenCollapsible(false);
+    moveList_ = new TMoveList(right);
+    resultTree_ = Named(new QTreeWidget(right), "TreeView1");
+    right->setStretchFactor(0, 1);
+    right->setStretchFactor(1, 3);
     resultTree_->setHeaderHidden(true);
     resultTree_->setIndentation(22);
     resultTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -267,10 +276,12 @@ void TForm2::ConnectControls()
         evalBar_->SetFlipped(flipped);
     });
     connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { BoardSquareClicked(square); });
+    connect(moveList_, &TMoveList::PlyChosen, this, [this](int ply) { StepTo(ply); });
     connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) {
         StepTo(ply);
         // During a run the board stays where it is, and so does the mark.
         graph_->SetSelected(ply_);
+        moveList_->SetSelected(ply_);
     });
     connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) { TimeChosen(index); });
     connect(resultTree_, &QTreeWidget::itemClicked, this, [this] { ShowSelectedNode(); });
@@ -339,6 +350,8 @@ void TForm2::GameOpened()
     ply_ = 0;
     graph_->ShowGame(state_.Moves, std::size_t(AnalysedPlies()));
     graph_->SetSelected(0);
+    RefreshMoveList();
+    moveList_->SetSelected(ply_);
     const bool named = !state_.GameText.isEmpty();
     setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Players, 0) +
                                QStringLiteral(" – ") + PlayerName(state_.Players, 1)
@@ -385,6 +398,7 @@ void TForm2::StepTo(int ply)
     evalBar_->SetWhitePercent(std::nullopt);
     ply_ = ply;
     graph_->SetSelected(0);
+    moveList_->SetSelected(ply_);
 }
 
 QString TForm2::SuggestedPath(const QString& extension) const
@@ -547,6 +561,7 @@ void TForm2::ShowSelectedNode()
     if (node != nullptr) {
         ply_ = node->Kind == TNodeKind::PlayedMove ? node->Ref + 1 : 0;
         graph_->SetSelected(ply_);
+        moveList_->SetSelected(ply_);
     }
 }
 
@@ -738,6 +753,20 @@ void TForm2::ShowTree(const TResultTree& tree)
     const TTreeNode& root = tree.Root();
     const std::size_t shown = root.Children.empty() ? 0 : root.Children[0]->Children.size();
     graph_->ShowGame(state_.Moves, std::min(shown, state_.Searches.size()));
+    RefreshMoveList();
+}
+
+void TForm2::RefreshMoveList()
+{
+    // The analysed half-moves as the review writes them, with their marks; the others as the game's text does.
+    const std::size_t analysed = std::size_t(AnalysedPlies());
+    std::vector<TListedMove> listed;
+    for (std::size_t i = 0; i < state_.GameMoves.Moves.size(); ++i)
+        listed.push_back(i < analysed && i < state_.Moves.size()
+                             ? TListedMove{MoveNotation(*state_.Moves[i]), MarkedQuality(*state_.Moves[i])}
+                             : TListedMove{state_.GameMoves.Moves[i].San, 0});
+    moveList_->ShowMoves(listed, state_.Start.MoveNumber, state_.Start.SideToMove == 1);
+    moveList_->SetSelected(ply_);
 }
 
 void TForm2::ShowProgress(int index, int total)

@@ -26,6 +26,7 @@ class TBoardPanel;
 class TBoardWidget;
 class TEvalBar;
 class TEvalGraph;
+class TMoveList;
 struct TTreeNode;
 
 class TForm2 : public QWidget, public TReviewView {
@@ -71,6 +72,7 @@ public:
     void BoardSquareClicked(const QString& square);  // picks a move's start, then tries the move
     QChar AskPromotion();
     void ShowEvaluationOf(const TTreeNode* node);  // on the evaluation bar
+    void RefreshMoveList();
     // The window's size, place, maximised state and splits, kept between starts.
     void SaveLayout() const;
     bool RestoreLayout();  // false when none was kept
@@ -142,6 +144,7 @@ private:
     QToolButton* flipButton_ = nullptr;
     TEvalGraph* graph_ = nullptr;
     TEvalBar* evalBar_ = nullptr;
+    TMoveList* moveList_ = nullptr;
     QLabel* playersLabel_ = nullptr;
     QLabel* eventLabel_ = nullptr;
     QLabel* openingLabel_ = nullptr;

@@ -1,0 +1,85 @@
+#include "move_list.h"
+
+#include "annotations/move_label.h"
+#include "review/move_assessment.h"
+
+#include <QHeaderView>
+
+namespace {
+
+// The colour of a mark, as the graph colours the same moves.
+QColor MarkColour(uint16_t quality)
+{
+    switch (quality) {
+    case BrilliantMove:
+    case GoodMove: return QColor(30, 130, 60);
+    case ClearBestMove:
+    case OnlyMove: return QColor(40, 110, 200);
+    case InterestingMove: return QColor(120, 90, 170);
+    case DubiousMove: return QColor(190, 150, 0);
+    case WeakMove: return QColor(230, 120, 20);
+    case Blunder:
+    case WorstMove: return QColor(210, 40, 40);
+    default: return {};
+    }
+}
+
+}  // namespace
+
+TMoveList::TMoveList(QWidget* parent) : QTableWidget(0, 2, parent)
+{
+    setObjectName(QStringLiteral("MoveList"));
+    horizontalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (const int ply = PlyAt(row, column); ply > 0)
+            emit PlyChosen(ply);
+    });
+}
+
+void TMoveList::ShowMoves(const std::vector<TListedMove>& moves, int firstMove, bool blackFirst)
+{
+    blackFirst_ = blackFirst;
+    count_ = int(moves.size());
+    const int rows = (count_ + (blackFirst ? 1 : 0) + 1) / 2;
+    setRowCount(rows);
+    QStringList numbers;
+    for (int row = 0; row < rows; ++row)
+        numbers << QString::number(firstMove + row);
+    setVerticalHeaderLabels(numbers);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < 2; ++column) {
+            const int ply = PlyAt(row, column);
+            auto* item = new QTableWidgetItem;
+            if (ply > 0) {
+                const TListedMove& move = moves[std::size_t(ply - 1)];
+                item->setText(move.Text + QualityMark(move.Quality));
+                if (const QColor colour = MarkColour(move.Quality); colour.isValid())
+                    item->setForeground(colour);
+                item->setToolTip(QualityName(move.Quality));
+            } else {
+                item->setFlags(Qt::NoItemFlags);
+            }
+            setItem(row, column, item);
+        }
+}
+
+int TMoveList::PlyAt(int row, int column) const
+{
+    const int ply = row * 2 + column + 1 - (blackFirst_ ? 1 : 0);
+    return ply >= 1 && ply <= count_ ? ply : 0;
+}
+
+void TMoveList::SetSelected(int ply)
+{
+    if (ply < 1 || ply > count_) {
+        clearSelection();
+        return;
+    }
+    const int index = ply - 1 + (blackFirst_ ? 1 : 0);
+    setCurrentCell(index / 2, index % 2);
+}
