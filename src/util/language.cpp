@@ -4,12 +4,14 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 #include <vector>
 
 namespace {
 
 TLanguage current = TLanguage::Russian;
-// The translators installed for the language in use, replaced when it changes.
+// The translators installed for the language in use, replaced when it
+// changes; the application owns them and frees them when it ends.
 std::vector<QTranslator*> installed;
 
 }  // namespace
@@ -62,13 +64,11 @@ void UseLanguage(TLanguage language)
     installed.clear();
     const QString code = LanguageCode(language);
     const auto install = [](const QString& name, const QString& folder) {
-        auto* translator = new QTranslator;
-        if (translator->load(name, folder) && QCoreApplication::installTranslator(translator)) {
-            installed.push_back(translator);
-            return true;
-        }
-        delete translator;
-        return false;
+        auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+        if (!translator->load(name, folder) || !QCoreApplication::installTranslator(translator.get()))
+            return false;
+        installed.push_back(translator.release());
+        return true;
     };
     // The program's own texts are Russian: only another language needs its translation.
     // A translation in the data folder (one updated without rebuilding) comes
