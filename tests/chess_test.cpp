@@ -3,6 +3,7 @@
 #include "chess/legal_moves.h"
 #include "chess/move.h"
 #include "chess/move_notation.h"
+#include "chess/san_writer.h"
 #include "chess/san_forms.h"
 #include "chess/square.h"
 #include "test_util.h"

@@ -1,7 +1,7 @@
 #include "chess/move_notation.h"
 
 #include "chess/legal_moves.h"
-#include "chess/move_search.h"
+#include "chess/san_writer.h"
 #include "chess/square.h"
 #include "util/language.h"
 
@@ -18,35 +18,6 @@ QString PieceLetter(QChar piece)
     default: return {};
     }
 }
-
-namespace {
-
-// What SAN must add to a piece move for another piece of the same kind that
-// can go to the same square legally: the file, else the rank, else both.
-uint8_t Disambiguation(const TBoard& board, const QString& coord, int side)
-{
-    const char mover = PieceAt(board, coord, 0);
-    if (mover == '\0' || mover == 'P' || mover == 'p' || mover == 'K' || mover == 'k' || coord.size() < 4)
-        return 0;
-    bool sameFile = false, sameRank = false, other = false;
-    for (char file = 'a'; file <= 'h'; ++file)
-        for (int rank = 1; rank <= 8; ++rank) {
-            const QString from = SquareName(file, rank);
-            if (board.at(file, rank) != mover || from == coord.left(2))
-                continue;
-            const QString move = from + coord.mid(2, 2);
-            if (!PieceCanMove(board, move) || !IsLegalMove(board, move, side, QString()))
-                continue;
-            other = true;
-            sameFile = sameFile || file == coord[0].toLatin1();
-            sameRank = sameRank || rank == coord[1].digitValue();
-        }
-    if (!other)
-        return 0;
-    return !sameFile ? 1 : !sameRank ? 2 : 3;
-}
-
-}  // namespace
 
 TMoveForm ReadMoveForm(const QString& san, const QString& coord, const TBoard& board)
 {
@@ -71,35 +42,10 @@ TMoveForm ReadMoveForm(const QString& san, const QString& coord, const TBoard& b
     const int side = mover >= 'a' ? 1 : 0;
     TBoard after = board;
     form.Check = mover != '\0' && ApplyMove(coord, after) && KingInCheck(after, 1 - side);
-    form.Disambiguation = Disambiguation(board, coord, side);
+    form.Disambiguation = SanDisambiguation(board, coord, side);
     form.EnPassant = (mover == 'P' || mover == 'p') && coord.size() >= 4 && coord[0] != coord[2] &&
                      PieceAt(board, coord, 2) == '\0';
     return form;
-}
-
-QString MoveSan(const TMoveForm& form, QStringView coord)
-{
-    const QChar sign = form.Sign == '#' ? QLatin1Char('#') : form.Sign == '+' || form.Check ? QLatin1Char('+') : QChar();
-    QString text;
-    if (form.Castles != 0) {
-        text = form.Castles == 2 ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
-    } else {
-        if (form.Piece != '\0')
-            text += QLatin1Char(form.Piece);
-        const bool capture = form.Capture || form.EnPassant;
-        if ((form.Disambiguation & 1) != 0 || (form.Piece == '\0' && capture))
-            text += coord.mid(0, 1);
-        if ((form.Disambiguation & 2) != 0)
-            text += coord.mid(1, 1);
-        if (capture)
-            text += QLatin1Char('x');
-        text += coord.mid(2, 2);
-        if (form.Promotion != '\0')
-            text += QStringLiteral("=%1").arg(QLatin1Char(form.Promotion));
-    }
-    if (!sign.isNull())
-        text += sign;
-    return text;
 }
 
 QString MoveNotation(const TMoveForm& form, QStringView coord)

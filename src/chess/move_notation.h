@@ -9,13 +9,10 @@
 // one only so) and it carries the check or mate sign, which castling drops.
 TMoveForm ReadMoveForm(const QString& san, const QString& coord, const TBoard& board);
 
-// English SAN ("Nf3", "exd5", "Rad1", "e8=Q+", "O-O"): the check sign as
-// the board shows it, unless the game's text gave one.
-QString MoveSan(const TMoveForm& form, QStringView coord);
-
 // A move in the notation of the language in use: in Russian, long algebraic
 // notation with Russian piece letters ("Кg1-f3", "e7-e8Ф", "0-0",
-// "Фd1xd8#"), the sign only as the game's text gives it; in English, SAN.
+// "Фd1xd8#"), the sign only as the game's text gives it; in English, SAN
+// (MoveSan).
 QString MoveNotation(const TMoveForm& form, QStringView coord);
 QString MoveNotation(const QString& san, const QString& coord, const TBoard& board);
 QString MoveNotation(const TMove& move);

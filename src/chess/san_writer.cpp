@@ -1,62 +1,74 @@
 #include "chess/san_writer.h"
 
 #include "chess/legal_moves.h"
+#include "chess/move_notation.h"
+#include "chess/move_search.h"
 #include "chess/square.h"
 
-namespace {
-
-// The file and/or rank that tell the move apart from the same kind of piece
-// moving to the same square.
-QString Disambiguation(const TBoard& board, const QString& coord, int side, const QString& lastCoord)
+uint8_t SanDisambiguation(const TBoard& board, const QString& coord, int side)
 {
-    const char piece = board.at(char(coord[0].unicode()), coord[1].unicode() - '0');
+    const char mover = PieceAt(board, coord, 0);
+    if (mover == '\0' || mover == 'P' || mover == 'p' || mover == 'K' || mover == 'k' || coord.size() < 4)
+        return 0;
+    const QString from = coord.left(2), to = coord.mid(2, 2);
     bool rivals = false, sameFile = false, sameRank = false;
-    for (const QString& other : LegalMoves(board, side, lastCoord)) {
-        if (other.mid(2, 2) != coord.mid(2, 2) || other.left(2) == coord.left(2) ||
-            board.at(char(other[0].unicode()), other[1].unicode() - '0') != piece)
-            continue;
-        rivals = true;
-        sameFile = sameFile || other[0] == coord[0];
-        sameRank = sameRank || other[1] == coord[1];
-    }
+    for (char file = 'a'; file <= 'h'; ++file)
+        for (int rank = 1; rank <= 8; ++rank) {
+            if (board.at(file, rank) != mover)
+                continue;
+            const QString square = SquareName(file, rank);
+            const QString move = square + to;
+            if (square == from || !PieceCanMove(board, move) || !IsLegalMove(board, move, side, QString()))
+                continue;
+            rivals = true;
+            sameFile = sameFile || square[0] == from[0];
+            sameRank = sameRank || square[1] == from[1];
+        }
     if (!rivals)
-        return {};
-    if (!sameFile)
-        return coord.left(1);
-    if (!sameRank)
-        return coord.mid(1, 1);
-    return coord.left(2);
+        return 0;
+    return !sameFile ? 1 : !sameRank ? 2 : 3;
 }
 
-}  // namespace
-
-QString WriteSan(const TBoard& board, const QString& coord, int side, const QString& lastCoord)
+QString MoveSan(const TMoveForm& form, QStringView coord)
 {
-    const char piece = PieceAt(board, coord, 0);
-    const std::optional<TSquare> from = SquareAt(coord, 0), to = SquareAt(coord, 2);
-    if (piece == '\0' || !to)
-        return coord;
-    const char upper = char(QChar::toUpper(char16_t(piece)));
-    QString san;
-    if (const std::optional<bool> castlesLong = CastlesLong(board, coord)) {
-        san = *castlesLong ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
+    const QChar sign = form.Sign == '#' ? QLatin1Char('#') : form.Sign == '+' || form.Check ? QLatin1Char('+') : QChar();
+    QString text;
+    if (form.Castles != 0) {
+        text = form.Castles == 2 ? QStringLiteral("O-O-O") : QStringLiteral("O-O");
     } else {
-        const bool capture = board.at(to->File, to->Rank) != '\0' || (upper == 'P' && from->File != to->File);
-        if (upper == 'P') {
-            if (capture)
-                san = QLatin1Char(from->File) + QStringLiteral("x");
-            san += SquareName(to->File, to->Rank);
-            if (to->Rank == 8 || to->Rank == 1)
-                san += QLatin1Char('=') + (coord.size() > 4 ? coord[4].toUpper() : QLatin1Char('Q'));
-        } else {
-            san = QLatin1Char(upper) + Disambiguation(board, coord, side, lastCoord) +
-                  (capture ? QStringLiteral("x") : QString()) + SquareName(to->File, to->Rank);
-        }
+        if (form.Piece != '\0')
+            text += QLatin1Char(form.Piece);
+        const bool capture = form.Capture || form.EnPassant;
+        if ((form.Disambiguation & 1) != 0 || (form.Piece == '\0' && capture))
+            text += coord.mid(0, 1);
+        if ((form.Disambiguation & 2) != 0)
+            text += coord.mid(1, 1);
+        if (capture)
+            text += QLatin1Char('x');
+        text += coord.mid(2, 2);
+        if (form.Promotion != '\0')
+            text += QStringLiteral("=%1").arg(QLatin1Char(form.Promotion));
     }
-    TBoard after = board;
-    ApplyMove(coord, after);
-    const int opponent = 1 - side;
-    if (KingInCheck(after, opponent))
-        san += LegalMoves(after, opponent, coord).isEmpty() ? QLatin1Char('#') : QLatin1Char('+');
+    if (!sign.isNull())
+        text += sign;
+    return text;
+}
+
+QString WriteSan(const TBoard& board, const QString& coord, int side)
+{
+    const std::optional<TSquare> to = SquareAt(coord, 2);
+    if (PieceAt(board, coord, 0) == '\0' || !to)
+        return coord;
+    TMoveForm form = ReadMoveForm(QString(), coord, board);
+    // A pawn reaching the last rank with no piece named becomes a queen.
+    if (form.Piece == '\0' && form.Castles == 0 && form.Promotion == '\0' && (to->Rank == 8 || to->Rank == 1))
+        form.Promotion = 'Q';
+    QString san = MoveSan(form, coord);
+    if (form.Check) {
+        TBoard after = board;
+        ApplyMove(coord, after);
+        if (LegalMoves(after, 1 - side, coord).isEmpty())
+            san.back() = QLatin1Char('#');
+    }
     return san;
 }

@@ -2,10 +2,20 @@
 // Moves in standard algebraic notation with English piece letters ("Nbd7",
 // "exd5", "e8=Q+", "O-O-O#"): the form every chess program reads.
 #include "chess/board.h"
+#include "chess/move_form.h"
 
 #include <QString>
+#include <QStringView>
 
-// `board` is the position before the move, `side` the mover (0 White),
-// `lastCoord` the move before it (for en passant), empty when there was none.
+// What SAN adds to a piece move for another piece of the same kind that can
+// go to the same square legally: 1 the from-file, 2 the from-rank, 3 both;
+// 0 when none can (and for pawns and kings).
+uint8_t SanDisambiguation(const TBoard& board, const QString& coord, int side);
+
+// SAN of a move from its form ("Nf3", "exd5", "Rad1", "e8=Q+", "O-O"): the
+// check sign as the board shows it, unless the game's text gave one.
+QString MoveSan(const TMoveForm& form, QStringView coord);
+
+// `board` is the position before the move, `side` the mover (0 White).
 // Disambiguation counts legal moves only; "+" and "#" are judged on the board.
-QString WriteSan(const TBoard& board, const QString& coord, int side, const QString& lastCoord);
+QString WriteSan(const TBoard& board, const QString& coord, int side);

@@ -100,7 +100,7 @@ void AddBestLine(TWrapper& out, const TMove& played, TBoard board, QString last)
             break;
         if (n > 0 && move->Side == 0)
             out.Add(QString::number(move->MoveNo) + QLatin1Char('.'));
-        out.Add(WriteSan(board, coord, move->Side, last));
+        out.Add(WriteSan(board, coord, move->Side));
         if (n == 0)
             out.AddComment(QString(), evaluation, QString());
         ApplyMove(coord, board);
@@ -255,7 +255,7 @@ QString AnnotatedPgn(const TGameState& state)
             out.Add(number);
         afterBreak = false;
         // A move the board cannot follow is written as the game text has it.
-        out.Add(resolved ? WriteSan(board, coord, move.Side, last) : move.San.str());
+        out.Add(resolved ? WriteSan(board, coord, move.Side) : move.San.str());
         const bool analysed = i < analysedCount;
         for (const QString& nag : MoveNags(move, notes, analysed))
             out.Add(nag);
