@@ -631,3 +631,59 @@ TEST(Window, CompactMoveList)
     EXPECT_EQ(w.form.CurrentPly(), 2);
     EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. ... e7-e5")));
 }
+
+// Learning from one's mistakes: Black's two marked moves in game order. A
+// weaker try and the game's own move do not solve a step, a move within an
+// inaccuracy of the best does; the answer can be shown; a summary ends the walk.
+TEST(Window, TrainOnTheMistakes)
+{
+    Window w("training.script");
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    auto* train = w.Get<QPushButton>("TrainButton");
+    EXPECT_FALSE(train->isEnabled()) << "nothing analysed yet";
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    ASSERT_TRUE(train->isEnabled());
+    int side = 0;
+    w.form.ChooseTrainingSide = [&side] { return side; };
+    QTest::mouseClick(train, Qt::LeftButton);
+    EXPECT_EQ(w.boxes, QStringList{Q("У белых в проанализированных ходах нет ошибок.")});
+    EXPECT_FALSE(w.form.Training().has_value());
+
+    side = 1;
+    QTest::mouseClick(train, Qt::LeftButton);
+    ASSERT_TRUE(w.form.Training().has_value());
+    ASSERT_EQ(w.form.Training()->Steps.size(), 2u);
+    EXPECT_TRUE(w.Get<QWidget>("TrainingBar")->isVisible());
+    EXPECT_EQ(w.Get<QLabel>("TrainingProgress")->text(), Q("1 из 2"));
+    EXPECT_EQ(w.form.CurrentPly(), 1);
+    EXPECT_EQ(w.Board(), w.form.State().Line.Positions[1]);
+    EXPECT_TRUE(w.Get<TBoardWidget>("RichEdit1")->BestMove().isEmpty()) << "the answer stays hidden";
+    EXPECT_TRUE(w.Memo().startsWith(Q("Ошибка 1 из 2: в партии было 1. ... e7-e5?!\nНайдите ход сильнее."))) << w.Memo().toStdString();
+
+    const struct {
+        const char* coord;
+        const char* says;  // empty: the move snaps back and nothing is said
+    } tries[] = {{"e7e6", "Не то. Попробуйте ещё раз."}, {"e7e5", "Это ход партии."}, {"e7e4", ""}, {"c7c5", "Верно!"}};
+    for (const auto& t : tries) {
+        const QString before = w.Memo();
+        w.form.TryMove(QLatin1String(t.coord));
+        if (*t.says == '\0')
+            EXPECT_EQ(w.Memo(), before) << t.coord;
+        else
+            EXPECT_TRUE(w.Memo().contains(Q(t.says))) << t.coord << ": " << w.Memo().toStdString();
+    }
+    EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->LastMove(), QStringLiteral("c7c5"));
+    EXPECT_EQ(w.form.Training()->Steps[0].Outcome, TTrainingOutcome::Solved);
+    EXPECT_EQ(w.form.Training()->Steps[0].Tries, 3);
+
+    QTest::mouseClick(w.Get<QPushButton>("TrainingNextButton"), Qt::LeftButton);
+    EXPECT_EQ(w.form.CurrentPly(), 3);
+    EXPECT_EQ(w.Get<QLabel>("TrainingProgress")->text(), Q("2 из 2"));
+    QTest::mouseClick(w.Get<QPushButton>("TrainingAnswerButton"), Qt::LeftButton);
+    EXPECT_TRUE(w.Memo().contains(Q("Лучший ход: 2. ... Кg8-f6"))) << w.Memo().toStdString();
+    EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->LastMove(), QStringLiteral("g8f6"));
+    QTest::mouseClick(w.Get<QPushButton>("TrainingNextButton"), Qt::LeftButton);
+    EXPECT_FALSE(w.form.Training().has_value());
+    EXPECT_FALSE(w.Get<QWidget>("TrainingBar")->isVisible());
+    EXPECT_EQ(w.Memo(), Q("Тренировка окончена: найдено 1 из 2, ответ показан: 1, пропущено: 0."));
+}

@@ -677,6 +677,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Дебют: </source>
       <translation>Opening: </translation>
     </message>
+    <message>
+      <source>Учиться на ошибках</source>
+      <translation>Learn from mistakes</translation>
+    </message>
+    <message>
+      <source>Найти заново лучшие ходы там, где игрок ошибся</source>
+      <translation>Find the better moves where a player went wrong</translation>
+    </message>
   </context>
   <context>
     <name>MoveAssessment</name>
@@ -1240,6 +1248,81 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
       <translation>The file "%1" is not text (it has zero bytes): it is neither a PGN game nor a rules file.</translation>
+    </message>
+  </context>
+  <context>
+    <name>Training</name>
+    <message>
+      <source>Белые: %1</source>
+      <translation>White: %1</translation>
+    </message>
+    <message>
+      <source>Чёрные: %1</source>
+      <translation>Black: %1</translation>
+    </message>
+    <message>
+      <source>Чьи ошибки разобрать?</source>
+      <translation>Whose mistakes to go through?</translation>
+    </message>
+    <message>
+      <source>У белых в проанализированных ходах нет ошибок.</source>
+      <translation>White made no mistakes in the analysed moves.</translation>
+    </message>
+    <message>
+      <source>У чёрных в проанализированных ходах нет ошибок.</source>
+      <translation>Black made no mistakes in the analysed moves.</translation>
+    </message>
+    <message>
+      <source>Показать ответ</source>
+      <translation>Show the answer</translation>
+    </message>
+    <message>
+      <source>Закончить</source>
+      <translation>Finish</translation>
+    </message>
+    <message>
+      <source>Дальше</source>
+      <translation>Next</translation>
+    </message>
+    <message>
+      <source>Пропустить</source>
+      <translation>Skip</translation>
+    </message>
+    <message>
+      <source>%1 из %2</source>
+      <translation>%1 of %2</translation>
+    </message>
+    <message>
+      <source>Это ход партии. Попробуйте другой.</source>
+      <translation>That is the move of the game. Try another.</translation>
+    </message>
+    <message>
+      <source>Не то. Попробуйте ещё раз.</source>
+      <translation>Not quite. Try again.</translation>
+    </message>
+    <message>
+      <source>Верно!</source>
+      <translation>Right!</translation>
+    </message>
+    <message>
+      <source>Лучший ход: %1, оценка %2</source>
+      <translation>The best move: %1, evaluation %2</translation>
+    </message>
+    <message>
+      <source>Дальше ожидалось: %1</source>
+      <translation>The expected continuation: %1</translation>
+    </message>
+    <message>
+      <source>Тренировка окончена: найдено %1 из %2, ответ показан: %3, пропущено: %4.</source>
+      <translation>Training over: %1 of %2 found, %3 answers shown, %4 skipped.</translation>
+    </message>
+    <message>
+      <source>Найдите ход сильнее.</source>
+      <translation>Find a stronger move.</translation>
+    </message>
+    <message>
+      <source>Ошибка %1: в партии было %2</source>
+      <translation>Mistake %1: the game went %2</translation>
     </message>
   </context>
   <context>

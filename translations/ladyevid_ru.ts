@@ -641,6 +641,14 @@
         <source>Дебют: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Учиться на ошибках</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти заново лучшие ходы там, где игрок ошибся</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveAssessment</name>
@@ -1203,6 +1211,81 @@
     </message>
     <message>
         <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Training</name>
+    <message>
+        <source>Белые: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чёрные: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чьи ошибки разобрать?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У белых в проанализированных ходах нет ошибок.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>У чёрных в проанализированных ходах нет ошибок.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пропустить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это ход партии. Попробуйте другой.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не то. Попробуйте ещё раз.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верно!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лучший ход: %1, оценка %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дальше ожидалось: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тренировка окончена: найдено %1 из %2, ответ показан: %3, пропущено: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найдите ход сильнее.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка %1: в партии было %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

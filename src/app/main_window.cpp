@@ -7,6 +7,7 @@
 #include "move_list.h"
 #include "game_chooser.h"
 #include "settings_dialog.h"
+#include "training_bar.h"
 #include "tree_mirror.h"
 
 #include "annotations/annotation_rules.h"
@@ -91,6 +92,7 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEng
     };
     ChooseGameOf = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGame(games, current, this); };
     ChoosePromotion = [this] { return AskPromotion(); };
+    ChooseTrainingSide = [this] { return AskTrainingSide(); };
     EditSettings = [this] {
         TSettingsDialog dialog(LoadAppSettings(), this);
         if (dialog.exec() != QDialog::Accepted)
@@ -228,7 +230,14 @@ void TForm2::BuildBoardColumn(QWidget& boardSide)
     playersLabel_ = Named(new QLabel(&boardSide), "Label1");
     playersLabel_->setAlignment(Qt::AlignCenter);
     players->addWidget(playersLabel_, 1);
+    trainButton_ = Button(&boardSide, "TrainButton", QCoreApplication::translate("MainWindow", "Учиться на ошибках"));
+    trainButton_->setToolTip(QCoreApplication::translate("MainWindow", "Найти заново лучшие ходы там, где игрок ошибся"));
+    trainButton_->setEnabled(false);
+    players->addWidget(trainButton_);
     boardColumn->addLayout(players);
+    trainingBar_ = new TTrainingBar(&boardSide);
+    trainingBar_->hide();
+    boardColumn->addWidget(trainingBar_);
     eventLabel_ = Named(new QLabel(&boardSide), "Label11");
     eventLabel_->setAlignment(Qt::AlignCenter);
     eventLabel_->setWordWrap(true);
@@ -276,6 +285,13 @@ void TForm2::ConnectControls()
         evalBar_->SetFlipped(flipped);
     });
     connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { BoardSquareClicked(square); });
+    connect(trainButton_, &QPushButton::clicked, this, [this] { TrainClicked(); });
+    connect(trainingBar_, &TTrainingBar::NextChosen, this, [this] { NextTrainingStep(); });
+    connect(trainingBar_, &TTrainingBar::AnswerChosen, this, [this] { ShowTrainingAnswer(); });
+    connect(trainingBar_, &TTrainingBar::EndChosen, this, [this] {
+        EndTraining();
+        StepTo(ply_ + 1);
+    });
     connect(moveList_, &TMoveList::PlyChosen, this, [this](int ply) { StepTo(ply); });
     connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) {
         StepTo(ply);
@@ -343,10 +359,12 @@ void TForm2::UpdateActions()
     gamesButton_->setEnabled(idle && state_.Games.size() > 1);
     saveButton_->setEnabled(idle && !state_.Searches.empty());
     settingsButton_->setEnabled(idle);
+    trainButton_->setEnabled(idle && AnalysedPlies() > 0);
 }
 
 void TForm2::GameOpened()
 {
+    EndTraining();
     ply_ = 0;
     graph_->ShowGame(state_.Moves, std::size_t(AnalysedPlies()));
     graph_->SetSelected(0);
@@ -519,6 +537,7 @@ void TForm2::AnalyzeClicked()
     }
     if (mode == TRunMode::Fresh && !KeepOrDropUnsaved())
         return;
+    EndTraining();
     RunAnalysis(state_, *this, *link_, mode);
     if (closeRequested_) {
         close();

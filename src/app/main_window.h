@@ -5,12 +5,14 @@
 #include "engine/engine_link.h"
 #include "review/game_line.h"
 #include "review/game_state.h"
+#include "review/mistake_training.h"
 #include "review/review_view.h"
 
 #include <QMessageBox>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QHBoxLayout;
@@ -27,6 +29,7 @@ class TBoardWidget;
 class TEvalBar;
 class TEvalGraph;
 class TMoveList;
+class TTrainingBar;
 struct TTreeNode;
 
 class TForm2 : public QWidget, public TReviewView {
@@ -52,11 +55,23 @@ public:
     std::function<bool()> EditSettings;
     // The piece a pawn promotes to when a move is tried on the board ('q', 'r', 'b', 'n'); null: none.
     std::function<QChar()> ChoosePromotion;
+    // The side whose mistakes to train on: 0 White, 1 Black, -1 none.
+    std::function<int()> ChooseTrainingSide;
 
     // A move tried on the board in the shown position ("g8f6", "e7e8q"): the
     // board shows it and the text area what the review knows of it; an
     // illegal move changes nothing.
     void TryMove(const QString& coord);
+
+    // Learn from your mistakes: the chosen side's moves marked ?!, ?, ?? or
+    // ???, each shown as the position before it until a move within an
+    // inaccuracy of the best is found there (tried with TryMove), skipped or
+    // answered; a summary ends the walk.
+    void TrainClicked();
+    void NextTrainingStep();  // skips the open step, or goes on after an answered one
+    void ShowTrainingAnswer();
+    void EndTraining();  // the board stays as it is
+    const std::optional<TTraining>& Training() const { return training_; }
 
     // The save actions: false when nothing was written (cancelled or failed, and said why).
     bool SaveReviewAs();
@@ -71,6 +86,7 @@ public:
     void ApplySettings();
     void BoardSquareClicked(const QString& square);  // picks a move's start, then tries the move
     QChar AskPromotion();
+    int AskTrainingSide();
     void ShowEvaluationOf(const TTreeNode* node);  // on the evaluation bar
     void RefreshMoveList();
     // The window's size, place, maximised state and splits, kept between starts.
@@ -119,6 +135,10 @@ private:
     bool KeepOrDropUnsaved();
     QString SuggestedPath(const QString& extension) const;
     int AnalysedPlies() const;
+    void ShowTrainingStep();
+    void TrainingTry(const QString& coord);
+    // Shows the position after `coord` in the shown position of the game, its last move tinted.
+    void ShowMoveOnBoard(const QString& coord);
 
     TGameState state_;
     std::unique_ptr<TEngineLink> link_;
@@ -145,6 +165,9 @@ private:
     TEvalGraph* graph_ = nullptr;
     TEvalBar* evalBar_ = nullptr;
     TMoveList* moveList_ = nullptr;
+    QPushButton* trainButton_ = nullptr;
+    TTrainingBar* trainingBar_ = nullptr;
+    std::optional<TTraining> training_;
     QLabel* playersLabel_ = nullptr;
     QLabel* eventLabel_ = nullptr;
     QLabel* openingLabel_ = nullptr;

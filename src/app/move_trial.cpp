@@ -47,10 +47,23 @@ void TForm2::BoardSquareClicked(const QString& square)
     TryMove(coord);
 }
 
+void TForm2::ShowMoveOnBoard(const QString& coord)
+{
+    TBoard after = state_.Line.Positions[std::size_t(ply_)];
+    ApplyMove(coord, after);
+    DrawBoard(after);
+    MarkMoves(coord, QString());
+}
+
 void TForm2::TryMove(const QString& coord)
 {
     if (state_.Running || std::size_t(ply_) >= state_.Line.Positions.size())
         return;
+    if (training_ && !training_->Done() && training_->Current().HalfMove == ply_ &&
+        training_->Current().Outcome == TTrainingOutcome::Open) {
+        TrainingTry(coord);
+        return;
+    }
     const TBoard& position = state_.Line.Positions[std::size_t(ply_)];
     const QString last = ply_ > 0 ? state_.Line.Coords[ply_ - 1] : QString();
     const std::optional<TTriedMove> tried = FindTriedMove(state_, ply_, coord);
@@ -58,10 +71,9 @@ void TForm2::TryMove(const QString& coord)
     // every legal move (castling rights included, which the board cannot tell).
     if (!IsLegalMove(position, coord, SideAfter(state_, ply_), last) || (!tried && ply_ < AnalysedPlies()))
         return;
-    TBoard after = position;
-    ApplyMove(coord, after);
-    DrawBoard(after);
-    MarkMoves(coord, tried && tried->Candidate->Next != nullptr ? tried->Candidate->Next->Coord.str() : QString());
+    ShowMoveOnBoard(coord);
+    if (tried && tried->Candidate->Next != nullptr)
+        MarkMoves(coord, tried->Candidate->Next->Coord.str());
     evalBar_->SetWhitePercent(tried ? std::optional<double>(WhitePercentAfter(*tried->Candidate)) : std::nullopt);
     SetMemo(tried ? TriedMoveText(*tried, state_.DecimalSeparator)
                   : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
