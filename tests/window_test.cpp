@@ -611,6 +611,21 @@ TEST(Window, TryAMoveOnTheBoard)
     EXPECT_DOUBLE_EQ(*bar->WhitePercent(), WinPercent(-tried->Candidate->Score));
     w.form.StepTo(0);
     EXPECT_FALSE(bar->WhitePercent().has_value()) << "the start has no evaluation";
+
+    // Dragging a piece tries the move as two clicks do; dropped off the board, it goes back.
+    const auto drag = [board](const char* from, QPoint to) {
+        const QPoint start = board->SquareRect(from[0] - 'a', from[1] - '1').center();
+        QTest::mousePress(board, Qt::LeftButton, {}, start);
+        QTest::mouseMove(board, (start + to) / 2);
+        QTest::mouseMove(board, to);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, to);
+    };
+    drag("g1", QPoint(-5, -5));
+    EXPECT_EQ(w.Board(), w.form.State().Line.Positions[0]);
+    EXPECT_TRUE(board->Picked().isEmpty());
+    drag("g1", board->SquareRect(5, 2).center());
+    EXPECT_EQ(board->LastMove(), QStringLiteral("g1f3"));
+    EXPECT_TRUE(w.Memo().startsWith(Q("Если бы 1. Кg1-f3: оценка "))) << w.Memo().toStdString();
 }
 
 // The moves in two columns: the game's text before a run, the review's

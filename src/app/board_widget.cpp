@@ -1,5 +1,6 @@
 #include "board_widget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,8 +95,39 @@ void TBoardWidget::SetPicked(const QString& square)
 void TBoardWidget::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
-    if (const QString square = SquareAt(event->position().toPoint()); !square.isEmpty())
+    pressPoint_ = event->position().toPoint();
+    pressed_ = SquareAt(pressPoint_);
+    if (!pressed_.isEmpty())
+        emit SquareClicked(pressed_);
+}
+
+void TBoardWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    // Only a piece the press picked can be dragged.
+    if (!(event->buttons() & Qt::LeftButton) || pressed_.isEmpty() || picked_ != pressed_)
+        return;
+    dragPoint_ = event->position().toPoint();
+    if ((dragPoint_ - pressPoint_).manhattanLength() >= QApplication::startDragDistance())
+        dragging_ = true;
+    if (dragging_)
+        update();
+}
+
+void TBoardWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    // Dropped on another square: the move's second click. Dropped off the
+    // board or back where it was: the piece goes back and nothing is picked.
+    const QString square = SquareAt(event->position().toPoint());
+    if (!square.isEmpty() && square != pressed_ && picked_ == pressed_)
         emit SquareClicked(square);
+    else
+        SetPicked(QString());
+    update();
 }
 
 namespace {
@@ -163,7 +195,8 @@ void TBoardWidget::paintEvent(QPaintEvent*)
             if (hasLast && ((file == lastFrom[0] && rank == lastFrom[1]) || (file == lastTo[0] && rank == lastTo[1])))
                 p.fillRect(square, kLastMove);
             const char piece = board_.at(char('a' + file), rank + 1);
-            if (const QChar symbol = Symbol(piece); !symbol.isNull())
+            const bool lifted = dragging_ && picked_ == QString(QChar('a' + file)) + QChar('1' + rank);
+            if (const QChar symbol = Symbol(piece); !symbol.isNull() && !lifted)
                 DrawPiece(p, square, symbol, QChar(piece).isUpper(), font);
         }
     }
@@ -181,4 +214,10 @@ void TBoardWidget::paintEvent(QPaintEvent*)
     p.setBrush(Qt::NoBrush);
     const QRect whole = SquareRect(flipped_ ? 7 : 0, flipped_ ? 0 : 7).united(SquareRect(flipped_ ? 0 : 7, flipped_ ? 7 : 0));
     p.drawRect(whole.adjusted(0, 0, -1, -1));
+    // The dragged piece under the pointer, above the board.
+    if (int file = 0, rank = 0; dragging_ && SquareOf(picked_, 0, file, rank)) {
+        const char piece = board_.at(char('a' + file), rank + 1);
+        if (const QChar symbol = Symbol(piece); !symbol.isNull())
+            DrawPiece(p, QRect(dragPoint_ - QPoint(size / 2, size / 2), QSize(size, size)), symbol, QChar(piece).isUpper(), font);
+    }
 }

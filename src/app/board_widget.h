@@ -1,7 +1,8 @@
 #pragma once
 // The board: paints a position as squares with chess symbols (DejaVu Sans)
 // as large as the widget allows, square, with the last move's squares tinted
-// and an arrow for the engine's best move.
+// and an arrow for the engine's best move. A move is given by clicking its
+// two squares or by dragging the piece: both report the squares as clicks.
 #include "chess/board.h"
 
 #include <QString>
@@ -35,10 +36,16 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     TBoard board_;
     QString picked_;
     QString last_, best_;
     bool flipped_ = false;
+    QString pressed_;       // the square the button went down on
+    QPoint pressPoint_;
+    bool dragging_ = false;  // the picked piece follows the pointer
+    QPoint dragPoint_;
 };
