@@ -702,3 +702,35 @@ TEST(Window, TrainOnTheMistakes)
     EXPECT_FALSE(w.Get<QWidget>("TrainingBar")->isVisible());
     EXPECT_EQ(w.Memo(), Q("Тренировка окончена: найдено 1 из 2, ответ показан: 1, пропущено: 0."));
 }
+
+// "Think longer": the position after a tried move searched outside a run, one
+// line; an engine that cannot be started is named with where to choose another.
+TEST(Window, ThinkLongerAfterATriedMove)
+{
+    Window w("think-longer.script");
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    auto* think = w.Get<QPushButton>("ThinkLongerButton");
+    EXPECT_FALSE(think->isEnabled()) << "no move tried";
+    w.form.TryMove(QStringLiteral("g1f3"));
+    ASSERT_TRUE(think->isEnabled());
+    QTest::mouseClick(think, Qt::LeftButton);
+    EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(w.Memo().contains(Q("Подумав дольше (глубина 21): 1. Кg1-f3 — оценка 0") + w.form.State().DecimalSeparator +
+                                  Q("25\nДальше ожидалось: 1. ... d7-d5 2. d2-d4 2. ... Кg8-f6")))
+        << w.Memo().toStdString();
+    EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->BestMove(), QStringLiteral("d7d5"));
+    w.form.StepTo(0);
+    EXPECT_FALSE(think->isEnabled()) << "the tried move is no longer shown";
+
+    TAppSettings settings = LoadAppSettings();
+    settings.EnginePath = QStringLiteral("/nonexistent/stockfish");
+    SaveAppSettings(settings);
+    w.form.ApplySettings();
+    settings.EnginePath.clear();
+    SaveAppSettings(settings);
+    w.form.TryMove(QStringLiteral("g1f3"));
+    QTest::mouseClick(think, Qt::LeftButton);
+    ASSERT_FALSE(w.boxes.isEmpty());
+    EXPECT_TRUE(w.boxes[0].contains(QStringLiteral("/nonexistent/stockfish"))) << w.boxes[0].toStdString();
+    EXPECT_TRUE(w.boxes[0].endsWith(Q("Движок выбирается в «Настройки...», поле «Движок»."))) << w.boxes[0].toStdString();
+}

@@ -289,4 +289,9 @@ T = {
  (None, 'Верно!'): 'Right!',
  (None, 'Лучший ход: %1, оценка %2'): 'The best move: %1, evaluation %2',
  (None, 'Тренировка окончена: найдено %1 из %2, ответ показан: %3, пропущено: %4.'): 'Training over: %1 of %2 found, %3 answers shown, %4 skipped.',
+ (None, 'Подумав дольше (глубина %1): %2 — оценка %3'): 'After a longer search (depth %1): %2, evaluation %3',
+ (None, 'Подумать дольше'): 'Think longer',
+ (None, 'Движок ищет дольше в позиции после хода, опробованного на доске'): 'The engine searches longer in the position after the move tried on the board',
+ (None, 'Движок выбирается в «%1», поле «%2».'): 'The engine is chosen in "%1", field "%2".',
+ (None, 'Движок думает…'): 'The engine is thinking…',
 }

@@ -282,6 +282,17 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>DeeperLook</name>
+    <message>
+      <source>Подумав дольше (глубина %1): %2 — оценка %3</source>
+      <translation>After a longer search (depth %1): %2, evaluation %3</translation>
+    </message>
+    <message>
+      <source>Дальше ожидалось: %1</source>
+      <translation>The expected continuation: %1</translation>
+    </message>
+  </context>
+  <context>
     <name>EngineLink</name>
     <message>
       <source>Ошибка: Не удалось подключить шахматный движок!</source>
@@ -685,6 +696,18 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Найти заново лучшие ходы там, где игрок ошибся</source>
       <translation>Find the better moves where a player went wrong</translation>
     </message>
+    <message>
+      <source>Подумать дольше</source>
+      <translation>Think longer</translation>
+    </message>
+    <message>
+      <source>Движок ищет дольше в позиции после хода, опробованного на доске</source>
+      <translation>The engine searches longer in the position after the move tried on the board</translation>
+    </message>
+    <message>
+      <source>Движок выбирается в «%1», поле «%2».</source>
+      <translation>The engine is chosen in "%1", field "%2".</translation>
+    </message>
   </context>
   <context>
     <name>MoveAssessment</name>
@@ -939,6 +962,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Превратить пешку в:</source>
       <translation>Promote the pawn to:</translation>
+    </message>
+    <message>
+      <source>Движок думает…</source>
+      <translation>The engine is thinking…</translation>
     </message>
   </context>
   <context>

@@ -247,6 +247,17 @@
     </message>
 </context>
 <context>
+    <name>DeeperLook</name>
+    <message>
+        <source>Подумав дольше (глубина %1): %2 — оценка %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дальше ожидалось: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EngineLink</name>
     <message>
         <source>Ошибка: Не удалось подключить шахматный движок!</source>
@@ -649,6 +660,18 @@
         <source>Найти заново лучшие ходы там, где игрок ошибся</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Подумать дольше</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок ищет дольше в позиции после хода, опробованного на доске</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок выбирается в «%1», поле «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveAssessment</name>
@@ -902,6 +925,10 @@
     </message>
     <message>
         <source>Превратить пешку в:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок думает…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -77,7 +77,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text)
 TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEngine_(engine)
 {
     setObjectName(QStringLiteral("Form2"));
-    link_ = std::make_unique<TEngineLink>(std::move(engine), [this](const QString& m) { ShowMessage(m); });
+    UseEngine(std::move(engine));
     ChooseFile = [this] {
         return QFileDialog::getOpenFileName(
             this, QString(), LoadAppSettings().LastFolder,
@@ -104,8 +104,6 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEng
     };
     BuildControls();
     state_.DecimalSeparator = LocaleDecimalSeparator();
-    // The window stays usable while the engine thinks.
-    link_->SetIdle([] { QCoreApplication::processEvents(); });
     ApplySettings();
     // The arrow keys step through the game from anywhere in the window but the tree.
     qApp->installEventFilter(this);
@@ -234,6 +232,10 @@ void TForm2::BuildBoardColumn(QWidget& boardSide)
     trainButton_->setToolTip(QCoreApplication::translate("MainWindow", "Найти заново лучшие ходы там, где игрок ошибся"));
     trainButton_->setEnabled(false);
     players->addWidget(trainButton_);
+    thinkButton_ = Button(&boardSide, "ThinkLongerButton", QCoreApplication::translate("MainWindow", "Подумать дольше"));
+    thinkButton_->setToolTip(QCoreApplication::translate("MainWindow", "Движок ищет дольше в позиции после хода, опробованного на доске"));
+    thinkButton_->setEnabled(false);
+    players->addWidget(thinkButton_);
     boardColumn->addLayout(players);
     trainingBar_ = new TTrainingBar(&boardSide);
     trainingBar_->hide();
@@ -285,6 +287,7 @@ void TForm2::ConnectControls()
         evalBar_->SetFlipped(flipped);
     });
     connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { BoardSquareClicked(square); });
+    connect(thinkButton_, &QPushButton::clicked, this, [this] { ThinkLonger(); });
     connect(trainButton_, &QPushButton::clicked, this, [this] { TrainClicked(); });
     connect(trainingBar_, &TTrainingBar::NextChosen, this, [this] { NextTrainingStep(); });
     connect(trainingBar_, &TTrainingBar::AnswerChosen, this, [this] { ShowTrainingAnswer(); });
@@ -346,20 +349,33 @@ void TForm2::ApplySettings()
         config.Program = settings.EnginePath;
     if (config.Program != link_->Config().Program) {
         link_->Close();
-        link_ = std::make_unique<TEngineLink>(config, [this](const QString& m) { ShowMessage(m); });
-        link_->SetIdle([] { QCoreApplication::processEvents(); });
+        UseEngine(config);
     }
+}
+
+void TForm2::UseEngine(TEngineConfig config)
+{
+    // An engine failure names the engine the link tried; the window adds where another is chosen.
+    link_ = std::make_unique<TEngineLink>(std::move(config), [this](const QString& m) {
+        ShowMessage(m + QLatin1Char('\n') +
+                    QCoreApplication::translate("MainWindow", "Движок выбирается в «%1», поле «%2».")
+                        .arg(QCoreApplication::translate("MainWindow", "Настройки..."),
+                             QCoreApplication::translate("SettingsDialog", "Движок:").chopped(1)));
+    });
+    // The window stays usable while the engine thinks.
+    link_->SetIdle([] { QCoreApplication::processEvents(); });
 }
 
 void TForm2::UpdateActions()
 {
     const bool idle = !state_.Running;
-    stopButton_->setEnabled(state_.Running && !state_.StopRequested);
+    stopButton_->setEnabled(state_.Running && !state_.StopRequested && !thinking_);
     openButton_->setEnabled(idle);
     gamesButton_->setEnabled(idle && state_.Games.size() > 1);
     saveButton_->setEnabled(idle && !state_.Searches.empty());
     settingsButton_->setEnabled(idle);
     trainButton_->setEnabled(idle && AnalysedPlies() > 0);
+    thinkButton_->setEnabled(idle && triedPly_ >= 0 && !link_->Config().Program.isEmpty());
 }
 
 void TForm2::GameOpened()
@@ -749,6 +765,11 @@ void TForm2::SetOpeningLine(const QString& text)
 void TForm2::DrawBoard(const TBoard& board)
 {
     board_->SetBoard(board);
+    // Another position: no tried move is shown any more.
+    if (triedPly_ >= 0 && !thinking_) {
+        triedPly_ = -1;
+        UpdateActions();
+    }
 }
 
 void TForm2::MarkMoves(const QString& lastMove, const QString& bestMove)

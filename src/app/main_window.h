@@ -62,6 +62,9 @@ public:
     // board shows it and the text area what the review knows of it; an
     // illegal move changes nothing.
     void TryMove(const QString& coord);
+    // The engine searches the position after the last tried move for several
+    // half-move budgets and the text area adds its line.
+    void ThinkLonger();
 
     // Learn from your mistakes: the chosen side's moves marked ?!, ?, ?? or
     // ???, each shown as the position before it until a move within an
@@ -128,6 +131,7 @@ private:
     void BuildBoardColumn(QWidget& boardSide);
     void BuildTree();
     void ConnectControls();
+    void UseEngine(TEngineConfig config);  // a new link, its failures said with where to choose another engine
     void TimeChosen(int index);  // a choice of the time list sets the budget per half-move
     void UpdateActions();
     void GameOpened();
@@ -166,6 +170,10 @@ private:
     TEvalBar* evalBar_ = nullptr;
     TMoveList* moveList_ = nullptr;
     QPushButton* trainButton_ = nullptr;
+    QPushButton* thinkButton_ = nullptr;
+    QString triedCoord_;  // the move tried on the board, while the board shows it
+    int triedPly_ = -1;   // the position it was tried in; -1: none shown
+    bool thinking_ = false;
     TTrainingBar* trainingBar_ = nullptr;
     std::optional<TTraining> training_;
     QLabel* playersLabel_ = nullptr;

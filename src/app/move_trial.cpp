@@ -7,10 +7,12 @@
 #include "chess/square.h"
 #include "eval_bar.h"
 #include "review/accuracy.h"
+#include "review/deeper_look.h"
 #include "review/tried_move.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -72,12 +74,39 @@ void TForm2::TryMove(const QString& coord)
     if (!IsLegalMove(position, coord, SideAfter(state_, ply_), last) || (!tried && ply_ < AnalysedPlies()))
         return;
     ShowMoveOnBoard(coord);
+    triedCoord_ = coord;
+    triedPly_ = ply_;
+    UpdateActions();
     if (tried && tried->Candidate->Next != nullptr)
         MarkMoves(coord, tried->Candidate->Next->Coord.str());
     evalBar_->SetWhitePercent(tried ? std::optional<double>(WhitePercentAfter(*tried->Candidate)) : std::nullopt);
     SetMemo(tried ? TriedMoveText(*tried, state_.DecimalSeparator)
                   : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
                                                                          "оценку хода даст анализ.")});
+}
+
+void TForm2::ThinkLonger()
+{
+    if (state_.Running || triedPly_ < 0)
+        return;
+    const QString before = textArea_->toPlainText();
+    textArea_->setPlainText(before + QLatin1Char('\n') + QCoreApplication::translate("MoveTrial", "Движок думает…"));
+    // As during a run, the board and the other actions wait for the engine.
+    state_.Running = thinking_ = true;
+    UpdateActions();
+    const std::optional<TMove*> look =
+        LookDeeper(*link_, state_, triedPly_, triedCoord_, state_.Records, [this](const QString& m) { ShowMessage(m); });
+    state_.Running = thinking_ = false;
+    UpdateActions();
+    if (closeRequested_) {
+        close();
+        return;
+    }
+    textArea_->setPlainText(before);
+    if (!look)
+        return;
+    SetMemo(QStringList{before} << DeeperLookText(**look, state_.DecimalSeparator));
+    MarkMoves(triedCoord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString());
 }
 
 QChar TForm2::AskPromotion()

@@ -1,0 +1,54 @@
+#include "review/deeper_look.h"
+
+#include "annotations/move_label.h"
+#include "engine/engine_output.h"
+
+#include <QCoreApplication>
+
+std::optional<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, int ply, const QString& coord,
+                                 TMoveArena& records, const TMessageSink& message)
+{
+    if (ply < 0 || std::size_t(ply) >= state.Line.Positions.size())
+        return std::nullopt;
+    const TResult<TEngineInfo> engine = EngineInit(link, state.Engine, message);
+    if (!engine) {
+        if (!engine.Error().isEmpty())
+            message(engine.Error());
+        return std::nullopt;
+    }
+    // The game's moves up to the position, then the tried one.
+    std::vector<TMove> path(std::size_t(ply) + 1);
+    TMoves moves;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        path[i].Coord = i < std::size_t(ply) ? state.Line.Coords[qsizetype(i)] : coord;
+        moves.push_back(&path[i]);
+    }
+    const TSearchLimit limit{state.SearchMs * kDeeperLookBudgets, state.SearchNodes * kDeeperLookBudgets};
+    const TLinesArray lines =
+        EngineAnalyse(link, moves, ply + 1, {limit, engine.Value(), state.StartFen}, message, {{}, 1, 100});
+    if (lines.isEmpty())
+        return std::nullopt;
+    TMove* look = records.New();
+    // Numbers and sides count on from the start position's, as the game's half-moves do.
+    const int halfMoves = ply + state.Start.SideToMove;
+    look->MoveNo = uint16_t(state.Start.MoveNumber + halfMoves / 2);
+    look->Side = uint8_t(halfMoves % 2);
+    try {
+        if (!AdoptReplySearch(lines, *look, coord, {state.Line.Positions[std::size_t(ply)], nullptr, records, message, {coord}}))
+            return std::nullopt;
+    } catch (const TEngineOutputError& error) {
+        message(error.Message());
+        return std::nullopt;
+    }
+    return look;
+}
+
+QStringList DeeperLookText(const TMove& look, QChar decimalSeparator)
+{
+    QStringList text{QCoreApplication::translate("DeeperLook", "Подумав дольше (глубина %1): %2 — оценка %3")
+                         .arg(look.Depth)
+                         .arg(MoveLabel(look), FormatEvaluation(look.Score, look.Mate, decimalSeparator))};
+    if (look.Next != nullptr)
+        text << QCoreApplication::translate("DeeperLook", "Дальше ожидалось: %1").arg(MoveLine(look.Next, 10));
+    return text;
+}
