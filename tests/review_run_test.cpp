@@ -69,7 +69,7 @@ TEST(AnalysisRun, ShortGameTree)
     const TTreeNode& moves = *root.Children[0];
     EXPECT_EQ(ChildTexts(moves), QStringList({"1. e2-e4", "1. ... e7-e5", Q("2. Кg1-f3"), Q("2. ... Кb8-c6")}));
     EXPECT_EQ(ChildTexts(*moves.Children[3]),
-              QStringList({Q("Оценка: -0,45"), Q("Глубина анализа: 3 п/x"), Q("Первая оценка (при 1 п/х): -0,45"),
+              QStringList({Q("Оценка: -0,45 (оценка для чёрных)"), Q("Глубина анализа: 3 п/x"), Q("Первая оценка (при 1 п/х): -0,45"),
                            Q("У белых небольшое преимущество"), Q("Ожидалось: 2. ... Кg8-f6 (-0,4)"),
                            Q("Первая мысль: 2. ... Кg8-f6 (-0,4)"), Q("Теперь ожидается: 3. Сf1-b5"),
                            Q("Доступные варианты")}));
@@ -100,7 +100,7 @@ TEST(AnalysisRun, UnfinishedDepthLeavesNoContradiction)
     const TTreeNode& move = *f.state.Tree.Root().Children[0]->Children[0];
     EXPECT_EQ(move.Text, QStringLiteral("1. e2-e4"));
     const QStringList details = ChildTexts(move);
-    EXPECT_EQ(details.mid(0, 2), QStringList({Q("Оценка: 0,4"), Q("Глубина анализа: 3 п/x")}));
+    EXPECT_EQ(details.mid(0, 2), QStringList({Q("Оценка: 0,4 (оценка для белых)"), Q("Глубина анализа: 3 п/x")}));
     EXPECT_TRUE(details.contains(Q("Это лучший ход в данной позиции!")));
     const TTreeNode& own = *move.Children.back()->Children[0];
     EXPECT_EQ(own.Text, QStringLiteral("[1. e2-e4]"));

@@ -294,4 +294,6 @@ T = {
  (None, 'Движок ищет дольше в позиции после хода, опробованного на доске'): 'The engine searches longer in the position after the move tried on the board',
  (None, 'Движок выбирается в «%1», поле «%2».'): 'The engine is chosen in "%1", field "%2".',
  (None, 'Движок думает…'): 'The engine is thinking…',
+ (None, ' (оценка для белых)'): " (White's view)",
+ (None, ' (оценка для чёрных)'): " (Black's view)",
 }

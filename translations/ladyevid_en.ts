@@ -882,6 +882,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Теперь ожидается: </source>
       <translation>Now expected: </translation>
     </message>
+    <message>
+      <source> (оценка для белых)</source>
+      <translation> (White's view)</translation>
+    </message>
+    <message>
+      <source> (оценка для чёрных)</source>
+      <translation> (Black's view)</translation>
+    </message>
   </context>
   <context>
     <name>MoveLabel</name>

@@ -846,6 +846,14 @@
         <source>Теперь ожидается: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> (оценка для белых)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (оценка для чёрных)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveLabel</name>

@@ -88,8 +88,9 @@ QStringList TrainingTryText(const TGameState& state, const TTraining& training, 
     case TTrainingVerdict::Solved:
         break;
     }
-    return text << QCoreApplication::translate("Training", "Верно!") << TriedMoveText(*answer.Tried, state.DecimalSeparator)
-                << TrainingAnswer(state, training);
+    text << QCoreApplication::translate("Training", "Верно!") << TriedMoveText(*answer.Tried, state.DecimalSeparator);
+    // Another good move than the engine's first: the best one follows.
+    return answer.Tried->Rank == 1 ? text : text << TrainingAnswer(state, training);
 }
 
 QStringList TrainingAnswer(const TGameState& state, const TTraining& training)

@@ -39,7 +39,10 @@ QString LabelWithScore(const TMove& m, QChar sep)
 // The detail lines of one move, without the line it leads to.
 void AddOwnDetails(TTreeNode& node, const TMove& move, QChar sep)
 {
-    node.Add(QCoreApplication::translate("MoveDetails", "Оценка: ") + FormatEvaluation(move.Score, move.Mate, sep));
+    // The tree scores moves for their mover, where the graph, the bar and the PGN score for White: say whose it is.
+    node.Add(QCoreApplication::translate("MoveDetails", "Оценка: ") + FormatEvaluation(move.Score, move.Mate, sep) +
+             (move.Side == 0 ? QCoreApplication::translate("MoveDetails", " (оценка для белых)")
+                             : QCoreApplication::translate("MoveDetails", " (оценка для чёрных)")));
     node.Add(QCoreApplication::translate("MoveDetails", "Глубина анализа: ") + QString::number(move.Depth > 200 ? 0 : move.Depth) +
              QCoreApplication::translate("MoveDetails", " п/x"));
     const TCandidates& t = move.Candidates;
