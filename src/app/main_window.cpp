@@ -231,15 +231,19 @@ void TForm2::BuildBoardColumn(QWidget& boardSide)
     trainButton_ = Button(&boardSide, "TrainButton", QCoreApplication::translate("MainWindow", "Учиться на ошибках"));
     trainButton_->setToolTip(QCoreApplication::translate("MainWindow", "Найти заново лучшие ходы там, где игрок ошибся"));
     trainButton_->setEnabled(false);
-    players->addWidget(trainButton_);
+    boardColumn->addLayout(players);
+    // Playing through the review: training, the engine's longer look, and the training's own bar.
+    auto* play = new QHBoxLayout;
+    play->addWidget(trainButton_);
     thinkButton_ = Button(&boardSide, "ThinkLongerButton", QCoreApplication::translate("MainWindow", "Подумать дольше"));
     thinkButton_->setToolTip(QCoreApplication::translate("MainWindow", "Движок ищет дольше в позиции после хода, опробованного на доске"));
     thinkButton_->setEnabled(false);
-    players->addWidget(thinkButton_);
-    boardColumn->addLayout(players);
+    play->addWidget(thinkButton_);
     trainingBar_ = new TTrainingBar(&boardSide);
     trainingBar_->hide();
-    boardColumn->addWidget(trainingBar_);
+    play->addWidget(trainingBar_, 1);
+    play->addStretch();
+    boardColumn->addLayout(play);
     eventLabel_ = Named(new QLabel(&boardSide), "Label11");
     eventLabel_->setAlignment(Qt::AlignCenter);
     eventLabel_->setWordWrap(true);
@@ -258,7 +262,7 @@ void TForm2::BuildTree()
     right->setChildrenCollapsible(false);
     moveList_ = new TMoveList(right);
     resultTree_ = Named(new QTreeWidget(right), "TreeView1");
-    right->setStretchFactor(0, 1);
+    right->setStretchFactor(0, 2);
     right->setStretchFactor(1, 3);
     resultTree_->setHeaderHidden(true);
     resultTree_->setIndentation(22);
@@ -302,6 +306,7 @@ void TForm2::ConnectControls()
         graph_->SetSelected(ply_);
         moveList_->SetSelected(ply_);
     });
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { userSplit_ = true; });
     connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) { TimeChosen(index); });
     connect(resultTree_, &QTreeWidget::itemClicked, this, [this] { ShowSelectedNode(); });
     connect(resultTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
@@ -665,11 +670,24 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
 void TForm2::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!splitterPlaced_) {
-        // A little more for the board's side; the user's own split is kept afterwards.
-        splitterPlaced_ = true;
-        splitter_->setSizes({splitter_->width() * 55 / 100, splitter_->width() * 45 / 100});
-    }
+    ShareSides();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ShareSides();
+}
+
+void TForm2::ShareSides()
+{
+    // Until the user moves the split, the board's side is as wide as the
+    // board's height allows it to use, and the moves and the tree take the rest.
+    if (userSplit_)
+        return;
+    const int width = splitter_->width();
+    const int left = std::clamp(boardPanel_->height() + 60, width * 40 / 100, width * 60 / 100);
+    splitter_->setSizes({left, width - left});
 }
 
 void TForm2::dragEnterEvent(QDragEnterEvent* event)
@@ -722,7 +740,7 @@ bool TForm2::RestoreLayout()
     if (!restoreGeometry(s.value(QStringLiteral("window/geometry")).toByteArray()))
         return false;
     // The user's own split, not the first-show default.
-    splitterPlaced_ = splitter_->restoreState(s.value(QStringLiteral("window/splitter")).toByteArray());
+    userSplit_ = splitter_->restoreState(s.value(QStringLiteral("window/splitter")).toByteArray());
     findChild<QSplitter*>(QStringLiteral("LeftSplitter"))->restoreState(s.value(QStringLiteral("window/leftSplitter")).toByteArray());
     return true;
 }

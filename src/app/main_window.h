@@ -116,6 +116,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -131,6 +132,7 @@ private:
     void BuildBoardColumn(QWidget& boardSide);
     void BuildTree();
     void ConnectControls();
+    void ShareSides();
     void UseEngine(TEngineConfig config);  // a new link, its failures said with where to choose another engine
     void TimeChosen(int index);  // a choice of the time list sets the budget per half-move
     void UpdateActions();
@@ -150,7 +152,7 @@ private:
     int ply_ = 0;
     int mirroredGeneration_ = -1;
     bool closeRequested_ = false;
-    bool splitterPlaced_ = false;  // the sides shared out once, when first shown
+    bool userSplit_ = false;  // the user has placed the split between the sides (now or at an earlier start)
 
     QLineEdit* pathEdit_ = nullptr;
     QPushButton* analyzeButton_ = nullptr;
