@@ -734,3 +734,43 @@ TEST(Window, ThinkLongerAfterATriedMove)
     EXPECT_TRUE(w.boxes[0].contains(QStringLiteral("/nonexistent/stockfish"))) << w.boxes[0].toStdString();
     EXPECT_TRUE(w.boxes[0].endsWith(Q("Движок выбирается в «Настройки...», поле «Движок»."))) << w.boxes[0].toStdString();
 }
+
+// Moves tried in an analysed position, promotions as the board asks for the
+// piece: each answered with its stored evaluation, rank, loss and mark; an
+// illegal one snaps back; the position after the last half-move is not analysed.
+TEST(Window, TriedMovesAnsweredFromTheTable)
+{
+    Window w("promotion.script");
+    w.form.State().DecimalSeparator = QLatin1Char(',');
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/promotion.pgn"));
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    ASSERT_EQ(w.form.State().Searches.size(), 1u);
+    auto* board = w.Get<TBoardWidget>("RichEdit1");
+    QChar piece;
+    w.form.ChoosePromotion = [&piece] { return piece; };
+    const struct {
+        int ply;
+        const char* from;
+        const char* to;
+        char promotion;
+        const char* says;  // the text area's first line; empty: unchanged
+    } cases[] = {
+        {0, "b7", "b8", 'q', "Если бы 1. b7-b8Ф: оценка 9, 1-й из 6 ходов, потеря 0,00"},
+        {0, "b7", "b8", 'n', "Если бы 1. b7-b8К: оценка 3, 4-й из 6 ходов, потеря 6,00"},
+        {0, "e1", "e2", '\0', "Если бы 1. Крe1-e2???: оценка 0, 6-й из 6 ходов, потеря 9,00 — худший ход в позиции"},
+        {0, "b7", "c8", '\0', ""},
+        {1, "e8", "d7", '\0', "Эта позиция не проанализирована: оценку хода даст анализ."},
+    };
+    for (const auto& c : cases) {
+        w.form.StepTo(c.ply);
+        piece = QLatin1Char(c.promotion);
+        const QString before = w.Memo();
+        for (const char* square : {c.from, c.to})
+            QTest::mouseClick(board, Qt::LeftButton, {}, board->SquareRect(square[0] - 'a', square[1] - '1').center());
+        const QString first = w.Memo().section(QLatin1Char('\n'), 0, 0);
+        if (*c.says == '\0')
+            EXPECT_EQ(w.Memo(), before) << c.from << c.to;
+        else
+            EXPECT_EQ(first, Q(c.says)) << c.from << c.to;
+    }
+}
