@@ -90,6 +90,7 @@ void TForm2::ThinkLonger()
     if (state_.Running || triedPly_ < 0)
         return;
     const QString before = textArea_->toPlainText();
+    const TBoard shown = board_->Position();
     textArea_->setPlainText(before + QLatin1Char('\n') + QCoreApplication::translate("MoveTrial", "Движок думает…"));
     // As during a run, the board and the other actions wait for the engine.
     state_.Running = thinking_ = true;
@@ -97,11 +98,16 @@ void TForm2::ThinkLonger()
     const std::optional<TMove*> look =
         LookDeeper(*link_, state_, triedPly_, triedCoord_, state_.Records, [this](const QString& m) { ShowMessage(m); });
     state_.Running = thinking_ = false;
+    // The user may have gone to another position meanwhile: the answer then belongs to none shown.
+    if (!(board_->Position() == shown))
+        triedPly_ = -1;
     UpdateActions();
     if (closeRequested_) {
         close();
         return;
     }
+    if (triedPly_ < 0)
+        return;
     textArea_->setPlainText(before);
     if (!look)
         return;
