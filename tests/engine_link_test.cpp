@@ -157,7 +157,7 @@ TEST(EngineLink, MissingEngine)
     TEngineLink link(config, [&](const QString& m) { messages << m; });
     static_cast<void>(EngineInit(link, {}, [&](const QString& m) { messages << m; }));
     EXPECT_EQ(messages, QStringList{QString::fromUtf8(kEngineConnectFailed) +
-                                    QStringLiteral(" Движок: «/nonexistent/stockfish».")});
+                                    QStringLiteral(" Движок: «/nonexistent/stockfish». Файл не найден: /nonexistent/stockfish")});
     EXPECT_TRUE(EngineAnalyse(link, {}, 0, kSearch, [&](const QString& m) { messages << m; }).isEmpty());
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(link.EngineProcessId(), 0u);

@@ -731,7 +731,7 @@ TEST(Window, ThinkLongerAfterATriedMove)
     w.form.TryMove(QStringLiteral("g1f3"));
     QTest::mouseClick(think, Qt::LeftButton);
     ASSERT_FALSE(w.boxes.isEmpty());
-    EXPECT_TRUE(w.boxes[0].contains(QStringLiteral("/nonexistent/stockfish"))) << w.boxes[0].toStdString();
+    EXPECT_TRUE(w.boxes[0].contains(Q("Файл не найден: /nonexistent/stockfish"))) << w.boxes[0].toStdString();
     EXPECT_TRUE(w.boxes[0].endsWith(Q("Движок выбирается в «Настройки...», поле «Движок»."))) << w.boxes[0].toStdString();
 }
 

@@ -310,6 +310,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source> Движок: «%1».</source>
       <translation> Engine: "%1".</translation>
     </message>
+    <message>
+      <source>Файл не найден: %1</source>
+      <translation>File not found: %1</translation>
+    </message>
+    <message>
+      <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
+      <translation>The file "%1" cannot be run: it is not a program, or it lacks the permission to execute.</translation>
+    </message>
   </context>
   <context>
     <name>EngineReport</name>
@@ -1198,14 +1206,6 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>На полуход:</source>
       <translation>Per half-move:</translation>
-    </message>
-    <message>
-      <source>Файл не найден: %1</source>
-      <translation>File not found: %1</translation>
-    </message>
-    <message>
-      <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
-      <translation>The file "%1" cannot be run: it is not a program, or it lacks the permission to execute.</translation>
     </message>
   </context>
   <context>

@@ -275,6 +275,14 @@
         <source> Движок: «%1».</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Файл не найден: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EngineReport</name>
@@ -1161,14 +1169,6 @@
     </message>
     <message>
         <source>На полуход:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Файл не найден: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -56,15 +56,8 @@ void SaveAppSettings(const TAppSettings& a)
 TResult<QString> ProbeEngine(const QString& path)
 {
     // A path (not a bare name looked up on PATH) that names no runnable file says so plainly.
-    if (path.contains(QLatin1Char('/'))) {
-        const QFileInfo file(path);
-        if (!file.exists())
-            return TError{QCoreApplication::translate("SettingsDialog", "Файл не найден: %1").arg(path)};
-        if (!file.isFile() || !file.isExecutable())
-            return TError{QCoreApplication::translate("SettingsDialog", "Файл «%1» нельзя запустить: это не программа "
-                                                      "или у неё нет права на исполнение.")
-                              .arg(path)};
-    }
+    if (const QString problem = ProgramProblem(path); !problem.isEmpty())
+        return TError{problem};
     TEngineConfig config;
     config.Program = path;
     config.Timeouts.StartMs = 5000;

@@ -53,6 +53,20 @@ TEngineLink::~TEngineLink()
     Close();
 }
 
+QString ProgramProblem(const QString& path)
+{
+    if (!path.contains(QLatin1Char('/')))
+        return {};
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QCoreApplication::translate("EngineLink", "Файл не найден: %1").arg(path);
+    if (!file.isFile() || !file.isExecutable())
+        return QCoreApplication::translate("EngineLink", "Файл «%1» нельзя запустить: это не программа "
+                                                         "или у неё нет права на исполнение.")
+            .arg(path);
+    return {};
+}
+
 bool TEngineLink::EnsureStarted()
 {
     if (process_ && process_->Running())
@@ -108,8 +122,11 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
     }
     if (!EnsureStarted()) {
         failure_ = TFailure::NotStarted;
-        if (message_)
-            message_(Named(kEngineConnectFailed));
+        // A path that names no runnable file says so.
+        if (message_) {
+            const QString problem = ProgramProblem(config_.Program);
+            message_(Named(kEngineConnectFailed) + (problem.isEmpty() ? QString() : QLatin1Char(' ') + problem));
+        }
         return {};
     }
     if (!process_->Send(command)) {

@@ -29,6 +29,10 @@ struct TEngineConfig {
 // program's folder, then stockfish on PATH, then /usr/games/stockfish.
 QString FindEngine(const QString& explicitPath, const QString& programFolder);
 
+// Why a program path cannot be started: "Файл не найден: PATH" or not a
+// runnable file; empty when it may be (a bare name is looked up on PATH).
+QString ProgramProblem(const QString& path);
+
 // Groups answer lines as described above. A line that begins with none of the
 // prefixes after the first report stays an element of its own, never glued to a report.
 TLinesArray GroupEngineLines(const QStringList& lines);
