@@ -44,7 +44,7 @@ def main():
     ap.add_argument('games', nargs='*', help='games of games/ (all when none)')
     args = ap.parse_args()
     go = f'movetime {args.movetime}' if args.movetime else f'nodes {args.nodes}'
-    games = args.games or verdicts.TUNE + verdicts.CHECK
+    games = args.games or verdicts.SETS['all']
     ref = verdicts.reference()
     hit = flagged = mistakes = 0
     depths = []

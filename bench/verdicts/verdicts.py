@@ -16,7 +16,7 @@ set, the review's mean depth of the played move's score, its wall time, the
 accuracy of each side and the marks of 1. e4 and 1. d4.
 
     bench/verdicts/verdicts.py [--cli build/src/cli/ladyevid-cli] [--movetime MS | --nodes N]
-                               [--search deep|broad] [--jobs K] [--set tune|check|all] [GAME.pgn ...]
+                               [--search deep|broad] [--jobs K] [--set tune|check|masters|club|all] [GAME.pgn ...]
 """
 import argparse
 import collections
@@ -33,6 +33,10 @@ TUNE = ['fischer-byrne-1956.pgn', 'anderssen-kieseritzky-1851.pgn', 'anderssen-d
         'fischer-spassky-1972-game6.pgn', 'morphy-opera-1858.pgn']
 CHECK = ['kasparov-topalov-1999.pgn', 'deep-blue-kasparov-1997-game6.pgn', 'reti-tartakower-1910.pgn',
          'lasker-thomas-1912.pgn', 'steinitz-bardeleben-1895.pgn', 'legall-saint-brie-1750.pgn']
+# Club-level games added after the scheme was chosen, never used to choose anything: a ten-year-old
+# Carlsen and opponents rated 2050-2370 at Gausdal in 2001, whose mistakes are those of club players.
+CLUB = sorted(p.name for p in (HERE / 'games').glob('troll-masters-2001-*.pgn'))
+SETS = {'tune': TUNE, 'check': CHECK, 'club': CLUB, 'masters': TUNE + CHECK, 'all': TUNE + CHECK + CLUB}
 FLAGS = {2: '?', 4: '??', 9: '???'}
 
 
@@ -70,11 +74,11 @@ def main():
     ap.add_argument('--nodes', type=int, default=0)
     ap.add_argument('--search', default='deep')
     ap.add_argument('--jobs', type=int, default=2)
-    ap.add_argument('--set', default='all', choices=['tune', 'check', 'all'])
+    ap.add_argument('--set', default='all', choices=sorted(SETS))
     ap.add_argument('games', nargs='*', help='games of games/ to review (default: the set)')
     args = ap.parse_args()
     budget = ['--nodes', str(args.nodes)] if args.nodes else ['--movetime', str(args.movetime)]
-    games = args.games or {'tune': TUNE, 'check': CHECK, 'all': TUNE + CHECK}[args.set]
+    games = args.games or SETS[args.set]
     ref = reference()
     totals = collections.Counter()
     print(f'budget {" ".join(budget)}, search {args.search}, jobs {args.jobs}')
