@@ -2,17 +2,12 @@
 
 #include "annotations/move_label.h"
 #include "chess/score.h"
+#include "review/move_assessment.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
-
-constexpr uint16_t kErrorMarks[] = {2, 4, 6, 9};  // ?, ??, ?!, ???
-
-bool IsError(uint16_t quality)
-{
-    return std::find(std::begin(kErrorMarks), std::end(kErrorMarks), quality) != std::end(kErrorMarks);
-}
 
 const TMove& PlayedAt(const TGameState& state, const TTraining& training)
 {
@@ -34,7 +29,7 @@ TTraining StartTraining(const TGameState& state, int side)
     const std::size_t analysed = std::min(state.Searches.size(), state.Moves.size());
     for (std::size_t i = 0; i < analysed; ++i) {
         const TMove& move = *state.Moves[i];
-        if (move.Side == side && !move.Coord.isEmpty() && !move.Candidates.empty() && IsError(MarkedQuality(move)))
+        if (move.Side == side && !move.Coord.isEmpty() && !move.Candidates.empty() && IsErrorMark(MarkedQuality(move)))
             training.Steps.push_back({int(i)});
     }
     return training;

@@ -202,8 +202,7 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
     const bool hasTable = !x->Candidates.empty();
     uint16_t quality = hasTable ? QualityCode(*x) : uint16_t(0);
     // A book move is theory: the engine's figures stay, but it is no error.
-    if (move.Book && x->Coord == move.Coord &&
-        (quality == DubiousMove || quality == WeakMove || quality == Blunder || quality == WorstMove))
+    if (move.Book && x->Coord == move.Coord && IsErrorMark(quality))
         quality = 0;
     const uint16_t codes[] = {quality, EvaluationCode(*x),
                               SpaceCode(*x, moveIndex, moves), OpeningCode(*x), InitiativeCode(*x)};

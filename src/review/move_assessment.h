@@ -18,6 +18,12 @@ enum TAssessmentCode : uint16_t {
     OpeningVeryWeakWhite = 106, OpeningWeakWhite = 108, OpeningGoodWhite = 110, OpeningVeryGoodWhite = 112,
 };
 
+// The marks that say a move was a mistake: ?!, ?, ?? and ???.
+constexpr bool IsErrorMark(uint16_t quality)
+{
+    return quality == DubiousMove || quality == WeakMove || quality == Blunder || quality == WorstMove;
+}
+
 // Appends the codes of the candidate in slot `which` of the deepest row of
 // move.Candidates (or of the played move's own candidate for
 // kAssessPlayedMove, whose codes are then copied to move.Marks). moves is the
