@@ -76,7 +76,7 @@ void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
     tips_.clear();
     for (std::size_t i = 0; i < analysed && i < moves.size(); ++i) {
         const TMove& m = *moves[i];
-        const QPointF point(qreal(i + 1) / 2, WinPercent(m.Side == 0 ? m.Score : -m.Score));
+        const QPointF point(qreal(i + 1) / 2, WhitePercentAfter(m));
         points << point;
         tips_ << MoveLabel(m) + QStringLiteral("  ") + FormatEvaluation(m.Score, m.Mate, LocaleDecimalSeparator());
         for (uint16_t code : m.Marks) {
