@@ -9,7 +9,7 @@ that is the engine's own first choice loses nothing. The flags are classified
 by the review's quality rules and compared with reference.tsv exactly as
 verdicts.py compares a review, so the two scripts' figures stand side by side.
 
-    bench/verdicts/single-line.py [--nodes N | --movetime MS] [--jobs K] [GAME.pgn ...]
+    bench/verdicts/single-line.py [--nodes N | --movetime MS] [--jobs K] [--set tune|check|masters|club|all] [GAME.pgn ...]
 """
 import argparse
 import concurrent.futures
@@ -41,12 +41,13 @@ def main():
     ap.add_argument('--movetime', type=int, default=0)
     ap.add_argument('--jobs', type=int, default=2)
     ap.add_argument('--engine', default='/usr/games/stockfish')
-    ap.add_argument('games', nargs='*', help='games of games/ (all when none)')
+    ap.add_argument('--set', default='all', choices=sorted(verdicts.SETS))
+    ap.add_argument('games', nargs='*', help='games of games/ (default: the set)')
     args = ap.parse_args()
     go = f'movetime {args.movetime}' if args.movetime else f'nodes {args.nodes}'
-    games = args.games or verdicts.SETS['all']
+    games = args.games or verdicts.SETS[args.set]
     ref = verdicts.reference()
-    hit = flagged = mistakes = 0
+    tally = verdicts.Tally()
     depths = []
     print(f'single line, go {go}')
     with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
@@ -56,17 +57,15 @@ def main():
                 (depth, best, best_move), after = found[ply - 1], found[ply]
                 # No line after a move: it mated (or stalemated), which the engine had chosen first anyway.
                 own = best if best_move == r['played'] or after is None else -after[1]
-                mistake_here = best > -140 and ((best - own > 140 and own < 40) or (best - own > 90 and own < 140))
+                mistake_here = verdicts.is_mistake(best - own, own, best)
                 if depth < 200:  # a forced move is reported at the engine's maximum depth
                     depths.append(depth)
-                mistakes += r['mistake']
-                flagged += mistake_here
-                hit += mistake_here and r['mistake']
+                tally.add(mistake_here, r)
                 if mistake_here != r['mistake']:
                     wrong.append(f'{"+" if mistake_here else "-"}{ply} {r["played"]} (loss {best - own} against {r["loss"]})')
             print(f'{game:36} ' + (', '.join(wrong) if wrong else 'agrees'))
-    print(f'ALL recall {100 * hit / mistakes:.1f} % ({hit}/{mistakes})  precision {100 * hit / max(1, flagged):.1f} %'
-          f' ({hit}/{flagged})  mean depth {sum(depths) / len(depths):.1f}')
+    print(f'ALL {tally.figures("all")}  mean depth {sum(depths) / len(depths):.1f}')
+    print(tally.sure_line())
 
 
 if __name__ == '__main__':

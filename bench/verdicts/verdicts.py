@@ -12,8 +12,10 @@ one when it marks "?", "??" or "???". The reference cannot judge the worst
 of every move ("???": its score equals the last-listed move's), which needs
 no best score above -140: a "???" where the reference's best score is -140 or
 less is counted apart ("worst in a lost position"), not as a wrong flag. Prints recall and precision per game
-set, the review's mean depth of the played move's score, its wall time, the
-accuracy of each side and the marks of 1. e4 and 1. d4.
+set, also over the moves away from the rules' edges (whose verdict stays when
+the reference's loss and scores move by BAND cp either way), the review's
+mean depth of the played move's score, its wall time, the accuracy of each
+side and the marks of 1. e4 and 1. d4.
 
     bench/verdicts/verdicts.py [--cli build/src/cli/ladyevid-cli] [--movetime MS | --nodes N]
                                [--search deep|broad] [--jobs K] [--set tune|check|masters|club|all] [GAME.pgn ...]
@@ -40,20 +42,58 @@ SETS = {'tune': TUNE, 'check': CHECK, 'club': CLUB, 'masters': TUNE + CHECK, 'al
 FLAGS = {2: '?', 4: '??', 9: '???'}
 
 
-def reference():
+# How far a loss or score of the reference may move at the next depth: where a
+# move loses more than 40 cp, depth 20 and 21 differ by more in about one
+# move of ten (agreement.py shows the two depths side by side).
+BAND = 20
+
+
+def is_mistake(loss, own, best):
+    """The rules' "?" or "??", from the loss, the played move's score and the mover's best score."""
+    return best > -140 and ((loss > 140 and own < 40) or (loss > 90 and own < 140))
+
+
+def reference(path=HERE / 'reference.tsv'):
     rows = collections.defaultdict(dict)
-    lines = (HERE / 'reference.tsv').read_text().splitlines()[1:]
+    lines = [l for l in pathlib.Path(path).read_text().splitlines() if not l.startswith('game\t')]
     for line in lines:
         game, ply, played, best_move, best, own, depth = line.split('\t')
         best, own = int(best), int(own)
         loss = best - own
-        mistake = best > -140 and ((loss > 140 and own < 40) or (loss > 90 and own < 140))
+        mistake = is_mistake(loss, own, best)
         # The class the rules give: 2 "?"/"??", 1 "?!" (loss > 40, score < 140), 0 none.
         dubious = best > -140 and loss > 40 and own < 140
-        rows[game][int(ply)] = {'mistake': mistake, 'played': played, 'lost': best <= -140,
+        # A verdict is sure when the loss and the scores BAND away either way give the same
+        # one (a move is more of a mistake as its loss and the best score rise and its score falls).
+        sure = is_mistake(loss + BAND, own - BAND, best + BAND) == is_mistake(loss - BAND, own + BAND, best - BAND)
+        rows[game][int(ply)] = {'mistake': mistake, 'played': played, 'lost': best <= -140, 'sure': sure,
                                 'class': 2 if mistake else 1 if dubious else 0,
                                 'loss': max(-1000, min(1000, best)) - max(-1000, min(1000, own))}
     return rows
+
+
+class Tally:
+    """Recall and precision of flags against the reference's mistakes: over every
+    half-move, and over those whose verdict is sure (away from the rules' edges)."""
+
+    def __init__(self):
+        self.c = collections.Counter()
+
+    def add(self, flagged, r):
+        for scope in ('all', 'sure') if r['sure'] else ('all',):
+            self.c[scope, 'mistakes'] += r['mistake']
+            self.c[scope, 'flagged'] += flagged
+            self.c[scope, 'hit'] += flagged and r['mistake']
+        self.c['edge'] += not r['sure']
+
+    def figures(self, scope):
+        hit, mistakes, flagged = (self.c[scope, k] for k in ('hit', 'mistakes', 'flagged'))
+        return (f'recall {100 * hit / max(1, mistakes):.1f} % ({hit}/{mistakes})'
+                f'  precision {100 * hit / max(1, flagged):.1f} % ({hit}/{flagged})')
+
+    def sure_line(self):
+        return (f'    away from the rules\' edges (the reference\'s loss and scores {BAND} cp either way give the same verdict;'
+                f' {self.c["edge"]} half-moves at an edge left out): {self.figures("sure")}')
 
 
 def review(cli, game, budget, search, jobs):
@@ -81,6 +121,7 @@ def main():
     games = args.games or SETS[args.set]
     ref = reference()
     totals = collections.Counter()
+    tally = Tally()
     print(f'budget {" ".join(budget)}, search {args.search}, jobs {args.jobs}')
     for game in games:
         doc, wall = review(args.cli, game, budget, args.search, args.jobs)
@@ -105,6 +146,7 @@ def main():
             c['mistakes'] += r['mistake']
             c['flagged'] += flagged
             c['hit'] += flagged and r['mistake']
+            tally.add(flagged, r)
             if move['depth'] < 200:  # a forced move is reported at the engine's maximum depth
                 depths.append(move['depth'])
             if flagged != r['mistake']:
@@ -124,15 +166,13 @@ def main():
         totals['depth'] += sum(depths)
         totals['moves'] += len(doc['moves'])
         totals['searched'] += len(depths)
-    recall = totals['hit'] / totals['mistakes'] if totals['mistakes'] else 1
-    precision = totals['hit'] / totals['flagged'] if totals['flagged'] else 1
-    print(f'ALL half-moves {totals["moves"]}  recall {100 * recall:.1f} % ({totals["hit"]}/{totals["mistakes"]})'
-          f'  precision {100 * precision:.1f} % ({totals["hit"]}/{totals["flagged"]})'
+    print(f'ALL half-moves {totals["moves"]}  {tally.figures("all")}'
           f'  ??? in lost positions {totals["lost"]}  mean depth {totals["depth"] / totals["searched"]:.1f}  wall {totals["wall"]:.1f} s')
     print(f'    flags and mistakes within one class of the reference ("?!" next to "?"): '
           f'{100 * totals["one class"] / max(1, totals["judged"]):.1f} %;'
           f' loss against the reference: mean error {totals["loss error"] / totals["moves"]:.0f} cp,'
           f' mean bias {totals["loss bias"] / totals["moves"]:+.0f} cp (losses capped at 1000)')
+    print(tally.sure_line())
 
 
 if __name__ == '__main__':
