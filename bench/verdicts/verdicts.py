@@ -126,6 +126,7 @@ def main():
     for game in games:
         doc, wall = review(args.cli, game, budget, args.search, args.jobs)
         c = collections.Counter()
+        game_tally = Tally()
         depths = []
         wrong = []
         for ply, move in enumerate(doc['moves'], 1):
@@ -143,18 +144,15 @@ def main():
             if flagged and quality(move['marks']) == 9 and r['lost']:
                 c['lost'] += 1
                 continue
-            c['mistakes'] += r['mistake']
-            c['flagged'] += flagged
-            c['hit'] += flagged and r['mistake']
-            tally.add(flagged, r)
+            game_tally.add(flagged, r)
             if move['depth'] < 200:  # a forced move is reported at the engine's maximum depth
                 depths.append(move['depth'])
             if flagged != r['mistake']:
                 wrong.append(('+' if flagged else '-') + move['label'] +
                              f' (loss {capped(best) - capped(move["score"])} against {r["loss"]})')
         acc = doc.get('accuracy', {})
-        print(f'{game:36} half-moves {len(doc["moves"]):3}  mistakes {c["mistakes"]:2}  flagged {c["flagged"]:2}'
-              f'  right {c["hit"]:2}  ??? lost {c["lost"]}  depth {sum(depths) / len(depths):5.1f}  wall {wall:6.1f} s'
+        print(f'{game:36} half-moves {len(doc["moves"]):3}  mistakes {game_tally.c["all", "mistakes"]:2}'
+              f'  flagged {game_tally.c["all", "flagged"]:2}  right {game_tally.c["all", "hit"]:2}  ??? lost {c["lost"]}  depth {sum(depths) / len(depths):5.1f}  wall {wall:6.1f} s'
               f'  accuracy W {acc.get("white", {}).get("accuracy", 0):.1f} B {acc.get("black", {}).get("accuracy", 0):.1f}')
         if wrong:
             print('    differs (+ flagged only by the review, - missed; loss by the review against the reference): ' + ', '.join(wrong))
@@ -162,6 +160,7 @@ def main():
         if first['coord'] in ('e2e4', 'd2d4') and quality(first['marks']):
             print(f'    1. {first["san"]} marked {quality(first["marks"])}')
         totals.update(c)
+        tally.c.update(game_tally.c)
         totals['wall'] += wall
         totals['depth'] += sum(depths)
         totals['moves'] += len(doc['moves'])
