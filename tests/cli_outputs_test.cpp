@@ -159,36 +159,51 @@ TEST(CliOutputs, FailedRunKeepsTheGoodFiles)
 
 // Ctrl-C (or SIGTERM) stops the run as «Стоп!» does: the half-move under
 // way is finished, the review so far is printed and written, and the code
-// says the run was stopped; the same signal again ends the program at once.
+// says the run was stopped. One stop delivered twice at once (GNU timeout
+// signals its child and then its process group) is still one stop; a signal
+// that comes again after a moment ends the program at once.
 TEST(CliOutputs, StopSignalKeepsTheReviewSoFar)
 {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    struct TCase {
+        int signal;
+        bool twice;
+    };
+    for (const TCase c : {TCase{SIGINT, false}, TCase{SIGTERM, false}, TCase{SIGINT, true}, TCase{SIGTERM, true}}) {
+        SCOPED_TRACE(std::to_string(c.signal) + (c.twice ? " twice" : " once"));
         TWorkspace w("slow-searches.script");
-        const QString pgn = w.Path("annotated.pgn");
+        const QString pgn = w.Path("annotated.pgn"), review = w.Path("game.ladyevid");
         QProcess cli;
-        cli.start(QStringLiteral(LADYEVID_CLI), w.Review({QStringLiteral("--search"), QStringLiteral("broad"),
-                                                          QStringLiteral("--jobs"), QStringLiteral("1"),
-                                                          QStringLiteral("--json"), QStringLiteral("--pgn"), pgn, w.game}));
+        cli.start(QStringLiteral(LADYEVID_CLI),
+                  w.Review({QStringLiteral("--search"), QStringLiteral("broad"), QStringLiteral("--jobs"),
+                            QStringLiteral("1"), QStringLiteral("--json"), QStringLiteral("--pgn"), pgn,
+                            QStringLiteral("--save-review"), review, w.game}));
         ASSERT_TRUE(cli.waitForStarted());
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // within the first search
-        ::kill(pid_t(cli.processId()), signal);
+        ::kill(pid_t(cli.processId()), c.signal);
+        if (c.twice)
+            ::kill(pid_t(cli.processId()), c.signal);
         ASSERT_TRUE(cli.waitForFinished(30000));
         EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(cli.exitCode(), 6) << cli.readAllStandardError().toStdString();
-        const QJsonObject review = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
-        EXPECT_EQ(review.value(QStringLiteral("moves")).toArray().size(), 1);
+        const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        EXPECT_EQ(json.value(QStringLiteral("moves")).toArray().size(), 1);
         EXPECT_TRUE(Bytes(pgn).contains("1. e4")) << "the PGN of the half-move done";
+        EXPECT_FALSE(Bytes(review).isEmpty()) << "the review of the half-move done";
     }
-    TWorkspace w("slow-searches.script");
+    TWorkspace w("very-slow-search.script");
+    const QString pgn = w.Path("annotated.pgn");
+    Write(pgn, "earlier");
     QProcess cli;
-    cli.start(QStringLiteral(LADYEVID_CLI), w.Review({w.game}));
+    cli.start(QStringLiteral(LADYEVID_CLI), w.Review({QStringLiteral("--pgn"), pgn, w.game}));
     ASSERT_TRUE(cli.waitForStarted());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ::kill(pid_t(cli.processId()), SIGINT);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_EQ(cli.state(), QProcess::Running) << "the first search is still under way";
     ::kill(pid_t(cli.processId()), SIGINT);
-    ASSERT_TRUE(cli.waitForFinished(5000)) << "the second Ctrl-C ends the program at once";
+    ASSERT_TRUE(cli.waitForFinished(2000)) << "the second Ctrl-C ends the program at once";
     EXPECT_EQ(cli.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(Bytes(pgn), "earlier");
 }
 
 // The command line as scripts write it: --help and -h, --opt=value, "--"
