@@ -12,11 +12,11 @@
 // n·T/K, and the depth reached per half-move in each case.
 //   ladyevid-bench --jobs [--movetime MS] [--game PGN]
 #include "chess/legal_moves.h"
-#include "engine/engine_output.h"
+#include "analysis/candidate_tables.h"
 #include "review/move_assessment.h"
-#include "review/analysis_run.h"
-#include "review/game_file.h"
-#include "review/game_index.h"
+#include "analysis/analysis_run.h"
+#include "review/open_game.h"
+#include "pgn/game_index.h"
 #include "review/review_view.h"
 
 #include <QCoreApplication>

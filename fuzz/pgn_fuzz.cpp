@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes through the game reader: decoding, the index of the
 // games, tags, move text and the FEN of each game, and the FEN reader itself.
 #include "chess/fen.h"
-#include "review/game_index.h"
-#include "review/move_text.h"
-#include "review/pgn_tags.h"
+#include "pgn/game_index.h"
+#include "pgn/move_text.h"
+#include "pgn/pgn_tags.h"
 #include "util/text_decode.h"
 
 #include <cstddef>

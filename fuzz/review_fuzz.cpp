@@ -3,8 +3,8 @@
 // are taken as its JSON text and wrapped as the program writes it, so the
 // fuzzer reaches the JSON and the engine lines inside.
 #include "engine/engine_link.h"
-#include "review/analysis_run.h"
-#include "review/saved_review.h"
+#include "analysis/analysis_run.h"
+#include "formats/saved_review.h"
 
 #include <QTemporaryFile>
 #include <cstddef>

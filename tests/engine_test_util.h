@@ -5,7 +5,7 @@
 #include "chess/board.h"
 #include "chess/san_forms.h"
 #include "engine/engine_link.h"
-#include "engine/engine_output.h"
+#include "analysis/candidate_tables.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,14 +1,14 @@
-#include "review/game_file.h"
+#include "review/open_game.h"
 #include "chess/fen.h"
 #include "chess/legal_moves.h"
 #include "chess/board.h"
-#include "review/move_text.h"
-#include "review/pgn_tags.h"
+#include "pgn/move_text.h"
+#include "pgn/pgn_tags.h"
 #include "fake_view.h"
 #include "test_util.h"
 #include "util/text_decode.h"
 
-#include "review/game_index.h"
+#include "pgn/game_index.h"
 #include "util/text_decode.h"
 
 #include <QTemporaryDir>

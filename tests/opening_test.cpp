@@ -1,8 +1,8 @@
 // Naming openings by position and book moves, on the tests' own classification.
 #include "review/accuracy.h"
-#include "review/game_file.h"
-#include "review/opening_book.h"
-#include "review/pgn_export.h"
+#include "review/open_game.h"
+#include "pgn/opening_book.h"
+#include "formats/pgn_export.h"
 #include "review/move_assessment.h"
 #include "fake_view.h"
 #include "review_test_util.h"

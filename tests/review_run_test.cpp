@@ -1,4 +1,4 @@
-#include "review/analysis_run.h"
+#include "analysis/analysis_run.h"
 #include "review/navigation.h"
 #include "review/statistics.h"
 #include "review/accuracy.h"

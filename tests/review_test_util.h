@@ -1,8 +1,8 @@
 #pragma once
 // A game state, a recording view and a scripted engine, ready for a run.
 #include "engine/engine_link.h"
-#include "review/analysis_run.h"
-#include "review/game_file.h"
+#include "analysis/analysis_run.h"
+#include "review/open_game.h"
 #include "review/navigation.h"
 #include "fake_view.h"
 

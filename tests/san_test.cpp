@@ -3,7 +3,7 @@
 #include "chess/fen.h"
 #include "chess/legal_moves.h"
 #include "chess/san_writer.h"
-#include "review/move_text.h"
+#include "pgn/move_text.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // The games of a file in a table to choose from: sortable by any column,
 // filtered by what is typed; Enter or a double click opens the game.
-#include "review/game_index.h"
+#include "pgn/game_index.h"
 
 #include <QDialog>
 

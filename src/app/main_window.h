@@ -3,7 +3,7 @@
 // and event lines, the text area and the result tree; the evaluation graph,
 // saving, settings, the keyboard and dropped files.
 #include "engine/engine_link.h"
-#include "review/game_line.h"
+#include "pgn/game_line.h"
 #include "review/game_state.h"
 #include "review/mistake_training.h"
 #include "review/review_view.h"

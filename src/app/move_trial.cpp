@@ -7,7 +7,7 @@
 #include "chess/square.h"
 #include "eval_bar.h"
 #include "review/accuracy.h"
-#include "review/deeper_look.h"
+#include "analysis/deeper_look.h"
 #include "review/tried_move.h"
 
 #include <QCoreApplication>

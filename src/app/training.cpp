@@ -8,7 +8,7 @@
 #include "move_list.h"
 #include "training_bar.h"
 
-#include "review/pgn_tags.h"
+#include "pgn/pgn_tags.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>

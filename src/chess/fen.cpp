@@ -1,6 +1,6 @@
 #include "chess/fen.h"
 
-#include "chess/move_search.h"
+#include "chess/piece_moves.h"
 #include "chess/square.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "chess/legal_moves.h"
 
-#include "chess/move_search.h"
+#include "chess/piece_moves.h"
 #include "chess/square.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "chess/legal_moves.h"
 #include "chess/move_notation.h"
-#include "chess/move_search.h"
+#include "chess/piece_moves.h"
 #include "chess/square.h"
 
 uint8_t SanDisambiguation(const TBoard& board, const QString& coord, int side)

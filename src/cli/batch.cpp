@@ -5,10 +5,10 @@
 #include "review_report.h"
 #include "stop_signals.h"
 
-#include "review/analysis_run.h"
-#include "review/game_file.h"
-#include "review/game_index.h"
-#include "review/pgn_export.h"
+#include "analysis/analysis_run.h"
+#include "review/open_game.h"
+#include "pgn/game_index.h"
+#include "formats/pgn_export.h"
 #include "util/file_write.h"
 #include "util/text_decode.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // One exit code for each way a command-line review ends.
-#include "review/analysis_run.h"
+#include "analysis/analysis_run.h"
 
 enum TExitCode {
     kDone = 0,

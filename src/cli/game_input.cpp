@@ -1,7 +1,7 @@
 #include "game_input.h"
 
-#include "review/game_file.h"
-#include "review/game_index.h"
+#include "review/open_game.h"
+#include "pgn/game_index.h"
 
 #include <QFile>
 #include <cstdio>

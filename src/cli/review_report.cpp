@@ -1,7 +1,7 @@
 #include "review_report.h"
 
 #include "exit_codes.h"
-#include "json_report.h"
+#include "formats/json_report.h"
 
 #include "review/navigation.h"
 

@@ -4,7 +4,7 @@
 // as one JSON document on one line.
 #include "cli_view.h"
 
-#include "review/analysis_run.h"
+#include "analysis/analysis_run.h"
 
 #include <QByteArray>
 

@@ -7,11 +7,12 @@
 #include "chess/move.h"
 #include "engine/uci_dialogue.h"
 #include "review/accuracy.h"
-#include "review/game_index.h"
-#include "review/game_line.h"
-#include "review/move_text.h"
-#include "review/opening_book.h"
-#include "review/pgn_tags.h"
+#include "review/kept_searches.h"
+#include "pgn/game_index.h"
+#include "pgn/game_line.h"
+#include "pgn/move_text.h"
+#include "pgn/opening_book.h"
+#include "pgn/pgn_tags.h"
 #include "review/result_tree.h"
 #include "review/statistics.h"
 
@@ -19,13 +20,6 @@
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-// The searches one analysed half-move was built from: the kept lines of each
-// search in the order made, compressed (tens of KiB for a 3-second search).
-struct TKeptSearches {
-    QString San;        // the half-move as the game text writes it
-    QByteArray Packed;  // see PackSearches
-};
 
 struct TGameState {
     QString Path;  // the game file shown in the path field

@@ -1,11 +1,13 @@
-#include "review/opening_book.h"
+#include "pgn/opening_book.h"
 
 #include "chess/fen.h"
-#include "review/game_index.h"
-#include "review/game_line.h"
+#include "pgn/game_index.h"
+#include "pgn/game_line.h"
 
 #include <QtGlobal>
 #include <algorithm>
+#include <thread>
+#include <future>
 #include <mutex>
 #include <QCoreApplication>
 
@@ -117,4 +119,26 @@ std::shared_ptr<const TOpeningBook> ProgramOpeningBook(QString& notice)
     });
     notice = std::exchange(reason, QString());
     return book;
+}
+
+void NameOpenings(std::vector<TGameEntry>& games, const TTextLines& lines, const TOpeningBook& book)
+{
+    const auto name = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) {
+            TGameEntry& game = games[k];
+            const TGameTags& tags = game.Tags;
+            TOpening opening{tags.Eco, tags.Opening, tags.Variation, 0};
+            if (!opening.Known() && tags.Fen.isEmpty())
+                opening = book.Classify(lines.Mid(game.FirstLine, game.EndLine - game.FirstLine)).Opening;
+            game.Opening = OpeningLine(opening);
+        }
+    };
+    // A database without ECO tags is played out game by game: one share per core.
+    const std::size_t shares = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::future<void>> others;
+    for (std::size_t k = 1; k < shares; ++k)
+        others.push_back(std::async(std::launch::async, name, games.size() * k / shares, games.size() * (k + 1) / shares));
+    name(0, games.size() / shares);
+    for (std::future<void>& other : others)
+        other.get();
 }

@@ -1,4 +1,4 @@
-#include "review/move_text.h"
+#include "pgn/move_text.h"
 
 #include <QRegularExpression>
 #include <array>

@@ -4,7 +4,8 @@
 // (Debian's pgn-extract package ships one). A position reached by another
 // move order counts; the last named position the game reaches names it.
 #include "chess/board.h"
-#include "review/game_line.h"
+#include "pgn/game_index.h"
+#include "pgn/game_line.h"
 #include "util/result.h"
 
 #include <QHash>
@@ -48,6 +49,10 @@ private:
     std::vector<TOpening> openings_;
     int longest_ = 0;  // the most half-moves of a line
 };
+
+// Fills each game's Opening: from its ECO, Opening and Variation tags, else
+// by the positions its moves reach.
+void NameOpenings(std::vector<TGameEntry>& games, const TTextLines& lines, const TOpeningBook& book);
 
 // "C41 Philidor's defence, Hanham variation", or empty for no opening.
 QString OpeningLine(const TOpening& opening);

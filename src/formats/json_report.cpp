@@ -1,8 +1,8 @@
-#include "json_report.h"
+#include "formats/json_report.h"
 
 #include "annotations/move_label.h"
 #include "chess/move_notation.h"
-#include "review/pgn_tags.h"
+#include "pgn/pgn_tags.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

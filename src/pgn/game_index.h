@@ -1,7 +1,7 @@
 #pragma once
 // The games of a PGN file: a file is often a database (a tournament, a
 // player's games), and any of its games can be reviewed.
-#include "review/pgn_tags.h"
+#include "pgn/pgn_tags.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,11 +20,6 @@ struct TGameEntry {
 // game; a file of empty lines has no game. A large file is scanned by up to
 // `threads` threads at once (0: one per core), with the same result.
 std::vector<TGameEntry> IndexGames(const TTextLines& lines, int threads = 0);
-
-class TOpeningBook;
-// Fills each game's Opening: from its ECO, Opening and Variation tags, else
-// by the positions its moves reach.
-void NameOpenings(std::vector<TGameEntry>& games, const TTextLines& lines, const TOpeningBook& book);
 
 // The index as text: one line per game ("3. White (2450) - Black, 1-0, date, event, 41 п/х").
 QStringList GameListLines(const std::vector<TGameEntry>& games);

@@ -1,7 +1,7 @@
-#include "review/deeper_look.h"
+#include "analysis/deeper_look.h"
 
 #include "annotations/move_label.h"
-#include "engine/engine_output.h"
+#include "analysis/candidate_tables.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // the engine never saw need.
 #include "chess/board.h"
 #include "chess/fen.h"
-#include "review/move_text.h"
+#include "pgn/move_text.h"
 
 #include <QStringList>
 #include <functional>

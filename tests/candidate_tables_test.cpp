@@ -1,5 +1,5 @@
 #include "chess/move_notation.h"
-#include "engine/engine_output.h"
+#include "analysis/candidate_tables.h"
 #include "annotations/move_label.h"
 #include "engine_test_util.h"
 #include "test_util.h"

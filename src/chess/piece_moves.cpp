@@ -1,4 +1,4 @@
-#include "chess/move_search.h"
+#include "chess/piece_moves.h"
 
 #include "chess/san_forms.h"
 #include "chess/square.h"

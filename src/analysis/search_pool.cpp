@@ -1,6 +1,6 @@
-#include "review/search_pool.h"
+#include "analysis/search_pool.h"
 
-#include "review/search_plan.h"
+#include "analysis/search_plan.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,9 +1,9 @@
-#include "review/game_file.h"
+#include "review/open_game.h"
 
-#include "review/game_index.h"
-#include "review/game_line.h"
-#include "review/opening_book.h"
-#include "review/move_text.h"
+#include "pgn/game_index.h"
+#include "pgn/game_line.h"
+#include "pgn/opening_book.h"
+#include "pgn/move_text.h"
 #include "util/text_decode.h"
 
 #include <optional>

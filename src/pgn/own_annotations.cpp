@@ -1,6 +1,6 @@
-#include "review/own_annotations.h"
+#include "pgn/own_annotations.h"
 
-#include "review/move_text.h"
+#include "pgn/move_text.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "review/saved_review.h"
+#include "formats/saved_review.h"
 
-#include "review/game_file.h"
+#include "review/open_game.h"
 #include "review/kept_searches.h"
 #include "util/file_write.h"
 #include "util/inflate.h"

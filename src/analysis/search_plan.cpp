@@ -1,4 +1,4 @@
-#include "review/search_plan.h"
+#include "analysis/search_plan.h"
 
 #include "chess/move.h"
 

@@ -1,4 +1,4 @@
-#include "review/pgn_tags.h"
+#include "pgn/pgn_tags.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "review/game_line.h"
+#include "pgn/game_line.h"
 
 #include "annotations/move_label.h"
 #include "chess/legal_moves.h"

@@ -1,13 +1,13 @@
-#include "review/pgn_export.h"
+#include "formats/pgn_export.h"
 
 #include "annotations/comment_composer.h"
 #include "annotations/move_label.h"
 #include "chess/legal_moves.h"
-#include "review/game_line.h"
+#include "pgn/game_line.h"
 #include "chess/san_writer.h"
 #include "review/move_assessment.h"
-#include "review/move_text.h"
-#include "review/own_annotations.h"
+#include "pgn/move_text.h"
+#include "pgn/own_annotations.h"
 #include "review/statistics.h"
 #include "util/number_format.h"
 

@@ -1,4 +1,4 @@
-#include "engine/engine_output.h"
+#include "analysis/candidate_tables.h"
 
 #include "chess/move_notation.h"
 
