@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         if (entry.FirstLine < previousEnd || entry.EndLine <= entry.FirstLine || entry.EndLine > lines.size())
             __builtin_trap();
         previousEnd = entry.EndLine;
-        const TFirstGame game = ReadFirstGame(lines, entry.FirstLine);
+        const TGameMoveText game = ReadGameMoveText(lines, entry.FirstLine);
         if (int(game.Moves.size()) != entry.HalfMoves)
             __builtin_trap();
         for (const TMoveText& move : game.Moves)

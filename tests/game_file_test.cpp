@@ -39,7 +39,7 @@ std::vector<TMoveText> MovesOfFile(const char* name)
 {
     const TResult<TTextLines> lines = ReadTextLines(Fixture(name));
     EXPECT_TRUE(lines.Ok()) << lines.Error().toStdString();
-    return lines ? ReadFirstGame(lines.Value()).Moves : std::vector<TMoveText>{};
+    return lines ? ReadGameMoveText(lines.Value()).Moves : std::vector<TMoveText>{};
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ TEST(MoveText, LineExamples)
         {"1. e4 -- 2. Z0 d5 3. 0000 3... 0000", "e4 -- -- d5 -- --"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Sans(ReadFirstGame(TTextLines(QString::fromLatin1(c.text))).Moves),
+        EXPECT_EQ(Sans(ReadGameMoveText(TTextLines(QString::fromLatin1(c.text))).Moves),
                   QString::fromLatin1(c.sans))
             << c.text;
 }
@@ -244,7 +244,7 @@ TEST(MoveText, CoordinateNotationsNameTheSameMoves)
             TBoard board = ParseFen(fen).Value().Board;
             int side = ParseFen(fen).Value().SideToMove;
             QString last;
-            for (const TMoveText& move : ReadFirstGame(lines.Value(), game.FirstLine).Moves) {
+            for (const TMoveText& move : ReadGameMoveText(lines.Value(), game.FirstLine).Moves) {
                 const QStringList legal = LegalCoordsForSan(move.San, board, side, last);
                 EXPECT_EQ(legal.size(), 1) << file << " " << move.San.toStdString();
                 if (legal.size() != 1)

@@ -71,7 +71,7 @@ TEST(SanWriter, GameRoundTrip)
 {
     const TResult<TTextLines> lines = ReadTextLines(QStringLiteral(LADYEVID_SOURCE_DIR "/data/kasparov-topalov-1999.pgn"));
     ASSERT_TRUE(lines.Ok());
-    const TFirstGame game = ReadFirstGame(lines.Value());
+    const TGameMoveText game = ReadGameMoveText(lines.Value());
     TBoard board = InitialBoard();
     QString last;
     for (std::size_t i = 0; i < game.Moves.size(); ++i) {

@@ -211,7 +211,7 @@ TEST(AnnotatedPgn, ReadBackByTheGameReader)
     EXPECT_TRUE(flat.contains(Q("{ Статистика. Белые: Отклонение")));
     EXPECT_TRUE(pgn.trimmed().endsWith(QLatin1Char('*')));
 
-    const TFirstGame game = ReadFirstGame(TTextLines(pgn));
+    const TGameMoveText game = ReadGameMoveText(TTextLines(pgn));
     ASSERT_TRUE(game.Error.isEmpty());
     ASSERT_EQ(game.Moves.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
@@ -266,7 +266,7 @@ TEST(AnnotatedPgn, KeepsTheGamesOwnAnnotations)
             comments += int(notes.Comments.size());
         }
         EXPECT_GT(comments, 0);
-        const TFirstGame back = ReadFirstGame(TTextLines(written));
+        const TGameMoveText back = ReadGameMoveText(TTextLines(written));
         ASSERT_EQ(back.Moves.size(), game.Moves.size());
         for (std::size_t i = 0; i < back.Moves.size(); ++i)
             EXPECT_EQ(back.Moves[i].San, game.Moves[i]->San.str()) << i;

@@ -1,6 +1,7 @@
 #include "eval_graph.h"
 
 #include "annotations/move_label.h"
+#include "mark_colours.h"
 #include "review/move_assessment.h"
 #include "review/accuracy.h"
 #include "util/number_format.h"
@@ -43,9 +44,9 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
     line_ = new QLineSeries(chart);
     line_->setColor(QColor(60, 60, 60));
     chart->addSeries(line_);
-    doubtful_ = Marks(chart, QColor(230, 200, 40), 8);
-    mistakes_ = Marks(chart, QColor(240, 140, 30), 9);
-    blunders_ = Marks(chart, QColor(210, 40, 40), 10);
+    doubtful_ = Marks(chart, MarkColour(DubiousMove), 8);
+    mistakes_ = Marks(chart, MarkColour(WeakMove), 9);
+    blunders_ = Marks(chart, MarkColour(Blunder), 10);
     chosen_ = Marks(chart, QColor(40, 110, 200), 12);
     // The axis counts moves, labelled at whole move numbers; a half-move sits
     // at its move number, Black's half a move on.

@@ -3,7 +3,7 @@
 #include "exit_codes.h"
 #include "formats/json_report.h"
 
-#include "review/navigation.h"
+#include "review/move_memo.h"
 
 TExitCode ExitCode(TRunEnd end)
 {

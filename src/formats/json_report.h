@@ -1,7 +1,7 @@
 #pragma once
 // The whole analysis as one JSON document; docs/json.md describes it.
 #include "review/game_state.h"
-#include "review/navigation.h"
+#include "review/move_memo.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -272,7 +272,7 @@ QString AnnotatedPgn(const TGameState& state)
         for (const QString& variation : notes.Variations)
             out.AddText(variation);
         const uint16_t quality = analysed ? MarkedQuality(move) : 0;
-        if (analysed && (quality == WeakMove || quality == Blunder || quality == DubiousMove || quality == WorstMove))
+        if (analysed && IsErrorMark(quality))
             AddBestLine(out, move, board, last);
         afterBreak = analysed || !ownWords.isEmpty() || !notes.Variations.isEmpty();
         if (resolved) {

@@ -35,5 +35,5 @@ TGameLine ResolveGameLine(const std::vector<TMoveText>& moves, const TFenPositio
 
 TGameLine ReadGameLine(const QStringList& gameText, const TFenPosition& start, const TFollowWhile& followWhile)
 {
-    return ResolveGameLine(ReadFirstGame(TTextLines(gameText.join(QLatin1Char('\n')))).Moves, start, followWhile);
+    return ResolveGameLine(ReadGameMoveText(TTextLines(gameText.join(QLatin1Char('\n')))).Moves, start, followWhile);
 }

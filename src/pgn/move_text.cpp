@@ -108,7 +108,7 @@ class Scanner {
 public:
     explicit Scanner(bool keepMoves, int firstLine = 0) : keepMoves_(keepMoves), firstLine_(firstLine) {}
 
-    TFirstGame Run(const TTextLines& lines, int from)
+    TGameMoveText Run(const TTextLines& lines, int from)
     {
         game_.EndLine = int(lines.size());
         bool inTagValue = false;  // a tag value that runs on from the line before
@@ -228,7 +228,7 @@ private:
     }
 
     const bool keepMoves_;
-    TFirstGame game_;
+    TGameMoveText game_;
     std::size_t moveCount_ = 0;
     int firstLine_ = 0;  // the line of the file the scanned lines start at
     bool inComment_ = false;
@@ -244,7 +244,7 @@ public:
 
 }  // namespace
 
-TFirstGame ReadFirstGame(const TTextLines& lines, int from, int firstLine)
+TGameMoveText ReadGameMoveText(const TTextLines& lines, int from, int firstLine)
 {
     return Scanner(true, firstLine).Run(lines, from);
 }
@@ -252,6 +252,6 @@ TFirstGame ReadFirstGame(const TTextLines& lines, int from, int firstLine)
 TGameExtent MeasureGame(const TTextLines& lines, int from)
 {
     Scanner scanner(false);
-    TFirstGame game = scanner.Run(lines, from);
+    TGameMoveText game = scanner.Run(lines, from);
     return {game.EndLine, int(scanner.MoveCount()), std::move(game.Result), std::move(game.Error)};
 }

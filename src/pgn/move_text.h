@@ -1,5 +1,5 @@
 #pragma once
-// Reading the move text of the first game of a PGN file.
+// Reading the move text of one game of a PGN file.
 #include <QString>
 #include <QStringList>
 
@@ -25,7 +25,7 @@ struct TMoveText {
     QString San;  // as written, glyphs (!, ?) removed, cut to 6 characters
 };
 
-struct TFirstGame {
+struct TGameMoveText {
     int EndLine = 0;  // lines [from, EndLine) belong to the game
     std::vector<TMoveText> Moves;
     QString Result;   // the result token that ended it, empty when none did
@@ -53,4 +53,4 @@ TGameExtent MeasureGame(const TTextLines& lines, int from);
 
 // Reads the game that starts at line `from`. The lines its messages name are
 // counted from `firstLine`, the line of its file the given lines start at.
-TFirstGame ReadFirstGame(const TTextLines& lines, int from = 0, int firstLine = 0);
+TGameMoveText ReadGameMoveText(const TTextLines& lines, int from = 0, int firstLine = 0);

@@ -29,7 +29,7 @@ struct TGameState {
     TFenPosition Start;             // where the game starts (the standard start unless set up)
     QString StartFen;               // the set-up start as the engine gets it; empty for the standard start
     QStringList GameText;           // the chosen game's lines, read when it was opened
-    TFirstGame GameMoves;           // its move text as read then: runs take their half-moves from here
+    TGameMoveText GameMoves;           // its move text as read then: runs take their half-moves from here
     TGameLine Line;                 // those moves on the board, as far as each fits one legal move
     QStringList Echo;               // what the text area shows of the file: all of it, or the chosen game's lines
     QString Refused;                // why the open game cannot be reviewed; empty when it can

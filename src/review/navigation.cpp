@@ -1,6 +1,7 @@
 #include "review/navigation.h"
 
-#include "annotations/comment_composer.h"
+#include "review/move_memo.h"
+
 #include "annotations/move_label.h"
 #include <QCoreApplication>
 
@@ -94,11 +95,6 @@ void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& no
 }
 
 }  // namespace
-
-TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& before)
-{
-    return {MoveLabel(move), ComposeComment(move, before, state.Moves, state.Annotations)};
-}
 
 void ShowPosition(const TGameState& state, TReviewView& view, const TMove& move, const TBoard& before)
 {

@@ -7,12 +7,6 @@
 // A click on, or a key released over, the node at `path`.
 void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path);
 
-// What the memo says of a move judged on the position before it.
-struct TMoveMemo {
-    QString Label, Commentary;
-};
-TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& before);
-
 // The memo for a move judged on the position before it: label, then commentary.
 void ShowPosition(const TGameState& state, TReviewView& view, const TMove& move, const TBoard& before);
 

@@ -180,7 +180,7 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
         return refuse(text.Error());
     state.GameText = text.Value();
     // Read from the file's lines: a comment left open is told up to where the next game starts.
-    state.GameMoves = ReadFirstGame(lines, chosen.Value().FirstLine, fromText ? state.TextFirstLine : 0);
+    state.GameMoves = ReadGameMoveText(lines, chosen.Value().FirstLine, fromText ? state.TextFirstLine : 0);
     state.Echo = EchoedLines(lines, games, chosen.Value());
     view.SetMemo(state.Echo);
     if (!fromText) {
@@ -257,7 +257,7 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
                                         "(король или ладья не на своём поле) и не учитываются.")
                              .arg(state.GameNumber)
                              .arg(state.Start.DroppedCastling));
-    const TFirstGame& game = state.GameMoves;
+    const TGameMoveText& game = state.GameMoves;
     if (!game.Error.isEmpty())
         return Refuse(view, QCoreApplication::translate("GameFile", "Партия %1: %2").arg(state.GameNumber).arg(game.Error));
     if (game.Moves.empty())

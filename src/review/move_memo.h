@@ -1,0 +1,11 @@
+#pragma once
+// What is said of one analysed move: its label and its commentary, the same
+// in the window's memo, the text report and the JSON.
+#include "review/game_state.h"
+
+struct TMoveMemo {
+    QString Label, Commentary;
+};
+
+// The memo of a move judged on the position before it.
+TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& before);
