@@ -117,7 +117,7 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
     TTimingView view;
     view.State = &state;
     view.Limit = halfMoves;
-    state.SearchMs = movetime;
+    state.Settings.SearchMs = movetime;
     if (const TStatus opened = OpenGame(state, view, game); !opened) {
         std::printf("engine: %s\n", opened.Error().toUtf8().constData());
         return;
@@ -143,10 +143,10 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
         sum += r;
     std::printf("wall time per half-move / T (T=%d ms, %zu half-moves): mean %.4f, median %.4f, max %.4f\n",
                 movetime, ratios.size(), sum / double(ratios.size()), ratios[ratios.size() / 2], ratios.back());
-    const std::size_t analysed = state.Tree.Root().Children.empty() ? 0 : state.Tree.Root().Children[0]->Children.size();
+    const std::size_t analysed = state.Result.Tree.Root().Children.empty() ? 0 : state.Result.Tree.Root().Children[0]->Children.size();
     std::printf("memory: %zu half-moves analysed, %zu records, peak resident %.1f MiB, "
                 "%.1f KiB per half-move above the %.1f MiB at the start\n",
-                analysed, state.Records.size(), peak / 1024.0,
+                analysed, state.Result.Records.size(), peak / 1024.0,
                 analysed ? double(peak - before) / double(analysed) : 0.0, before / 1024.0);
 }
 
@@ -160,8 +160,8 @@ void BenchJobs(int movetime, const QString& game)
         TTimingView view;
         view.State = &state;
         view.Limit = 100000;
-        state.SearchMs = movetime;
-        state.Jobs = jobs;
+        state.Settings.SearchMs = movetime;
+        state.Settings.Jobs = jobs;
         if (const TStatus opened = OpenGame(state, view, game); !opened) {
             std::printf("jobs: %s\n", opened.Error().toUtf8().constData());
             return;
@@ -177,9 +177,9 @@ void BenchJobs(int movetime, const QString& game)
         }
         // From the first half-move on: the engines' start-up is not part of a half-move.
         walls.push_back(double(wall.nsecsElapsed() - view.Starts.front()) / 1e6);
-        halfMoves = state.Moves.size();
+        halfMoves = state.Result.Moves.size();
         depths.emplace_back();
-        for (const TMove* m : state.Moves)
+        for (const TMove* m : state.Result.Moves)
             depths.back().push_back(m->Depth);
         link.Close();
     }

@@ -15,7 +15,6 @@ TEST(Board, SetupAndHistory)
     TPositionHistory h;
     PushPosition(h);
     ASSERT_EQ(h.Positions.size(), 1u);
-    EXPECT_EQ(h.CurrentPosition, 0);
     const TBoard& b = h.Positions[0];
     EXPECT_EQ(b.at('e', 1), 'K');
     EXPECT_EQ(b.at('d', 8), 'q');
@@ -25,7 +24,6 @@ TEST(Board, SetupAndHistory)
             EXPECT_EQ(b.at(f, r), '\0');
     }
     PushPosition(h);
-    EXPECT_EQ(h.CurrentPosition, 1);
     ASSERT_TRUE(ApplyMove(QStringLiteral("e2e4"), h.Positions[1]));
     EXPECT_EQ(h.Positions[0], InitialBoard());
     EXPECT_EQ(h.Positions[1].at('e', 4), 'P');

@@ -70,16 +70,16 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         QTemporaryDir dir;
         const QString log = dir.filePath(QStringLiteral("engine.log"));
         TRunFixture f("one_knight_move.pgn", c.script, log);
-        f.state.Scheme = TSearchScheme::Deep;
+        f.state.Settings.Scheme = TSearchScheme::Deep;
         ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
-        const TMove& m = *f.state.Moves[0];
+        const TMove& m = *f.state.Result.Moves[0];
         EXPECT_EQ(m.Coord.str(), QStringLiteral("g1f3"));
         EXPECT_EQ(m.Score, c.score);
         EXPECT_EQ(m.Loss, c.loss);
         EXPECT_EQ(m.Depth, c.depth);
         EXPECT_EQ(m.Ranks, c.ranks);
         EXPECT_EQ(Quality(m), c.quality);
-        EXPECT_EQ(f.state.Tree.Root().Children[0]->Children[0]->Text, c.label);
+        EXPECT_EQ(f.state.Result.Tree.Root().Children[0]->Children[0]->Text, c.label);
         // Every move stays listed, the deeper ones first, each with the depth of its score.
         const TMoveRow& deepest = m.Candidates.back();
         ASSERT_EQ(Coords(deepest), c.deepest);
@@ -95,7 +95,7 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
                                       Q("> setoption name MultiPV value 1"), Q("> go movetime 35")}));
         EXPECT_EQ(sent.filter(QStringLiteral("> position")).last(), QStringLiteral("> position startpos moves g1f3"));
         // The three searches are kept: the saved review rebuilds the same verdict.
-        EXPECT_EQ(f.state.Searches.size(), 1u);
+        EXPECT_EQ(f.state.Result.Searches.size(), 1u);
     }
 }
 
@@ -105,15 +105,15 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
 TEST(DeepSearch, SeveralEnginesGiveTheSameReview)
 {
     TRunFixture one("short.pgn", "short-game-deep.script");
-    one.state.Scheme = TSearchScheme::Deep;
+    one.state.Settings.Scheme = TSearchScheme::Deep;
     ASSERT_EQ(one.Run(), TRunEnd::Completed) << one.view.Messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(one.state.Moves[1]->Loss, 15) << "1... c5 -35 against 1... e5 valued -50 by the search after it";
-    EXPECT_EQ(one.state.Moves[1]->Depth, 5);
-    EXPECT_EQ(one.state.Moves[0]->Depth, 4) << "1. e4 is the deep search's own choice";
+    EXPECT_EQ(one.state.Result.Moves[1]->Loss, 15) << "1... c5 -35 against 1... e5 valued -50 by the search after it";
+    EXPECT_EQ(one.state.Result.Moves[1]->Depth, 5);
+    EXPECT_EQ(one.state.Result.Moves[0]->Depth, 4) << "1. e4 is the deep search's own choice";
     one.link->Close();
     TRunFixture two("short.pgn", "short-game-deep.script");
-    two.state.Scheme = TSearchScheme::Deep;
-    two.state.Jobs = 2;
+    two.state.Settings.Scheme = TSearchScheme::Deep;
+    two.state.Settings.Jobs = 2;
     ASSERT_EQ(two.Run(), TRunEnd::Completed) << two.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Shown(two.state), Shown(one.state));
 }

@@ -175,7 +175,7 @@ TEST(GameFile, OpeningShowsPlayersEventAndStart)
         EXPECT_EQ(view.EventLine, Q(c.event)) << c.file;
         EXPECT_EQ(view.Board, InitialBoard());
         EXPECT_TRUE(view.Messages.isEmpty()) << c.file;
-        ASSERT_EQ(state.History.Positions.size(), 1u);
+        ASSERT_EQ(state.Result.History.Positions.size(), 1u);
     }
 }
 
@@ -202,8 +202,8 @@ TEST(GameFile, SeveralGamesInOneFile)
     EXPECT_EQ(view.Memo.last(), QStringLiteral("1. d4 d5 2. c4 e6 1/2-1/2"));
     EXPECT_EQ(view.PlayersLine, Q("C - D (2450)"));
     ASSERT_TRUE(ReadGameMoves(state, view).Ok());
-    ASSERT_EQ(state.Moves.size(), 4u);
-    EXPECT_EQ(state.Moves[0]->San.str(), QStringLiteral("d4"));
+    ASSERT_EQ(state.Result.Moves.size(), 4u);
+    EXPECT_EQ(state.Result.Moves[0]->San.str(), QStringLiteral("d4"));
 
     const TStatus missing = OpenGame(state, view, Fixture("two_games.pgn"), 3);
     EXPECT_EQ(missing.Error(), Q("В файле партий: 2. Партии номер 3 в нём нет."));
@@ -337,7 +337,7 @@ TEST(GameFile, UnusableFilesAreRefusedClearly)
         const TStatus read = ReadGameMoves(state, view);
         ASSERT_FALSE(read.Ok()) << c.file;
         EXPECT_TRUE(read.Error().contains(Q(c.message))) << read.Error().toStdString();
-        EXPECT_TRUE(state.Moves.empty()) << c.file;
+        EXPECT_TRUE(state.Result.Moves.empty()) << c.file;
     }
     // A comment left open ends where the next game's tags begin: that game is
     // refused with both lines of the file named, the others read as usual.
@@ -349,10 +349,10 @@ TEST(GameFile, UnusableFilesAreRefusedClearly)
         ASSERT_FALSE(read.Ok());
         EXPECT_TRUE(read.Error().contains(Q("открытый в строке 11, не закрыт до начала следующей партии (строка 14)")))
             << read.Error().toStdString();
-        EXPECT_EQ(state.Games.size(), 4u);
+        EXPECT_EQ(state.Document.Games.size(), 4u);
         ASSERT_TRUE(OpenGame(state, view, Fixture("unclosed_comment_in_database.pgn"), 3).Ok());
         ASSERT_TRUE(ReadGameMoves(state, view).Ok());
-        EXPECT_EQ(state.Moves.size(), 3u);
+        EXPECT_EQ(state.Result.Moves.size(), 3u);
     }
     // A stray NUL byte spoils its own game, not the file's others.
     for (int number : {1, 2, 3}) {
@@ -404,7 +404,7 @@ TEST(GameFile, UnreadableFileNamesThePathAndKeepsTheRest)
     EXPECT_EQ(opened.Error(), view.Messages[0]);
     EXPECT_TRUE(view.Messages[0].contains(missing));
     EXPECT_EQ(view.Path, missing);
-    EXPECT_FALSE(state.Players[0].Name.has_value());
+    EXPECT_FALSE(state.Document.Players[0].Name.has_value());
     EXPECT_EQ(view.PlayersLine, Q("Петров, Иван (2310) - Сидорова, Анна (2250)"));
     EXPECT_EQ(view.Memo.size(), 9);
 }
@@ -417,21 +417,21 @@ TEST(GameFile, SetUpPositionStartsTheGame)
     ASSERT_TRUE(OpenGame(state, view, Fixture("fen_start.pgn")).Ok());
     EXPECT_EQ(view.Board, BoardWith("Kb6 Pc6 rd5 ka1"));
     ASSERT_TRUE(ReadGameMoves(state, view).Ok());
-    EXPECT_EQ(state.StartFen, QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1"));
-    ASSERT_EQ(state.Moves.size(), 3u);
-    EXPECT_EQ(state.Moves[1]->MoveNo, 1);
-    EXPECT_EQ(state.Moves[1]->Side, 1);
+    EXPECT_EQ(state.Document.StartFen, QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1"));
+    ASSERT_EQ(state.Result.Moves.size(), 3u);
+    EXPECT_EQ(state.Result.Moves[1]->MoveNo, 1);
+    EXPECT_EQ(state.Result.Moves[1]->Side, 1);
 
     // Black to move at move 30: the first half-move is 30. ... and the next 31.
     ASSERT_TRUE(OpenGame(state, view, Fixture("fen_black_to_move.pgn")).Ok());
     ASSERT_TRUE(ReadGameMoves(state, view).Ok());
-    ASSERT_EQ(state.Moves.size(), 2u);
-    EXPECT_EQ(std::make_pair(int(state.Moves[0]->MoveNo), int(state.Moves[0]->Side)), std::make_pair(30, 1));
-    EXPECT_EQ(std::make_pair(int(state.Moves[1]->MoveNo), int(state.Moves[1]->Side)), std::make_pair(31, 0));
+    ASSERT_EQ(state.Result.Moves.size(), 2u);
+    EXPECT_EQ(std::make_pair(int(state.Result.Moves[0]->MoveNo), int(state.Result.Moves[0]->Side)), std::make_pair(30, 1));
+    EXPECT_EQ(std::make_pair(int(state.Result.Moves[1]->MoveNo), int(state.Result.Moves[1]->Side)), std::make_pair(31, 0));
 
     // A server's name for standard chess from a set-up position.
     ASSERT_TRUE(OpenGame(state, view, Fixture("variant_from_position.pgn")).Ok());
-    EXPECT_EQ(state.StartFen, QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1"));
+    EXPECT_EQ(state.Document.StartFen, QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1"));
 
     for (const char* file : {"fen_invalid.pgn", "variant_crazyhouse.pgn"}) {
         TFakeView other;
@@ -448,14 +448,14 @@ TEST(GameFile, ReadingMovesForARun)
     TFakeView view;
     EXPECT_FALSE(ReadGameMoves(state, view));
     EXPECT_EQ(view.Messages, QStringList{QString::fromUtf8(kNoPathMessage)});
-    EXPECT_TRUE(state.History.Positions.empty());
+    EXPECT_TRUE(state.Result.History.Positions.empty());
 
     EXPECT_TRUE(OpenGame(state, view, Fixture("glyphs_variations.pgn")).Ok());
     ASSERT_TRUE(ReadGameMoves(state, view));
-    ASSERT_EQ(state.Moves.size(), 33u);
-    EXPECT_EQ(state.Moves[3]->MoveNo, 2);
-    EXPECT_EQ(state.Moves[3]->Side, 1);
-    EXPECT_EQ(state.Moves[3]->San.str(), QStringLiteral("d6"));
-    EXPECT_TRUE(state.Moves[3]->Coord.isEmpty());
-    EXPECT_EQ(state.History.Positions.size(), 1u);
+    ASSERT_EQ(state.Result.Moves.size(), 33u);
+    EXPECT_EQ(state.Result.Moves[3]->MoveNo, 2);
+    EXPECT_EQ(state.Result.Moves[3]->Side, 1);
+    EXPECT_EQ(state.Result.Moves[3]->San.str(), QStringLiteral("d6"));
+    EXPECT_TRUE(state.Result.Moves[3]->Coord.isEmpty());
+    EXPECT_EQ(state.Result.History.Positions.size(), 1u);
 }

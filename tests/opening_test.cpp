@@ -59,8 +59,8 @@ TEST(Openings, NamedByPositionWhateverTheMoveOrder)
                              QStringLiteral("\n") + QLatin1String(c.moves);
         ASSERT_TRUE(OpenGameText(state, view, QStringLiteral("game.pgn"), text.split(QLatin1Char('\n')), 1).Ok());
         EXPECT_EQ(view.OpeningLine, QLatin1String(c.line));
-        EXPECT_EQ(state.Opening.Opening.Plies, c.plies);
-        EXPECT_EQ(state.Opening.BookPlies, c.bookPlies);
+        EXPECT_EQ(state.Document.Opening.Opening.Plies, c.plies);
+        EXPECT_EQ(state.Document.Opening.BookPlies, c.bookPlies);
         EXPECT_TRUE(view.Messages.isEmpty()) << view.Messages.join(QLatin1Char('\n')).toStdString();
     }
 }
@@ -76,30 +76,30 @@ TEST(Openings, MissingClassificationIsSaidOnceAndNamesNothing)
     ASSERT_EQ(view.Messages.size(), 1);
     EXPECT_TRUE(view.Messages[0].contains(QStringLiteral("/nonexistent/eco.pgn"))) << view.Messages[0].toStdString();
     EXPECT_TRUE(view.OpeningLine.isEmpty());
-    EXPECT_EQ(second.Opening.BookPlies, 0);
+    EXPECT_EQ(second.Document.Opening.BookPlies, 0);
 }
 
 TEST(Openings, BookMoveIsNoErrorButKeepsTheEnginesFigures)
 {
     // The scripted engine finds 1. Nf3 the worst move by 190; the Reti opening is theory.
     TRunFixture f("one_knight_move.pgn", "deep-search-blunder.script");
-    f.state.Scheme = TSearchScheme::Deep;
-    f.state.Openings = std::make_shared<const TOpeningBook>(Book("eco-reti.pgn"));
+    f.state.Settings.Scheme = TSearchScheme::Deep;
+    f.state.Document.Openings = std::make_shared<const TOpeningBook>(Book("eco-reti.pgn"));
     // The classification names a game when it is opened.
     ASSERT_TRUE(OpenGame(f.state, f.view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_knight_move.pgn")).Ok());
     ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
-    const TMove& m = *f.state.Moves[0];
+    const TMove& m = *f.state.Result.Moves[0];
     EXPECT_TRUE(m.Book);
     EXPECT_EQ(m.Loss, 190);
     EXPECT_FALSE(MarkedAsError(m));
-    const TTreeNode& node = *f.state.Tree.Root().Children[0]->Children[0];
+    const TTreeNode& node = *f.state.Result.Tree.Root().Children[0]->Children[0];
     EXPECT_EQ(node.Text, Q("1. Кg1-f3 (книжный ход)"));
     EXPECT_EQ(node.Children[0]->Text, Q("Это книжный ход: дебютная теория, ошибкой он не считается"));
     // Its own slot among the alternatives carries no error mark either.
     for (const TMove* listed : m.Candidates.back())
         EXPECT_TRUE(listed->Coord != m.Coord || !MarkedAsError(*listed));
-    EXPECT_EQ(f.state.Accuracy[0].AverageLoss, 0);
-    EXPECT_EQ(f.state.Accuracy[0].Accuracy, 100);
+    EXPECT_EQ(f.state.Result.Accuracy[0].AverageLoss, 0);
+    EXPECT_EQ(f.state.Result.Accuracy[0].Accuracy, 100);
     // The annotated PGN names the opening the game's tags did not.
     const QString pgn = AnnotatedPgn(f.state);
     EXPECT_TRUE(pgn.contains(QStringLiteral("[ECO \"A04\"]\n[Opening \"Reti opening\"]\n"))) << pgn.toStdString();
@@ -109,7 +109,7 @@ TEST(Openings, TheGamesOwnTagsWin)
 {
     TGameState state;
     TFakeView view;
-    state.Openings = std::make_shared<const TOpeningBook>(Book("eco-reti.pgn"));
+    state.Document.Openings = std::make_shared<const TOpeningBook>(Book("eco-reti.pgn"));
     const QStringList game = {QStringLiteral("[ECO \"A09\"]"), QString(), QStringLiteral("1. Nf3 d5 *")};
     ASSERT_TRUE(OpenGameText(state, view, QStringLiteral("a.pgn"), game, 1).Ok());
     const QString pgn = AnnotatedPgn(state);

@@ -36,11 +36,11 @@ TEST(ParallelRun, SameReviewAsOneEngine)
     one.link->Close();
     for (int jobs : {2, 3}) {
         TRunFixture many("short.pgn", "short-game-any-order.script");
-        many.state.Jobs = jobs;
+        many.state.Settings.Jobs = jobs;
         ASSERT_EQ(many.Run(), TRunEnd::Completed) << many.view.Messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(many.view.Messages.isEmpty());
         EXPECT_EQ(Shown(many.state), Shown(one.state)) << jobs;
-        EXPECT_EQ(many.state.Searches.size(), 4u);
+        EXPECT_EQ(many.state.Result.Searches.size(), 4u);
         EXPECT_EQ(ChildProcesses(), 0);
     }
 }
@@ -48,22 +48,22 @@ TEST(ParallelRun, SameReviewAsOneEngine)
 TEST(ParallelRun, StopKeepsWhatIsAnalysedInOrder)
 {
     TRunFixture f("short.pgn", "short-game-any-order.script");
-    f.state.Jobs = 2;
+    f.state.Settings.Jobs = 2;
     f.view.OnProcessEvents = [&] {
-        if (f.state.Searches.size() == 1)
+        if (f.state.Result.Searches.size() == 1)
             RequestStop(f.state);
     };
     EXPECT_EQ(f.Run(), TRunEnd::Stopped);
-    EXPECT_EQ(f.state.Tree.Root().Children[0]->Children.size(), 1u);
+    EXPECT_EQ(f.state.Result.Tree.Root().Children[0]->Children.size(), 1u);
     EXPECT_EQ(ChildProcesses(), 0);
 }
 
 TEST(ParallelRun, DeadEngineEndsTheRunOnce)
 {
     TRunFixture f("short.pgn", "crash.script");
-    f.state.Jobs = 2;
+    f.state.Settings.Jobs = 2;
     EXPECT_EQ(f.Run(), TRunEnd::EngineError);
     EXPECT_EQ(f.view.Messages.filter(Q("неожиданно прекратил работу")).size(), 1) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(f.state.Tree.Root().Children[0]->Children.empty());
+    EXPECT_TRUE(f.state.Result.Tree.Root().Children[0]->Children.empty());
     EXPECT_EQ(ChildProcesses(), 0);
 }

@@ -29,8 +29,8 @@ void ReviewWithStockfish(TGameState& state, TFakeView& view, const QString& game
 {
     const TResult<TAnnotations> rules = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")});
     ASSERT_TRUE(rules.Ok()) << rules.Error().toStdString();
-    state.Annotations = rules.Value();
-    state.SearchMs = 100;
+    state.Settings.Annotations = rules.Value();
+    state.Settings.SearchMs = 100;
     TEngineConfig config;
     config.Program = FindEngine(QString(), QString());
     ASSERT_FALSE(config.Program.isEmpty()) << "Stockfish is not installed";
@@ -46,9 +46,9 @@ void ReviewWithStockfish(TGameState& state, TFakeView& view, const QString& game
 // recommends the move that was played.
 void ExpectNoContradiction(TGameState& state, TFakeView& view)
 {
-    const TTreeNode& moves = *state.Tree.Root().Children[0];
+    const TTreeNode& moves = *state.Result.Tree.Root().Children[0];
     for (const auto& node : moves.Children) {
-        const TMove& m = *state.Moves[std::size_t(node->Ref)];
+        const TMove& m = *state.Result.Moves[std::size_t(node->Ref)];
         SCOPED_TRACE(node->Text.toStdString());
         const TTreeNode& alternatives = *node->Children.back();
         ASSERT_EQ(alternatives.Kind, TNodeKind::Alternatives);
@@ -82,12 +82,12 @@ TEST(RealEngine, SampleGameWithCommentary)
     TGameState state;
     TFakeView view;
     ReviewWithStockfish(state, view, kSample);
-    ASSERT_EQ(state.Moves.size(), 33u);
+    ASSERT_EQ(state.Result.Moves.size(), 33u);
 
     const QRegularExpression placeholder(QStringLiteral("\\[[A-Z_0-9]+\\]|\\[[^\\]]*/[^\\]]*\\]"));
     int commented = 0;
-    for (std::size_t k = 0; k < state.Moves.size(); ++k) {
-        const TMove& m = *state.Moves[k];
+    for (std::size_t k = 0; k < state.Result.Moves.size(); ++k) {
+        const TMove& m = *state.Result.Moves[k];
         EXPECT_FALSE(m.Coord.isEmpty());
         EXPECT_FALSE(m.Candidates.empty());
         EXPECT_FALSE(m.Marks.empty()) << "half-move " << k;
@@ -99,7 +99,7 @@ TEST(RealEngine, SampleGameWithCommentary)
     }
     EXPECT_GE(commented, 30) << "most moves get a commentary";
     ExpectNoContradiction(state, view);
-    EXPECT_EQ(MoveNotation(*state.Moves[32]), Q("Лd1-d8#"));
+    EXPECT_EQ(MoveNotation(*state.Result.Moves[32]), Q("Лd1-d8#"));
     EXPECT_TRUE(view.Memo[1].startsWith(Q("Мат!")));
 }
 
@@ -110,7 +110,7 @@ TEST(RealEngine, SharpGameNeverContradictsItself)
     TGameState state;
     TFakeView view;
     ReviewWithStockfish(state, view, QStringLiteral(LADYEVID_SOURCE_DIR "/data/kasparov-topalov-1999.pgn"));
-    EXPECT_EQ(state.Moves.size(), 87u);
+    EXPECT_EQ(state.Result.Moves.size(), 87u);
     ExpectNoContradiction(state, view);
 }
 

@@ -64,7 +64,7 @@ TEST(AnalysisRun, ShortGameTree)
     EXPECT_EQ(f.Run(), TRunEnd::Completed);
     EXPECT_TRUE(f.view.Messages.isEmpty()) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
 
-    const TTreeNode& root = f.state.Tree.Root();
+    const TTreeNode& root = f.state.Result.Tree.Root();
     EXPECT_EQ(ChildTexts(root), QStringList({"Ходы", "Статистика", "Точность"}));
     const TTreeNode& moves = *root.Children[0];
     EXPECT_EQ(ChildTexts(moves), QStringList({"1. e2-e4", "1. ... e7-e5", Q("2. Кg1-f3"), Q("2. ... Кb8-c6")}));
@@ -78,15 +78,14 @@ TEST(AnalysisRun, ShortGameTree)
     EXPECT_EQ(ChildTexts(*variants.Children[1]), ChildTexts(*moves.Children[3])
                                                       .mid(0, 7));
     // The played move's own line carries its marks once, not once per assessment.
-    for (const TMove* m : f.state.Moves)
+    for (const TMove* m : f.state.Result.Moves)
         EXPECT_EQ(m->Candidates.back()[m->Ranks.back()]->Marks, m->Marks) << m->San.str().toStdString();
-    EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "5", "1,25", "5", "0,5"));
+    EXPECT_EQ(StatisticsLines(f.state.Result.Tree), Stats("0", "0", "0", "0", "5", "1,25", "5", "0,5"));
 
-    EXPECT_EQ(f.view.Board, f.state.History.Positions[4]);
+    EXPECT_EQ(f.view.Board, f.state.Result.History.Positions[4]);
     EXPECT_EQ(f.view.ProgressDone, -1);
     EXPECT_TRUE(f.view.AnalyzeEnabled);
-    EXPECT_FALSE(f.state.Analyzing);
-    EXPECT_FALSE(f.state.Running);
+    EXPECT_FALSE(f.state.Run.Running);
     EXPECT_EQ(f.view.EventsProcessed, 4);
 }
 
@@ -97,7 +96,7 @@ TEST(AnalysisRun, UnfinishedDepthLeavesNoContradiction)
 {
     TRunFixture f("one_move.pgn", "stopped-search.script");
     ASSERT_EQ(f.Run(), TRunEnd::Completed);
-    const TTreeNode& move = *f.state.Tree.Root().Children[0]->Children[0];
+    const TTreeNode& move = *f.state.Result.Tree.Root().Children[0]->Children[0];
     EXPECT_EQ(move.Text, QStringLiteral("1. e2-e4"));
     const QStringList details = ChildTexts(move);
     EXPECT_EQ(details.mid(0, 2), QStringList({Q("Оценка: 0,4 (оценка для белых)"), Q("Глубина анализа: 3 п/x")}));
@@ -131,16 +130,16 @@ TEST(AnalysisRun, MoveOutsideTheEnginesLinesIsSearchedAlone)
     QTemporaryDir dir;
     const QString log = dir.filePath(QStringLiteral("engine.log"));
     TRunFixture f("one_knight_move.pgn", "capped-multipv.script", log);
-    f.state.Engine.HashMb = 32;
+    f.state.Settings.Engine.HashMb = 32;
     ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(f.view.Messages.isEmpty()) << "an info line before readyok is no failure";
-    const TMove& m = *f.state.Moves[0];
+    const TMove& m = *f.state.Result.Moves[0];
     EXPECT_EQ(m.Coord.str(), QStringLiteral("g1f3"));
     EXPECT_EQ(m.Score, -45);
     EXPECT_EQ(m.Loss, 80);
     EXPECT_EQ(m.Depth, 2);
     EXPECT_TRUE(m.Ranks.empty());
-    EXPECT_EQ(f.state.Tree.Root().Children[0]->Children[0]->Text, Q("1. Кg1-f3?!"));
+    EXPECT_EQ(f.state.Result.Tree.Root().Children[0]->Children[0]->Text, Q("1. Кg1-f3?!"));
     const QStringList sent = Dialogue(log).filter(QRegularExpression(QStringLiteral("^> ")));
     EXPECT_TRUE(sent.contains(QStringLiteral("> setoption name MultiPV value 2")));
     EXPECT_TRUE(sent.contains(QStringLiteral("> setoption name Hash value 32")));
@@ -150,7 +149,7 @@ TEST(AnalysisRun, MoveOutsideTheEnginesLinesIsSearchedAlone)
 
     // A value outside the declared range is refused before any search.
     TRunFixture g("one_knight_move.pgn", "capped-multipv.script");
-    g.state.Engine.HashMb = 65;
+    g.state.Settings.Engine.HashMb = 65;
     EXPECT_EQ(g.Run(), TRunEnd::NotStarted);
     EXPECT_EQ(g.view.Messages, QStringList{Q("Движок «Capped» принимает Hash от 1 до 64, а не 65.")});
 }
@@ -160,7 +159,7 @@ TEST(AnalysisRun, MoveOutsideTheLinesOfAnEngineIgnoringSearchmoves)
 {
     TRunFixture f("one_knight_move.pgn", "ignores-searchmoves.script");
     ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
-    const TMove& m = *f.state.Moves[0];
+    const TMove& m = *f.state.Result.Moves[0];
     EXPECT_EQ(m.Coord.str(), QStringLiteral("g1f3"));
     EXPECT_EQ(m.Score, -30);
     EXPECT_EQ(m.Depth, 3);
@@ -168,7 +167,7 @@ TEST(AnalysisRun, MoveOutsideTheLinesOfAnEngineIgnoringSearchmoves)
     ASSERT_NE(m.Next, nullptr);
     EXPECT_EQ(m.Next->Coord.str(), QStringLiteral("d7d5"));
     EXPECT_EQ(m.Next->Score, 30);
-    EXPECT_EQ(f.state.Tree.Root().Children[0]->Children[0]->Text, Q("1. Кg1-f3?!"));
+    EXPECT_EQ(f.state.Result.Tree.Root().Children[0]->Children[0]->Text, Q("1. Кg1-f3?!"));
 }
 
 TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
@@ -178,8 +177,8 @@ TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
         const QString log = dir.filePath(QStringLiteral("engine.log"));
         TRunFixture f("one_move.pgn", "single-line.script", log);
         ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(f.state.Moves[0]->Depth, 3);
-        EXPECT_EQ(f.state.Moves[0]->Score, 33);
+        EXPECT_EQ(f.state.Result.Moves[0]->Depth, 3);
+        EXPECT_EQ(f.state.Result.Moves[0]->Score, 33);
         EXPECT_TRUE(Dialogue(log).filter(QStringLiteral("MultiPV")).isEmpty());
     }
     {
@@ -187,7 +186,7 @@ TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
         const QString log = dir.filePath(QStringLiteral("engine.log"));
         TRunFixture f("one_move.pgn", "stopped-in-depth-one.script", log);
         ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(f.state.Moves[0]->Candidates.size(), 3u) << "the lines of the search to depth 1";
+        EXPECT_EQ(f.state.Result.Moves[0]->Candidates.size(), 3u) << "the lines of the search to depth 1";
         EXPECT_TRUE(Dialogue(log).contains(QStringLiteral("> go depth 1")));
     }
 }
@@ -213,14 +212,14 @@ TEST(AnalysisRun, VeryLongVariation)
     TRunFixture f("one_knight_move.pgn", "long-line.script");
     ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
     int length = 0;
-    for (const TMove* n = f.state.Moves[0]->Next; n != nullptr; n = n->Next)
+    for (const TMove* n = f.state.Result.Moves[0]->Next; n != nullptr; n = n->Next)
         ++length;
     EXPECT_EQ(length, 3999);
-    const QStringList lines = TreeLines(f.state.Tree);
+    const QStringList lines = TreeLines(f.state.Result.Tree);
     EXPECT_GT(lines.size(), 3999 * 2);
     // The deepest expected move, opened level by level and selected like any other.
     TNodePath path{0, 0};
-    TTreeNode* node = f.state.Tree.ReachNode(path);
+    TTreeNode* node = f.state.Result.Tree.ReachNode(path);
     for (int step = 0; step < 3999; ++step) {
         ExpandNode(*node);
         const auto& kids = node->Children;
@@ -232,7 +231,7 @@ TEST(AnalysisRun, VeryLongVariation)
     }
     SelectNode(f.state, f.view, path);
     EXPECT_EQ(f.view.Memo.value(0), Q("2000. ... Кf6-g8"));
-    f.state.Tree.Reset();  // and a tree that deep is freed without a deep recursion
+    f.state.Result.Tree.Reset();  // and a tree that deep is freed without a deep recursion
 }
 
 TEST(AnalysisRun, StopAfterTheFirstHalfMove)
@@ -241,10 +240,9 @@ TEST(AnalysisRun, StopAfterTheFirstHalfMove)
     RequestStop(f.state);  // a stop while idle has no effect on the next run
     f.view.OnProcessEvents = [&] { RequestStop(f.state); };
     EXPECT_EQ(f.Run(), TRunEnd::Stopped);
-    const TTreeNode& moves = *f.state.Tree.Root().Children[0];
+    const TTreeNode& moves = *f.state.Result.Tree.Root().Children[0];
     EXPECT_EQ(moves.Children.size(), 1u);
-    EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "0", "0", "0", "0"));
-    EXPECT_FALSE(f.state.Analyzing);
+    EXPECT_EQ(StatisticsLines(f.state.Result.Tree), Stats("0", "0", "0", "0", "0", "0", "0", "0"));
     EXPECT_TRUE(f.view.AnalyzeEnabled);
 }
 
@@ -254,8 +252,8 @@ TEST(AnalysisRun, FirstMoveMatchesNothing)
     EXPECT_EQ(f.Run(), TRunEnd::NoMatch);
     EXPECT_EQ(f.view.Messages,
               QStringList{Q("Ни один доступный ход не удалось сопоставить с короткой нотацией: 1. Ke2. Анализ прерван!")});
-    EXPECT_TRUE(f.state.Tree.Root().Children[0]->Children.empty());
-    EXPECT_EQ(StatisticsLines(f.state.Tree), Stats("0", "0", "0", "0", "0", "0", "0", "0"));
+    EXPECT_TRUE(f.state.Result.Tree.Root().Children[0]->Children.empty());
+    EXPECT_EQ(StatisticsLines(f.state.Result.Tree), Stats("0", "0", "0", "0", "0", "0", "0", "0"));
 }
 
 // A dead engine is the engine's failure, said once, never a move of the game.
@@ -264,7 +262,7 @@ TEST(AnalysisRun, EngineCrashIsAnEngineError)
     TRunFixture f("short.pgn", "crash.script");
     EXPECT_EQ(f.Run(), TRunEnd::EngineError);
     EXPECT_EQ(f.view.Messages, QStringList{QString::fromUtf8(kEngineDied) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
-    EXPECT_FALSE(f.state.Running);
+    EXPECT_FALSE(f.state.Run.Running);
     EXPECT_EQ(f.link->EngineProcessId(), 0u);
 }
 
@@ -293,7 +291,7 @@ TEST(AnalysisRun, EngineFaultsAreTheEngines)
     }
     TRunFixture f("one_move.pgn", "engine-bad-number.script");
     ASSERT_EQ(f.Run(), TRunEnd::Completed);
-    EXPECT_EQ(f.state.Moves[0]->Score, 35);
+    EXPECT_EQ(f.state.Result.Moves[0]->Score, 35);
     EXPECT_EQ(f.view.Messages.size(), 1) << "one notice for the line passed over";
 }
 
@@ -341,9 +339,8 @@ TEST(AnalysisRun, EmptyPathAndRunningRunDoNothing)
     TEngineLink link(TEngineConfig{}, {});
     EXPECT_EQ(RunAnalysis(state, view, link), TRunEnd::NotStarted);
     EXPECT_EQ(view.Messages, QStringList{QString::fromUtf8(kNoPathMessage)});
-    EXPECT_FALSE(state.Analyzing);
-    state.Path = QStringLiteral("x.pgn");
-    state.Running = true;
+    state.Document.Path = QStringLiteral("x.pgn");
+    state.Run.Running = true;
     EXPECT_EQ(RunAnalysis(state, view, link), TRunEnd::NotStarted);
     EXPECT_EQ(view.Messages.size(), 1);
 }
@@ -429,8 +426,8 @@ TEST(Navigation, EveryNodeKind)
 {
     TRunFixture f("short.pgn", "short-game.script");
     ASSERT_EQ(f.Run(), TRunEnd::Completed);
-    const std::vector<TBoard> positions = f.state.History.Positions;
-    const TTreeNode& moves = *f.state.Tree.Root().Children[0];
+    const std::vector<TBoard> positions = f.state.Result.History.Positions;
+    const TTreeNode& moves = *f.state.Result.Tree.Root().Children[0];
     auto select = [&](const TNodePath& path) { SelectNode(f.state, f.view, path); };
     auto after = [&](int k, std::initializer_list<const char*> coords) {
         TBoard b = positions[std::size_t(k)];
@@ -441,25 +438,21 @@ TEST(Navigation, EveryNodeKind)
 
     f.view.Memo = QStringList{QStringLiteral("kept")};
     select({});
-    EXPECT_EQ(f.state.History.CurrentPosition, 0);
     EXPECT_EQ(f.view.Board, positions[0]);
     EXPECT_EQ(f.view.Memo, QStringList{QStringLiteral("kept")});
 
     select({0, 3});  // the move node of Black's second move
-    EXPECT_EQ(f.state.History.CurrentPosition, 4);
     EXPECT_EQ(f.view.Board, positions[4]);
     ASSERT_EQ(f.view.Memo.size(), 2);
     EXPECT_EQ(f.view.Memo[0], Q("2. ... Кb8-c6"));
 
     const int variants = ChildIndex(*moves.Children[3], "Доступные варианты");
     select({0, 3, variants, 0});  // a candidate
-    EXPECT_EQ(f.state.History.CurrentPosition, 4);
     EXPECT_EQ(f.view.Board, after(3, {"g8f6"}));
     EXPECT_EQ(f.view.Memo[0], Q("2. ... Кg8-f6"));
 
     const int expected = ChildIndex(*moves.Children[0], "Теперь ожидается");
     select({0, 0, expected});  // the reply expected after 1. e4
-    EXPECT_EQ(f.state.History.CurrentPosition, 1);
     EXPECT_EQ(f.view.Board, after(1, {"e7e5"}));
     EXPECT_EQ(f.view.Memo[0], Q("1. ... e7-e5"));
     const int deeper = ChildIndex(*moves.Children[0]->Children[std::size_t(expected)], "Теперь ожидается");
@@ -482,12 +475,12 @@ TEST(Navigation, EveryNodeKind)
         EXPECT_EQ(f.view.Board, board);
         EXPECT_EQ(f.view.Memo, memo);
     }
-    EXPECT_EQ(f.state.History.Positions, positions) << "navigation never changes the history";
+    EXPECT_EQ(f.state.Result.History.Positions, positions) << "navigation never changes the history";
 
-    f.state.Analyzing = true;
+    f.state.Run.Running = true;
     select({0, 0});
     EXPECT_EQ(f.view.Board, board);
-    f.state.Analyzing = false;
+    f.state.Run.Running = false;
 
     // A tree left from the earlier run after another game was opened: nothing happens.
     EXPECT_TRUE(OpenGame(f.state, f.view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_pair_per_line.pgn")).Ok());
@@ -504,7 +497,7 @@ TEST(Navigation, IgnoresCaptions)
 {
     TRunFixture f("short.pgn", "short-game.script");
     ASSERT_EQ(f.Run(), TRunEnd::Completed);
-    const TTreeNode& moves = *f.state.Tree.Root().Children[0];
+    const TTreeNode& moves = *f.state.Result.Tree.Root().Children[0];
     const int variants = ChildIndex(*moves.Children[3], "Доступные варианты");
     const int expected = ChildIndex(*moves.Children[0], "Теперь ожидается");
     std::function<void(TTreeNode&)> blank = [&](TTreeNode& n) {
@@ -512,7 +505,7 @@ TEST(Navigation, IgnoresCaptions)
         for (auto& c : n.Children)
             blank(*c);
     };
-    blank(f.state.Tree.Root());
+    blank(f.state.Result.Tree.Root());
     SelectNode(f.state, f.view, {0, 3, variants, 0});
     EXPECT_EQ(f.view.Memo.value(0), Q("2. ... Кg8-f6"));
     SelectNode(f.state, f.view, {0, 0, expected});

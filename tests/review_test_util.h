@@ -14,9 +14,9 @@
 // label and commentary.
 inline QStringList Shown(TGameState& state)
 {
-    QStringList shown = TreeLines(state.Tree);
+    QStringList shown = TreeLines(state.Result.Tree);
     TFakeView view;
-    const TTreeNode& moves = *state.Tree.Root().Children[0];
+    const TTreeNode& moves = *state.Result.Tree.Root().Children[0];
     for (std::size_t k = 0; k < moves.Children.size(); ++k) {
         SelectNode(state, view, {0, int(k)});
         shown << view.Memo;
@@ -41,9 +41,9 @@ struct TRunFixture {
         config.Timeouts.SearchMarginMs = 500;
         config.Timeouts.StopMs = 300;
         link = std::make_unique<TEngineLink>(config, [this](const QString& m) { view.ShowMessage(m); });
-        state.SearchMs = 50;
+        state.Settings.SearchMs = 50;
         // The scripts answer one search per half-move, as the broad scheme asks.
-        state.Scheme = TSearchScheme::Broad;
+        state.Settings.Scheme = TSearchScheme::Broad;
         EXPECT_TRUE(OpenGame(state, view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + QLatin1String(pgn)).Ok());
     }
 

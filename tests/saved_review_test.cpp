@@ -36,7 +36,7 @@ TEST(SavedReview, ReopenedWithoutTheEngine)
 {
     TRunFixture fresh("short.pgn", "short-game.script");
     ASSERT_EQ(fresh.Run(), TRunEnd::Completed);
-    EXPECT_FALSE(fresh.state.ReviewSaved);
+    EXPECT_FALSE(fresh.state.Result.ReviewSaved);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("short.ladyevid"));
     ASSERT_TRUE(SaveReview(fresh.state, path).Ok());
@@ -54,7 +54,7 @@ TEST(SavedReview, ReopenedWithoutTheEngine)
     EXPECT_EQ(reopened.link->EngineProcessId(), 0);
 
     // The rules are those loaded now: an edit shows at once.
-    reopened.state.Annotations = {};
+    reopened.state.Settings.Annotations = {};
     reopened.view.Memo.clear();
     SelectNode(reopened.state, reopened.view, {0, 3});
     EXPECT_TRUE(reopened.view.Memo.value(1).isEmpty());
@@ -66,18 +66,18 @@ TEST(SavedReview, ReopenedWithoutTheEngine)
 TEST(SavedReview, DeepSchemeReopenedWithoutTheEngine)
 {
     TRunFixture fresh("short.pgn", "short-game-deep.script");
-    fresh.state.Scheme = TSearchScheme::Deep;
+    fresh.state.Settings.Scheme = TSearchScheme::Deep;
     ASSERT_EQ(fresh.Run(), TRunEnd::Completed) << fresh.view.Messages.join(QLatin1Char('\n')).toStdString();
-    ASSERT_EQ(fresh.state.Searches.size(), 4u);
-    EXPECT_EQ(UnpackSearches(fresh.state.Searches[0].Packed).size(), 3u);
-    EXPECT_EQ(UnpackSearches(fresh.state.Searches[1].Packed).size(), 2u);
+    ASSERT_EQ(fresh.state.Result.Searches.size(), 4u);
+    EXPECT_EQ(UnpackSearches(fresh.state.Result.Searches[0].Packed).size(), 3u);
+    EXPECT_EQ(UnpackSearches(fresh.state.Result.Searches[1].Packed).size(), 2u);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("deep.ladyevid"));
     ASSERT_TRUE(SaveReview(fresh.state, path).Ok());
 
     TRunFixture reopened("short.pgn", "crash.script");
     ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
-    EXPECT_EQ(reopened.state.Scheme, TSearchScheme::Deep);
+    EXPECT_EQ(reopened.state.Settings.Scheme, TSearchScheme::Deep);
     EXPECT_EQ(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild), TRunEnd::Completed);
     EXPECT_TRUE(reopened.view.Messages.isEmpty()) << reopened.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Shown(reopened.state), Shown(fresh.state));
@@ -97,14 +97,14 @@ TEST(SavedReview, StoppedRunContinues)
             RequestStop(stopped.state);
     };
     ASSERT_EQ(stopped.Run(), TRunEnd::Stopped);
-    ASSERT_EQ(stopped.state.Searches.size(), 2u);
+    ASSERT_EQ(stopped.state.Result.Searches.size(), 2u);
 
     TRunFixture tail("short.pgn", "short-game-tail.script");
-    tail.state.Searches = stopped.state.Searches;
+    tail.state.Result.Searches = stopped.state.Result.Searches;
     EXPECT_EQ(RunAnalysis(tail.state, tail.view, *tail.link, TRunMode::Continue), TRunEnd::Completed);
     EXPECT_TRUE(tail.view.Messages.isEmpty()) << tail.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Shown(tail.state), Shown(whole.state));
-    EXPECT_EQ(tail.state.Searches.size(), 4u);
+    EXPECT_EQ(tail.state.Result.Searches.size(), 4u);
 
     // A reopened review that is not complete rebuilds what it has and says it stopped.
     QTemporaryDir dir;
@@ -113,7 +113,7 @@ TEST(SavedReview, StoppedRunContinues)
     TRunFixture reopened("short.pgn", "crash.script");
     ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
     EXPECT_EQ(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild), TRunEnd::Stopped);
-    EXPECT_EQ(reopened.state.Tree.Root().Children[0]->Children.size(), 2u);
+    EXPECT_EQ(reopened.state.Result.Tree.Root().Children[0]->Children.size(), 2u);
 }
 
 TEST(SavedReview, BadFilesAreRefusedAndChangeNothing)
@@ -125,7 +125,7 @@ TEST(SavedReview, BadFilesAreRefusedAndChangeNothing)
     ASSERT_TRUE(SaveReview(f.state, good).Ok());
     const QByteArray bytes = ReadAll(good);
     const QStringList before = Shown(f.state);
-    const QString pathBefore = f.state.Path;
+    const QString pathBefore = f.state.Document.Path;
 
     struct TCase {
         const char* name;
@@ -146,7 +146,7 @@ TEST(SavedReview, BadFilesAreRefusedAndChangeNothing)
         const TStatus opened = OpenSavedReview(f.state, f.view, path);
         ASSERT_FALSE(opened.Ok()) << c.name;
         EXPECT_TRUE(opened.Error().contains(Q(c.message))) << c.name << ": " << opened.Error().toStdString();
-        EXPECT_EQ(f.state.Path, pathBefore) << c.name;
+        EXPECT_EQ(f.state.Document.Path, pathBefore) << c.name;
         EXPECT_EQ(Shown(f.state), before) << c.name;
     }
     // A size header that claims gigabytes is not believed: the data opens as it is.
@@ -194,7 +194,7 @@ TEST(AnnotatedPgn, ReadBackByTheGameReader)
     TRunFixture f("short.pgn", "short-game.script");
     ASSERT_EQ(f.Run(), TRunEnd::Completed);
     // Made a weak move, the third half-move shows the engine's better line.
-    f.state.Moves[2]->Marks.insert(f.state.Moves[2]->Marks.begin(), WeakMove);
+    f.state.Result.Moves[2]->Marks.insert(f.state.Result.Moves[2]->Marks.begin(), WeakMove);
     const QString pgn = AnnotatedPgn(f.state);
     const QStringList lines = pgn.split(QLatin1Char('\n'));
     EXPECT_EQ(lines.mid(0, 9),
@@ -215,7 +215,7 @@ TEST(AnnotatedPgn, ReadBackByTheGameReader)
     ASSERT_TRUE(game.Error.isEmpty());
     ASSERT_EQ(game.Moves.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(game.Moves[i].San, f.state.Moves[i]->San.str());
+        EXPECT_EQ(game.Moves[i].San, f.state.Result.Moves[i]->San.str());
     EXPECT_EQ(game.Result, QStringLiteral("*"));
 }
 
@@ -256,7 +256,7 @@ TEST(AnnotatedPgn, KeepsTheGamesOwnAnnotations)
         ASSERT_TRUE(ReadGameMoves(game, view).Ok());
         const QString written = AnnotatedPgn(game);
         const QString flat = written.simplified();
-        const TOwnAnnotations own = ReadOwnAnnotations(game.GameText);
+        const TOwnAnnotations own = ReadOwnAnnotations(game.Document.GameText);
         int comments = 0;
         for (const TMoveNotes& notes : own.After) {
             for (const QString& comment : notes.Comments)
@@ -267,9 +267,9 @@ TEST(AnnotatedPgn, KeepsTheGamesOwnAnnotations)
         }
         EXPECT_GT(comments, 0);
         const TGameMoveText back = ReadGameMoveText(TTextLines(written));
-        ASSERT_EQ(back.Moves.size(), game.Moves.size());
+        ASSERT_EQ(back.Moves.size(), game.Result.Moves.size());
         for (std::size_t i = 0; i < back.Moves.size(); ++i)
-            EXPECT_EQ(back.Moves[i].San, game.Moves[i]->San.str()) << i;
+            EXPECT_EQ(back.Moves[i].San, game.Result.Moves[i]->San.str()) << i;
         const QString out = dir.filePath(QLatin1String(file));
         ASSERT_TRUE(WriteFileAtomically(out, written.toUtf8()).Ok());
         QProcess extract;

@@ -74,7 +74,7 @@ struct Window {
             questions << question;
             return answer;
         };
-        form.State().SearchMs = 50;
+        form.State().Settings.SearchMs = 50;
         form.show();
         // The window says at start that the tests' folder has no rules file.
         QCoreApplication::processEvents();
@@ -120,7 +120,7 @@ TEST(Window, StartUpState)
     EXPECT_EQ(order, QStringList({"Memo1", "Edit1", "Button1", "TreeView1", "Button2", "Button3", "RichEdit1",
                                   "ComboBoxTimer"}));
     timer->setCurrentIndex(2);
-    EXPECT_EQ(w.form.State().SearchMs, 3000);
+    EXPECT_EQ(w.form.State().Settings.SearchMs, 3000);
 }
 
 TEST(Window, OpenRunAndNavigate)
@@ -216,7 +216,7 @@ TEST(Window, StopAndCloseDuringARun)
         QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
         w.Get<QPushButton>("Button1")->click();
         EXPECT_FALSE(w.form.isVisible());
-        EXPECT_FALSE(w.form.State().Running);
+        EXPECT_FALSE(w.form.State().Run.Running);
         EXPECT_EQ(w.form.Engine().EngineProcessId(), 0u);
         EXPECT_TRUE(w.boxes.isEmpty()) << "closing shows no engine messages";
     }
@@ -235,13 +235,13 @@ TEST(Window, KeepTheReview)
         EXPECT_FALSE(w.Get<QPushButton>("SaveButton")->isEnabled());
         w.Get<QPushButton>("Button1")->click();
         ASSERT_TRUE(w.Get<QPushButton>("SaveButton")->isEnabled());
-        shownTree = TreeLines(w.form.State().Tree);
+        shownTree = TreeLines(w.form.State().Result.Tree);
 
         // Another run would throw the review away: the question comes first, and Cancel keeps all.
         w.answer = QMessageBox::Cancel;
         w.Get<QPushButton>("Button1")->click();
         EXPECT_EQ(w.questions, QStringList{Q("Анализ партии не сохранён. Сохранить его?")});
-        EXPECT_EQ(TreeLines(w.form.State().Tree), shownTree);
+        EXPECT_EQ(TreeLines(w.form.State().Result.Tree), shownTree);
 
         w.savePath = saved;
         EXPECT_TRUE(w.form.SaveReviewAs());
@@ -261,7 +261,7 @@ TEST(Window, KeepTheReview)
         w.Get<QPushButton>("Button3")->click();
         EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(w.Get<QLineEdit>("Edit1")->text(), saved);
-        EXPECT_EQ(TreeLines(w.form.State().Tree), shownTree);
+        EXPECT_EQ(TreeLines(w.form.State().Result.Tree), shownTree);
         EXPECT_EQ(w.form.Engine().EngineProcessId(), 0u);
     }
     {
@@ -270,11 +270,11 @@ TEST(Window, KeepTheReview)
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
         QTimer::singleShot(150, &w.form, [&] { w.Get<QPushButton>("Button2")->click(); });
         w.Get<QPushButton>("Button1")->click();
-        ASSERT_EQ(w.form.State().Searches.size(), 1u);
+        ASSERT_EQ(w.form.State().Result.Searches.size(), 1u);
         w.answer = QMessageBox::Yes;
         w.Get<QPushButton>("Button1")->click();
         EXPECT_EQ(w.questions.value(0), Q("Анализ остановлен на ходе 1. ... e5. Продолжить с него?\n«Нет» — начать анализ заново."));
-        EXPECT_EQ(w.form.State().Searches.size(), 4u);
+        EXPECT_EQ(w.form.State().Result.Searches.size(), 4u);
     }
 }
 
@@ -388,7 +388,7 @@ TEST(Window, KeyboardAndGraph)
     const QList<QPointF> points = graph->Points();
     ASSERT_EQ(points.size(), 4);
     for (int i = 0; i < 4; ++i) {
-        const TMove& m = *w.form.State().Moves[std::size_t(i)];
+        const TMove& m = *w.form.State().Result.Moves[std::size_t(i)];
         EXPECT_EQ(points[i].x(), (i + 1) / 2.0);
         EXPECT_NEAR(points[i].y(), WinPercent(m.Side == 0 ? m.Score : -m.Score), 1e-9);
     }
@@ -475,13 +475,13 @@ TEST(Window, SettingsRoundTrip)
         QComboBox* timer = w.Get<QComboBox>("ComboBoxTimer");
         ASSERT_EQ(timer->count(), 4);
         EXPECT_EQ(timer->currentText(), Q("50000 узлов/ход"));
-        EXPECT_EQ(w.form.State().SearchNodes, 50000);
-        EXPECT_EQ(w.form.State().Engine.Threads, 2);
-        EXPECT_EQ(w.form.State().Scheme, TSearchScheme::Broad) << "the window's tests keep one search per half-move";
+        EXPECT_EQ(w.form.State().Settings.SearchNodes, 50000);
+        EXPECT_EQ(w.form.State().Settings.Engine.Threads, 2);
+        EXPECT_EQ(w.form.State().Settings.Scheme, TSearchScheme::Broad) << "the window's tests keep one search per half-move";
         EXPECT_EQ(w.form.Engine().Config().Program, engine);
         timer->setCurrentIndex(1);
-        EXPECT_EQ(w.form.State().SearchNodes, 0);
-        EXPECT_EQ(w.form.State().SearchMs, 2000);
+        EXPECT_EQ(w.form.State().Settings.SearchNodes, 0);
+        EXPECT_EQ(w.form.State().Settings.SearchMs, 2000);
     }
     {
         TAppSettings wrong = wanted;
@@ -621,7 +621,7 @@ TEST(Window, TryAMoveOnTheBoard)
         QTest::mouseRelease(board, Qt::LeftButton, {}, to);
     };
     drag("g1", QPoint(-5, -5));
-    EXPECT_EQ(w.Board(), w.form.State().Line.Positions[0]);
+    EXPECT_EQ(w.Board(), w.form.State().Document.Line.Positions[0]);
     EXPECT_TRUE(board->Picked().isEmpty());
     drag("g1", board->SquareRect(5, 2).center());
     EXPECT_EQ(board->LastMove(), QStringLiteral("g1f3"));
@@ -671,7 +671,7 @@ TEST(Window, TrainOnTheMistakes)
     EXPECT_TRUE(w.Get<QWidget>("TrainingBar")->isVisible());
     EXPECT_EQ(w.Get<QLabel>("TrainingProgress")->text(), Q("1 из 2"));
     EXPECT_EQ(w.form.CurrentPly(), 1);
-    EXPECT_EQ(w.Board(), w.form.State().Line.Positions[1]);
+    EXPECT_EQ(w.Board(), w.form.State().Document.Line.Positions[1]);
     EXPECT_TRUE(w.Get<TBoardWidget>("RichEdit1")->BestMove().isEmpty()) << "the answer stays hidden";
     EXPECT_TRUE(w.Memo().startsWith(Q("Ошибка 1 из 2: в партии было 1. ... e7-e5?!\nНайдите ход сильнее."))) << w.Memo().toStdString();
 
@@ -715,7 +715,7 @@ TEST(Window, ThinkLongerAfterATriedMove)
     ASSERT_TRUE(think->isEnabled());
     QTest::mouseClick(think, Qt::LeftButton);
     EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(w.Memo().contains(Q("Подумав дольше (глубина 21): 1. Кg1-f3 — оценка 0") + w.form.State().DecimalSeparator +
+    EXPECT_TRUE(w.Memo().contains(Q("Подумав дольше (глубина 21): 1. Кg1-f3 — оценка 0") + w.form.State().Settings.DecimalSeparator +
                                   Q("25\nДальше ожидалось: 1. ... d7-d5 2. d2-d4 2. ... Кg8-f6")))
         << w.Memo().toStdString();
     EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->BestMove(), QStringLiteral("d7d5"));
@@ -741,10 +741,10 @@ TEST(Window, ThinkLongerAfterATriedMove)
 TEST(Window, TriedMovesAnsweredFromTheTable)
 {
     Window w("promotion.script");
-    w.form.State().DecimalSeparator = QLatin1Char(',');
+    w.form.State().Settings.DecimalSeparator = QLatin1Char(',');
     w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/promotion.pgn"));
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
-    ASSERT_EQ(w.form.State().Searches.size(), 1u);
+    ASSERT_EQ(w.form.State().Result.Searches.size(), 1u);
     auto* board = w.Get<TBoardWidget>("RichEdit1");
     QChar piece;
     w.form.ChoosePromotion = [&piece] { return piece; };

@@ -33,8 +33,7 @@ QString NoMatchMessage(const QString& san)
 
 void RequestStop(TGameState& state)
 {
-    state.StopRequested = true;
-    state.Analyzing = false;
+    state.Run.StopRequested = true;
 }
 
 namespace {
@@ -42,9 +41,9 @@ namespace {
 // Adds the move node with its details and its candidates.
 void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
 {
-    TMove& move = *state.Moves[std::size_t(index)];
-    const QChar sep = state.DecimalSeparator;
-    AssessMove(move, index, kAssessPlayedMove, state.Moves);
+    TMove& move = *state.Result.Moves[std::size_t(index)];
+    const QChar sep = state.Settings.DecimalSeparator;
+    AssessMove(move, index, kAssessPlayedMove, state.Result.Moves);
     TTreeNode* node = movesNode.Add(MoveLabel(move) + (move.Book ? QCoreApplication::translate("AnalysisRun", " (книжный ход)") : QString()),
                                     TNodeKind::PlayedMove, index);
     node->Tip = QualityName(MarkedQuality(move));
@@ -60,7 +59,7 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
             variants->Add(QStringLiteral("[—]"), TNodeKind::Alternative, int(j));
             continue;
         }
-        AssessMove(move, index, int(j), state.Moves);
+        AssessMove(move, index, int(j), state.Result.Moves);
         TTreeNode* alternative =
             variants->Add(QLatin1Char('[') + MoveLabel(*deepest[j]) + QLatin1Char(']'), TNodeKind::Alternative, int(j));
         alternative->Tip = QualityName(MarkedQuality(*deepest[j]));
@@ -223,11 +222,11 @@ bool Ambiguous(const TMove& move, const TParseInput& input, TReviewView& view)
 // budget, or, for an engine that ignores searchmoves, of the position after it.
 TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const TParseInput& input)
 {
-    TMove& move = *state.Moves[std::size_t(i)];
+    TMove& move = *state.Result.Moves[std::size_t(i)];
     const QStringList& coords = input.Played;
     if (coords.isEmpty() || move.Candidates.empty())
         return TRunEnd::NoMatch;
-    const std::optional<TLinesArray> alone = source.Search(state.Moves, i, FollowUpAsk(state.Scheme, coords));
+    const std::optional<TLinesArray> alone = source.Search(state.Result.Moves, i, FollowUpAsk(state.Settings.Scheme, coords));
     if (!alone)
         return source.FailureEnd();
     if (AdoptSingleMoveSearch(*alone, move, input))
@@ -235,7 +234,7 @@ TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const
     if (coords.size() != 1)
         return TRunEnd::NoMatch;
     move.Coord = coords[0];
-    const std::optional<TLinesArray> after = source.Search(state.Moves, i + 1, FollowUpAsk(state.Scheme, {}));
+    const std::optional<TLinesArray> after = source.Search(state.Result.Moves, i + 1, FollowUpAsk(state.Settings.Scheme, {}));
     move.Coord = QString();
     if (!after)
         return source.FailureEnd();
@@ -249,11 +248,11 @@ TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const
 TRunEnd DeepLook(TGameState& state, TSearchSource& source, int i, const QString& played, const TParseInput& input,
                  std::optional<TLinesArray>& deepHere, std::optional<TLinesArray>& deepAhead)
 {
-    TMove& move = *state.Moves[std::size_t(i)];
-    if (!deepHere && !(deepHere = source.Search(state.Moves, i, DeepAsk())))
+    TMove& move = *state.Result.Moves[std::size_t(i)];
+    if (!deepHere && !(deepHere = source.Search(state.Result.Moves, i, DeepAsk())))
         return source.FailureEnd();
     const QString recognised = std::exchange(move.Coord, played);
-    const std::optional<TLinesArray> next = source.Search(state.Moves, i + 1, DeepAsk());
+    const std::optional<TLinesArray> next = source.Search(state.Result.Moves, i + 1, DeepAsk());
     move.Coord = recognised;
     if (!next)
         return source.FailureEnd();
@@ -273,25 +272,25 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
                         std::optional<TLinesArray>& deepAhead)
 {
     const auto message = [&view](const QString& text) { view.ShowMessage(text); };
-    TMove& move = *state.Moves[std::size_t(i)];
-    const TBoard& position = state.History.Current();
-    TMove* previous = i > 0 ? state.Moves[std::size_t(i - 1)] : nullptr;
+    TMove& move = *state.Result.Moves[std::size_t(i)];
+    const TBoard& position = state.Result.History.Last();
+    TMove* previous = i > 0 ? state.Result.Moves[std::size_t(i - 1)] : nullptr;
     // The legal moves the text stands for on our own board (a move that
     // leaves its king in check is none of them): the engine's lines are matched against these.
     const QString lastCoord = previous != nullptr ? previous->Coord.str() : QString();
-    const TParseInput input{position, previous, state.Records, message,
-                            LegalCoordsForSan(move.San, position, move.Side, lastCoord, state.Start.Chess960)};
+    const TParseInput input{position, previous, state.Result.Records, message,
+                            LegalCoordsForSan(move.San, position, move.Side, lastCoord, state.Document.Start.Chess960)};
     TRunEnd end = TRunEnd::Completed;
     std::optional<TLinesArray> deepHere = std::exchange(deepAhead, std::nullopt);
     // A move the text names plainly but that leaves its own king in check is
     // not played at all: nothing of it goes to the engine.
-    if (!CoordsForSan(move.San, position, move.Side, state.Start.Chess960).isEmpty() && input.Played.isEmpty()) {
+    if (!CoordsForSan(move.San, position, move.Side, state.Document.Start.Chess960).isEmpty() && input.Played.isEmpty()) {
         view.ShowMessage(QCoreApplication::translate("AnalysisRun", "Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
                              .arg(HalfMoveName(move)));
         return TRunEnd::NoMatch;
     }
     try {
-        const std::optional<TLinesArray> lines = source.Search(state.Moves, i, BroadAsk(state.Scheme));
+        const std::optional<TLinesArray> lines = source.Search(state.Result.Moves, i, BroadAsk(state.Settings.Scheme));
         if (!lines)
             return source.FailureEnd();
         ParseEngineOutput(*lines, move, input);
@@ -309,7 +308,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
             return TRunEnd::NoMatch;
         }
         const QString played = PlayedCoord(move, input);
-        if (state.Scheme == TSearchScheme::Deep && !played.isEmpty())
+        if (state.Settings.Scheme == TSearchScheme::Deep && !played.isEmpty())
             if (const TRunEnd deepened = DeepLook(state, source, i, played, input, deepHere, deepAhead);
                 deepened != TRunEnd::Completed)
                 return deepened;
@@ -328,11 +327,11 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
 std::optional<TSearchSetup> StartEngine(const TGameState& state, TReviewView& view, TEngineLink& link, TRunEnd& end)
 {
     const auto message = [&view](const QString& text) { view.ShowMessage(text); };
-    TEngineSettings settings = state.Engine;
-    settings.Chess960 = state.Start.Chess960;
+    TEngineSettings settings = state.Settings.Engine;
+    settings.Chess960 = state.Document.Start.Chess960;
     const TResult<TEngineInfo> engine = EngineInit(link, settings, message);
     if (engine)
-        return TSearchSetup{TSearchLimit{state.SearchMs, state.SearchNodes}, engine.Value(), state.StartFen};
+        return TSearchSetup{TSearchLimit{state.Settings.SearchMs, state.Settings.SearchNodes}, engine.Value(), state.Document.StartFen};
     // An engine that could not be reached has said why; a refused setting says it here.
     if (link.LastFailure() == TEngineLink::TFailure::None) {
         view.ShowMessage(engine.Error());
@@ -361,7 +360,7 @@ public:
     // the game's: past the first change the positions are not theirs.
     bool Replays(int i)
     {
-        replaying_ = replaying_ && std::size_t(i) < kept_.size() && kept_[std::size_t(i)].San == state_.Moves[std::size_t(i)]->San.str();
+        replaying_ = replaying_ && std::size_t(i) < kept_.size() && kept_[std::size_t(i)].San == state_.Result.Moves[std::size_t(i)]->San.str();
         return replaying_;
     }
 
@@ -370,10 +369,10 @@ public:
     // The source of half-move i, or nothing when no engine could be started (`end` says how the run ends).
     std::unique_ptr<TSearchSource> For(int i, TRunEnd& end)
     {
-        TMove& move = *state_.Moves[std::size_t(i)];
+        TMove& move = *state_.Result.Moves[std::size_t(i)];
         if (replaying_)
             return std::make_unique<TKeptSearchSource>(UnpackSearches(KeptPacked(i)), view_, HalfMoveName(move));
-        if (state_.Jobs <= 1) {
+        if (state_.Settings.Jobs <= 1) {
             if (!setup_ && !(setup_ = StartEngine(state_, view_, link_, end)))
                 return nullptr;
             return std::make_unique<TEngineSearches>(link_, *setup_,
@@ -382,11 +381,11 @@ public:
         if (!pool_)
             StartPool();
         // As many searches asked as there are engines, from this half-move on.
-        const int count = int(state_.Moves.size());
-        for (int j = i; j < std::min(count, i + state_.Jobs); ++j)
-            if (ahead_.count(j) == 0 && j <= state_.Line.Coords.size())
-                ahead_[j] = pool_->Ask(j, state_.Line.Coords.mid(0, j), BroadAsk(state_.Scheme), false,
-                                       state_.Scheme == TSearchScheme::Deep ? state_.Line.Coords.value(j) : QString());
+        const int count = int(state_.Result.Moves.size());
+        for (int j = i; j < std::min(count, i + state_.Settings.Jobs); ++j)
+            if (ahead_.count(j) == 0 && j <= state_.Document.Line.Coords.size())
+                ahead_[j] = pool_->Ask(j, state_.Document.Line.Coords.mid(0, j), BroadAsk(state_.Settings.Scheme), false,
+                                       state_.Settings.Scheme == TSearchScheme::Deep ? state_.Document.Line.Coords.value(j) : QString());
         std::optional<int> mine;
         if (const auto found = ahead_.find(i); found != ahead_.end()) {
             mine = found->second;
@@ -398,10 +397,10 @@ public:
 private:
     void StartPool()
     {
-        TEngineSettings settings = state_.Engine;
-        settings.Chess960 = state_.Start.Chess960;
-        pool_ = std::make_unique<TSearchPool>(link_.Config(), settings, TSearchLimit{state_.SearchMs, state_.SearchNodes},
-                                              state_.StartFen, state_.Jobs);
+        TEngineSettings settings = state_.Settings.Engine;
+        settings.Chess960 = state_.Document.Start.Chess960;
+        pool_ = std::make_unique<TSearchPool>(link_.Config(), settings, TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
+                                              state_.Document.StartFen, state_.Settings.Jobs);
         pool_->WaitReady([this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
     }
 
@@ -422,11 +421,11 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
     TRunSources sources(state, view, link, std::move(kept));
     // The deep search of the next half-move's position, made with this one.
     std::optional<TLinesArray> deepAhead;
-    const int count = int(state.Moves.size());
+    const int count = int(state.Result.Moves.size());
     for (int i = 0; i < count; ++i) {
-        if (state.StopRequested)
+        if (state.Run.StopRequested)
             return TRunEnd::Stopped;
-        TMove& move = *state.Moves[std::size_t(i)];
+        TMove& move = *state.Result.Moves[std::size_t(i)];
         const bool replaying = sources.Replays(i);
         if (!replaying && mode == TRunMode::Rebuild)
             return TRunEnd::Stopped;
@@ -438,14 +437,14 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
         end = AnalyseHalfMove(state, view, *source, i, deepAhead);
         if (end != TRunEnd::Completed)
             return end;
-        state.Searches.push_back({move.San.str(), replaying ? sources.KeptPacked(i) : PackSearches(source->Made)});
-        state.ReviewSaved = state.ReviewSaved && replaying;
-        PushPosition(state.History);
-        ApplyMove(move.Coord, state.History.Positions[std::size_t(state.History.CurrentPosition)]);
+        state.Result.Searches.push_back({move.San.str(), replaying ? sources.KeptPacked(i) : PackSearches(source->Made)});
+        state.Result.ReviewSaved = state.Result.ReviewSaved && replaying;
+        PushPosition(state.Result.History);
+        ApplyMove(move.Coord, state.Result.History.Positions.back());
         AddMoveNode(movesNode, state, i);
-        state.Statistics.Add(move);
-        view.DrawBoard(state.History.Current());
-        view.ShowTree(state.Tree);
+        state.Result.Statistics.Add(move);
+        view.DrawBoard(state.Result.History.Last());
+        view.ShowTree(state.Result.Tree);
         view.ProcessEvents();
     }
     return TRunEnd::Completed;
@@ -455,41 +454,39 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
 
 TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode)
 {
-    if (state.Running)
+    if (state.Run.Running)
         return TRunEnd::NotStarted;
-    if (state.Path.isEmpty()) {
+    if (state.Document.Path.isEmpty()) {
         view.ShowMessage(QCoreApplication::translate("GameFile", kNoPathMessage));
         return TRunEnd::NotStarted;
     }
-    state.StopRequested = false;
-    state.Analyzing = true;
-    state.Running = true;
+    state.Run.StopRequested = false;
+    state.Run.Running = true;
     view.SetAnalyzeEnabled(false);
     std::vector<TKeptSearches> kept;
     if (mode != TRunMode::Fresh)
-        kept = std::move(state.Searches);
-    state.Searches.clear();
+        kept = std::move(state.Result.Searches);
+    state.Result.Searches.clear();
 
     TRunEnd end = TRunEnd::NotStarted;
     if (ReadGameMoves(state, view).Ok()) {
-        state.Tree.Reset();
-        TTreeNode* movesNode = state.Tree.Root().Add(QCoreApplication::translate("AnalysisRun", "Ходы"), TNodeKind::Moves);
-        view.ShowTree(state.Tree);
-        state.Statistics = TStatistics{};
-        state.Summarised = false;
+        state.Result.Tree.Reset();
+        TTreeNode* movesNode = state.Result.Tree.Root().Add(QCoreApplication::translate("AnalysisRun", "Ходы"), TNodeKind::Moves);
+        view.ShowTree(state.Result.Tree);
+        state.Result.Statistics = TStatistics{};
+        state.Result.Summarised = false;
         end = AnalyseHalfMoves(state, view, link, mode, std::move(kept), *movesNode);
         // An unreadable engine report ends the run without statistics.
-        state.Accuracy = ComputeAccuracy(state.Moves);
-        state.Summarised = end != TRunEnd::EngineOutput;
-        if (state.Summarised) {
-            AddStatisticsBranch(state.Tree.Root(), state.Statistics, state.Moves.size(), state.DecimalSeparator);
-            AddAccuracyBranch(state.Tree.Root(), state.Accuracy, state.DecimalSeparator);
+        state.Result.Accuracy = ComputeAccuracy(state.Result.Moves);
+        state.Result.Summarised = end != TRunEnd::EngineOutput;
+        if (state.Result.Summarised) {
+            AddStatisticsBranch(state.Result.Tree.Root(), state.Result.Statistics, state.Result.Moves.size(), state.Settings.DecimalSeparator);
+            AddAccuracyBranch(state.Result.Tree.Root(), state.Result.Accuracy, state.Settings.DecimalSeparator);
         }
     }
-    state.Analyzing = false;
-    state.Running = false;
-    view.ShowProgress(-1, int(state.Moves.size()));
-    view.ShowTree(state.Tree);
+    state.Run.Running = false;
+    view.ShowProgress(-1, int(state.Result.Moves.size()));
+    view.ShowTree(state.Result.Tree);
     view.SetAnalyzeEnabled(true);
     return end;
 }

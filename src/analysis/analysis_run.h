@@ -23,7 +23,7 @@ enum class TRunMode {
 
 // Reads the game anew (from the path, or from the saved review it came from),
 // then analyses it. Does nothing while a run is in progress. The searches of
-// each analysed half-move are kept in state.Searches.
+// each analysed half-move are kept in state.Result.Searches.
 TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode = TRunMode::Fresh);
 
 // The stop button: the run ends after the half-move under way.

@@ -8,9 +8,9 @@
 std::optional<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, int ply, const QString& coord,
                                  TMoveArena& records, const TMessageSink& message)
 {
-    if (ply < 0 || std::size_t(ply) >= state.Line.Positions.size())
+    if (ply < 0 || std::size_t(ply) >= state.Document.Line.Positions.size())
         return std::nullopt;
-    const TResult<TEngineInfo> engine = EngineInit(link, state.Engine, message);
+    const TResult<TEngineInfo> engine = EngineInit(link, state.Settings.Engine, message);
     if (!engine) {
         if (!engine.Error().isEmpty())
             message(engine.Error());
@@ -20,21 +20,21 @@ std::optional<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, int
     std::vector<TMove> path(std::size_t(ply) + 1);
     TMoves moves;
     for (std::size_t i = 0; i < path.size(); ++i) {
-        path[i].Coord = i < std::size_t(ply) ? state.Line.Coords[qsizetype(i)] : coord;
+        path[i].Coord = i < std::size_t(ply) ? state.Document.Line.Coords[qsizetype(i)] : coord;
         moves.push_back(&path[i]);
     }
-    const TSearchLimit limit{state.SearchMs * kDeeperLookBudgets, state.SearchNodes * kDeeperLookBudgets};
+    const TSearchLimit limit{state.Settings.SearchMs * kDeeperLookBudgets, state.Settings.SearchNodes * kDeeperLookBudgets};
     const TLinesArray lines =
-        EngineAnalyse(link, moves, ply + 1, {limit, engine.Value(), state.StartFen}, message, {{}, 1, 100});
+        EngineAnalyse(link, moves, ply + 1, {limit, engine.Value(), state.Document.StartFen}, message, {{}, 1, 100});
     if (lines.isEmpty())
         return std::nullopt;
     TMove* look = records.New();
     // Numbers and sides count on from the start position's, as the game's half-moves do.
-    const int halfMoves = ply + state.Start.SideToMove;
-    look->MoveNo = uint16_t(state.Start.MoveNumber + halfMoves / 2);
+    const int halfMoves = ply + state.Document.Start.SideToMove;
+    look->MoveNo = uint16_t(state.Document.Start.MoveNumber + halfMoves / 2);
     look->Side = uint8_t(halfMoves % 2);
     try {
-        if (!AdoptReplySearch(lines, *look, coord, {state.Line.Positions[std::size_t(ply)], nullptr, records, message, {coord}}))
+        if (!AdoptReplySearch(lines, *look, coord, {state.Document.Line.Positions[std::size_t(ply)], nullptr, records, message, {coord}}))
             return std::nullopt;
     } catch (const TEngineOutputError& error) {
         message(error.Message());

@@ -9,6 +9,7 @@
 // search, and a verdict compares two deep scores.
 #include "chess/candidates.h"
 #include "engine/uci_dialogue.h"
+#include "review/review_settings.h"
 
 #include <QStringList>
 

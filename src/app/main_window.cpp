@@ -103,14 +103,14 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEng
         return true;
     };
     BuildControls();
-    state_.DecimalSeparator = LocaleDecimalSeparator();
+    state_.Settings.DecimalSeparator = LocaleDecimalSeparator();
     ApplySettings();
     // The arrow keys step through the game from anywhere in the window but the tree.
     qApp->installEventFilter(this);
 
     const TResult<TAnnotations> rules = LoadAnnotations(AnnotationSearchPaths(link_->Config().WorkingFolder));
     if (rules)
-        state_.Annotations = rules.Value();
+        state_.Settings.Annotations = rules.Value();
     else
         QMetaObject::invokeMethod(this, [this, error = rules.Error()] { ShowMessage(error); }, Qt::QueuedConnection);
 }
@@ -282,7 +282,7 @@ void TForm2::ConnectControls()
     connect(openButton_, &QPushButton::clicked, this, [this] { OpenClicked(); });
     connect(gamesButton_, &QPushButton::clicked, this, [this] { GamesClicked(); });
     connect(settingsButton_, &QPushButton::clicked, this, [this] {
-        if (!state_.Running && EditSettings())
+        if (!state_.Run.Running && EditSettings())
             ApplySettings();
     });
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { OpenClicked(); });
@@ -310,9 +310,9 @@ void TForm2::ConnectControls()
     connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) { TimeChosen(index); });
     connect(resultTree_, &QTreeWidget::itemClicked, this, [this] { ShowSelectedNode(); });
     connect(resultTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        if (TTreeNode* node = state_.Tree.ReachNode(ItemPath(item)); node != nullptr && node->Pending) {
+        if (TTreeNode* node = state_.Result.Tree.ReachNode(ItemPath(item)); node != nullptr && node->Pending) {
             ExpandNode(*node);
-            ShowTree(state_.Tree);
+            ShowTree(state_.Result.Tree);
         }
     });
 }
@@ -322,21 +322,21 @@ void TForm2::TimeChosen(int index)
     // The fourth choice, when there is one, is the budget of the settings.
     const TAppSettings settings = LoadAppSettings();
     if (index >= 0 && index < 3) {
-        state_.SearchMs = (index + 1) * 1000;
-        state_.SearchNodes = 0;
+        state_.Settings.SearchMs = (index + 1) * 1000;
+        state_.Settings.SearchNodes = 0;
     } else if (index == 3) {
-        state_.SearchMs = settings.SearchMs > 0 ? settings.SearchMs : state_.SearchMs;
-        state_.SearchNodes = settings.Nodes;
+        state_.Settings.SearchMs = settings.SearchMs > 0 ? settings.SearchMs : state_.Settings.SearchMs;
+        state_.Settings.SearchNodes = settings.Nodes;
     }
 }
 
 void TForm2::ApplySettings()
 {
     const TAppSettings settings = LoadAppSettings();
-    state_.Engine.Threads = settings.Threads;
-    state_.Engine.HashMb = settings.HashMb;
-    state_.Jobs = settings.Jobs > 0 ? settings.Jobs : std::max(1, QThread::idealThreadCount());
-    state_.Scheme = settings.BroadSearch ? TSearchScheme::Broad : TSearchScheme::Deep;
+    state_.Settings.Engine.Threads = settings.Threads;
+    state_.Settings.Engine.HashMb = settings.HashMb;
+    state_.Settings.Jobs = settings.Jobs > 0 ? settings.Jobs : std::max(1, QThread::idealThreadCount());
+    state_.Settings.Scheme = settings.BroadSearch ? TSearchScheme::Broad : TSearchScheme::Deep;
     // A budget of the settings is a fourth choice of the time list, chosen at once.
     const QString extra = settings.Nodes > 0     ? QCoreApplication::translate("MainWindow", "%1 узлов/ход").arg(settings.Nodes)
                           : settings.SearchMs > 0 ? QCoreApplication::translate("MainWindow", "%1 мс/ход").arg(settings.SearchMs)
@@ -373,11 +373,11 @@ void TForm2::UseEngine(TEngineConfig config)
 
 void TForm2::UpdateActions()
 {
-    const bool idle = !state_.Running;
-    stopButton_->setEnabled(state_.Running && !state_.StopRequested && !thinking_);
+    const bool idle = !state_.Run.Running;
+    stopButton_->setEnabled(state_.Run.Running && !state_.Run.StopRequested && !thinking_);
     openButton_->setEnabled(idle);
-    gamesButton_->setEnabled(idle && state_.Games.size() > 1);
-    saveButton_->setEnabled(idle && !state_.Searches.empty());
+    gamesButton_->setEnabled(idle && state_.Document.Games.size() > 1);
+    saveButton_->setEnabled(idle && !state_.Result.Searches.empty());
     settingsButton_->setEnabled(idle);
     trainButton_->setEnabled(idle && AnalysedPlies() > 0);
     thinkButton_->setEnabled(idle && triedPly_ >= 0 && !link_->Config().Program.isEmpty());
@@ -387,17 +387,17 @@ void TForm2::GameOpened()
 {
     EndTraining();
     ply_ = 0;
-    graph_->ShowGame(state_.Moves, std::size_t(AnalysedPlies()));
+    graph_->ShowGame(state_.Result.Moves, std::size_t(AnalysedPlies()));
     graph_->SetSelected(0);
     RefreshMoveList();
     moveList_->SetSelected(ply_);
-    const bool named = !state_.GameText.isEmpty();
-    setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Players, 0) +
-                               QStringLiteral(" – ") + PlayerName(state_.Players, 1)
+    const bool named = !state_.Document.GameText.isEmpty();
+    setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Document.Players, 0) +
+                               QStringLiteral(" – ") + PlayerName(state_.Document.Players, 1)
                          : QCoreApplication::translate("MainWindow", kTitle));
-    if (!state_.Path.isEmpty() && !state_.GameFromText) {
+    if (!state_.Document.Path.isEmpty() && !state_.Document.GameFromText) {
         TAppSettings settings = LoadAppSettings();
-        settings.LastFolder = QFileInfo(state_.Path).absolutePath();
+        settings.LastFolder = QFileInfo(state_.Document.Path).absolutePath();
         SaveAppSettings(settings);
     }
     UpdateActions();
@@ -406,17 +406,17 @@ void TForm2::GameOpened()
 int TForm2::AnalysedPlies() const
 {
     // The tree belongs to the open game only while its kept searches do.
-    const TTreeNode& root = state_.Tree.Root();
+    const TTreeNode& root = state_.Result.Tree.Root();
     const int shown = root.Children.empty() ? 0 : int(root.Children[0]->Children.size());
-    return std::min(shown, int(state_.Searches.size()));
+    return std::min(shown, int(state_.Result.Searches.size()));
 }
 
 void TForm2::StepTo(int ply)
 {
-    if (state_.Running)
+    if (state_.Run.Running)
         return;
     const int analysed = AnalysedPlies();
-    const int last = std::max(analysed, int(state_.Line.Positions.size()) - 1);
+    const int last = std::max(analysed, int(state_.Document.Line.Positions.size()) - 1);
     ply = std::clamp(ply, 0, std::max(last, 0));
     if (analysed > 0) {
         // An analysed half-move: its node, as a click selects it.
@@ -429,11 +429,11 @@ void TForm2::StepTo(int ply)
             return;
         }
     }
-    if (state_.Line.Positions.empty())
+    if (state_.Document.Line.Positions.empty())
         return;
-    DrawBoard(state_.Line.Positions[std::size_t(ply)]);
-    MarkMoves(ply > 0 ? state_.Line.Coords[ply - 1] : QString(), QString());
-    SetMemo(ply > 0 ? QStringList{state_.Line.Names[ply - 1]} : QStringList{});
+    DrawBoard(state_.Document.Line.Positions[std::size_t(ply)]);
+    MarkMoves(ply > 0 ? state_.Document.Line.Coords[ply - 1] : QString(), QString());
+    SetMemo(ply > 0 ? QStringList{state_.Document.Line.Names[ply - 1]} : QStringList{});
     evalBar_->SetWhitePercent(std::nullopt);
     ply_ = ply;
     graph_->SetSelected(0);
@@ -442,22 +442,22 @@ void TForm2::StepTo(int ply)
 
 QString TForm2::SuggestedPath(const QString& extension) const
 {
-    const QFileInfo game(state_.Path);
-    const QString number = state_.Games.size() > 1 ? QStringLiteral("-%1").arg(state_.GameNumber) : QString();
+    const QFileInfo game(state_.Document.Path);
+    const QString number = state_.Document.Games.size() > 1 ? QStringLiteral("-%1").arg(state_.Document.GameNumber) : QString();
     return game.dir().filePath(game.completeBaseName() + number + extension);
 }
 
 bool TForm2::SaveReviewAs()
 {
     const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить анализ"), QCoreApplication::translate("MainWindow", "Анализы (*.ladyevid)"),
-                                        state_.GameFromText ? state_.Path : SuggestedPath(QStringLiteral(".ladyevid")));
+                                        state_.Document.GameFromText ? state_.Document.Path : SuggestedPath(QStringLiteral(".ladyevid")));
     if (path.isEmpty())
         return false;
     if (const TStatus saved = SaveReview(state_, path); !saved) {
         ShowMessage(saved.Error());
         return false;
     }
-    state_.ReviewSaved = true;
+    state_.Result.ReviewSaved = true;
     return true;
 }
 
@@ -476,7 +476,7 @@ bool TForm2::SavePgnAs()
 
 bool TForm2::KeepOrDropUnsaved()
 {
-    if (state_.ReviewSaved || state_.Searches.empty())
+    if (state_.Result.ReviewSaved || state_.Result.Searches.empty())
         return true;
     switch (Ask(QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"),
                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
@@ -522,17 +522,17 @@ void TForm2::OpenPath(const QString& path)
 
 void TForm2::GamesClicked()
 {
-    if (state_.Analyzing || state_.Running || state_.Games.size() < 2)
+    if (state_.Run.Running || state_.Document.Games.size() < 2)
         return;
-    if (const int number = ChooseGameOf(state_.Games, state_.GameNumber); number != 0 && KeepOrDropUnsaved()) {
-        static_cast<void>(OpenGame(state_, *this, state_.Path, number));
+    if (const int number = ChooseGameOf(state_.Document.Games, state_.Document.GameNumber); number != 0 && KeepOrDropUnsaved()) {
+        static_cast<void>(OpenGame(state_, *this, state_.Document.Path, number));
         GameOpened();
     }
 }
 
 void TForm2::OpenClicked()
 {
-    if (state_.Analyzing || state_.Running)
+    if (state_.Run.Running)
         return;
     const QString path = ChooseFile();
     if (!path.isEmpty())
@@ -541,15 +541,15 @@ void TForm2::OpenClicked()
 
 void TForm2::AnalyzeClicked()
 {
-    if (state_.Running)
+    if (state_.Run.Running)
         return;
     // A review stopped part way (or reopened so) may go on where it stopped.
     TRunMode mode = TRunMode::Fresh;
-    const std::size_t kept = state_.Searches.size();
-    if (kept > 0 && kept < state_.Moves.size()) {
+    const std::size_t kept = state_.Result.Searches.size();
+    if (kept > 0 && kept < state_.Result.Moves.size()) {
         const QMessageBox::StandardButton answer =
             Ask(QCoreApplication::translate("MainWindow", "Анализ остановлен на ходе %1. Продолжить с него?\n«Нет» — начать анализ заново.")
-                    .arg(HalfMoveName(*state_.Moves[kept])),
+                    .arg(HalfMoveName(*state_.Result.Moves[kept])),
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return;
@@ -576,7 +576,7 @@ void TForm2::AnalyzeClicked()
 
 void TForm2::StopClicked()
 {
-    if (!state_.Running || state_.StopRequested)
+    if (!state_.Run.Running || state_.Run.StopRequested)
         return;
     // The half-move under way is finished first: say so until the run returns.
     RequestStop(state_);
@@ -594,7 +594,7 @@ void TForm2::ShowSelectedNode()
     // A played move, or anything under it (its alternatives, details and
     // expected lines), puts the graph's mark and the keyboard's place on that
     // half-move; the game's node on the start.
-    const TTreeNode* node = state_.Tree.ReachNode(path);
+    const TTreeNode* node = state_.Result.Tree.ReachNode(path);
     ShowEvaluationOf(node);
     while (node != nullptr && node->Kind != TNodeKind::PlayedMove && node->Kind != TNodeKind::Game)
         node = node->Parent;
@@ -625,11 +625,11 @@ void TForm2::ShowEvaluationOf(const TTreeNode* node)
 {
     // The evaluation of a played move or an alternative; the game's node has none.
     const TMove* move = nullptr;
-    if (node != nullptr && node->Kind == TNodeKind::PlayedMove && std::size_t(node->Ref) < state_.Moves.size())
-        move = state_.Moves[std::size_t(node->Ref)];
+    if (node != nullptr && node->Kind == TNodeKind::PlayedMove && std::size_t(node->Ref) < state_.Result.Moves.size())
+        move = state_.Result.Moves[std::size_t(node->Ref)];
     else if (node != nullptr && node->Kind == TNodeKind::Alternative && node->Parent != nullptr &&
              node->Parent->Parent != nullptr && node->Parent->Parent->Kind == TNodeKind::PlayedMove) {
-        const TMove& played = *state_.Moves[std::size_t(node->Parent->Parent->Ref)];
+        const TMove& played = *state_.Result.Moves[std::size_t(node->Parent->Parent->Ref)];
         if (!played.Candidates.empty() && std::size_t(node->Ref) < played.Candidates.back().size())
             move = played.Candidates.back()[std::size_t(node->Ref)];
     } else if (node == nullptr || node->Kind != TNodeKind::Game) {
@@ -659,7 +659,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
                          : key->key() == Qt::Key_Home           ? 0
                          : key->key() == Qt::Key_End            ? std::numeric_limits<int>::max()
                                                                 : -1;
-        if (step >= 0 && !state_.Running) {
+        if (step >= 0 && !state_.Run.Running) {
             StepTo(step);
             return true;
         }
@@ -693,14 +693,14 @@ void TForm2::ShareSides()
 void TForm2::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!state_.Running && !urls.isEmpty() && urls.first().isLocalFile())
+    if (!state_.Run.Running && !urls.isEmpty() && urls.first().isLocalFile())
         event->acceptProposedAction();
 }
 
 void TForm2::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (state_.Running || urls.isEmpty() || !urls.first().isLocalFile())
+    if (state_.Run.Running || urls.isEmpty() || !urls.first().isLocalFile())
         return;
     event->acceptProposedAction();
     OpenPath(urls.first().toLocalFile());
@@ -708,7 +708,7 @@ void TForm2::dropEvent(QDropEvent* event)
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
-    if (state_.Running) {
+    if (state_.Run.Running) {
         // The run unwinds first; the window closes when it has returned.
         closeRequested_ = true;
         RequestStop(state_);
@@ -810,7 +810,7 @@ void TForm2::ShowTree(const TResultTree& tree)
     // During a run the kept searches grow with the tree; the graph follows.
     const TTreeNode& root = tree.Root();
     const std::size_t shown = root.Children.empty() ? 0 : root.Children[0]->Children.size();
-    graph_->ShowGame(state_.Moves, std::min(shown, state_.Searches.size()));
+    graph_->ShowGame(state_.Result.Moves, std::min(shown, state_.Result.Searches.size()));
     RefreshMoveList();
 }
 
@@ -819,11 +819,11 @@ void TForm2::RefreshMoveList()
     // The analysed half-moves as the review writes them, with their marks; the others as the game's text does.
     const std::size_t analysed = std::size_t(AnalysedPlies());
     std::vector<TListedMove> listed;
-    for (std::size_t i = 0; i < state_.GameMoves.Moves.size(); ++i)
-        listed.push_back(i < analysed && i < state_.Moves.size()
-                             ? TListedMove{MoveNotation(*state_.Moves[i]), MarkedQuality(*state_.Moves[i])}
-                             : TListedMove{state_.GameMoves.Moves[i].San, 0});
-    moveList_->ShowMoves(listed, state_.Start.MoveNumber, state_.Start.SideToMove == 1);
+    for (std::size_t i = 0; i < state_.Document.GameMoves.Moves.size(); ++i)
+        listed.push_back(i < analysed && i < state_.Result.Moves.size()
+                             ? TListedMove{MoveNotation(*state_.Result.Moves[i]), MarkedQuality(*state_.Result.Moves[i])}
+                             : TListedMove{state_.Document.GameMoves.Moves[i].San, 0});
+    moveList_->ShowMoves(listed, state_.Document.Start.MoveNumber, state_.Document.Start.SideToMove == 1);
     moveList_->SetSelected(ply_);
 }
 

@@ -19,7 +19,7 @@ namespace {
 // The side to move in the position after `ply` half-moves of the game.
 int SideAfter(const TGameState& state, int ply)
 {
-    return (state.Start.SideToMove + ply) % 2;
+    return (state.Document.Start.SideToMove + ply) % 2;
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ int SideAfter(const TGameState& state, int ply)
 void TForm2::BoardSquareClicked(const QString& square)
 {
     // Only the game's own positions can be tried in: their side to move is known.
-    if (state_.Running || std::size_t(ply_) >= state_.Line.Positions.size() ||
-        !(board_->Position() == state_.Line.Positions[std::size_t(ply_)]))
+    if (state_.Run.Running || std::size_t(ply_) >= state_.Document.Line.Positions.size() ||
+        !(board_->Position() == state_.Document.Line.Positions[std::size_t(ply_)]))
         return;
     const TBoard& position = board_->Position();
     const char piece = PieceAt(position, square, 0);
@@ -51,7 +51,7 @@ void TForm2::BoardSquareClicked(const QString& square)
 
 void TForm2::ShowMoveOnBoard(const QString& coord)
 {
-    TBoard after = state_.Line.Positions[std::size_t(ply_)];
+    TBoard after = state_.Document.Line.Positions[std::size_t(ply_)];
     ApplyMove(coord, after);
     DrawBoard(after);
     MarkMoves(coord, QString());
@@ -59,15 +59,15 @@ void TForm2::ShowMoveOnBoard(const QString& coord)
 
 void TForm2::TryMove(const QString& coord)
 {
-    if (state_.Running || std::size_t(ply_) >= state_.Line.Positions.size())
+    if (state_.Run.Running || std::size_t(ply_) >= state_.Document.Line.Positions.size())
         return;
     if (training_ && !training_->Done() && training_->Current().HalfMove == ply_ &&
         training_->Current().Outcome == TTrainingOutcome::Open) {
         TrainingTry(coord);
         return;
     }
-    const TBoard& position = state_.Line.Positions[std::size_t(ply_)];
-    const QString last = ply_ > 0 ? state_.Line.Coords[ply_ - 1] : QString();
+    const TBoard& position = state_.Document.Line.Positions[std::size_t(ply_)];
+    const QString last = ply_ > 0 ? state_.Document.Line.Coords[ply_ - 1] : QString();
     const std::optional<TTriedMove> tried = FindTriedMove(state_, ply_, coord);
     // An illegal move snaps back: nothing changes. The analysed table lists
     // every legal move (castling rights included, which the board cannot tell).
@@ -80,24 +80,24 @@ void TForm2::TryMove(const QString& coord)
     if (tried && tried->Candidate->Next != nullptr)
         MarkMoves(coord, tried->Candidate->Next->Coord.str());
     evalBar_->SetWhitePercent(tried ? std::optional<double>(WhitePercentAfter(*tried->Candidate)) : std::nullopt);
-    SetMemo(tried ? TriedMoveText(*tried, state_.DecimalSeparator)
+    SetMemo(tried ? TriedMoveText(*tried, state_.Settings.DecimalSeparator)
                   : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
                                                                          "оценку хода даст анализ.")});
 }
 
 void TForm2::ThinkLonger()
 {
-    if (state_.Running || triedPly_ < 0)
+    if (state_.Run.Running || triedPly_ < 0)
         return;
     const QString before = textArea_->toPlainText();
     const TBoard shown = board_->Position();
     textArea_->setPlainText(before + QLatin1Char('\n') + QCoreApplication::translate("MoveTrial", "Движок думает…"));
     // As during a run, the board and the other actions wait for the engine.
-    state_.Running = thinking_ = true;
+    state_.Run.Running = thinking_ = true;
     UpdateActions();
     const std::optional<TMove*> look =
-        LookDeeper(*link_, state_, triedPly_, triedCoord_, state_.Records, [this](const QString& m) { ShowMessage(m); });
-    state_.Running = thinking_ = false;
+        LookDeeper(*link_, state_, triedPly_, triedCoord_, state_.Result.Records, [this](const QString& m) { ShowMessage(m); });
+    state_.Run.Running = thinking_ = false;
     // The user may have gone to another position meanwhile: the answer then belongs to none shown.
     if (!(board_->Position() == shown))
         triedPly_ = -1;
@@ -111,7 +111,7 @@ void TForm2::ThinkLonger()
     textArea_->setPlainText(before);
     if (!look)
         return;
-    SetMemo(QStringList{before} << DeeperLookText(**look, state_.DecimalSeparator));
+    SetMemo(QStringList{before} << DeeperLookText(**look, state_.Settings.DecimalSeparator));
     MarkMoves(triedCoord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString());
 }
 

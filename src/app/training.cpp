@@ -18,8 +18,8 @@
 
 int TForm2::AskTrainingSide()
 {
-    const QStringList sides{QCoreApplication::translate("Training", "Белые: %1").arg(PlayerName(state_.Players, 0)),
-                            QCoreApplication::translate("Training", "Чёрные: %1").arg(PlayerName(state_.Players, 1))};
+    const QStringList sides{QCoreApplication::translate("Training", "Белые: %1").arg(PlayerName(state_.Document.Players, 0)),
+                            QCoreApplication::translate("Training", "Чёрные: %1").arg(PlayerName(state_.Document.Players, 1))};
     bool chosen = false;
     const QString side = QInputDialog::getItem(this, windowTitle(), QCoreApplication::translate("Training", "Чьи ошибки разобрать?"),
                                                sides, 0, false, &chosen);
@@ -28,7 +28,7 @@ int TForm2::AskTrainingSide()
 
 void TForm2::TrainClicked()
 {
-    if (state_.Running || AnalysedPlies() == 0)
+    if (state_.Run.Running || AnalysedPlies() == 0)
         return;
     const int side = ChooseTrainingSide();
     if (side != 0 && side != 1)
@@ -58,8 +58,8 @@ void TForm2::ShowTrainingStep()
     ply_ = training_->Current().HalfMove;
     // The position before the mistake, without the engine's answer.
     resultTree_->setCurrentItem(nullptr);
-    DrawBoard(state_.Line.Positions[std::size_t(ply_)]);
-    MarkMoves(ply_ > 0 ? state_.Line.Coords[ply_ - 1] : QString(), QString());
+    DrawBoard(state_.Document.Line.Positions[std::size_t(ply_)]);
+    MarkMoves(ply_ > 0 ? state_.Document.Line.Coords[ply_ - 1] : QString(), QString());
     evalBar_->SetWhitePercent(std::nullopt);
     graph_->SetSelected(ply_);
     moveList_->SetSelected(ply_);
@@ -88,7 +88,7 @@ void TForm2::ShowTrainingAnswer()
     if (step.Outcome == TTrainingOutcome::Open)
         step.Outcome = TTrainingOutcome::Shown;
     ply_ = step.HalfMove;
-    if (const TMove* best = state_.Moves[std::size_t(ply_)]->Candidates.Deepest(0); best != nullptr)
+    if (const TMove* best = state_.Result.Moves[std::size_t(ply_)]->Candidates.Deepest(0); best != nullptr)
         ShowMoveOnBoard(best->Coord.str());
     SetMemo(QStringList{TrainingTask(state_, *training_)} << TrainingAnswer(state_, *training_));
     trainingBar_->ShowStep(TrainingProgress(*training_), true);

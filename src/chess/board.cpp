@@ -23,7 +23,6 @@ void SetupBoard(TPositionHistory& history, std::size_t index)
 
 void PushPosition(TPositionHistory& history)
 {
-    history.CurrentPosition = int(history.Positions.size());
     if (history.Positions.empty()) {
         history.Positions.emplace_back();
         SetupBoard(history, 0);
@@ -41,7 +40,6 @@ void ResetHistory(TPositionHistory& history)
 void ResetHistory(TPositionHistory& history, const TBoard& start)
 {
     history.Positions.assign(1, start);
-    history.CurrentPosition = 0;
 }
 
 namespace {

@@ -19,15 +19,15 @@ TBoard InitialBoard();
 
 struct TPositionHistory {
     std::vector<TBoard> Positions;  // [0] the start, [i+1] after half-move i
-    int CurrentPosition = 0;
 
-    const TBoard& Current() const { return Positions[std::size_t(CurrentPosition)]; }
+    // The position reached last: the one the run plays the next half-move on.
+    const TBoard& Last() const { return Positions.back(); }
 };
 
 // Writes the initial position into Positions[index], which must exist.
 void SetupBoard(TPositionHistory& history, std::size_t index);
-// Appends a position (the start position when the history is empty, else a
-// copy of the last one) and makes it the current one.
+// Appends a position: the start position when the history is empty, else a
+// copy of the last one.
 void PushPosition(TPositionHistory& history);
 // Empties the history and pushes the start position.
 void ResetHistory(TPositionHistory& history);

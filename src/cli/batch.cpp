@@ -50,20 +50,20 @@ bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliV
                    const QStringList& text, const TGameEntry& game, QFileDevice* pgn, qint64& halfMoves)
 {
     TGameState state;
-    state.Annotations = settings.Annotations;
-    state.SearchMs = settings.SearchMs;
-    state.SearchNodes = settings.SearchNodes;
-    state.Scheme = settings.Scheme;
-    state.Engine = settings.Engine;
-    state.Jobs = settings.Jobs;
-    state.DecimalSeparator = settings.DecimalSeparator;
+    state.Settings.Annotations = settings.Settings.Annotations;
+    state.Settings.SearchMs = settings.Settings.SearchMs;
+    state.Settings.SearchNodes = settings.Settings.SearchNodes;
+    state.Settings.Scheme = settings.Settings.Scheme;
+    state.Settings.Engine = settings.Settings.Engine;
+    state.Settings.Jobs = settings.Settings.Jobs;
+    state.Settings.DecimalSeparator = settings.Settings.DecimalSeparator;
     view.Messages.clear();
     view.OnStop = [&state] { RequestStop(state); };
     const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game.Number, game.FirstLine)
                             ? RunAnalysis(state, view, link)
                             : TRunEnd::NotStarted;
     view.OnStop = nullptr;
-    halfMoves += qint64(state.Searches.size());
+    halfMoves += qint64(state.Result.Searches.size());
     if (end != TRunEnd::Completed) {
         // The reason may name the game already ("Партия 3: ..."): it is named once.
         QString reason = view.Messages.isEmpty() ? EndName(end) : view.Messages.last();

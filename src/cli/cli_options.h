@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "engine/uci_dialogue.h"
+#include "review/review_settings.h"
 #include "util/result.h"
 
 struct TCliOptions {

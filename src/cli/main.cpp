@@ -115,9 +115,9 @@ int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& 
 std::optional<int> PrepareReview(const TCliOptions& options, const QString& programFolder, TGameState& state,
                                  TCliView& view)
 {
-    state.SearchMs = options.SearchMs;
+    state.Settings.SearchMs = options.SearchMs;
     // JSON is for programs: its texts do not follow the locale unless asked to.
-    state.DecimalSeparator = !options.DecimalSeparator.isNull() ? options.DecimalSeparator
+    state.Settings.DecimalSeparator = !options.DecimalSeparator.isNull() ? options.DecimalSeparator
                              : options.Json                     ? QLatin1Char('.')
                                                                 : LocaleDecimalSeparator();
     const QStringList rulesPaths =
@@ -129,7 +129,7 @@ std::optional<int> PrepareReview(const TCliOptions& options, const QString& prog
     }
     const TResult<TAnnotations> rules = LoadAnnotations(rulesPaths);
     if (rules) {
-        state.Annotations = rules.Value();
+        state.Settings.Annotations = rules.Value();
     } else {
         view.ShowMessage(rules.Error());
         // Rules asked for by name and not read: the commentary would be blank.
@@ -168,11 +168,11 @@ int Review()
                                       : !OpenGameInput(state, view, options.GamePath, options.Game)))
         return kBadInput;
     if (!fromReview) {
-        state.SearchNodes = options.Nodes;
-        state.Scheme = options.Scheme;
-        state.Engine = options.Engine;
+        state.Settings.SearchNodes = options.Nodes;
+        state.Settings.Scheme = options.Scheme;
+        state.Settings.Engine = options.Engine;
     }
-    state.Jobs = options.Jobs > 0 ? options.Jobs : std::max(1, QThread::idealThreadCount());
+    state.Settings.Jobs = options.Jobs > 0 ? options.Jobs : std::max(1, QThread::idealThreadCount());
     const TRunMode mode = !fromReview ? TRunMode::Fresh : options.Continue ? TRunMode::Continue : TRunMode::Rebuild;
 
     int failure = kDone;
@@ -194,8 +194,8 @@ int Review()
     if (end == TRunEnd::Stopped && mode == TRunMode::Rebuild)
         view.ShowMessage(QCoreApplication::translate("Main", "Сохранённый анализ неполон: в нём %1 из %2 полуходов партии "
                                         "(--continue доанализирует остальные).")
-                             .arg(state.Searches.size())
-                             .arg(state.Moves.size()));
+                             .arg(state.Result.Searches.size())
+                             .arg(state.Result.Moves.size()));
     return WriteResults(options, state, view, end);
 }
 

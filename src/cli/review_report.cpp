@@ -35,14 +35,14 @@ QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd e
 {
     // What the window's memo says of each analysed move.
     std::vector<TMoveMemo> analysed;
-    const std::size_t count = state.Searches.size();
+    const std::size_t count = state.Result.Searches.size();
     for (std::size_t k = 0; k < count; ++k)
-        analysed.push_back(MoveMemo(state, *state.Moves[k], state.History.Positions[k]));
+        analysed.push_back(MoveMemo(state, *state.Result.Moves[k], state.Result.History.Positions[k]));
     if (json)
         return JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)) + '\n';
     QString text = view.PlayersLine + QLatin1Char('\n') + view.EventLine + QLatin1Char('\n') +
                    (view.OpeningLine.isEmpty() ? QString() : view.OpeningLine + QLatin1Char('\n')) + QLatin1Char('\n') +
-                   TreeLines(state.Tree).join(QLatin1Char('\n')) + QLatin1Char('\n');
+                   TreeLines(state.Result.Tree).join(QLatin1Char('\n')) + QLatin1Char('\n');
     for (const TMoveMemo& r : analysed)
         text += QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n');
     return TerminalText(text).toUtf8();

@@ -47,11 +47,6 @@ struct TSearchAsk {
 };
 constexpr int kEveryLine = -1;
 
-// How each half-move is searched: every legal move for the whole budget
-// (broad), or every move for a share of it, then the best few and the played
-// move deeply for the rest (deep).
-enum class TSearchScheme { Broad, Deep };
-
 // Everything a search needs besides the position.
 struct TSearchSetup {
     TSearchLimit Limit;

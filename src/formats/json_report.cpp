@@ -110,12 +110,12 @@ QJsonObject Statistics(const TGameState& state)
     QJsonObject result;
     const char* sides[] = {"white", "black"};
     for (int s = 0; s < 2; ++s) {
-        const TDeviation& d = state.Statistics.Sides[s];
+        const TDeviation& d = state.Result.Statistics.Sides[s];
         result.insert(QLatin1String(sides[s]),
                       QJsonObject{{"deviation", d.Total},
-                                  {"averageDeviation", state.Statistics.AveragePerMove(s, state.Moves.size())},
+                                  {"averageDeviation", state.Result.Statistics.AveragePerMove(s, state.Result.Moves.size())},
                                   {"openingDeviation", d.Opening},
-                                  {"averageOpeningDeviation", state.Statistics.OpeningAverage(s)}});
+                                  {"averageOpeningDeviation", state.Result.Statistics.OpeningAverage(s)}});
     }
     return result;
 }
@@ -137,12 +137,12 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
                       const std::vector<TMoveMemo>& analysed, const QString& end)
 {
     QJsonArray players;
-    for (const TPlayer& p : state.Players)
+    for (const TPlayer& p : state.Document.Players)
         players.append(QJsonObject{{"name", Raw(p.Name)}, {"elo", Rating(p.Elo)}});
 
     QJsonArray moves;
-    for (std::size_t i = 0; i < analysed.size() && i < state.Moves.size(); ++i) {
-        const TMove& m = *state.Moves[i];
+    for (std::size_t i = 0; i < analysed.size() && i < state.Result.Moves.size(); ++i) {
+        const TMove& m = *state.Result.Moves[i];
         QJsonObject o = MoveObject(m);
         o.insert(QStringLiteral("moveNo"), int(m.MoveNo));
         o.insert(QStringLiteral("side"), m.Side == 0 ? QStringLiteral("white") : QStringLiteral("black"));
@@ -168,21 +168,21 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
     }
 
     QJsonObject tags;
-    for (const TTagPair& tag : ReadTagPairs(state.GameText))
+    for (const TTagPair& tag : state.Document.Tags)
         tags.insert(tag.Name, tag.Value);
     const QJsonObject doc{{"format", kJsonFormat},
-                          {"gameNumber", state.GameNumber},
+                          {"gameNumber", state.Document.GameNumber},
                           {"tags", tags},
                           {"players", players},
                           {"playersLine", playersLine},
                           {"eventLine", eventLine},
-                          {"opening", OpeningObject(state.Opening.Opening)},
+                          {"opening", OpeningObject(state.Document.Opening.Opening)},
                           {"end", end},
-                          {"halfMoves", int(state.Moves.size())},
+                          {"halfMoves", int(state.Result.Moves.size())},
                           {"moves", moves},
                           {"statistics", Statistics(state)},
-                          {"accuracy", AccuracyObject(state.Accuracy)},
-                          {"tree", NodeObject(state.Tree.Root())}};
+                          {"accuracy", AccuracyObject(state.Result.Accuracy)},
+                          {"tree", NodeObject(state.Result.Tree.Root())}};
     // Compact: indenting a tree as deep as a long expected line costs the square of its depth.
     return QJsonDocument(doc).toJson(QJsonDocument::Compact);
 }

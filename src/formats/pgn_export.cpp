@@ -114,18 +114,18 @@ void AddBestLine(TWrapper& out, const TMove& played, TBoard board, QString last)
 // ended without them.
 QString StatisticsText(const TGameState& state)
 {
-    if (!state.Summarised)
+    if (!state.Result.Summarised)
         return {};
-    const QChar sep = state.DecimalSeparator;
+    const QChar sep = state.Settings.DecimalSeparator;
     const auto twoDecimals = [sep](double value) { return FormatFixed(value, 2, sep); };
     QStringList parts;
     for (int side = 0; side < 2; ++side)
         parts << SideName(side) + QStringLiteral(": ") +
-                     DeviationFigures(state.Statistics, side, state.Moves.size(), twoDecimals).join(QStringLiteral("; ")) +
+                     DeviationFigures(state.Result.Statistics, side, state.Result.Moves.size(), twoDecimals).join(QStringLiteral("; ")) +
                      QLatin1Char('.');
     for (int side = 0; side < 2; ++side)
         parts << SideName(side) + QStringLiteral(": ") +
-                     AccuracyFigures(state.Accuracy[std::size_t(side)], sep).join(QStringLiteral("; ")) + QLatin1Char('.');
+                     AccuracyFigures(state.Result.Accuracy[std::size_t(side)], sep).join(QStringLiteral("; ")) + QLatin1Char('.');
     return QCoreApplication::translate("PgnExport", "Статистика. ") + parts.join(QLatin1Char(' '));
 }
 
@@ -133,8 +133,8 @@ QString ResultOf(const TGameState& state, const std::vector<TTagPair>& tags)
 {
     static const QStringList results{QStringLiteral("1-0"), QStringLiteral("0-1"), QStringLiteral("1/2-1/2"),
                                      QStringLiteral("*")};
-    if (results.contains(state.GameMoves.Result))
-        return state.GameMoves.Result;
+    if (results.contains(state.Document.GameMoves.Result))
+        return state.Document.GameMoves.Result;
     for (const TTagPair& tag : tags)
         if (tag.Name == QLatin1String("Result") && results.contains(tag.Value))
             return tag.Value;
@@ -198,7 +198,7 @@ QString TagSection(const TGameState& state, const std::vector<TTagPair>& tags, c
             text += QLatin1Char('[') + tag.Name + QLatin1Char(' ') + Quoted(tag.Value) + QStringLiteral("]\n");
     }
     // The classification's names where the game gives none of its own.
-    const TOpening& opening = state.Opening.Opening;
+    const TOpening& opening = state.Document.Opening.Opening;
     const std::pair<const char*, QString> named[] = {
         {"ECO", opening.Eco}, {"Opening", opening.Name}, {"Variation", opening.Variation}};
     for (const auto& [name, value] : named)
@@ -227,12 +227,12 @@ QStringList MoveNags(const TMove& move, const TMoveNotes& notes, bool analysed)
 
 QString AnnotatedPgn(const TGameState& state)
 {
-    const std::vector<TTagPair> tags = ReadTagPairs(state.GameText);
+    const std::vector<TTagPair>& tags = state.Document.Tags;
     const QString result = ResultOf(state, tags);
     const QString text = TagSection(state, tags, result);
     TWrapper out;
-    const TGameLine& line = state.Line;
-    TBoard board = state.Start.Board;
+    const TGameLine& line = state.Document.Line;
+    TBoard board = state.Document.Start.Board;
     QString last;
     bool afterBreak = true;  // a comment or variation came last: Black's move needs its number
     bool resolved = true;    // the board follows the game as long as each move is known
@@ -240,11 +240,11 @@ QString AnnotatedPgn(const TGameState& state)
     // review's after them in the same place. The statistics open the move
     // text with the game's first comment: two comments in a row are refused
     // by some readers.
-    const TOwnAnnotations own = ReadOwnAnnotations(state.GameText);
-    const std::size_t analysedCount = state.Searches.size();
+    const TOwnAnnotations own = ReadOwnAnnotations(state.Document.GameText);
+    const std::size_t analysedCount = state.Result.Searches.size();
     out.AddComment(own.Before.join(QLatin1Char(' ')), QString(), StatisticsText(state));
-    for (std::size_t i = 0; i < state.Moves.size(); ++i) {
-        const TMove& move = *state.Moves[i];
+    for (std::size_t i = 0; i < state.Result.Moves.size(); ++i) {
+        const TMove& move = *state.Result.Moves[i];
         const TMoveNotes notes = i < own.After.size() ? own.After[i] : TMoveNotes{};
         // The engine's reading of an analysed move, else the text's only legal move.
         QString coord = move.Coord.str();
@@ -265,7 +265,7 @@ QString AnnotatedPgn(const TGameState& state)
             // way for the review's: readers take the first one they find.
             static const QRegularExpression evalCommand(QStringLiteral("\\[%eval[^\\]]*\\]"));
             ownWords.remove(evalCommand);
-            out.AddComment(ownWords, WhiteEvaluation(move), ComposeComment(move, board, state.Moves, state.Annotations));
+            out.AddComment(ownWords, WhiteEvaluation(move), ComposeComment(move, board, state.Result.Moves, state.Settings.Annotations));
         } else {
             out.AddComment(ownWords, QString(), QString());
         }

@@ -57,7 +57,7 @@ struct TSavedReview {
 // The start position of a game as its searches are made from it.
 QString SearchStart(const TGameState& state)
 {
-    return state.StartFen.isEmpty() ? QString::fromLatin1(kStandardStartFen) : state.StartFen;
+    return state.Document.StartFen.isEmpty() ? QString::fromLatin1(kStandardStartFen) : state.Document.StartFen;
 }
 
 TError Damaged(const QString& path, const QString& what)
@@ -153,25 +153,25 @@ TResult<TSavedReview> ReadReview(const QString& path)
 QByteArray SavedReviewBytes(const TGameState& state)
 {
     QJsonArray halfMoves;
-    for (const TKeptSearches& kept : state.Searches) {
+    for (const TKeptSearches& kept : state.Result.Searches) {
         QJsonArray searches;
         for (const QStringList& lines : UnpackSearches(kept.Packed))
             searches.append(Strings(lines));
         halfMoves.append(QJsonObject{{QStringLiteral("san"), kept.San}, {QStringLiteral("searches"), searches}});
     }
-    const QJsonObject settings{{QStringLiteral("moveTimeMs"), state.SearchMs},
-                               {QStringLiteral("nodes"), state.SearchNodes},
-                               {QStringLiteral("search"), state.Scheme == TSearchScheme::Deep ? QLatin1String(kDeepSchemeName)
+    const QJsonObject settings{{QStringLiteral("moveTimeMs"), state.Settings.SearchMs},
+                               {QStringLiteral("nodes"), state.Settings.SearchNodes},
+                               {QStringLiteral("search"), state.Settings.Scheme == TSearchScheme::Deep ? QLatin1String(kDeepSchemeName)
                                                                                               : QLatin1String("broad")},
-                               {QStringLiteral("threads"), state.Engine.Threads},
-                               {QStringLiteral("hashMb"), state.Engine.HashMb}};
+                               {QStringLiteral("threads"), state.Settings.Engine.Threads},
+                               {QStringLiteral("hashMb"), state.Settings.Engine.HashMb}};
     const QJsonObject root{{QStringLiteral("program"), QStringLiteral("Ладьевид " LADYEVID_VERSION)},
-                           {QStringLiteral("source"), state.GameFromText ? state.Source : state.Path},
-                           {QStringLiteral("gameNumber"), state.GameNumber},
-                           {QStringLiteral("game"), Strings(state.GameText)},
+                           {QStringLiteral("source"), state.Document.GameFromText ? state.Document.Source : state.Document.Path},
+                           {QStringLiteral("gameNumber"), state.Document.GameNumber},
+                           {QStringLiteral("game"), Strings(state.Document.GameText)},
                            {QStringLiteral("start"), SearchStart(state)},
                            {QStringLiteral("settings"), settings},
-                           {QStringLiteral("complete"), state.Searches.size() == state.Moves.size()},
+                           {QStringLiteral("complete"), state.Result.Searches.size() == state.Result.Moves.size()},
                            {QStringLiteral("halfMoves"), halfMoves}};
     return kMagic + QByteArray::number(kReviewFormat) + '\n' +
            qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), 9);
@@ -190,7 +190,7 @@ bool IsSavedReview(const QString& path)
 
 TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& path)
 {
-    if (state.Analyzing || state.Running)
+    if (state.Run.Running)
         return TError{QCoreApplication::translate("SavedReview", "Идёт анализ.")};
     TResult<TSavedReview> read = ReadReview(path);
     if (!read) {
@@ -200,23 +200,23 @@ TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& pat
     TSavedReview& review = read.Value();
     if (TStatus opened = OpenGameText(state, view, path, review.Game, review.GameNumber); !opened)
         return opened;
-    state.SearchMs = review.SearchMs;
-    state.SearchNodes = review.SearchNodes;
-    state.Scheme = review.Scheme;
-    state.Source = review.Source;
-    state.Engine.Threads = review.Engine.Threads;
-    state.Engine.HashMb = review.Engine.HashMb;
-    state.Searches = std::move(review.Searches);
+    state.Settings.SearchMs = review.SearchMs;
+    state.Settings.SearchNodes = review.SearchNodes;
+    state.Settings.Scheme = review.Scheme;
+    state.Document.Source = review.Source;
+    state.Settings.Engine.Threads = review.Engine.Threads;
+    state.Settings.Engine.HashMb = review.Engine.HashMb;
+    state.Result.Searches = std::move(review.Searches);
     // Searches made from another position than the game's (an edited FEN)
     // would be read as this game's: they are dropped.
     if (!review.Start.isEmpty() && review.Start.simplified() != SearchStart(state).simplified()) {
-        state.Searches.clear();
+        state.Result.Searches.clear();
         view.ShowMessage(QCoreApplication::translate("SavedReview", "Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии "
                                         "(%2): сохранённые поиски к ней не относятся.")
                              .arg(path, review.Start));
     }
-    if (review.FormerDeep && !state.Searches.empty()) {
-        state.Searches.clear();
+    if (review.FormerDeep && !state.Result.Searches.empty()) {
+        state.Result.Searches.clear();
         view.ShowMessage(QCoreApplication::translate("SavedReview", "Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски "
                                         "нынешняя версия не воспроизводит, ходы нужно проанализировать заново "
                                         "(--continue или «Анализ» в окне).")

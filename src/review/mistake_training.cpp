@@ -11,7 +11,7 @@ namespace {
 
 const TMove& PlayedAt(const TGameState& state, const TTraining& training)
 {
-    return *state.Moves[std::size_t(training.Current().HalfMove)];
+    return *state.Result.Moves[std::size_t(training.Current().HalfMove)];
 }
 
 int Count(const TTraining& training, TTrainingOutcome outcome)
@@ -26,9 +26,9 @@ TTraining StartTraining(const TGameState& state, int side)
 {
     TTraining training;
     training.Side = side;
-    const std::size_t analysed = std::min(state.Searches.size(), state.Moves.size());
+    const std::size_t analysed = std::min(state.Result.Searches.size(), state.Result.Moves.size());
     for (std::size_t i = 0; i < analysed; ++i) {
-        const TMove& move = *state.Moves[i];
+        const TMove& move = *state.Result.Moves[i];
         if (move.Side == side && !move.Coord.isEmpty() && !move.Candidates.empty() && IsErrorMark(MarkedQuality(move)))
             training.Steps.push_back({int(i)});
     }
@@ -78,12 +78,12 @@ QStringList TrainingTryText(const TGameState& state, const TTraining& training, 
     case TTrainingVerdict::Played:
         return text << QCoreApplication::translate("Training", "Это ход партии. Попробуйте другой.");
     case TTrainingVerdict::TooWeak:
-        return text << TriedMoveText(*answer.Tried, state.DecimalSeparator).first()
+        return text << TriedMoveText(*answer.Tried, state.Settings.DecimalSeparator).first()
                     << QCoreApplication::translate("Training", "Не то. Попробуйте ещё раз.");
     case TTrainingVerdict::Solved:
         break;
     }
-    text << QCoreApplication::translate("Training", "Верно!") << TriedMoveText(*answer.Tried, state.DecimalSeparator);
+    text << QCoreApplication::translate("Training", "Верно!") << TriedMoveText(*answer.Tried, state.Settings.DecimalSeparator);
     // Another good move than the engine's first: the best one follows.
     return answer.Tried->Rank == 1 ? text : text << TrainingAnswer(state, training);
 }
@@ -94,7 +94,7 @@ QStringList TrainingAnswer(const TGameState& state, const TTraining& training)
     if (best == nullptr)
         return {};
     QStringList text{QCoreApplication::translate("Training", "Лучший ход: %1, оценка %2")
-                         .arg(MoveLabel(*best), FormatEvaluation(best->Score, best->Mate, state.DecimalSeparator))};
+                         .arg(MoveLabel(*best), FormatEvaluation(best->Score, best->Mate, state.Settings.DecimalSeparator))};
     if (best->Next != nullptr)
         text << QCoreApplication::translate("Training", "Дальше ожидалось: %1").arg(MoveLine(best->Next, 6));
     return text;

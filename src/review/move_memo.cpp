@@ -5,5 +5,5 @@
 
 TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& before)
 {
-    return {MoveLabel(move), ComposeComment(move, before, state.Moves, state.Annotations)};
+    return {MoveLabel(move), ComposeComment(move, before, state.Result.Moves, state.Settings.Annotations)};
 }

@@ -30,9 +30,9 @@ int HalfMoveOf(const TTreeNode& node)
 // The played move a node belongs to, when its position is stored.
 const TMove* PlayedMove(const TGameState& state, int k)
 {
-    if (k < 0 || std::size_t(k) >= state.Moves.size() || std::size_t(k) + 1 >= state.History.Positions.size())
+    if (k < 0 || std::size_t(k) >= state.Result.Moves.size() || std::size_t(k) + 1 >= state.Result.History.Positions.size())
         return nullptr;
-    return state.Moves[std::size_t(k)];
+    return state.Result.Moves[std::size_t(k)];
 }
 
 // The board, the move that led to it and the engine's best move in it: the
@@ -45,7 +45,7 @@ void Draw(TReviewView& view, const TBoard& board, const TMove* last, const TMove
     view.MarkMoves(last != nullptr ? last->Coord.str() : QString(), best != nullptr ? best->Coord.str() : QString());
 }
 
-void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& node)
+void SelectExpectation(const TGameState& state, TReviewView& view, const TTreeNode& node)
 {
     const TTreeNode* anchor = node.Parent;
     while (anchor != nullptr && !IsMoveNode(*anchor) && !IsCandidateNode(*anchor))
@@ -61,7 +61,6 @@ void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& no
         const TMove* played = PlayedMove(state, k);
         if (played == nullptr)
             return;
-        state.History.CurrentPosition = k + 1;
         if (played->Candidates.empty()) {
             view.ShowMessage(QCoreApplication::translate("Navigation", kNotEnoughDataMessage));
             return;
@@ -69,14 +68,13 @@ void SelectExpectation(TGameState& state, TReviewView& view, const TTreeNode& no
         next = played->Candidates.Deepest(std::size_t(anchor->Ref));
         if (next == nullptr)
             return;
-        board = state.History.Positions[std::size_t(k)];
+        board = state.Result.History.Positions[std::size_t(k)];
     } else {
         const int k = anchor->Ref;
         const TMove* played = PlayedMove(state, k);
         if (played == nullptr)
             return;
-        state.History.CurrentPosition = k + 1;
-        board = state.History.Positions[std::size_t(k) + 1];
+        board = state.Result.History.Positions[std::size_t(k) + 1];
         next = played->Next;
         step = 1;
     }
@@ -104,22 +102,20 @@ void ShowPosition(const TGameState& state, TReviewView& view, const TMove& move,
 
 void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
 {
-    if (state.History.Positions.empty() || state.Analyzing || state.Running)
+    if (state.Result.History.Positions.empty() || state.Run.Running)
         return;
-    const TTreeNode* node = state.Tree.ReachNode(path);
+    const TTreeNode* node = state.Result.Tree.ReachNode(path);
     if (node == nullptr)
         return;
 
     if (node->Kind == TNodeKind::Game) {
-        state.History.CurrentPosition = 0;
-        Draw(view, state.History.Positions[0], nullptr,
-             state.Moves.empty() ? nullptr : state.Moves[0]->Candidates.Deepest(0));
+        Draw(view, state.Result.History.Positions[0], nullptr,
+             state.Result.Moves.empty() ? nullptr : state.Result.Moves[0]->Candidates.Deepest(0));
     } else if (IsMoveNode(*node)) {
         const int k = node->Ref;
         if (const TMove* played = PlayedMove(state, k)) {
-            state.History.CurrentPosition = k + 1;
-            Draw(view, state.History.Positions[std::size_t(k) + 1], played);
-            ShowPosition(state, view, *played, state.History.Positions[std::size_t(k)]);
+            Draw(view, state.Result.History.Positions[std::size_t(k) + 1], played);
+            ShowPosition(state, view, *played, state.Result.History.Positions[std::size_t(k)]);
         }
     } else if (IsCandidateNode(*node)) {
         const int k = HalfMoveOf(*node);
@@ -127,11 +123,10 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
         const TMove* candidate = played ? played->Candidates.Deepest(std::size_t(node->Ref)) : nullptr;
         if (candidate == nullptr)
             return;
-        state.History.CurrentPosition = k + 1;
-        TBoard board = state.History.Positions[std::size_t(k)];
+        TBoard board = state.Result.History.Positions[std::size_t(k)];
         ApplyMove(candidate->Coord, board);
         Draw(view, board, candidate);
-        ShowPosition(state, view, *candidate, state.History.Positions[std::size_t(k)]);
+        ShowPosition(state, view, *candidate, state.Result.History.Positions[std::size_t(k)]);
     } else if (node->Kind == TNodeKind::Expectation) {
         SelectExpectation(state, view, *node);
     }

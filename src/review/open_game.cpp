@@ -68,9 +68,9 @@ TResult<TFenPosition> GameStart(const TGameTags& tags, int number)
 // engine is given it when it is not the standard one.
 void TakeStart(TGameState& state, const TFenPosition& start)
 {
-    state.Start = start;
-    state.StartFen = start.Text == QLatin1String(kStandardStartFen) && !start.Chess960 ? QString() : start.Text;
-    ResetHistory(state.History, start.Board);
+    state.Document.Start = start;
+    state.Document.StartFen = start.Text == QLatin1String(kStandardStartFen) && !start.Chess960 ? QString() : start.Text;
+    ResetHistory(state.Result.History, start.Board);
 }
 
 // The lines of a game; refused when a NUL byte stands in them (a stray one
@@ -99,13 +99,13 @@ QStringList EchoedLines(const TTextLines& lines, const std::vector<TGameEntry>& 
 
 const TOpeningBook& OpeningsOf(TGameState& state, TReviewView& view)
 {
-    if (!state.Openings) {
+    if (!state.Document.Openings) {
         QString notice;
-        state.Openings = ProgramOpeningBook(notice);
+        state.Document.Openings = ProgramOpeningBook(notice);
         if (!notice.isEmpty())
             view.ShowMessage(notice);
     }
-    return *state.Openings;
+    return *state.Document.Openings;
 }
 
 namespace {
@@ -114,30 +114,31 @@ namespace {
 void ClassifyOpening(TGameState& state, TReviewView& view)
 {
     // The classification's lines all start from the standard position.
-    state.Opening = state.StartFen.isEmpty()
-                        ? OpeningsOf(state, view).Classify(state.Line)
+    state.Document.Opening = state.Document.StartFen.isEmpty()
+                        ? OpeningsOf(state, view).Classify(state.Document.Line)
                         : TOpeningClass{};
-    view.SetOpeningLine(OpeningLine(state.Opening.Opening));
+    view.SetOpeningLine(OpeningLine(state.Document.Opening.Opening));
 }
 
 // Forgets the open game and its review (tree, graph and records go with it).
 void ForgetGame(TGameState& state, TReviewView& view, bool fromText)
 {
-    state.Players = {};
-    state.Games.clear();
-    state.GameText.clear();
-    state.GameMoves = {};
-    state.Line = {};
-    state.Echo.clear();
-    state.GameFromText = fromText;
-    state.Searches.clear();
-    state.ReviewSaved = true;
-    state.Tree.Reset();
-    state.Moves.clear();
-    state.Records.Clear();
-    state.Summarised = false;
-    view.ShowTree(state.Tree);
-    state.Opening = {};
+    state.Document.Players = {};
+    state.Document.Games.clear();
+    state.Document.GameText.clear();
+    state.Document.Tags.clear();
+    state.Document.GameMoves = {};
+    state.Document.Line = {};
+    state.Document.Echo.clear();
+    state.Document.GameFromText = fromText;
+    state.Result.Searches.clear();
+    state.Result.ReviewSaved = true;
+    state.Result.Tree.Reset();
+    state.Result.Moves.clear();
+    state.Result.Records.Clear();
+    state.Result.Summarised = false;
+    view.ShowTree(state.Result.Tree);
+    state.Document.Opening = {};
     view.SetOpeningLine(QString());
 }
 
@@ -145,12 +146,12 @@ void ForgetGame(TGameState& state, TReviewView& view, bool fromText)
 // said at open rather than after the engine has been started; empty for a game.
 QString NotAGame(const TGameState& state, int gameNumber)
 {
-    if (!state.Line.Coords.isEmpty() || state.GameMoves.Moves.empty() || !ReadTagPairs(state.GameText).empty())
+    if (!state.Document.Line.Coords.isEmpty() || state.Document.GameMoves.Moves.empty() || !state.Document.Tags.empty())
         return {};
     return QCoreApplication::translate("GameFile", "Партия %1 не похожа на партию в формате PGN: в ней нет "
                                        "тегов, а «%2» — не ход.")
         .arg(gameNumber)
-        .arg(state.GameMoves.Moves.front().San);
+        .arg(state.Document.GameMoves.Moves.front().San);
 }
 
 // Opens game `gameNumber` of the lines, whose games are `games` (indexed
@@ -163,7 +164,7 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
 {
     ForgetGame(state, view, fromText);
     const auto refuse = [&state, &view](const QString& reason) {
-        state.Refused = reason;
+        state.Document.Refused = reason;
         return Refuse(view, reason);
     };
     if (!read)
@@ -174,34 +175,35 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     const TResult<TGameEntry> chosen = ChosenGame(games, fromText ? 1 : gameNumber);
     if (!chosen)
         return refuse(chosen.Error());
-    state.GameNumber = gameNumber;
+    state.Document.GameNumber = gameNumber;
     const TResult<QStringList> text = GameTextOf(lines, chosen.Value(), gameNumber, fromText);
     if (!text)
         return refuse(text.Error());
-    state.GameText = text.Value();
+    state.Document.GameText = text.Value();
+    state.Document.Tags = ReadTagPairs(state.Document.GameText);
     // Read from the file's lines: a comment left open is told up to where the next game starts.
-    state.GameMoves = ReadGameMoveText(lines, chosen.Value().FirstLine, fromText ? state.TextFirstLine : 0);
-    state.Echo = EchoedLines(lines, games, chosen.Value());
-    view.SetMemo(state.Echo);
+    state.Document.GameMoves = ReadGameMoveText(lines, chosen.Value().FirstLine, fromText ? state.Document.TextFirstLine : 0);
+    state.Document.Echo = EchoedLines(lines, games, chosen.Value());
+    view.SetMemo(state.Document.Echo);
     if (!fromText) {
         if (games.size() > 1 && !named)
             NameOpenings(games, lines, OpeningsOf(state, view));
-        state.Games = std::move(games);
+        state.Document.Games = std::move(games);
     }
     const TGameTags& tags = chosen.Value().Tags;
-    state.Players = tags.Players;
+    state.Document.Players = tags.Players;
     const TResult<TFenPosition> start = GameStart(tags, gameNumber);
     // A start that cannot be used leaves the standard one on the board.
     TakeStart(state, start ? start.Value() : ParseFen(QString::fromLatin1(kStandardStartFen)).Value());
-    state.Line = ResolveGameLine(state.GameMoves.Moves, state.Start);
-    view.DrawBoard(state.History.Current());
-    view.SetPlayersLine(PlayersLine(state.Players));
+    state.Document.Line = ResolveGameLine(state.Document.GameMoves.Moves, state.Document.Start);
+    view.DrawBoard(state.Result.History.Last());
+    view.SetPlayersLine(PlayersLine(state.Document.Players));
     view.SetEventLine(EventLine(tags));
     if (!start)
         return refuse(start.Error());
     if (const QString notAGame = NotAGame(state, gameNumber); !notAGame.isEmpty())
         return refuse(notAGame);
-    state.Refused.clear();
+    state.Document.Refused.clear();
     ClassifyOpening(state, view);
     return Success();
 }
@@ -210,9 +212,9 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
 
 TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int gameNumber)
 {
-    if (state.Analyzing || state.Running)
+    if (state.Run.Running)
         return TError{QCoreApplication::translate("GameFile", "Идёт анализ.")};
-    state.Path = path;
+    state.Document.Path = path;
     view.SetPath(path);
     return OpenGameOf(state, view, ReadTextLines(path), gameNumber, false);
 }
@@ -220,9 +222,9 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, int 
 TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, const TTextLines& lines,
                  std::vector<TGameEntry> games, int gameNumber)
 {
-    if (state.Analyzing || state.Running)
+    if (state.Run.Running)
         return TError{QCoreApplication::translate("GameFile", "Идёт анализ.")};
-    state.Path = path;
+    state.Document.Path = path;
     view.SetPath(path);
     return OpenGameOf(state, view, lines, gameNumber, false, std::move(games));
 }
@@ -230,59 +232,59 @@ TStatus OpenGame(TGameState& state, TReviewView& view, const QString& path, cons
 TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, const QStringList& gameText,
                      int gameNumber, int firstLine)
 {
-    state.TextFirstLine = firstLine;
-    if (state.Analyzing || state.Running)
+    state.Document.TextFirstLine = firstLine;
+    if (state.Run.Running)
         return TError{QCoreApplication::translate("GameFile", "Идёт анализ.")};
-    state.Path = path;
+    state.Document.Path = path;
     view.SetPath(path);
     return OpenGameOf(state, view, TTextLines(gameText.join(QLatin1Char('\n'))), gameNumber, true);
 }
 
 TStatus ReadGameMoves(TGameState& state, TReviewView& view)
 {
-    if (state.Path.isEmpty())
+    if (state.Document.Path.isEmpty())
         return Refuse(view, QCoreApplication::translate("GameFile", kNoPathMessage));
-    state.Moves.clear();
-    state.Records.Clear();
+    state.Result.Moves.clear();
+    state.Result.Records.Clear();
     // The tree's nodes point at the records just released.
-    state.Tree.Reset();
-    state.Summarised = false;
+    state.Result.Tree.Reset();
+    state.Result.Summarised = false;
     // The game as it was read when opened: a run never reads the file again.
-    if (!state.Refused.isEmpty())
-        return Refuse(view, state.Refused);
-    view.SetMemo(state.Echo);
-    ResetHistory(state.History, state.Start.Board);
-    if (!state.Start.DroppedCastling.isEmpty())
+    if (!state.Document.Refused.isEmpty())
+        return Refuse(view, state.Document.Refused);
+    view.SetMemo(state.Document.Echo);
+    ResetHistory(state.Result.History, state.Document.Start.Board);
+    if (!state.Document.Start.DroppedCastling.isEmpty())
         view.ShowMessage(QCoreApplication::translate("GameFile", "Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке "
                                         "(король или ладья не на своём поле) и не учитываются.")
-                             .arg(state.GameNumber)
-                             .arg(state.Start.DroppedCastling));
-    const TGameMoveText& game = state.GameMoves;
+                             .arg(state.Document.GameNumber)
+                             .arg(state.Document.Start.DroppedCastling));
+    const TGameMoveText& game = state.Document.GameMoves;
     if (!game.Error.isEmpty())
-        return Refuse(view, QCoreApplication::translate("GameFile", "Партия %1: %2").arg(state.GameNumber).arg(game.Error));
+        return Refuse(view, QCoreApplication::translate("GameFile", "Партия %1: %2").arg(state.Document.GameNumber).arg(game.Error));
     if (game.Moves.empty())
         return Refuse(view, QCoreApplication::translate("GameFile", kNoMovesMessage));
     // A side that passes leaves a position no game reaches: there is no move
     // to judge, and the engine's view of what follows means nothing.
-    const int first = state.Start.SideToMove;
+    const int first = state.Document.Start.SideToMove;
     for (std::size_t n = 0; n < game.Moves.size(); ++n)
         if (game.Moves[n].San == QLatin1String(kNullMove)) {
             const std::size_t k = n + std::size_t(first);
             return Refuse(view, QCoreApplication::translate("GameFile", "Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми "
                                                "ходами в основной линии не разбираются; в вариантах они не мешают.")
-                                    .arg(state.GameNumber)
-                                    .arg(std::size_t(state.Start.MoveNumber) + k / 2)
+                                    .arg(state.Document.GameNumber)
+                                    .arg(std::size_t(state.Document.Start.MoveNumber) + k / 2)
                                     .arg(k % 2 == 0 ? QStringLiteral(".") : QStringLiteral("...")));
         }
     // Numbers and sides count on from the start position's move number and side.
     for (std::size_t n = 0; n < game.Moves.size(); ++n) {
-        TMove* move = state.Records.New();
+        TMove* move = state.Result.Records.New();
         const std::size_t k = n + std::size_t(first);
-        move->MoveNo = uint16_t(std::size_t(state.Start.MoveNumber) + k / 2);
+        move->MoveNo = uint16_t(std::size_t(state.Document.Start.MoveNumber) + k / 2);
         move->Side = uint8_t(k % 2);
         move->San = game.Moves[n].San;
-        move->Book = int(n) < state.Opening.BookPlies;
-        state.Moves.push_back(move);
+        move->Book = int(n) < state.Document.Opening.BookPlies;
+        state.Result.Moves.push_back(move);
     }
     return Success();
 }

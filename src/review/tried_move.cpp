@@ -7,9 +7,9 @@
 
 std::optional<TTriedMove> FindTriedMove(const TGameState& state, int halfMove, const QString& coord)
 {
-    if (halfMove < 0 || std::size_t(halfMove) >= state.Searches.size() || std::size_t(halfMove) >= state.Moves.size())
+    if (halfMove < 0 || std::size_t(halfMove) >= state.Result.Searches.size() || std::size_t(halfMove) >= state.Result.Moves.size())
         return std::nullopt;
-    const TCandidates& table = state.Moves[std::size_t(halfMove)]->Candidates;
+    const TCandidates& table = state.Result.Moves[std::size_t(halfMove)]->Candidates;
     if (table.empty())
         return std::nullopt;
     TTriedMove tried;

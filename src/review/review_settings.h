@@ -1,0 +1,22 @@
+#pragma once
+// The settings a review is made with: the commentary rules, the budget of a
+// half-move and how it is spent, the engine's options, the engines at once.
+#include "annotations/annotation_rules.h"
+#include "engine/uci_dialogue.h"
+
+#include <QChar>
+
+// How each half-move is searched: every legal move for the whole budget
+// (broad), or every move for a share of it, then one line of the position
+// after the played move for the rest (deep).
+enum class TSearchScheme { Broad, Deep };
+
+struct TReviewSettings {
+    TAnnotations Annotations;
+    int SearchMs = 1000;                          // thinking time per half-move
+    qint64 SearchNodes = 0;                       // a node budget per half-move instead, when above 0
+    TSearchScheme Scheme = TSearchScheme::Deep;   // how each half-move is searched
+    TEngineSettings Engine;                       // threads and hash
+    int Jobs = 1;                                 // engines searching half-moves at once
+    QChar DecimalSeparator = QLatin1Char(',');
+};
