@@ -67,7 +67,7 @@ TEST(EngineLink, DialogueWithAWellBehavedEngine)
     static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
     const uint32_t pid = e.link.EngineProcessId();
     EXPECT_NE(pid, 0u);
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_EQ(ReportCount(lines), 9);
     EXPECT_TRUE(lines.last().startsWith(QLatin1String("bestmove")));
     EXPECT_EQ(e.link.EngineProcessId(), pid) << "the engine is reused";
@@ -78,24 +78,20 @@ TEST(EngineLink, DialogueWithAWellBehavedEngine)
 
 TEST(EngineLink, PositionCommand)
 {
-    TMove a, b, c;
-    a.Coord = QStringLiteral("e2e4");
-    b.Coord = QStringLiteral("e7e5");
-    c.Coord = QStringLiteral("e7e8q");
-    const TMoves moves{&a, &b, &c};
-    EXPECT_EQ(PositionCommand(moves, 0), QStringLiteral("position startpos"));
-    EXPECT_EQ(PositionCommand(moves, 2), QStringLiteral("position startpos moves e2e4 e7e5"));
-    EXPECT_EQ(PositionCommand(moves, 3), QStringLiteral("position startpos moves e2e4 e7e5 e7e8q"));
+    const QStringList moves{QStringLiteral("e2e4"), QStringLiteral("e7e5"), QStringLiteral("e7e8q")};
+    EXPECT_EQ(PositionCommand({}), QStringLiteral("position startpos"));
+    EXPECT_EQ(PositionCommand(moves.mid(0, 2)), QStringLiteral("position startpos moves e2e4 e7e5"));
+    EXPECT_EQ(PositionCommand(moves), QStringLiteral("position startpos moves e2e4 e7e5 e7e8q"));
     const QString study = QStringLiteral("8/8/1KP5/3r4/8/8/8/k7 w - - 0 1");
-    EXPECT_EQ(PositionCommand(moves, 0, study), QStringLiteral("position fen ") + study);
-    EXPECT_EQ(PositionCommand(moves, 1, study), QStringLiteral("position fen ") + study + QStringLiteral(" moves e2e4"));
+    EXPECT_EQ(PositionCommand({}, study), QStringLiteral("position fen ") + study);
+    EXPECT_EQ(PositionCommand(moves.mid(0, 1), study), QStringLiteral("position fen ") + study + QStringLiteral(" moves e2e4"));
 }
 
 TEST(EngineLink, ReadyOnlyOnTheThirdAttempt)
 {
     Engine e("not-ready-twice.script");
     QStringList dialogue;
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { dialogue << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { dialogue << m; });
     EXPECT_EQ(dialogue, QStringList({QString::fromUtf8(kEngineNotReady)})) << "said once";
     EXPECT_EQ(ReportCount(lines), 9);
 }
@@ -103,7 +99,7 @@ TEST(EngineLink, ReadyOnlyOnTheThirdAttempt)
 TEST(EngineLink, SlowAnswerInPiecesArrivesWhole)
 {
     Engine e("slow.script");
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
     ASSERT_GT(lines.size(), 1);
     EXPECT_EQ(lines[1], QStringLiteral("info depth 1 seldepth 1 multipv 1 score cp 30 nodes 20 pv e2e4"));
     EXPECT_EQ(ReportCount(lines), 10);
@@ -113,7 +109,7 @@ TEST(EngineLink, SlowAnswerInPiecesArrivesWhole)
 TEST(EngineLink, CrashDuringSearch)
 {
     Engine e("crash.script");
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
@@ -127,7 +123,7 @@ TEST(EngineLink, HangingEngineIsStoppedThenEnded)
     Engine e("hang.script");
     QElapsedTimer timer;
     timer.start();
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineStalled) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
@@ -142,7 +138,7 @@ TEST(EngineLink, GarbageLinesStayApart)
 {
     Engine e("garbage.script");
     static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
-    const TLinesArray lines = EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; });
+    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_EQ(lines[0], QStringLiteral("garbage before the reports"));
     EXPECT_TRUE(lines.contains(QStringLiteral("this line is noise")));
     EXPECT_TRUE(lines.contains(QStringLiteral("info depth 1 seldepth 1 multipv 2 score cp 20 nodes 20 pv d2d4")));
@@ -158,7 +154,7 @@ TEST(EngineLink, MissingEngine)
     static_cast<void>(EngineInit(link, {}, [&](const QString& m) { messages << m; }));
     EXPECT_EQ(messages, QStringList{QString::fromUtf8(kEngineConnectFailed) +
                                     QStringLiteral(" Движок: «/nonexistent/stockfish». Файл не найден: /nonexistent/stockfish")});
-    EXPECT_TRUE(EngineAnalyse(link, {}, 0, kSearch, [&](const QString& m) { messages << m; }).isEmpty());
+    EXPECT_TRUE(EngineAnalyse(link, {}, kSearch, [&](const QString& m) { messages << m; }).isEmpty());
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(link.EngineProcessId(), 0u);
     EXPECT_FALSE(link.EverStarted());
@@ -170,7 +166,7 @@ TEST(EngineLink, EngineKilledFromOutside)
     static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
     ASSERT_NE(e.link.EngineProcessId(), 0u);
     ::kill(pid_t(e.link.EngineProcessId()), SIGKILL);
-    EXPECT_TRUE(EngineAnalyse(e.link, {}, 0, kSearch, [&](const QString& m) { e.messages << m; }).isEmpty());
+    EXPECT_TRUE(EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; }).isEmpty());
     EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
 }

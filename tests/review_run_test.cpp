@@ -1,4 +1,5 @@
 #include "analysis/analysis_run.h"
+#include "analysis/deeper_look.h"
 #include "review/navigation.h"
 #include "review/statistics.h"
 #include "review/accuracy.h"
@@ -520,4 +521,25 @@ TEST(Navigation, NothingBeforeAGameIsOpened)
     TFakeView view;
     SelectNode(state, view, {});
     EXPECT_FALSE(view.Board.has_value());
+}
+
+// The longer look after a tried move starts the engine as a run does: a
+// Chess960 game is searched with UCI_Chess960 on, never off.
+TEST(DeeperLook, Chess960GameTellsTheEngine)
+{
+    QTemporaryDir dir;
+    const QString transcript = dir.filePath(QStringLiteral("engine.log"));
+    TRunFixture f("chess960.pgn", "chess960.script", transcript);
+    TMoveArena records;
+    const std::optional<TMove*> look =
+        LookDeeper(*f.link, f.state, 0, QStringLiteral("g1f3"), records, [&](const QString& m) { f.view.ShowMessage(m); });
+    ASSERT_TRUE(look.has_value()) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    f.link->Close();
+    QFile log(transcript);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray sent = log.readAll();
+    EXPECT_TRUE(sent.contains("> setoption name UCI_Chess960 value true")) << sent.toStdString();
+    EXPECT_FALSE(sent.contains("UCI_Chess960 value false")) << sent.toStdString();
+    EXPECT_TRUE(sent.contains("> position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 moves g1f3"))
+        << sent.toStdString();
 }

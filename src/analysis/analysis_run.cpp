@@ -78,7 +78,7 @@ public:
     virtual ~TSearchSource() = default;
     // The lines of a search of the position after `count` half-moves, as
     // asked; nothing when it failed.
-    virtual std::optional<TLinesArray> Search(const TMoves& moves, int count, const TSearchAsk& ask) = 0;
+    virtual std::optional<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) = 0;
     // How the run ends after a failed search (the source has said why).
     virtual TRunEnd FailureEnd() const = 0;
 
@@ -92,9 +92,9 @@ public:
     {
     }
 
-    std::optional<TLinesArray> Search(const TMoves& moves, int count, const TSearchAsk& ask) override
+    std::optional<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) override
     {
-        TLinesArray lines = EngineAnalyse(link_, moves, count, setup_, message_, ask);
+        TLinesArray lines = EngineAnalyse(link_, line, setup_, message_, ask);
         if (link_.LastFailure() != TEngineLink::TFailure::None)
             return std::nullopt;
         Made.push_back(KeptSearchLines(lines));
@@ -120,7 +120,7 @@ public:
     {
     }
 
-    std::optional<TLinesArray> Search(const TMoves&, int, const TSearchAsk&) override
+    std::optional<TLinesArray> Search(const QStringList&, const TSearchAsk&) override
     {
         if (next_ >= searches_.size()) {
             view_.ShowMessage(QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 неполон: анализ остановлен на нём.")
@@ -152,18 +152,15 @@ public:
     {
     }
 
-    std::optional<TLinesArray> Search(const TMoves& moves, int count, const TSearchAsk& ask) override
+    std::optional<TLinesArray> Search(const QStringList& coords, const TSearchAsk& ask) override
     {
-        QStringList coords;
-        for (int k = 0; k < count; ++k)
-            coords << moves[std::size_t(k)]->Coord.str();
         int ticket = 0;
         if (deeper_.Made && deeper_.Coords == coords && deeper_.Ask == ask) {
             deeper_.Made = false;
             Made.push_back(KeptSearchLines(deeper_.Lines));
             return std::move(deeper_.Lines);
         }
-        if (ahead_ && count == halfMove_ && pool_.AskOf(*ahead_) == ask && pool_.CoordsOf(*ahead_) == coords)
+        if (ahead_ && coords.size() == halfMove_ && pool_.AskOf(*ahead_) == ask && pool_.CoordsOf(*ahead_) == coords)
             ticket = *ahead_;
         else
             ticket = pool_.Ask(halfMove_, coords, ask, true);
@@ -217,6 +214,16 @@ bool Ambiguous(const TMove& move, const TParseInput& input, TReviewView& view)
     return true;
 }
 
+// The coordinate moves that lead to half-move i's position.
+QStringList LineBefore(const TMoves& moves, int i)
+{
+    QStringList line;
+    line.reserve(i);
+    for (int k = 0; k < i; ++k)
+        line << moves[std::size_t(k)]->Coord.str();
+    return line;
+}
+
 // Recognises a played move that the engine did not list (it gives fewer
 // lines than there are moves): by a search of that move alone with the same
 // budget, or, for an engine that ignores searchmoves, of the position after it.
@@ -226,16 +233,15 @@ TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const
     const QStringList& coords = input.Played;
     if (coords.isEmpty() || move.Candidates.empty())
         return TRunEnd::NoMatch;
-    const std::optional<TLinesArray> alone = source.Search(state.Result.Moves, i, FollowUpAsk(state.Settings.Scheme, coords));
+    const QStringList line = LineBefore(state.Result.Moves, i);
+    const std::optional<TLinesArray> alone = source.Search(line, FollowUpAsk(state.Settings.Scheme, coords));
     if (!alone)
         return source.FailureEnd();
     if (AdoptSingleMoveSearch(*alone, move, input))
         return TRunEnd::Completed;
     if (coords.size() != 1)
         return TRunEnd::NoMatch;
-    move.Coord = coords[0];
-    const std::optional<TLinesArray> after = source.Search(state.Result.Moves, i + 1, FollowUpAsk(state.Settings.Scheme, {}));
-    move.Coord = QString();
+    const std::optional<TLinesArray> after = source.Search(line + QStringList{coords[0]}, FollowUpAsk(state.Settings.Scheme, {}));
     if (!after)
         return source.FailureEnd();
     return AdoptReplySearch(*after, move, coords[0], input) ? TRunEnd::Completed : TRunEnd::NoMatch;
@@ -249,11 +255,10 @@ TRunEnd DeepLook(TGameState& state, TSearchSource& source, int i, const QString&
                  std::optional<TLinesArray>& deepHere, std::optional<TLinesArray>& deepAhead)
 {
     TMove& move = *state.Result.Moves[std::size_t(i)];
-    if (!deepHere && !(deepHere = source.Search(state.Result.Moves, i, DeepAsk())))
+    const QStringList line = LineBefore(state.Result.Moves, i);
+    if (!deepHere && !(deepHere = source.Search(line, DeepAsk())))
         return source.FailureEnd();
-    const QString recognised = std::exchange(move.Coord, played);
-    const std::optional<TLinesArray> next = source.Search(state.Result.Moves, i + 1, DeepAsk());
-    move.Coord = recognised;
+    const std::optional<TLinesArray> next = source.Search(line + QStringList{played}, DeepAsk());
     if (!next)
         return source.FailureEnd();
     // A forced move needs no deeper look: there is nothing to compare it with.
@@ -290,7 +295,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
         return TRunEnd::NoMatch;
     }
     try {
-        const std::optional<TLinesArray> lines = source.Search(state.Result.Moves, i, BroadAsk(state.Settings.Scheme));
+        const std::optional<TLinesArray> lines = source.Search(LineBefore(state.Result.Moves, i), BroadAsk(state.Settings.Scheme));
         if (!lines)
             return source.FailureEnd();
         ParseEngineOutput(*lines, move, input);
@@ -327,9 +332,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
 std::optional<TSearchSetup> StartEngine(const TGameState& state, TReviewView& view, TEngineLink& link, TRunEnd& end)
 {
     const auto message = [&view](const QString& text) { view.ShowMessage(text); };
-    TEngineSettings settings = state.Settings.Engine;
-    settings.Chess960 = state.Document.Start.Chess960;
-    const TResult<TEngineInfo> engine = EngineInit(link, settings, message);
+    const TResult<TEngineInfo> engine = EngineInit(link, EngineSettingsOf(state), message);
     if (engine)
         return TSearchSetup{TSearchLimit{state.Settings.SearchMs, state.Settings.SearchNodes}, engine.Value(), state.Document.StartFen};
     // An engine that could not be reached has said why; a refused setting says it here.
@@ -397,9 +400,7 @@ public:
 private:
     void StartPool()
     {
-        TEngineSettings settings = state_.Settings.Engine;
-        settings.Chess960 = state_.Document.Start.Chess960;
-        pool_ = std::make_unique<TSearchPool>(link_.Config(), settings, TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
+        pool_ = std::make_unique<TSearchPool>(link_.Config(), EngineSettingsOf(state_), TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
                                               state_.Document.StartFen, state_.Settings.Jobs);
         pool_->WaitReady([this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
     }

@@ -10,22 +10,17 @@ std::optional<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, int
 {
     if (ply < 0 || std::size_t(ply) >= state.Document.Line.Positions.size())
         return std::nullopt;
-    const TResult<TEngineInfo> engine = EngineInit(link, state.Settings.Engine, message);
+    const TResult<TEngineInfo> engine = EngineInit(link, EngineSettingsOf(state), message);
     if (!engine) {
         if (!engine.Error().isEmpty())
             message(engine.Error());
         return std::nullopt;
     }
     // The game's moves up to the position, then the tried one.
-    std::vector<TMove> path(std::size_t(ply) + 1);
-    TMoves moves;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        path[i].Coord = i < std::size_t(ply) ? state.Document.Line.Coords[qsizetype(i)] : coord;
-        moves.push_back(&path[i]);
-    }
+    const QStringList line = state.Document.Line.Coords.mid(0, ply) + QStringList{coord};
     const TSearchLimit limit{state.Settings.SearchMs * kDeeperLookBudgets, state.Settings.SearchNodes * kDeeperLookBudgets};
     const TLinesArray lines =
-        EngineAnalyse(link, moves, ply + 1, {limit, engine.Value(), state.Document.StartFen}, message, {{}, 1, 100});
+        EngineAnalyse(link, line, {limit, engine.Value(), state.Document.StartFen}, message, {{}, 1, 100});
     if (lines.isEmpty())
         return std::nullopt;
     TMove* look = records.New();

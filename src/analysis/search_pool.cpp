@@ -113,24 +113,16 @@ TSearchPool::TOutcome TSearchPool::Search(TEngineLink& link, const TSearchSetup&
                                           QStringList& said)
 {
     TOutcome outcome;
-    // The moves as records, as the engine dialogue takes them.
-    TMoveArena arena;
-    TMoves moves;
-    for (const QString& coord : job.Coords) {
-        moves.push_back(arena.New());
-        moves.back()->Coord = coord;
-    }
     const auto message = [&said](const QString& m) { said << m; };
-    outcome.Lines = EngineAnalyse(link, moves, int(moves.size()), setup, message, job.Ask);
+    outcome.Lines = EngineAnalyse(link, job.Coords, setup, message, job.Ask);
     outcome.Searched = link.LastFailure() == TEngineLink::TFailure::None;
     // The deep search of the position after the played move; a failed
     // one is left for the review to ask again, and fail then.
     if (outcome.Searched && !job.DeepenFor.isEmpty()) {
-        moves.push_back(arena.New());
-        moves.back()->Coord = job.DeepenFor;
-        TLinesArray deeper = EngineAnalyse(link, moves, int(moves.size()), setup, message, DeepAsk());
+        const QStringList after = job.Coords + QStringList{job.DeepenFor};
+        TLinesArray deeper = EngineAnalyse(link, after, setup, message, DeepAsk());
         if (link.LastFailure() == TEngineLink::TFailure::None)
-            outcome.Deeper = {true, DeepAsk(), job.Coords + QStringList{job.DeepenFor}, std::move(deeper)};
+            outcome.Deeper = {true, DeepAsk(), after, std::move(deeper)};
     }
     outcome.Aborted = link.LastFailure() == TEngineLink::TFailure::Aborted;
     return outcome;

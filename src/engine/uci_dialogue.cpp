@@ -137,13 +137,11 @@ TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settin
     return info;
 }
 
-QString PositionCommand(const TMoves& moves, int count, const QString& startFen)
+QString PositionCommand(const QStringList& line, const QString& startFen)
 {
     QString command = startFen.isEmpty() ? QStringLiteral("position startpos") : QStringLiteral("position fen ") + startFen;
-    if (count > 0)
-        command += QStringLiteral(" moves");
-    for (int i = 0; i < count; ++i)
-        command += QLatin1Char(' ') + moves[std::size_t(i)]->Coord.str();
+    if (!line.isEmpty())
+        command += QStringLiteral(" moves ") + line.join(QLatin1Char(' '));
     return command;
 }
 
@@ -171,7 +169,7 @@ TSearchLimit ShareOf(const TSearchLimit& limit, int percent)
             limit.Nodes > 0 ? std::max<qint64>(1, limit.Nodes * percent / 100) : 0};
 }
 
-TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, const TSearchSetup& setup,
+TLinesArray EngineAnalyse(TEngineLink& link, const QStringList& line, const TSearchSetup& setup,
                           const TMessageSink& message, const TSearchAsk& ask)
 {
     const QStringList& searchMoves = ask.SearchMoves;
@@ -191,7 +189,7 @@ TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, con
         if (!said)
             message(QCoreApplication::translate("UciDialogue", kEngineNotReady));
     }
-    link.EngineCommand(PositionCommand(moves, count, setup.StartFen), TAwait::Nothing);
+    link.EngineCommand(PositionCommand(line, setup.StartFen), TAwait::Nothing);
     if (setup.Engine.Has(QStringLiteral("Clear Hash")))
         link.EngineCommand(QStringLiteral("setoption name Clear Hash"), TAwait::Nothing);
     // Clearing a large hash takes a moment; the search starts once the engine says it is ready.

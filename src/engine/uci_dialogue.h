@@ -64,18 +64,19 @@ TEngineInfo ReadEngineInfo(const QStringList& answer);
 // empty one when the engine could not be reached (the link has said why).
 TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settings, const TMessageSink& message);
 
-// Sets the position after the first `count` half-moves, clears the hash and
+// Sets the position reached by the coordinate moves of `line` (from the
+// setup's start), clears the hash and
 // searches for the asked share of the limit, only among the asked moves when
 // given, with the asked number of lines. A search
 // stopped before it finished depth 1 is followed by a search to depth 1, so
 // that every half-move has a finished depth.
 // Returns the lines of the search, or nothing when the engine could not be reached.
-TLinesArray EngineAnalyse(TEngineLink& link, const TMoves& moves, int count, const TSearchSetup& setup,
+TLinesArray EngineAnalyse(TEngineLink& link, const QStringList& line, const TSearchSetup& setup,
                           const TMessageSink& message, const TSearchAsk& ask = {});
 
 // "position startpos" or "position startpos moves e2e4 e7e5 ...", or
 // "position fen FEN moves ..." from a set-up start position.
-QString PositionCommand(const TMoves& moves, int count, const QString& startFen = {});
+QString PositionCommand(const QStringList& line, const QString& startFen = {});
 
 // "go movetime T" or "go nodes N", with "searchmoves ..." when given.
 QString GoCommand(const TSearchLimit& limit, const QStringList& searchMoves = {});

@@ -71,3 +71,13 @@ struct TGameState {
     TReviewResult Result;
     TRunFlags Run;
 };
+
+// The engine's settings for this review: the user's threads and hash, and
+// Chess960 when the game is. Every start of an engine for the review takes
+// them from here.
+inline TEngineSettings EngineSettingsOf(const TGameState& state)
+{
+    TEngineSettings settings = state.Settings.Engine;
+    settings.Chess960 = state.Document.Start.Chess960;
+    return settings;
+}
