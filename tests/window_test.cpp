@@ -1,3 +1,4 @@
+#include "engine/engine_probe.h"
 #include "util/language.h"
 #include "main_window.h"
 #include "eval_bar.h"

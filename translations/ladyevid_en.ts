@@ -320,6 +320,17 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>EngineProbe</name>
+    <message>
+      <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
+      <translation>The program "%1" did not answer "uciok" to "uci": it is not a UCI chess engine.%2</translation>
+    </message>
+    <message>
+      <source>(движок не назвал себя)</source>
+      <translation>(the engine gave no name)</translation>
+    </message>
+  </context>
+  <context>
     <name>EngineReport</name>
     <message>
       <source>«%1» не является целым числом. Строка движка: %2</source>
@@ -1111,14 +1122,6 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
   </context>
   <context>
     <name>SettingsDialog</name>
-    <message>
-      <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
-      <translation>The program "%1" did not answer "uciok" to "uci": it is not a UCI chess engine.%2</translation>
-    </message>
-    <message>
-      <source>(движок не назвал себя)</source>
-      <translation>(the engine gave no name)</translation>
-    </message>
     <message>
       <source>Настройки</source>
       <translation>Settings</translation>

@@ -285,6 +285,17 @@
     </message>
 </context>
 <context>
+    <name>EngineProbe</name>
+    <message>
+        <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(движок не назвал себя)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EngineReport</name>
     <message>
         <source>«%1» не является целым числом. Строка движка: %2</source>
@@ -1075,14 +1086,6 @@
 </context>
 <context>
     <name>SettingsDialog</name>
-    <message>
-        <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(движок не назвал себя)</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Настройки</source>
         <translation type="unfinished"></translation>

@@ -11,19 +11,13 @@
 #include "pgn/game_line.h"
 #include "review/kept_searches.h"
 #include "analysis/search_plan.h"
-#include "analysis/search_pool.h"
+#include "analysis/search_sources.h"
 #include "review/move_details.h"
 #include "review/statistics.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <QCoreApplication>
-
-QString HalfMoveName(const TMove& move)
-{
-    return MoveNumberPrefix(move.MoveNo, move.Side) + move.San.str();
-}
 
 QString NoMatchMessage(const QString& san)
 {
@@ -66,129 +60,6 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
         AddMoveDetails(*alternative, *deepest[j], sep);
     }
 }
-
-}  // namespace
-
-namespace {
-
-// Where the searches of a half-move come from: the engine, or the searches a
-// review kept. Each search made is kept again for the review.
-class TSearchSource {
-public:
-    virtual ~TSearchSource() = default;
-    // The lines of a search of the position after `count` half-moves, as
-    // asked; nothing when it failed.
-    virtual std::optional<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) = 0;
-    // How the run ends after a failed search (the source has said why).
-    virtual TRunEnd FailureEnd() const = 0;
-
-    std::vector<QStringList> Made;
-};
-
-class TEngineSearches : public TSearchSource {
-public:
-    TEngineSearches(TEngineLink& link, const TSearchSetup& setup, TMessageSink message)
-        : link_(link), setup_(setup), message_(std::move(message))
-    {
-    }
-
-    std::optional<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) override
-    {
-        TLinesArray lines = EngineAnalyse(link_, line, setup_, message_, ask);
-        if (link_.LastFailure() != TEngineLink::TFailure::None)
-            return std::nullopt;
-        Made.push_back(KeptSearchLines(lines));
-        return lines;
-    }
-
-    // A stop asked for by closing the window, or an engine that is gone.
-    TRunEnd FailureEnd() const override
-    {
-        return link_.LastFailure() == TEngineLink::TFailure::Aborted ? TRunEnd::Stopped : TRunEnd::EngineError;
-    }
-
-private:
-    TEngineLink& link_;
-    const TSearchSetup& setup_;
-    TMessageSink message_;
-};
-
-class TKeptSearchSource : public TSearchSource {
-public:
-    TKeptSearchSource(std::vector<QStringList> searches, TReviewView& view, QString halfMove)
-        : searches_(std::move(searches)), view_(view), halfMove_(std::move(halfMove))
-    {
-    }
-
-    std::optional<TLinesArray> Search(const QStringList&, const TSearchAsk&) override
-    {
-        if (next_ >= searches_.size()) {
-            view_.ShowMessage(QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 неполон: анализ остановлен на нём.")
-                                  .arg(halfMove_));
-            return std::nullopt;
-        }
-        Made.push_back(searches_[next_]);
-        return searches_[next_++];
-    }
-
-    TRunEnd FailureEnd() const override { return TRunEnd::Stopped; }
-
-private:
-    std::vector<QStringList> searches_;
-    std::size_t next_ = 0;
-    TReviewView& view_;
-    QString halfMove_;
-};
-
-// Searches made by the pool of engines. The half-move's first search was
-// asked ahead on the moves of the game's text, with the deep search of the
-// position after its played move; each counts only when those are the moves
-// the review has now. Any other search is asked now, before those made ahead.
-class TPooledSearches : public TSearchSource {
-public:
-    TPooledSearches(TSearchPool& pool, int halfMove, std::optional<int> ahead, TReviewView& view,
-                    const TEngineLink& link)
-        : pool_(pool), halfMove_(halfMove), ahead_(ahead), view_(view), link_(link)
-    {
-    }
-
-    std::optional<TLinesArray> Search(const QStringList& coords, const TSearchAsk& ask) override
-    {
-        int ticket = 0;
-        if (deeper_.Made && deeper_.Coords == coords && deeper_.Ask == ask) {
-            deeper_.Made = false;
-            Made.push_back(KeptSearchLines(deeper_.Lines));
-            return std::move(deeper_.Lines);
-        }
-        if (ahead_ && coords.size() == halfMove_ && pool_.AskOf(*ahead_) == ask && pool_.CoordsOf(*ahead_) == coords)
-            ticket = *ahead_;
-        else
-            ticket = pool_.Ask(halfMove_, coords, ask, true);
-        ahead_.reset();
-        TSearchPool::TOutcome outcome =
-            pool_.Wait(ticket, [this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
-        for (const QString& message : outcome.Messages)
-            view_.ShowMessage(message);
-        if (!outcome.Searched) {
-            end_ = outcome.Aborted ? TRunEnd::Stopped : outcome.Refused ? TRunEnd::NotStarted : TRunEnd::EngineError;
-            return std::nullopt;
-        }
-        deeper_ = std::move(outcome.Deeper);
-        Made.push_back(KeptSearchLines(outcome.Lines));
-        return std::move(outcome.Lines);
-    }
-
-    TRunEnd FailureEnd() const override { return end_; }
-
-private:
-    TSearchPool& pool_;
-    int halfMove_;
-    std::optional<int> ahead_;
-    TMadeSearch deeper_;  // made after the search asked ahead
-    TReviewView& view_;
-    const TEngineLink& link_;
-    TRunEnd end_ = TRunEnd::EngineError;
-};
 
 // The played move's coordinate move: as recognised among the engine's lines,
 // else the one legal move its text stands for; empty when there is none.
@@ -327,93 +198,6 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
         view.ShowMessage(NoMatchMessage(HalfMoveName(move)));
     return end;
 }
-
-// Starts the engine for the first half-move that needs it; says why when it cannot.
-std::optional<TSearchSetup> StartEngine(const TGameState& state, TReviewView& view, TEngineLink& link, TRunEnd& end)
-{
-    const auto message = [&view](const QString& text) { view.ShowMessage(text); };
-    const TResult<TEngineInfo> engine = EngineInit(link, EngineSettingsOf(state), message);
-    if (engine)
-        return TSearchSetup{TSearchLimit{state.Settings.SearchMs, state.Settings.SearchNodes}, engine.Value(), state.Document.StartFen};
-    // An engine that could not be reached has said why; a refused setting says it here.
-    if (link.LastFailure() == TEngineLink::TFailure::None) {
-        view.ShowMessage(engine.Error());
-        end = TRunEnd::NotStarted;
-    } else {
-        end = link.LastFailure() == TEngineLink::TFailure::Aborted ? TRunEnd::Stopped : TRunEnd::EngineError;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-namespace {
-
-// Where each half-move's searches come from during one run: the searches a
-// review kept, one engine started for the first half-move that needs it, or
-// a pool of engines asked ahead on the moves of the game's text.
-class TRunSources {
-public:
-    TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept)
-        : state_(state), view_(view), link_(link), kept_(std::move(kept))
-    {
-    }
-
-    // Kept searches are used from the start for as long as their moves are
-    // the game's: past the first change the positions are not theirs.
-    bool Replays(int i)
-    {
-        replaying_ = replaying_ && std::size_t(i) < kept_.size() && kept_[std::size_t(i)].San == state_.Result.Moves[std::size_t(i)]->San.str();
-        return replaying_;
-    }
-
-    const QByteArray& KeptPacked(int i) const { return kept_[std::size_t(i)].Packed; }
-
-    // The source of half-move i, or nothing when no engine could be started (`end` says how the run ends).
-    std::unique_ptr<TSearchSource> For(int i, TRunEnd& end)
-    {
-        TMove& move = *state_.Result.Moves[std::size_t(i)];
-        if (replaying_)
-            return std::make_unique<TKeptSearchSource>(UnpackSearches(KeptPacked(i)), view_, HalfMoveName(move));
-        if (state_.Settings.Jobs <= 1) {
-            if (!setup_ && !(setup_ = StartEngine(state_, view_, link_, end)))
-                return nullptr;
-            return std::make_unique<TEngineSearches>(link_, *setup_,
-                                                     [this](const QString& text) { view_.ShowMessage(text); });
-        }
-        if (!pool_)
-            StartPool();
-        // As many searches asked as there are engines, from this half-move on.
-        const int count = int(state_.Result.Moves.size());
-        for (int j = i; j < std::min(count, i + state_.Settings.Jobs); ++j)
-            if (ahead_.count(j) == 0 && j <= state_.Document.Line.Coords.size())
-                ahead_[j] = pool_->Ask(j, state_.Document.Line.Coords.mid(0, j), BroadAsk(state_.Settings.Scheme), false,
-                                       state_.Settings.Scheme == TSearchScheme::Deep ? state_.Document.Line.Coords.value(j) : QString());
-        std::optional<int> mine;
-        if (const auto found = ahead_.find(i); found != ahead_.end()) {
-            mine = found->second;
-            ahead_.erase(found);
-        }
-        return std::make_unique<TPooledSearches>(*pool_, i, mine, view_, link_);
-    }
-
-private:
-    void StartPool()
-    {
-        pool_ = std::make_unique<TSearchPool>(link_.Config(), EngineSettingsOf(state_), TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
-                                              state_.Document.StartFen, state_.Settings.Jobs);
-        pool_->WaitReady([this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
-    }
-
-    TGameState& state_;
-    TReviewView& view_;
-    TEngineLink& link_;
-    std::vector<TKeptSearches> kept_;
-    bool replaying_ = true;
-    std::optional<TSearchSetup> setup_;
-    std::unique_ptr<TSearchPool> pool_;
-    std::map<int, int> ahead_;  // half-move -> ticket of the search asked ahead
-};
 
 // Analyses the game's half-moves in order into the tree under `movesNode`.
 TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode,

@@ -36,6 +36,11 @@ QString MoveNumberPrefix(int moveNo, int side)
     return QString::number(moveNo) + (side == 0 ? QStringLiteral(". ") : QStringLiteral(". ... "));
 }
 
+QString HalfMoveName(const TMove& move)
+{
+    return MoveNumberPrefix(move.MoveNo, move.Side) + move.San.str();
+}
+
 uint16_t MarkedQuality(const TMove& move)
 {
     uint16_t quality = 0;

@@ -5,6 +5,8 @@
 
 // How a half-move's name begins: "12. " for White, "12. ... " for Black.
 QString MoveNumberPrefix(int moveNo, int side);
+// "12. Nd2" or "12. ... Nd2": a half-move as the game file writes it.
+QString HalfMoveName(const TMove& move);
 // The caption of a move everywhere it is shown: "12. e2-e4!", "12. ... e7-e5?!".
 QString MoveLabel(const TMove& move);
 // The labels of a move and the moves after it in its variation, at most

@@ -1,7 +1,6 @@
 #include "settings_dialog.h"
 
-#include "engine/engine_link.h"
-#include "engine/uci_dialogue.h"
+#include "engine/engine_probe.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,7 +12,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
 #include <QCoreApplication>
 
@@ -22,56 +20,6 @@ namespace {
 enum TBudget { ByWindowTime, ByTime, ByNodes };
 
 }  // namespace
-
-TAppSettings LoadAppSettings()
-{
-    const QSettings s(QStringLiteral("Ladyevid"), QStringLiteral("Ladyevid"));
-    TAppSettings a;
-    a.EnginePath = s.value(QStringLiteral("engine/path")).toString();
-    a.Threads = s.value(QStringLiteral("engine/threads"), 0).toInt();
-    a.HashMb = s.value(QStringLiteral("engine/hash"), 0).toInt();
-    a.SearchMs = s.value(QStringLiteral("search/ms"), 0).toInt();
-    a.Nodes = s.value(QStringLiteral("search/nodes"), 0).toLongLong();
-    a.Jobs = s.value(QStringLiteral("search/jobs"), 0).toInt();
-    a.BroadSearch = s.value(QStringLiteral("search/broad"), false).toBool();
-    a.LastFolder = s.value(QStringLiteral("files/lastFolder")).toString();
-    a.Language = s.value(QStringLiteral("ui/language")).toString();
-    return a;
-}
-
-void SaveAppSettings(const TAppSettings& a)
-{
-    QSettings s(QStringLiteral("Ladyevid"), QStringLiteral("Ladyevid"));
-    s.setValue(QStringLiteral("engine/path"), a.EnginePath);
-    s.setValue(QStringLiteral("engine/threads"), a.Threads);
-    s.setValue(QStringLiteral("engine/hash"), a.HashMb);
-    s.setValue(QStringLiteral("search/ms"), a.SearchMs);
-    s.setValue(QStringLiteral("search/nodes"), a.Nodes);
-    s.setValue(QStringLiteral("search/jobs"), a.Jobs);
-    s.setValue(QStringLiteral("search/broad"), a.BroadSearch);
-    s.setValue(QStringLiteral("files/lastFolder"), a.LastFolder);
-    s.setValue(QStringLiteral("ui/language"), a.Language);
-}
-
-TResult<QString> ProbeEngine(const QString& path)
-{
-    // A path (not a bare name looked up on PATH) that names no runnable file says so plainly.
-    if (const QString problem = ProgramProblem(path); !problem.isEmpty())
-        return TError{problem};
-    TEngineConfig config;
-    config.Program = path;
-    config.Timeouts.StartMs = 5000;
-    QString said;
-    TEngineLink link(config, [&said](const QString& m) { said = m; });
-    link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);
-    const bool answered = link.LastFailure() == TEngineLink::TFailure::None;
-    const QString name = answered ? ReadEngineInfo(link.LastAnswer()).Name : QString();
-    link.Close();
-    if (!answered)
-        return TError{QCoreApplication::translate("SettingsDialog", "Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2")
-                          .arg(path, said.isEmpty() ? QString() : QStringLiteral("\n") + said)};
-    return name.isEmpty() ? QCoreApplication::translate("SettingsDialog", "(движок не назвал себя)") : name;
-}
 
 TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) : QDialog(parent), settings_(settings)
 {
@@ -140,7 +88,7 @@ void TSettingsDialog::AddEngineRows(QFormLayout& form, const TAppSettings& setti
     connect(browse, &QPushButton::clicked, this, [this] {
         if (const QString path = ChooseEngine(); !path.isEmpty()) {
             engine_->setText(path);
-            const TResult<QString> name = ProbeEngine(path);
+            const TResult<QString>& name = Probe(path);
             engineName_->setText(name ? name.Value() : QCoreApplication::translate("SettingsDialog", "не движок UCI"));
         }
     });
@@ -199,7 +147,7 @@ TAppSettings TSettingsDialog::Settings() const
 void TSettingsDialog::accept()
 {
     if (const QString path = engine_->text().trimmed(); !path.isEmpty()) {
-        const TResult<QString> name = ProbeEngine(path);
+        const TResult<QString>& name = Probe(path);
         if (!name) {
             ShowBox(name.Error());
             return;
@@ -207,4 +155,14 @@ void TSettingsDialog::accept()
         engineName_->setText(name.Value());
     }
     QDialog::accept();
+}
+
+const TResult<QString>& TSettingsDialog::Probe(const QString& path)
+{
+    // One choice is probed once: the browse button and OK ask about the same file.
+    if (!probed_ || probedPath_ != path) {
+        probed_ = ProbeEngine(path);
+        probedPath_ = path;
+    }
+    return *probed_;
 }

@@ -1,36 +1,17 @@
 #pragma once
-// The settings a user keeps between sessions: the engine, its threads and
-// hash, a search budget beyond the window's three times, and the folder of
-// the last game; and the dialog that edits them.
+// The dialog that edits the settings a user keeps between sessions.
+#include "app_settings.h"
 #include "util/result.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
-
-struct TAppSettings {
-    QString EnginePath;  // empty: the engine found in the usual places
-    int Threads = 0;     // 0: as the engine starts
-    int HashMb = 0;
-    int SearchMs = 0;    // 0: the window's time choice
-    qint64 Nodes = 0;    // above 0: a node budget per half-move instead of a time
-    int Jobs = 0;        // engines searching half-moves at once; 0: one per core
-    bool BroadSearch = false;  // every move for the whole budget, as before the deep search
-    QString LastFolder;  // where the file dialog opens
-    QString Language;    // "ru" or "en"; empty: LADYEVID_LANG, else the system's
-};
-
-TAppSettings LoadAppSettings();
-void SaveAppSettings(const TAppSettings& settings);
-
-// The name the program at `path` gives itself in its answer to "uci", or why
-// it is not a UCI engine.
-TResult<QString> ProbeEngine(const QString& path);
 
 class TSettingsDialog : public QDialog {
     Q_OBJECT
@@ -47,6 +28,8 @@ public:
     void accept() override;
 
 private:
+    // What the engine at `path` answered, asked once per path.
+    const TResult<QString>& Probe(const QString& path);
     void AddEngineRows(QFormLayout& form, const TAppSettings& settings);
     void AddSearchRows(QFormLayout& form, const TAppSettings& settings);
 
@@ -60,4 +43,6 @@ private:
     QComboBox* budget_ = nullptr;
     QSpinBox* budgetValue_ = nullptr;
     QComboBox* language_ = nullptr;
+    QString probedPath_;
+    std::optional<TResult<QString>> probed_;
 };

@@ -1,0 +1,56 @@
+#pragma once
+// Where the searches of each half-move come from during one run: the
+// searches a saved review kept, one engine started for the first half-move
+// that needs it, or a pool of engines asked ahead on the moves of the game's text.
+#include "analysis/run_end.h"
+#include "analysis/search_pool.h"
+#include "engine/engine_link.h"
+#include "engine/uci_dialogue.h"
+#include "review/game_state.h"
+#include "review/review_view.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Where the searches of a half-move come from: the engine, or the searches a
+// review kept. Each search made is kept again for the review.
+class TSearchSource {
+public:
+    virtual ~TSearchSource() = default;
+    // The lines of a search of the position reached by `line`, as asked;
+    // nothing when it failed.
+    virtual std::optional<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) = 0;
+    // How the run ends after a failed search (the source has said why).
+    virtual TRunEnd FailureEnd() const = 0;
+
+    std::vector<QStringList> Made;
+};
+
+class TRunSources {
+public:
+    TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept);
+    ~TRunSources();
+
+    // Kept searches are used from the start for as long as their moves are
+    // the game's: past the first change the positions are not theirs.
+    bool Replays(int i);
+
+    const QByteArray& KeptPacked(int i) const { return kept_[std::size_t(i)].Packed; }
+
+    // The source of half-move i, or nothing when no engine could be started (`end` says how the run ends).
+    std::unique_ptr<TSearchSource> For(int i, TRunEnd& end);
+
+private:
+    void StartPool();
+
+    TGameState& state_;
+    TReviewView& view_;
+    TEngineLink& link_;
+    std::vector<TKeptSearches> kept_;
+    bool replaying_ = true;
+    std::optional<TSearchSetup> setup_;
+    std::unique_ptr<TSearchPool> pool_;
+    std::map<int, int> ahead_;  // half-move -> ticket of the search asked ahead
+};
