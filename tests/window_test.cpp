@@ -1,4 +1,5 @@
 #include "engine/engine_probe.h"
+#include "result_tree_model.h"
 #include "util/language.h"
 #include "main_window.h"
 #include "eval_bar.h"
@@ -15,10 +16,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include "game_chooser.h"
 #include "util/text_decode.h"
 
@@ -83,7 +85,12 @@ struct Window {
     }
     template <typename W>
     W* Get(const char* name) { return form.findChild<W*>(QLatin1String(name)); }
-    QTreeWidget* Tree() { return Get<QTreeWidget>("TreeView1"); }
+    QTreeView* Tree() { return Get<QTreeView>("TreeView1"); }
+    // The tree's top row ("Партия"), a row's child, its text and its row count.
+    QModelIndex Top() { return Tree()->model()->index(0, 0); }
+    QModelIndex Child(const QModelIndex& parent, int row) { return Tree()->model()->index(row, 0, parent); }
+    int Rows(const QModelIndex& parent) { return Tree()->model()->rowCount(parent); }
+    QString Current() { return Tree()->currentIndex().data().toString(); }
     TBoard Board() { return Get<TBoardWidget>("RichEdit1")->Position(); }
     QString Memo() { return Get<QPlainTextEdit>("Memo1")->toPlainText(); }
 };
@@ -103,8 +110,8 @@ TEST(Window, StartUpState)
     ASSERT_EQ(timer->count(), 3);
     EXPECT_EQ(timer->itemText(2), Q("3 сек/ход"));
     EXPECT_EQ(timer->currentIndex(), 0);
-    ASSERT_EQ(w.Tree()->topLevelItemCount(), 1);
-    EXPECT_EQ(w.Tree()->topLevelItem(0)->text(0), Q("Партия"));
+    ASSERT_EQ(w.Rows({}), 1);
+    EXPECT_EQ(w.Top().data().toString(), Q("Партия"));
     EXPECT_EQ(w.Board(), TBoard{});
     for (const char* name : {"Label1", "Label11"})
         EXPECT_TRUE(w.Get<QLabel>(name)->text().isEmpty()) << name;
@@ -137,36 +144,38 @@ TEST(Window, OpenRunAndNavigate)
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
     EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
-    QTreeWidgetItem* root = w.Tree()->topLevelItem(0);
-    ASSERT_EQ(root->childCount(), 3);
-    QTreeWidgetItem* moves = root->child(0);
-    ASSERT_EQ(moves->childCount(), 4);
-    EXPECT_EQ(moves->child(3)->text(0), Q("2. ... Кb8-c6"));
-    EXPECT_EQ(root->child(1)->text(0), Q("Статистика"));
-    EXPECT_EQ(root->child(2)->text(0), Q("Точность"));
+    const QModelIndex root = w.Top();
+    ASSERT_EQ(w.Rows(root), 3);
+    const QModelIndex moves = w.Child(root, 0);
+    ASSERT_EQ(w.Rows(moves), 4);
+    EXPECT_EQ(w.Child(moves, 3).data().toString(), Q("2. ... Кb8-c6"));
+    EXPECT_EQ(w.Child(root, 1).data().toString(), Q("Статистика"));
+    EXPECT_EQ(w.Child(root, 2).data().toString(), Q("Точность"));
 
     // The second move of an expected line gets its nodes when it is opened.
-    auto expectation = [](QTreeWidgetItem* item) -> QTreeWidgetItem* {
-        for (int i = 0; i < item->childCount(); ++i)
-            if (item->child(i)->text(0).startsWith(Q("Теперь ожидается")))
-                return item->child(i);
-        return nullptr;
+    auto expectation = [&w](const QModelIndex& item) {
+        for (int i = 0; i < w.Rows(item); ++i)
+            if (w.Child(item, i).data().toString().startsWith(Q("Теперь ожидается")))
+                return w.Child(item, i);
+        return QModelIndex();
     };
-    QTreeWidgetItem* first = expectation(moves->child(0));
-    ASSERT_NE(first, nullptr);
-    QTreeWidgetItem* second = expectation(first);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->childCount(), 0);
-    EXPECT_EQ(second->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
-    second->setExpanded(true);
-    EXPECT_GT(second->childCount(), 1);
-    EXPECT_TRUE(second->child(0)->text(0).startsWith(Q("Оценка: ")));
+    const QModelIndex first = expectation(w.Child(moves, 0));
+    ASSERT_TRUE(first.isValid());
+    const QModelIndex second = expectation(first);
+    ASSERT_TRUE(second.isValid());
+    EXPECT_EQ(w.Rows(second), 0);
+    EXPECT_TRUE(w.Tree()->model()->hasChildren(second)) << "shown as a node that opens";
+    for (const QModelIndex& opened : {w.Child(moves, 0), first, second})
+        w.Tree()->expand(opened);
+    QCoreApplication::processEvents();
+    EXPECT_GT(w.Rows(second), 1);
+    EXPECT_TRUE(w.Child(second, 0).data().toString().startsWith(Q("Оценка: ")));
 
     // A click on a move node, then arrow keys through the tree.
     w.Tree()->expandAll();
-    w.Tree()->scrollToItem(moves->child(0));
+    w.Tree()->scrollTo(w.Child(moves, 0));
     // On the caption's start: a column as wide as its longest line reaches past the viewport.
-    const QRect caption = w.Tree()->visualItemRect(moves->child(0));
+    const QRect caption = w.Tree()->visualRect(w.Child(moves, 0));
     QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton, {}, QPoint(caption.left() + 10, caption.center().y()));
     EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. e2-e4"))) << w.Memo().toStdString();
     TBoard afterE4 = InitialBoard();
@@ -207,8 +216,8 @@ TEST(Window, StopAndCloseDuringARun)
         });
         w.Get<QPushButton>("Button1")->click();
         EXPECT_TRUE(during.startsWith(Q("Остановка"))) << during.toStdString();
-        ASSERT_EQ(w.Tree()->topLevelItem(0)->child(0)->childCount(), 1);
-        EXPECT_EQ(w.Tree()->topLevelItem(0)->child(1)->text(0), Q("Статистика"));
+        ASSERT_EQ(w.Rows(w.Child(w.Top(), 0)), 1);
+        EXPECT_EQ(w.Child(w.Top(), 1).data().toString(), Q("Статистика"));
         EXPECT_TRUE(w.boxes.isEmpty());
     }
     {
@@ -396,20 +405,20 @@ TEST(Window, KeyboardAndGraph)
     const QPoint second = graph->mapFromScene(graph->chart()->mapToPosition(points[1]));
     QTest::mouseClick(graph->viewport(), Qt::LeftButton, {}, second);
     EXPECT_EQ(graph->Selected(), 2);
-    EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("1. ... e7-e5"));
+    EXPECT_EQ(w.Current(), Q("1. ... e7-e5"));
     EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. ... e7-e5")));
 
     graph->setFocus();
     QTest::keyClick(graph, Qt::Key_Left);
-    EXPECT_EQ(w.Tree()->currentItem()->text(0), QStringLiteral("1. e2-e4"));
+    EXPECT_EQ(w.Current(), QStringLiteral("1. e2-e4"));
     EXPECT_EQ(graph->Selected(), 1);
     QTest::keyClick(graph, Qt::Key_End);
-    EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("2. ... Кb8-c6"));
+    EXPECT_EQ(w.Current(), Q("2. ... Кb8-c6"));
     EXPECT_FALSE(w.Get<TBoardWidget>("RichEdit1")->BestMove().isEmpty()) << "the engine's reply as an arrow";
     // Inside the tree the arrows keep their own meaning.
     w.Tree()->setFocus();
     QTest::keyClick(w.Tree(), Qt::Key_Up);
-    EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("2. Кg1-f3"));
+    EXPECT_EQ(w.Current(), Q("2. Кg1-f3"));
     EXPECT_EQ(w.form.CurrentPly(), 3);
     // A click on the board takes the keys back from the tree.
     auto* board = w.Get<TBoardWidget>("RichEdit1");
@@ -517,7 +526,7 @@ TEST(Window, SpeaksTheChosenLanguage)
         EXPECT_EQ(w.form.windowTitle(), Q(c.title));
         EXPECT_EQ(w.Get<QPushButton>("Button1")->text(), Q(c.analyse));
         EXPECT_EQ(w.Get<QComboBox>("ComboBoxTimer")->itemText(2), Q(c.time));
-        EXPECT_EQ(w.Tree()->topLevelItem(0)->text(0), Q(c.tree));
+        EXPECT_EQ(w.Top().data().toString(), Q(c.tree));
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Save | QMessageBox::Cancel);
         EXPECT_EQ(box.button(QMessageBox::Save)->text(), Q(c.save));
     }
@@ -549,26 +558,25 @@ TEST(Window, OpeningAnotherGameClearsTheReview)
     Window w;
     QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
-    ASSERT_EQ(w.Tree()->topLevelItem(0)->childCount(), 3);
+    ASSERT_EQ(w.Rows(w.Top()), 3);
     // The run ends as a reopened review shows: the last move selected and tinted.
-    ASSERT_NE(w.Tree()->currentItem(), nullptr);
-    EXPECT_EQ(w.Tree()->currentItem()->text(0), Q("2. ... Кb8-c6"));
+    EXPECT_EQ(w.Current(), Q("2. ... Кb8-c6"));
     EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->LastMove(), QStringLiteral("b8c6"));
     EXPECT_EQ(w.form.CurrentPly(), 4);
     // An alternative of a half-move keeps the graph's mark on that half-move.
-    QTreeWidgetItem* second = w.Tree()->topLevelItem(0)->child(0)->child(1);
-    QTreeWidgetItem* alternatives = nullptr;
-    for (int i = 0; i < second->childCount(); ++i)
-        if (second->child(i)->text(0) == Q("Доступные варианты"))
-            alternatives = second->child(i);
-    ASSERT_NE(alternatives, nullptr);
-    w.Tree()->setCurrentItem(alternatives->child(0));
+    const QModelIndex second = w.Child(w.Child(w.Top(), 0), 1);
+    QModelIndex alternatives;
+    for (int i = 0; i < w.Rows(second); ++i)
+        if (w.Child(second, i).data().toString() == Q("Доступные варианты"))
+            alternatives = w.Child(second, i);
+    ASSERT_TRUE(alternatives.isValid());
+    w.Tree()->setCurrentIndex(w.Child(alternatives, 0));
     QTest::keyRelease(w.Tree(), Qt::Key_Shift);
     EXPECT_EQ(w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"))->Selected(), 2);
     w.answer = QMessageBox::Discard;
     w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
-    ASSERT_EQ(w.Tree()->topLevelItemCount(), 1);
-    EXPECT_EQ(w.Tree()->topLevelItem(0)->childCount(), 0);
+    ASSERT_EQ(w.Rows({}), 1);
+    EXPECT_EQ(w.Rows(w.Top()), 0);
     EXPECT_TRUE(w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"))->Points().isEmpty());
 }
 
@@ -774,4 +782,48 @@ TEST(Window, TriedMovesAnsweredFromTheTable)
         else
             EXPECT_EQ(first, Q(c.says)) << c.from << c.to;
     }
+}
+
+// The tree's model through what a run and a reader do to the tree: nodes
+// appended, a line opened on demand, the tree replaced.
+TEST(ResultTreeModel, FollowsTheTree)
+{
+    TResultTree tree;
+    TResultTreeModel model(tree);
+    QTreeView view;
+    view.setModel(&model);
+    view.show();
+    const QModelIndex top = model.index(0, 0);
+    EXPECT_EQ(model.rowCount(top), 0);
+    view.expand(top);
+
+    TTreeNode* moves = tree.Root().Add(QStringLiteral("Ходы"), TNodeKind::Moves);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.Refresh();
+    ASSERT_EQ(model.rowCount(top), 1);
+    ASSERT_EQ(inserted.size(), 1) << "the view hears of the new node";
+    view.expand(model.index(0, 0, top));
+    TTreeNode* move = moves->Add(QStringLiteral("1. e2-e4"), TNodeKind::PlayedMove, 0);
+    move->Pending = [](TTreeNode& into) {
+        into.Add(QStringLiteral("Оценка: 0,3"));
+        into.Add(QStringLiteral("Глубина: 20"));
+    };
+    model.Refresh();
+    const QModelIndex moveIndex = model.index(0, 0, model.index(0, 0, top));
+    EXPECT_EQ(moveIndex.data().toString(), QStringLiteral("1. e2-e4"));
+    EXPECT_TRUE(model.hasChildren(moveIndex));
+    EXPECT_TRUE(model.canFetchMore(moveIndex));
+    view.expand(moveIndex);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(model.rowCount(moveIndex), 2);
+    EXPECT_EQ(model.parent(model.index(1, 0, moveIndex)), moveIndex);
+    const TTreeNode* depth = model.NodeOf(model.index(1, 0, moveIndex));
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(PathOf(*depth), (TNodePath{0, 0, 1}));
+
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    tree.Reset();
+    model.Refresh();
+    EXPECT_EQ(reset.size(), 1);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
 }

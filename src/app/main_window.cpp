@@ -8,7 +8,7 @@
 #include "game_chooser.h"
 #include "settings_dialog.h"
 #include "training_bar.h"
-#include "tree_mirror.h"
+#include "result_tree_model.h"
 
 #include "annotations/annotation_rules.h"
 #include "annotations/move_label.h"
@@ -47,7 +47,7 @@
 #include <QThread>
 #include <QSplitter>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <limits>
@@ -261,7 +261,9 @@ void TForm2::BuildTree()
     auto* right = Named(new QSplitter(Qt::Vertical, splitter_), "RightSplitter");
     right->setChildrenCollapsible(false);
     moveList_ = new TMoveList(right);
-    resultTree_ = Named(new QTreeWidget(right), "TreeView1");
+    resultTree_ = Named(new QTreeView(right), "TreeView1");
+    treeModel_ = new TResultTreeModel(state_.Result.Tree, this);
+    resultTree_->setModel(treeModel_);
     right->setStretchFactor(0, 2);
     right->setStretchFactor(1, 3);
     resultTree_->setHeaderHidden(true);
@@ -271,7 +273,6 @@ void TForm2::BuildTree()
     resultTree_->header()->setStretchLastSection(false);
     resultTree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     resultTree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    resultTree_->addTopLevelItem(new QTreeWidgetItem(QStringList{QCoreApplication::translate("MainWindow", "Партия")}));
     resultTree_->installEventFilter(this);
 }
 
@@ -308,13 +309,7 @@ void TForm2::ConnectControls()
     });
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { userSplit_ = true; });
     connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) { TimeChosen(index); });
-    connect(resultTree_, &QTreeWidget::itemClicked, this, [this] { ShowSelectedNode(); });
-    connect(resultTree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        if (TTreeNode* node = state_.Result.Tree.ReachNode(ItemPath(item)); node != nullptr && node->Pending) {
-            ExpandNode(*node);
-            ShowTree(state_.Result.Tree);
-        }
-    });
+    connect(resultTree_, &QTreeView::clicked, this, [this] { ShowSelectedNode(); });
 }
 
 void TForm2::TimeChosen(int index)
@@ -406,8 +401,8 @@ void TForm2::GameOpened()
 int TForm2::AnalysedPlies() const
 {
     // The tree belongs to the open game only while its kept searches do.
-    const TTreeNode& root = state_.Result.Tree.Root();
-    const int shown = root.Children.empty() ? 0 : int(root.Children[0]->Children.size());
+    const TTreeNode* moves = MovesBranch(state_.Result.Tree);
+    const int shown = moves == nullptr ? 0 : int(moves->Children.size());
     return std::min(shown, int(state_.Result.Searches.size()));
 }
 
@@ -420,11 +415,9 @@ void TForm2::StepTo(int ply)
     ply = std::clamp(ply, 0, std::max(last, 0));
     if (analysed > 0) {
         // An analysed half-move: its node, as a click selects it.
-        QTreeWidgetItem* item = resultTree_->topLevelItem(0);
-        if (ply > 0 && ply <= analysed && item->childCount() > 0 && item->child(0)->childCount() >= ply)
-            item = item->child(0)->child(ply - 1);
-        if (ply == 0 || item != resultTree_->topLevelItem(0)) {
-            resultTree_->setCurrentItem(item);
+        const TTreeNode* node = ply == 0 ? &state_.Result.Tree.Root() : PlayedMoveNode(state_.Result.Tree, ply - 1);
+        if (node != nullptr) {
+            resultTree_->setCurrentIndex(treeModel_->IndexOf(*node));
             ShowSelectedNode();
             return;
         }
@@ -566,11 +559,9 @@ void TForm2::AnalyzeClicked()
     }
     // As a reopened review shows itself: the moves open, the last analysed one
     // selected, its position on the board with the last move tinted.
-    if (QTreeWidgetItem* top = resultTree_->topLevelItem(0)) {
-        resultTree_->expandItem(top);
-        if (top->childCount() > 0)
-            resultTree_->expandItem(top->child(0));
-    }
+    resultTree_->expand(treeModel_->IndexOf(state_.Result.Tree.Root()));
+    if (const TTreeNode* moves = MovesBranch(state_.Result.Tree))
+        resultTree_->expand(treeModel_->IndexOf(*moves));
     StepTo(AnalysedPlies());
 }
 
@@ -586,10 +577,10 @@ void TForm2::StopClicked()
 
 void TForm2::ShowSelectedNode()
 {
-    const QTreeWidgetItem* item = resultTree_->currentItem();
-    if (item == nullptr)
+    const TTreeNode* selected = treeModel_->NodeOf(resultTree_->currentIndex());
+    if (selected == nullptr)
         return;
-    const TNodePath path = ItemPath(item);
+    const TNodePath path = PathOf(*selected);
     SelectNode(state_, *this, path);
     // A played move, or anything under it (its alternatives, details and
     // expected lines), puts the graph's mark and the keyboard's place on that
@@ -803,14 +794,13 @@ void TForm2::SetAnalyzeEnabled(bool enabled)
 
 void TForm2::ShowTree(const TResultTree& tree)
 {
-    MirrorTree(tree, *resultTree_, mirroredGeneration_);
+    treeModel_->Refresh();
     // The branches of the game are shown open, as they grow.
-    if (QTreeWidgetItem* top = resultTree_->topLevelItem(0); top != nullptr && top->childCount() > 0 && !top->isExpanded())
-        top->setExpanded(true);
+    const QModelIndex top = treeModel_->IndexOf(tree.Root());
+    if (!tree.Root().Children.empty() && !resultTree_->isExpanded(top))
+        resultTree_->expand(top);
     // During a run the kept searches grow with the tree; the graph follows.
-    const TTreeNode& root = tree.Root();
-    const std::size_t shown = root.Children.empty() ? 0 : root.Children[0]->Children.size();
-    graph_->ShowGame(state_.Result.Moves, std::min(shown, state_.Result.Searches.size()));
+    graph_->ShowGame(state_.Result.Moves, std::size_t(AnalysedPlies()));
     RefreshMoveList();
 }
 

@@ -23,12 +23,13 @@ class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QToolButton;
-class QTreeWidget;
+class QTreeView;
 class TBoardPanel;
 class TBoardWidget;
 class TEvalBar;
 class TEvalGraph;
 class TMoveList;
+class TResultTreeModel;
 class TTrainingBar;
 struct TTreeNode;
 
@@ -150,7 +151,6 @@ private:
     std::unique_ptr<TEngineLink> link_;
     TEngineConfig baseEngine_;  // as given at start, before the settings choose another program
     int ply_ = 0;
-    int mirroredGeneration_ = -1;
     bool closeRequested_ = false;
     bool userSplit_ = false;  // the user has placed the split between the sides (now or at an earlier start)
 
@@ -164,7 +164,8 @@ private:
     QComboBox* timeChoice_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QSplitter* splitter_ = nullptr;
-    QTreeWidget* resultTree_ = nullptr;
+    QTreeView* resultTree_ = nullptr;
+    TResultTreeModel* treeModel_ = nullptr;
     TBoardPanel* boardPanel_ = nullptr;
     TBoardWidget* board_ = nullptr;
     QToolButton* flipButton_ = nullptr;

@@ -14,7 +14,7 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 int TForm2::AskTrainingSide()
 {
@@ -57,7 +57,7 @@ void TForm2::ShowTrainingStep()
     }
     ply_ = training_->Current().HalfMove;
     // The position before the mistake, without the engine's answer.
-    resultTree_->setCurrentItem(nullptr);
+    resultTree_->setCurrentIndex(QModelIndex());
     DrawBoard(state_.Document.Line.Positions[std::size_t(ply_)]);
     MarkMoves(ply_ > 0 ? state_.Document.Line.Coords[ply_ - 1] : QString(), QString());
     evalBar_->SetWhitePercent(std::nullopt);

@@ -138,3 +138,20 @@ QStringList TreeLines(const TResultTree& tree)
     });
     return lines;
 }
+
+const TTreeNode* MovesBranch(const TResultTree& tree)
+{
+    for (const auto& child : tree.Root().Children)
+        if (child->Kind == TNodeKind::Moves)
+            return child.get();
+    return nullptr;
+}
+
+const TTreeNode* PlayedMoveNode(const TResultTree& tree, int k)
+{
+    const TTreeNode* moves = MovesBranch(tree);
+    if (moves == nullptr || k < 0 || std::size_t(k) >= moves->Children.size())
+        return nullptr;
+    const TTreeNode* node = moves->Children[std::size_t(k)].get();
+    return node->Kind == TNodeKind::PlayedMove && node->Ref == k ? node : nullptr;
+}

@@ -70,6 +70,11 @@ private:
 
 TNodePath PathOf(const TTreeNode& node);
 
+// The branch of the analysed half-moves, or nullptr before a run made it.
+const TTreeNode* MovesBranch(const TResultTree& tree);
+// The node of analysed half-move k (0-based), or nullptr.
+const TTreeNode* PlayedMoveNode(const TResultTree& tree, int k);
+
 // Builds the children of a pending node; nothing for any other node.
 void ExpandNode(TTreeNode& node);
 
