@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -25,9 +26,10 @@ struct TCliRun {
     QByteArray Out, Err;
 };
 
-TCliRun RunCli(const QStringList& args)
+TCliRun RunCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
 {
     QProcess cli;
+    cli.setProcessEnvironment(env);
     cli.start(QStringLiteral(LADYEVID_CLI), args);
     EXPECT_TRUE(cli.waitForFinished(60000));
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
@@ -103,6 +105,39 @@ TEST(CliOutputs, NoOutputIsAFileBeingRead)
     EXPECT_EQ(Bytes(review), saved);
 }
 
+// The engine program and the opening classification are read too; two
+// outputs naming one file would lose one of them.
+TEST(CliOutputs, NoOutputIsTheEngineTheClassificationOrAnotherOutput)
+{
+    TWorkspace w;
+    const QByteArray engine = Bytes(w.engine);
+    const QString eco = w.Path("eco.pgn");
+    Write(eco, Bytes(QStringLiteral(LADYEVID_TEST_DATA "/openings/eco-test.pgn")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LADYEVID_ECO_FILE"), eco);
+    for (const char* option : {"--pgn", "--save-review", "--engine-log"}) {
+        for (const QString& target : {w.engine, eco}) {
+            SCOPED_TRACE(std::string(option) + " " + target.toStdString());
+            const TCliRun run = RunCli(w.Review({QString::fromUtf8(option), target, w.game}), env);
+            EXPECT_EQ(run.Code, 2) << run.Err.toStdString();
+        }
+    }
+    EXPECT_EQ(Bytes(w.engine), engine);
+    EXPECT_EQ(Bytes(eco), Bytes(QStringLiteral(LADYEVID_TEST_DATA "/openings/eco-test.pgn")));
+
+    const QString out = w.Path("out.txt");
+    ASSERT_TRUE(QFile::link(out, w.Path("link.txt")));  // to a file not made yet
+    const QString otherSpelling = w.dir.path() + QStringLiteral("/./out.txt");
+    for (const QStringList& outputs : {QStringList{"--pgn", out, "--save-review", out},
+                                       QStringList{"--pgn", out, "--engine-log", otherSpelling},
+                                       QStringList{"--save-review", w.Path("link.txt"), "--pgn", out}}) {
+        SCOPED_TRACE(outputs.join(QLatin1Char(' ')).toStdString());
+        const TCliRun run = RunCli(w.Review(outputs + QStringList{w.game}));
+        EXPECT_EQ(run.Code, 2) << run.Err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+}
+
 TEST(CliOutputs, DevicesAndPipesAreWrittenNotReplaced)
 {
     TWorkspace w;
@@ -131,10 +166,18 @@ TEST(CliOutputs, DevicesAndPipesAreWrittenNotReplaced)
     EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
     EXPECT_TRUE(read.contains("1. e4")) << read.toStdString();
     EXPECT_FALSE(QFileInfo(fifo).isFile());
-    // A folder is refused.
-    const TCliRun folder = RunCli(w.Review({QStringLiteral("--pgn"), w.dir.path(), w.game}));
-    EXPECT_EQ(folder.Code, 7);
-    EXPECT_TRUE(QFileInfo(w.dir.path()).isDir());
+    // A folder, or a file in a folder that is not there, is refused before
+    // the run: the engine is never asked.
+    for (const char* option : {"--pgn", "--save-review"}) {
+        for (const QString& target : {w.dir.path(), w.Path("missing/out.txt")}) {
+            SCOPED_TRACE(std::string(option) + " " + target.toStdString());
+            const TCliRun refused = RunCli(w.Review({QString::fromUtf8(option), target, QStringLiteral("--engine-log"),
+                                                     w.Path("engine.log"), w.game}));
+            EXPECT_EQ(refused.Code, 7) << refused.Err.toStdString();
+            EXPECT_FALSE(Bytes(w.Path("engine.log")).contains("> go")) << "refused before the run";
+            EXPECT_TRUE(QFileInfo(w.dir.path()).isDir());
+        }
+    }
 }
 
 TEST(CliOutputs, FailedRunKeepsTheGoodFiles)

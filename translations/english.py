@@ -2,6 +2,9 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ (None, 'нет папки «%1».'): 'there is no folder "%1".',
+ (None, 'в папку «%1» нельзя записывать.'): 'the folder "%1" cannot be written to.',
+ (None, '%1 %2 и %3 %4 называют один файл: одно записалось бы поверх другого.'): '%1 %2 and %3 %4 name one file: one would be written over the other.',
  (None, 'Точность: '): 'Accuracy: ',
  (None, 'Средняя потеря за ход: '): 'Average loss per move: ',
  (None, ' сп'): ' cp',

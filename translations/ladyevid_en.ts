@@ -440,6 +440,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>это папка.</source>
       <translation>it is a folder.</translation>
     </message>
+    <message>
+      <source>нет папки «%1».</source>
+      <translation>there is no folder "%1".</translation>
+    </message>
+    <message>
+      <source>в папку «%1» нельзя записывать.</source>
+      <translation>the folder "%1" cannot be written to.</translation>
+    </message>
   </context>
   <context>
     <name>GameChooser</name>
@@ -660,10 +668,6 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Перевернуть доску</source>
       <translation>Flip the board</translation>
-    </message>
-    <message>
-      <source>Партия</source>
-      <translation>Game</translation>
     </message>
     <message>
       <source>%1 узлов/ход</source>
@@ -1022,6 +1026,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
       <translation>The file "%1" was not overwritten: the analysis is unfinished and the file holds more than this run produced.</translation>
+    </message>
+    <message>
+      <source>%1 %2 и %3 %4 называют один файл: одно записалось бы поверх другого.</source>
+      <translation>%1 %2 and %3 %4 name one file: one would be written over the other.</translation>
     </message>
   </context>
   <context>

@@ -405,6 +405,14 @@
         <source>это папка.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>нет папки «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в папку «%1» нельзя записывать.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameChooser</name>
@@ -624,10 +632,6 @@
     </message>
     <message>
         <source>Перевернуть доску</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Партия</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -985,6 +989,10 @@
     </message>
     <message>
         <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 и %3 %4 называют один файл: одно записалось бы поверх другого.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15,6 +15,7 @@
 #include "analysis/analysis_run.h"
 #include "review/open_game.h"
 #include "pgn/game_index.h"
+#include "pgn/opening_book.h"
 #include "formats/pgn_export.h"
 #include "formats/saved_review.h"
 #include "util/language.h"
@@ -23,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QThread>
 #include <cstdio>
 
@@ -53,16 +55,21 @@ int ListGames(const TCliOptions& options, TCliView& view)
 // The engine the options name (or the one found) and its transcript; nothing,
 // with `failure` set, when there is none or the transcript cannot be opened.
 // Rebuilding a saved review needs no engine.
+// The engine to start. A path given relative is the user's, from the current
+// folder (the engine still runs in the program's folder); a bare name is
+// looked up on PATH when the engine starts.
+QString EngineProgram(const TCliOptions& options, const QString& programFolder)
+{
+    return FindEngine(options.EnginePath.contains(QLatin1Char('/')) ? QFileInfo(options.EnginePath).absoluteFilePath()
+                                                                    : options.EnginePath,
+                      programFolder);
+}
+
 std::optional<TEngineConfig> EngineConfigOf(const TCliOptions& options, const QString& programFolder, TRunMode mode,
                                             TCliView& view, int& failure)
 {
     TEngineConfig engine;
-    // A path given relative is the user's, from the current folder (the engine
-    // still runs in the program's folder); a bare name is looked up on PATH.
-    const QString enginePath = options.EnginePath.contains(QLatin1Char('/'))
-                                   ? QFileInfo(options.EnginePath).absoluteFilePath()
-                                   : options.EnginePath;
-    engine.Program = FindEngine(enginePath, programFolder);
+    engine.Program = EngineProgram(options, programFolder);
     engine.WorkingFolder = programFolder;
     if (engine.Program.isEmpty() && mode != TRunMode::Rebuild) {
         view.ShowMessage(QCoreApplication::translate("EngineLink", kEngineConnectFailed));
@@ -122,10 +129,19 @@ std::optional<int> PrepareReview(const TCliOptions& options, const QString& prog
                                                                 : LocaleDecimalSeparator();
     const QStringList rulesPaths =
         options.Annotations.isEmpty() ? AnnotationSearchPaths(programFolder) : QStringList{options.Annotations};
-    if (const TStatus outputs = CheckOutputs(options, rulesPaths + QStringList{options.GamePath, options.OpenReviewPath});
-        !outputs) {
+    // The engine and the classification are read too: an output never replaces them.
+    QString engine = EngineProgram(options, programFolder);
+    if (!engine.contains(QLatin1Char('/')))
+        engine = QStandardPaths::findExecutable(engine);
+    const QStringList inputs = rulesPaths + QStringList{options.GamePath, options.OpenReviewPath, engine, OpeningBookPath()};
+    if (const TStatus outputs = CheckOutputs(options, inputs); !outputs) {
         view.ShowMessage(outputs.Error());
         return kBadInput;
+    }
+    // An output that cannot be written is said before the run, not after it.
+    if (const TStatus places = CheckOutputPlaces(options); !places) {
+        view.ShowMessage(places.Error());
+        return kWriteFailed;
     }
     const TResult<TAnnotations> rules = LoadAnnotations(rulesPaths);
     if (rules) {

@@ -13,6 +13,20 @@ TError WriteError(const QString& path, const QString& why)
 
 }  // namespace
 
+QString OutputPlaceProblem(const QString& path)
+{
+    const QFileInfo target(path);
+    if (target.isDir())
+        return WriteError(path, QCoreApplication::translate("FileWrite", "это папка.")).Message;
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        return WriteError(path, QCoreApplication::translate("FileWrite", "нет папки «%1».").arg(folder.filePath())).Message;
+    // A regular file is replaced through a temporary one beside it: the folder must take it.
+    if ((!target.exists() || target.isFile()) && !folder.isWritable())
+        return WriteError(path, QCoreApplication::translate("FileWrite", "в папку «%1» нельзя записывать.").arg(folder.filePath())).Message;
+    return {};
+}
+
 TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path)
 {
     const QFileInfo target(path);

@@ -11,6 +11,11 @@
 #include <QString>
 #include <memory>
 
+// Why an output file cannot be written at `path`, found before any work is
+// done for it: the path is a folder, its folder is missing or may not be
+// written in. Empty when it can be written.
+QString OutputPlaceProblem(const QString& path);
+
 // An output file open for writing, to be finished with FinishOutput.
 TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path);
 
