@@ -339,18 +339,21 @@ TEST(GameFile, UnusableFilesAreRefusedClearly)
         EXPECT_TRUE(read.Error().contains(Q(c.message))) << read.Error().toStdString();
         EXPECT_TRUE(state.Result.Moves.empty()) << c.file;
     }
-    // A comment left open ends where the next game's tags begin: that game is
-    // refused with both lines of the file named, the others read as usual.
-    {
+    // A comment or a variation left open ends where the next game's tags
+    // begin: that game is refused with both lines of the file named, the
+    // others are listed and read as usual, each with its own tags.
+    for (const char* file : {"unclosed_comment_in_database.pgn", "unclosed_variation_in_database.pgn"}) {
+        SCOPED_TRACE(file);
         TGameState state;
         TFakeView view;
-        ASSERT_TRUE(OpenGame(state, view, Fixture("unclosed_comment_in_database.pgn"), 2).Ok());
+        ASSERT_TRUE(OpenGame(state, view, Fixture(file), 2).Ok());
         const TStatus read = ReadGameMoves(state, view);
         ASSERT_FALSE(read.Ok());
         EXPECT_TRUE(read.Error().contains(Q("открытый в строке 11, не закрыт до начала следующей партии (строка 14)")))
             << read.Error().toStdString();
-        EXPECT_EQ(state.Document.Games.size(), 4u);
-        ASSERT_TRUE(OpenGame(state, view, Fixture("unclosed_comment_in_database.pgn"), 3).Ok());
+        ASSERT_EQ(state.Document.Games.size(), 4u);
+        EXPECT_EQ(PlayerName(state.Document.Games[2].Tags.Players, 0), QStringLiteral("W3"));
+        ASSERT_TRUE(OpenGame(state, view, Fixture(file), 3).Ok());
         ASSERT_TRUE(ReadGameMoves(state, view).Ok());
         EXPECT_EQ(state.Result.Moves.size(), 3u);
     }

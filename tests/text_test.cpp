@@ -68,3 +68,29 @@ TEST(Language, Choice)
     qputenv("LADYEVID_LANG", "ru");
     EXPECT_EQ(ChooseLanguage(QString()).Value(), TLanguage::Russian);
 }
+
+// A binary file is refused as a whole; a database with a NUL byte here and
+// there is text, each NUL spoiling only its own game.
+TEST(Text, BinaryFilesAreRefusedStrayNulsAreNot)
+{
+    QByteArray database;
+    for (int game = 0; game < 1000; ++game)
+        database += QByteArray("[Event \"Club championship\"]\n[Site \"Town\"]\n[Date \"2026.01.01\"]\n[Round \"1\"]\n"
+                               "[White \"White, A.\"]\n[Black \"Black, B.\"]\n[Result \"*\"]\n\n"
+                               "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3 O-O ") +
+                    (game % 59 == 0 ? QByteArray(1, '\0') : QByteArray()) + "9. h3 Nb8 10. d4 Nbd7 *\n\n";
+    ASSERT_GT(database.count('\0'), 16);
+    EXPECT_TRUE(TextLinesOf(database, QStringLiteral("db.pgn")).Ok());
+
+    QByteArray random(65536, '\0');
+    quint32 seed = 12345;
+    for (char& byte : random) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = char(seed >> 24);
+    }
+    for (const QByteArray& binary : {random, QByteArray(100000, '\0')}) {
+        const TResult<TTextLines> read = TextLinesOf(binary, QStringLiteral("x.bin"));
+        ASSERT_FALSE(read.Ok());
+        EXPECT_TRUE(read.Error().contains(Q("не текстовый"))) << read.Error().toStdString();
+    }
+}

@@ -967,6 +967,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Вариант «(», открытый в строке %1, не закрыт до конца файла.</source>
       <translation>The variation "(" opened on line %1 is not closed by the end of the file.</translation>
     </message>
+    <message>
+      <source>Вариант «(», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
+      <translation>The variation "(" opened on line %1 is not closed before the next game starts (line %2); the games after it are read.</translation>
+    </message>
   </context>
   <context>
     <name>MoveTrial</name>

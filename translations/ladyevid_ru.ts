@@ -931,6 +931,10 @@
         <source>Вариант «(», открытый в строке %1, не закрыт до конца файла.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Вариант «(», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveTrial</name>

@@ -126,13 +126,15 @@ public:
             }
             if (!inComment_ && line.startsWith(QLatin1Char('%')))
                 continue;
-            // A comment left open runs into the next game: where a line is a
-            // whole Event tag after an empty line, the next game begins, as
-            // other readers take it, and this game is refused.
-            if (inComment_ && i > from && lines[i - 1].trimmed().isEmpty() && IsGameStartLine(line)) {
+            // A comment or a variation left open runs into the next game:
+            // where a line is a whole Event tag after an empty line, the next
+            // game begins, as other readers take it, and this game is refused.
+            if ((inComment_ || variations_ > 0) && i > from && lines[i - 1].trimmed().isEmpty() && IsGameStartLine(line)) {
                 game_.EndLine = i;
-                game_.Error = QCoreApplication::translate("MoveText", "Комментарий «{», открытый в строке %1, не закрыт до начала следующей "
-                                             "партии (строка %2); следующие партии читаются.")
+                game_.Error = (inComment_ ? QCoreApplication::translate("MoveText", "Комментарий «{», открытый в строке %1, не закрыт до начала следующей "
+                                                                        "партии (строка %2); следующие партии читаются.")
+                                          : QCoreApplication::translate("MoveText", "Вариант «(», открытый в строке %1, не закрыт до начала следующей "
+                                                                        "партии (строка %2); следующие партии читаются."))
                                   .arg(firstLine_ + openedAt_ + 1)
                                   .arg(firstLine_ + i + 1);
                 return std::move(game_);

@@ -12,8 +12,11 @@
 
 namespace {
 
-// The most NUL bytes a text file may hold and still be read as text.
+// A text file may hold a few stray NUL bytes anywhere, or a NUL now and then
+// in a large database; a binary file has them all through it (random bytes:
+// one in 256).
 constexpr qsizetype kStrayNulBytes = 16;
+constexpr qsizetype kBytesPerStrayNul = 4096;
 
 // Code page 1251, bytes 0x80 to 0xBF; 0xC0..0xFF are А..я in order.
 const char16_t kCp1251High[64] = {
@@ -200,7 +203,7 @@ TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path)
 {
     // A binary file has NUL bytes all through it; a text file may have a stray
     // one, which spoils only the game it stands in (refused when that game is opened).
-    if (bytes.count('\0') > kStrayNulBytes)
+    if (const qsizetype nuls = bytes.count('\0'); nuls > kStrayNulBytes && nuls > bytes.size() / kBytesPerStrayNul)
         return TError{QCoreApplication::translate("TextDecode", "Файл «%1» не текстовый (в нём есть нулевые байты): это не партия "
                                      "в формате PGN и не файл правил.")
                           .arg(path)};
