@@ -373,7 +373,7 @@ TEST(CliOutputs, JsonKeepsTagValuesNotPlaceholders)
 
 // An engine line of 16,000 half-moves: the JSON holds the tree to a bounded
 // depth instead of crashing its writer.
-TEST(CliOutputs, EndlessEngineLineKeepsTheJsonWhole)
+TEST(CliOutputs, EndlessEngineLineKeepsTheReportsSmall)
 {
     TWorkspace w;
     QByteArray pv;
@@ -389,6 +389,13 @@ TEST(CliOutputs, EndlessEngineLineKeepsTheJsonWhole)
     const QJsonDocument doc = QJsonDocument::fromJson(run.Out);
     ASSERT_TRUE(doc.isObject());
     EXPECT_TRUE(run.Out.contains("\"cut\":true")) << "the tree is cut where it gets too deep";
+    // The text report is cut at the same depth: its size no longer grows
+    // with the square of the line's length (4,000 plies once printed 129 MB).
+    const TCliRun text = RunCli(w.Review({QStringLiteral("--search"), QStringLiteral("broad"),
+                                          QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_knight_move.pgn")}));
+    ASSERT_EQ(text.Code, 0) << text.Err.toStdString();
+    EXPECT_LT(text.Out.size(), 2'000'000) << "bytes of text";
+    EXPECT_TRUE(text.Out.contains(QStringLiteral("…").toUtf8())) << "the cut branch says it goes on";
 }
 
 // Rules named on the command line and not readable end the run before it

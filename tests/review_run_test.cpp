@@ -216,8 +216,10 @@ TEST(AnalysisRun, VeryLongVariation)
     for (const TMove* n = f.state.Result.Moves[0]->Next; n != nullptr; n = n->Next)
         ++length;
     EXPECT_EQ(length, 3999);
+    // The report shows the line as deep as a reader follows it, and says it goes on.
     const QStringList lines = TreeLines(f.state.Result.Tree);
-    EXPECT_GT(lines.size(), 3999 * 2);
+    EXPECT_LT(lines.size(), 3999);
+    EXPECT_TRUE(lines.contains(QString((kMaxReportTreeLevel + 1) * 2, QLatin1Char(' ')) + QStringLiteral("…")));
     // The deepest expected move, opened level by level and selected like any other.
     TNodePath path{0, 0};
     TTreeNode* node = f.state.Result.Tree.ReachNode(path);

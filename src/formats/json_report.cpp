@@ -42,10 +42,9 @@ QJsonObject MoveObject(const TMove& m)
     return o;
 }
 
-// The deepest level of the tree the JSON holds: an engine's line of
-// thousands of moves nests as deep as it is long, and JSON writers and
-// readers recurse on nesting. A node whose children are left out says "cut".
-constexpr int kMaxJsonTreeLevel = 200;
+// The deepest level of the tree the JSON holds (JSON writers and readers
+// recurse on nesting). A node whose children are left out says "cut".
+constexpr int kMaxJsonTreeLevel = kMaxReportTreeLevel;
 
 // The tree as nested objects, from a walk in order with each node's level
 // (a loop: a long expected line nests as deep as it is long). The open
@@ -81,7 +80,7 @@ QJsonObject NodeObject(const TTreeNode& root)
         if (node.Ref >= 0)
             o.insert(QStringLiteral("ref"), node.Ref);
         open.push_back({o, {}});
-    });
+    }, kMaxJsonTreeLevel + 1);
     while (!open.empty())
         result = close();
     return result;

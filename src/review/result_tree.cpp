@@ -1,6 +1,7 @@
 #include "review/result_tree.h"
 
 #include <algorithm>
+#include <utility>
 #include <QCoreApplication>
 
 TTreeNode::~TTreeNode()
@@ -99,7 +100,7 @@ TNodePath PathOf(const TTreeNode& node)
     return path;
 }
 
-void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode&, int level)>& visit)
+void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode&, int level)>& visit, int maxLevel)
 {
     // A step is a node to visit, or (node == nullptr) the end of a built
     // subtree whose holder can go.
@@ -117,6 +118,8 @@ void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode
             continue;
         }
         visit(*step.Node, step.Level);
+        if (step.Level >= maxLevel)
+            continue;
         const TTreeNode* holder = step.Node;
         if (step.Node->Pending) {
             built.push_back(std::make_unique<TTreeNode>());
@@ -133,9 +136,17 @@ void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode
 QStringList TreeLines(const TResultTree& tree)
 {
     QStringList lines;
-    ForEachNode(tree.Root(), [&lines](const TTreeNode& node, int level) {
-        lines << QString(qsizetype(level) * 2, QLatin1Char(' ')) + node.Text;
-    });
+    const TTreeNode* cutUnder = nullptr;  // the node whose branch was last said to go on
+    ForEachNode(
+        tree.Root(),
+        [&](const TTreeNode& node, int level) {
+            if (level <= kMaxReportTreeLevel) {
+                lines << QString(qsizetype(level) * 2, QLatin1Char(' ')) + node.Text;
+                cutUnder = nullptr;
+            } else if (std::exchange(cutUnder, node.Parent) != node.Parent)
+                lines << QString(qsizetype(level) * 2, QLatin1Char(' ')) + QStringLiteral("…");
+        },
+        kMaxReportTreeLevel + 1);
     return lines;
 }
 

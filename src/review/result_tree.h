@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -81,7 +82,15 @@ void ExpandNode(TTreeNode& node);
 // Visits every node in order (a node before its children), with its level;
 // a loop, whatever the depth of the tree. The children of pending nodes are
 // built for the visit and freed after it, so the tree itself stays as small.
-void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode&, int level)>& visit);
+// Nodes below `maxLevel` are neither built nor visited.
+void ForEachNode(const TTreeNode& root, const std::function<void(const TTreeNode&, int level)>& visit,
+                 int maxLevel = std::numeric_limits<int>::max());
 
-// The tree as text lines, two blanks of indent per level.
+// The deepest level a report of the tree shows: an engine's line of
+// thousands of moves nests as deep as it is long, and no reader follows it
+// that far. Below it a report says the branch goes on.
+constexpr int kMaxReportTreeLevel = 200;
+
+// The tree as text lines, two blanks of indent per level, down to
+// kMaxReportTreeLevel; a branch that goes deeper ends in a line "…".
 QStringList TreeLines(const TResultTree& tree);
