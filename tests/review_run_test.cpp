@@ -280,7 +280,7 @@ TEST(AnalysisRun, EngineFaultsAreTheEngines)
     const TCase cases[] = {
         {"engine-no-info.script", TRunEnd::EngineOutput},     {"engine-no-score.script", TRunEnd::EngineOutput},
         {"engine-huge-depth.script", TRunEnd::EngineOutput},  {"engine-multipv-zero.script", TRunEnd::EngineOutput},
-        {"engine-bestmovex.script", TRunEnd::EngineOutput},   {"engine-bad-number.script", TRunEnd::Completed},
+        {"engine-bestmovex.script", TRunEnd::EngineError},   {"engine-bad-number.script", TRunEnd::Completed},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.script);

@@ -87,7 +87,16 @@ bool TEngineProcess::TakeLine(QStringList& lines, const QString& prefix)
         line.chop(1);
     Log(TEngineTranscript::TDirection::Received, line);
     lines << line;
-    return line.startsWith(prefix);
+    // The awaited reply is a whole word: "bestmovex" is not "bestmove".
+    return line.startsWith(prefix) && (line.size() == prefix.size() || line.at(prefix.size()).isSpace());
+}
+
+void TEngineProcess::DropPending()
+{
+    CopyStandardError();
+    QStringList stale;
+    while (process_.canReadLine())
+        TakeLine(stale, QString());
 }
 
 TEngineProcess::TWait TEngineProcess::ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines,

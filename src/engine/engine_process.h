@@ -48,6 +48,10 @@ public:
     TWait ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines, const std::function<void()>& idle,
                     const std::function<bool()>& abort);
 
+    // Reads and drops the whole lines already received (they are still in
+    // the transcript): what came before a command is no answer to it.
+    void DropPending();
+
     // Sends "quit", waits up to the quit time, then kills the child if it is still there.
     void Close();
     void Kill();
