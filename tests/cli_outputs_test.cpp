@@ -334,6 +334,40 @@ TEST(CliOutputs, SavedSearchesNeedTheirStartPosition)
     EXPECT_TRUE(run.Err.contains(Q("другой начальной позиции").toUtf8())) << run.Err.toStdString();
 }
 
+// A saved review's settings are checked as the command line's are: a budget
+// out of range is refused before any search, never sent wrapped or as days.
+TEST(CliOutputs, SavedSettingsOutOfRangeAreRefused)
+{
+    TWorkspace w;
+    const QString review = w.Path("game.ladyevid");
+    ASSERT_EQ(RunCli(w.Review({QStringLiteral("--save-review"), review, w.game})).Code, 0);
+    const QByteArray bytes = Bytes(review);
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    const QJsonObject root = QJsonDocument::fromJson(qUncompress(bytes.mid(lineEnd + 1))).object();
+    struct TCase {
+        const char* key;
+        QJsonValue value;
+    };
+    const TCase cases[] = {{"nodes", 9223372036854775807.0}, {"nodes", 1e13},       {"nodes", -1},
+                           {"moveTimeMs", 2147483647},      {"moveTimeMs", 0},     {"threads", 1.5},
+                           {"hashMb", QStringLiteral("64")}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value.toVariant().toString().toStdString());
+        QJsonObject edited = root;
+        QJsonObject settings = edited.value(QStringLiteral("settings")).toObject();
+        settings.insert(QLatin1String(c.key), c.value);
+        edited.insert(QStringLiteral("settings"), settings);
+        const QString bad = w.Path("bad.ladyevid");
+        Write(bad, bytes.left(lineEnd + 1) + qCompress(QJsonDocument(edited).toJson(QJsonDocument::Compact)));
+        const QString log = w.Path("engine.log");
+        const TCliRun run = RunCli({QStringLiteral("--engine"), w.engine, QStringLiteral("--engine-log"), log,
+                                    QStringLiteral("--open-review"), bad, QStringLiteral("--continue")});
+        EXPECT_EQ(run.Code, 2) << run.Err.toStdString();
+        EXPECT_TRUE(run.Err.contains(c.key)) << run.Err.toStdString();
+        EXPECT_FALSE(Bytes(log).contains("> go")) << "no search is started";
+    }
+}
+
 // A tag's escape sequence never reaches the terminal; JSON keeps the value.
 TEST(CliOutputs, TerminalTextHasNoControlCharacters)
 {

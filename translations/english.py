@@ -2,6 +2,7 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ (None, 'настройка %1 = %2 вне допустимого: от %3 до %4'): 'the setting %1 = %2 is out of range: %3 to %4',
  (None, 'Вариант «(», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.'): 'The variation "(" opened on line %1 is not closed before the next game starts (line %2); the games after it are read.',
  (None, 'нет папки «%1».'): 'there is no folder "%1".',
  (None, 'в папку «%1» нельзя записывать.'): 'the folder "%1" cannot be written to.',

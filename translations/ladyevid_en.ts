@@ -1131,6 +1131,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски нынешняя версия не воспроизводит, ходы нужно проанализировать заново (--continue или «Анализ» в окне).</source>
       <translation>The review in "%1" was made with the former deep search (of three moves): this version cannot replay its searches, so the moves must be analysed again (--continue, or "Analyse" in the window).</translation>
     </message>
+    <message>
+      <source>настройка %1 = %2 вне допустимого: от %3 до %4</source>
+      <translation>the setting %1 = %2 is out of range: %3 to %4</translation>
+    </message>
   </context>
   <context>
     <name>SettingsDialog</name>

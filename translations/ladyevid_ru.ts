@@ -1095,6 +1095,10 @@
         <source>Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски нынешняя версия не воспроизводит, ходы нужно проанализировать заново (--continue или «Анализ» в окне).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>настройка %1 = %2 вне допустимого: от %3 до %4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>

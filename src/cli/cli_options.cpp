@@ -109,9 +109,9 @@ TStatus ReadNumbers(const QCommandLineParser& parser, TCliOptions& options)
         int* Target;
     };
     const TIntegerOption integers[] = {
-        {"movetime", 1, 3600000, QT_TRANSLATE_NOOP("CliOptions", "миллисекунды"), &options.SearchMs},
-        {"threads", 1, 1 << 20, QT_TRANSLATE_NOOP("CliOptions", "число"), &options.Engine.Threads},
-        {"hash", 1, 1 << 20, QT_TRANSLATE_NOOP("CliOptions", "мегабайты"), &options.Engine.HashMb},
+        {"movetime", 1, kMaxSearchMs, QT_TRANSLATE_NOOP("CliOptions", "миллисекунды"), &options.SearchMs},
+        {"threads", 1, kMaxEngineThreads, QT_TRANSLATE_NOOP("CliOptions", "число"), &options.Engine.Threads},
+        {"hash", 1, kMaxEngineHashMb, QT_TRANSLATE_NOOP("CliOptions", "мегабайты"), &options.Engine.HashMb},
         {"jobs", 1, 256, QT_TRANSLATE_NOOP("CliOptions", "число движков"), &options.Jobs},
         {"game", 1, 10000000, QT_TRANSLATE_NOOP("CliOptions", "номер партии"), &options.Game},
     };
@@ -128,7 +128,7 @@ TStatus ReadNumbers(const QCommandLineParser& parser, TCliOptions& options)
         const QString v = Value(parser, "nodes");
         bool ok = false;
         options.Nodes = v.toLongLong(&ok);
-        if (!ok || options.Nodes < 1 || options.Nodes > 1000000000000LL)
+        if (!ok || options.Nodes < 1 || options.Nodes > kMaxSearchNodes)
             return TError{QCoreApplication::translate("CliOptions", "--nodes принимает число узлов от 1 до 10^12, а не «%1».").arg(v)};
     }
     return Success();

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QCoreApplication>
+#include <cmath>
 
 namespace {
 
@@ -101,6 +102,25 @@ TResult<QJsonObject> ReadReviewDocument(const QString& path)
 // The run's settings; what is wrong with them, or nothing.
 std::optional<QString> ReadSettings(const QJsonObject& settings, TSavedReview& review)
 {
+    // Checked as the command line checks them: a number out of range would
+    // reach the engine as a search of days, or wrap round to another one.
+    struct TRange {
+        const char* Key;
+        double Low, High, Default;
+    };
+    const TRange ranges[] = {{"moveTimeMs", 1, kMaxSearchMs, 1000},
+                             {"nodes", 0, double(kMaxSearchNodes), 0},
+                             {"threads", 0, kMaxEngineThreads, 0},
+                             {"hashMb", 0, kMaxEngineHashMb, 0}};
+    for (const TRange& r : ranges) {
+        const QJsonValue value = settings.value(QLatin1String(r.Key));
+        const double number = value.toDouble(r.Default);
+        if (!value.isUndefined() && (!value.isDouble() || number < r.Low || number > r.High || number != std::floor(number)))
+            return QCoreApplication::translate("SavedReview", "настройка %1 = %2 вне допустимого: от %3 до %4")
+                .arg(QLatin1String(r.Key), value.isDouble() ? QString::number(number, 'g', 20) : value.toVariant().toString())
+                .arg(qint64(r.Low))
+                .arg(qint64(r.High));
+    }
     review.SearchMs = settings.value(QStringLiteral("moveTimeMs")).toInt(1000);
     review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
     const QString scheme = settings.value(QStringLiteral("search")).toString(QStringLiteral("broad"));

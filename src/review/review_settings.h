@@ -11,6 +11,13 @@
 // after the played move for the rest (deep).
 enum class TSearchScheme { Broad, Deep };
 
+// The widest settings a review is made with, wherever they come from (the
+// command line, the window's settings, a saved review).
+constexpr int kMaxSearchMs = 3600000;                  // an hour a half-move
+constexpr qint64 kMaxSearchNodes = 1000000000000LL;    // 10^12 nodes a half-move
+constexpr int kMaxEngineThreads = 1 << 20;
+constexpr int kMaxEngineHashMb = 1 << 20;
+
 struct TReviewSettings {
     TAnnotations Annotations;
     int SearchMs = 1000;                          // thinking time per half-move
