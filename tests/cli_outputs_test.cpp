@@ -368,19 +368,25 @@ TEST(CliOutputs, SavedSettingsOutOfRangeAreRefused)
     }
 }
 
-// A tag's escape sequence never reaches the terminal; JSON keeps the value.
+// A tag's or a comment's escape sequence never reaches the terminal nor an
+// annotated PGN (on the terminal or in a file); JSON keeps the value escaped.
 TEST(CliOutputs, TerminalTextHasNoControlCharacters)
 {
     TWorkspace w;
     const QString game = w.Path("escape.pgn");
-    Write(game, "[White \"\x1b]0;pwned\x07X\"]\n[Black \"B\"]\n\n1. e4 *\n");
-    for (const QStringList& args : {QStringList{QStringLiteral("--list-games"), game}, w.Review({game})}) {
+    Write(game, "[White \"\x1b]0;pwned\x07X\"]\n[Black \"B\"]\n\n1. e4 { a \x1b[2J comment } *\n");
+    const QString pgn = w.Path("annotated.pgn");
+    for (const QStringList& args : {QStringList{QStringLiteral("--list-games"), game}, w.Review({game}),
+                                    w.Review({QStringLiteral("--pgn"), QStringLiteral("-"), game})}) {
         const TCliRun run = RunCli(args);
         EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
         EXPECT_TRUE(run.Out.contains("?]0;pwned?X")) << run.Out.left(200).toStdString();
         EXPECT_FALSE(run.Out.contains('\x1b'));
         EXPECT_FALSE(run.Err.contains('\x1b'));
     }
+    ASSERT_EQ(RunCli(w.Review({QStringLiteral("--pgn"), pgn, game})).Code, 0);
+    EXPECT_TRUE(Bytes(pgn).contains("?]0;pwned?X")) << Bytes(pgn).toStdString();
+    EXPECT_TRUE(Bytes(pgn).contains("a ?[2J comment")) << Bytes(pgn).toStdString();
     const TCliRun json = RunCli({QStringLiteral("--list-games"), QStringLiteral("--json"), game});
     EXPECT_TRUE(json.Out.contains("\\u001b]0;pwned\\u0007X")) << json.Out.toStdString();
 }

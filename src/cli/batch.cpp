@@ -71,7 +71,7 @@ bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliV
             reason = reason.mid(named.size());
         std::fputs(QCoreApplication::translate("Batch", "Партия %1 пропущена: %2\n")
                        .arg(game.Number)
-                       .arg(TerminalText(reason))
+                       .arg(WithoutControlCharacters(reason))
                        .toUtf8()
                        .constData(),
                    stderr);

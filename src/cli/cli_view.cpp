@@ -1,24 +1,16 @@
 #include "cli_view.h"
 
+#include "util/text_decode.h"
 #include "stop_signals.h"
 
 #include <cstdio>
 #include <unistd.h>
 #include <QCoreApplication>
 
-QString TerminalText(const QString& text)
-{
-    QString safe = text;
-    for (QChar& c : safe)
-        if ((c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t')))
-            c = QLatin1Char('?');
-    return safe;
-}
-
 void TCliView::ShowMessage(const QString& text)
 {
     Messages << text;
-    std::fprintf(stderr, "%s\n", TerminalText(text).toUtf8().constData());
+    std::fprintf(stderr, "%s\n", WithoutControlCharacters(text).toUtf8().constData());
 }
 
 void TCliView::ShowProgress(int index, int total)

@@ -5,10 +5,6 @@
 
 #include <functional>
 
-// Text for a terminal: control characters from a file (an escape sequence in
-// a tag retitles the terminal or hides text) become "?", line breaks stay.
-QString TerminalText(const QString& text);
-
 class TCliView : public TReviewView {
 public:
     QStringList Messages;

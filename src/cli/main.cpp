@@ -48,7 +48,7 @@ int ListGames(const TCliOptions& options, TCliView& view)
         std::fputs(GameListJson(games).constData(), stdout);
     else
         for (const QString& line : GameListLines(games))
-            Print(TerminalText(line) + QLatin1Char('\n'));
+            Print(WithoutControlCharacters(line) + QLatin1Char('\n'));
     return kDone;
 }
 

@@ -1,5 +1,6 @@
 #include "review_report.h"
 
+#include "util/text_decode.h"
 #include "exit_codes.h"
 #include "formats/json_report.h"
 
@@ -45,5 +46,5 @@ QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd e
                    TreeLines(state.Result.Tree).join(QLatin1Char('\n')) + QLatin1Char('\n');
     for (const TMoveMemo& r : analysed)
         text += QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n');
-    return TerminalText(text).toUtf8();
+    return WithoutControlCharacters(text).toUtf8();
 }

@@ -10,6 +10,7 @@
 #include "pgn/own_annotations.h"
 #include "review/statistics.h"
 #include "util/number_format.h"
+#include "util/text_decode.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -281,5 +282,7 @@ QString AnnotatedPgn(const TGameState& state)
         }
     }
     out.Add(result);
-    return text + out.Text();
+    // Control characters of the game's text, the rules or the classification
+    // never reach the file: other readers refuse them, and so would this program.
+    return WithoutControlCharacters(text + out.Text());
 }

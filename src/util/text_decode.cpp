@@ -209,3 +209,12 @@ TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path)
                           .arg(path)};
     return TTextLines(DecodeText(bytes));
 }
+
+QString WithoutControlCharacters(const QString& text)
+{
+    QString safe = text;
+    for (QChar& c : safe)
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\n') && c != QLatin1Char('\t'))
+            c = QLatin1Char('?');
+    return safe;
+}

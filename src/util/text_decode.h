@@ -44,3 +44,8 @@ TResult<TTextLines> ReadTextLines(const QString& path);
 // The lines of a file's bytes read elsewhere (standard input), refused as
 // ReadTextLines refuses a binary file.
 TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path);
+
+// Text to show or write for people: the control characters a file may carry
+// (an escape sequence in a tag retitles a terminal or hides text, a NUL makes
+// a PGN file unreadable) become "?"; line breaks and tabs stay.
+QString WithoutControlCharacters(const QString& text);
