@@ -138,6 +138,43 @@ TEST(CliOutputs, NoOutputIsTheEngineTheClassificationOrAnotherOutput)
     }
 }
 
+// Inputs past their limit are refused early, with a message, instead of
+// being read into memory without end.
+TEST(CliOutputs, HugeInputsAreRefusedEarly)
+{
+    TWorkspace w;
+    const QString cli = QStringLiteral(LADYEVID_CLI);
+    for (const char* feed : {"yes '1. e4 e5 2. Nf3 Nc6'", "head -c 1000000000 /dev/zero"}) {
+        SCOPED_TRACE(feed);
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(feed) + QStringLiteral(" | '") + cli +
+                                                                        QStringLiteral("' --list-games -")});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(shell.exitCode(), 2);
+        const QByteArray err = shell.readAllStandardError();
+        EXPECT_TRUE(err.contains(Q("больше 256 МБ").toUtf8()) || err.contains(Q("не текстовый").toUtf8())) << err.toStdString();
+    }
+    // A saved review larger than it may inflate to is refused unread (a sparse file here).
+    const QString review = w.Path("big.ladyevid");
+    {
+        QFile big(review);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.write("LADYEVID-REVIEW 1\n");
+        ASSERT_TRUE(big.resize(qint64(300) << 20));
+    }
+    const TCliRun bigReview = RunCli({QStringLiteral("--open-review"), review});
+    EXPECT_EQ(bigReview.Code, 2);
+    EXPECT_TRUE(bigReview.Err.contains(Q("больше 256 МБ").toUtf8())) << bigReview.Err.toStdString();
+    // A classification many times the real one's size names no opening and says why.
+    const QString eco = w.Path("eco.pgn");
+    Write(eco, QByteArray(17 << 20, ' '));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LADYEVID_ECO_FILE"), eco);
+    const TCliRun run = RunCli(w.Review({w.game}), env);
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(Q("больше 16 МБ").toUtf8())) << run.Err.toStdString();
+}
+
 TEST(CliOutputs, DevicesAndPipesAreWrittenNotReplaced)
 {
     TWorkspace w;

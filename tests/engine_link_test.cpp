@@ -118,6 +118,17 @@ TEST(EngineLink, CrashDuringSearch)
     EXPECT_NE(e.link.EngineProcessId(), 0u);
 }
 
+// An engine that floods its answer is stopped past the largest answer taken,
+// and said to be the fault; its "info string" lines never pile up meanwhile.
+TEST(EngineLink, FloodingEngineIsStopped)
+{
+    Engine e("flood.script");
+    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineFlooded) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
+    EXPECT_EQ(e.link.EngineProcessId(), 0u);
+}
+
 TEST(EngineLink, HangingEngineIsStoppedThenEnded)
 {
     Engine e("hang.script");

@@ -2,6 +2,9 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ (None, 'файл больше %1 МБ'): 'the file is larger than %1 MB',
+ (None, '«%1» больше %2 МБ: такой объём не читается.'): '"%1" is larger than %2 MB: an input that large is not read.',
+ (None, 'Ошибка: Шахматный движок написал в одном ответе больше 64 МБ и был остановлен!'): 'Error: the chess engine wrote more than 64 MB in one answer and was stopped!',
  (None, 'настройка %1 = %2 вне допустимого: от %3 до %4'): 'the setting %1 = %2 is out of range: %3 to %4',
  (None, 'Вариант «(», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.'): 'The variation "(" opened on line %1 is not closed before the next game starts (line %2); the games after it are read.',
  (None, 'нет папки «%1».'): 'there is no folder "%1".',

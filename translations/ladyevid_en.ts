@@ -318,6 +318,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
       <translation>The file "%1" cannot be run: it is not a program, or it lacks the permission to execute.</translation>
     </message>
+    <message>
+      <source>Ошибка: Шахматный движок написал в одном ответе больше 64 МБ и был остановлен!</source>
+      <translation>Error: the chess engine wrote more than 64 MB in one answer and was stopped!</translation>
+    </message>
   </context>
   <context>
     <name>EngineProbe</name>
@@ -1135,6 +1139,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>настройка %1 = %2 вне допустимого: от %3 до %4</source>
       <translation>the setting %1 = %2 is out of range: %3 to %4</translation>
     </message>
+    <message>
+      <source>файл больше %1 МБ</source>
+      <translation>the file is larger than %1 MB</translation>
+    </message>
   </context>
   <context>
     <name>SettingsDialog</name>
@@ -1302,6 +1310,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
       <translation>The file "%1" is not text (it has zero bytes): it is neither a PGN game nor a rules file.</translation>
+    </message>
+    <message>
+      <source>«%1» больше %2 МБ: такой объём не читается.</source>
+      <translation>"%1" is larger than %2 MB: an input that large is not read.</translation>
     </message>
   </context>
   <context>

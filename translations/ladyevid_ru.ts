@@ -283,6 +283,10 @@
         <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ошибка: Шахматный движок написал в одном ответе больше 64 МБ и был остановлен!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EngineProbe</name>
@@ -1099,6 +1103,10 @@
         <source>настройка %1 = %2 вне допустимого: от %3 до %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>файл больше %1 МБ</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -1265,6 +1273,10 @@
     </message>
     <message>
         <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» больше %2 МБ: такой объём не читается.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Standard input is read whole before its games are listed: a database of
+// a few hundred thousand games fits, an endless stream is refused.
+constexpr qint64 kMaxStandardInputBytes = qint64(256) << 20;
+
 bool IsStandardInput(const QString& path)
 {
     return path == QLatin1String("-");
@@ -24,7 +28,7 @@ TResult<TTextLines> ReadGameInput(const QString& path)
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly))
             return TResult<TTextLines>(TError{QCoreApplication::translate("GameInput", "Не удалось прочитать стандартный ввод: %1").arg(in.errorString())});
-        return TextLinesOf(in.readAll(), QCoreApplication::translate("GameInput", "стандартный ввод"));
+        return ReadTextLinesAtMost(in, QCoreApplication::translate("GameInput", "стандартный ввод"), kMaxStandardInputBytes);
     }();
     return input;
 }

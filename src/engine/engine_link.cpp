@@ -9,6 +9,7 @@
 const char* const kEngineConnectFailed = QT_TRANSLATE_NOOP("EngineLink", "Ошибка: Не удалось подключить шахматный движок!");
 const char* const kEngineDied = QT_TRANSLATE_NOOP("EngineLink", "Ошибка: Шахматный движок неожиданно прекратил работу!");
 const char* const kEngineStalled = QT_TRANSLATE_NOOP("EngineLink", "Ошибка: Шахматный движок перестал отвечать и был остановлен!");
+const char* const kEngineFlooded = QT_TRANSLATE_NOOP("EngineLink", "Ошибка: Шахматный движок написал в одном ответе больше 64 МБ и был остановлен!");
 
 QString FindEngine(const QString& explicitPath, const QString& programFolder)
 {
@@ -165,6 +166,9 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
         return {};
     case TEngineProcess::TWait::Aborted:
         Lost(TFailure::Aborted, nullptr);
+        return {};
+    case TEngineProcess::TWait::Flooded:
+        Lost(TFailure::Stalled, kEngineFlooded);
         return {};
     default:
         // A time-out of "uci" or "isready" returns what came; the caller's

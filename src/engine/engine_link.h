@@ -40,6 +40,7 @@ TLinesArray GroupEngineLines(const QStringList& lines);
 extern const char* const kEngineConnectFailed;
 extern const char* const kEngineDied;
 extern const char* const kEngineStalled;
+extern const char* const kEngineFlooded;
 
 class TEngineLink {
 public:

@@ -86,6 +86,9 @@ bool TEngineProcess::TakeLine(QStringList& lines, const QString& prefix)
     while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
         line.chop(1);
     Log(TEngineTranscript::TDirection::Received, line);
+    answerBytes_ += line.size();
+    if (line.startsWith(QLatin1String("info string")))
+        return false;
     lines << line;
     // The awaited reply is a whole word: "bestmovex" is not "bestmove".
     return line.startsWith(prefix) && (line.size() == prefix.size() || line.at(prefix.size()).isSpace());
@@ -104,11 +107,15 @@ TEngineProcess::TWait TEngineProcess::ReadUntil(const QString& prefix, int timeo
                                                 const std::function<bool()>& abort)
 {
     const QDeadlineTimer deadline(timeoutMs);
+    answerBytes_ = 0;
     while (true) {
         CopyStandardError();
-        while (process_.canReadLine())
+        while (process_.canReadLine()) {
             if (TakeLine(lines, prefix))
                 return TWait::Found;
+            if (answerBytes_ > kMaxAnswerBytes)
+                return TWait::Flooded;
+        }
         if (!Running()) {
             CopyStandardError();
             // A last line without its line break is still output.

@@ -21,9 +21,13 @@ struct TEngineTimeouts {
     int KillMs = 2000;          // after the kill, until the process is reaped
 };
 
+// The most one answer of the engine may hold: a search of minutes with every
+// move reported at every depth writes a few megabytes.
+constexpr qint64 kMaxAnswerBytes = qint64(64) << 20;
+
 class TEngineProcess {
 public:
-    enum class TWait { Found, TimedOut, Died, Aborted };
+    enum class TWait { Found, TimedOut, Died, Aborted, Flooded };
 
     // With a transcript, every line both ways and the engine's standard error
     // are written to it; without one, standard error is thrown away.
@@ -43,7 +47,9 @@ public:
     [[nodiscard]] bool Send(const QString& line);
 
     // Appends whole lines to `lines` until one begins with `prefix` (that line
-    // included), the engine exits, `abort` says so, or timeoutMs passes.
+    // included), the engine exits, `abort` says so, timeoutMs passes, or the
+    // answer passes kMaxAnswerBytes (Flooded). "info string" lines, free text
+    // no reader uses, go to the transcript only.
     // `idle`, when set, runs between reads so a window stays responsive.
     TWait ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines, const std::function<void()>& idle,
                     const std::function<bool()>& abort);
@@ -58,6 +64,7 @@ public:
 
 private:
     bool TakeLine(QStringList& lines, const QString& prefix);
+    qint64 answerBytes_ = 0;  // of the answer being read
     void CopyStandardError();
     void Log(TEngineTranscript::TDirection direction, const QString& line);
     TEngineTimeouts timeouts_;

@@ -74,6 +74,10 @@ TResult<QJsonObject> ReadReviewDocument(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return TError{QCoreApplication::translate("SavedReview", "Не удалось открыть файл «%1»: %2").arg(path, file.errorString())};
+    // The compressed document is never larger than the inflated one may be:
+    // a larger file is refused unread, not read whole into memory first.
+    if (file.size() > kMaxReviewJsonBytes + kMagic.size() + 16)
+        return Damaged(path, QCoreApplication::translate("SavedReview", "файл больше %1 МБ").arg(kMaxReviewJsonBytes >> 20));
     const QByteArray bytes = file.readAll();
     const qsizetype lineEnd = bytes.indexOf('\n');
     if (!bytes.startsWith(kMagic) || lineEnd < 0)

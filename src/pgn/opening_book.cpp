@@ -31,7 +31,9 @@ const TFenPosition& StandardStart()
 
 TResult<TOpeningBook> TOpeningBook::Read(const QString& path)
 {
-    const TResult<TTextLines> read = ReadTextLines(path);
+    // pgn-extract's classification is 0.25 MB; one many times larger is no classification.
+    constexpr qint64 kMaxClassificationBytes = qint64(16) << 20;
+    const TResult<TTextLines> read = ReadTextLinesAtMost(path, kMaxClassificationBytes);
     if (!read)
         return TError{read.Error()};
     const TTextLines& lines = read.Value();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <QStringDecoder>
 #include <cerrno>
 #include <iconv.h>
@@ -199,15 +200,58 @@ TResult<TTextLines> ReadTextLines(const QString& path)
     return TextLinesOf(bytes, path);
 }
 
-TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path)
+namespace {
+
+// A binary file has NUL bytes all through it; a text file may have a stray
+// one, which spoils only the game it stands in (refused when that game is opened).
+std::optional<TError> NotText(const QByteArray& bytes, const QString& path)
 {
-    // A binary file has NUL bytes all through it; a text file may have a stray
-    // one, which spoils only the game it stands in (refused when that game is opened).
     if (const qsizetype nuls = bytes.count('\0'); nuls > kStrayNulBytes && nuls > bytes.size() / kBytesPerStrayNul)
         return TError{QCoreApplication::translate("TextDecode", "Файл «%1» не текстовый (в нём есть нулевые байты): это не партия "
-                                     "в формате PGN и не файл правил.")
+                                                  "в формате PGN и не файл правил.")
                           .arg(path)};
+    return std::nullopt;
+}
+
+}  // namespace
+
+TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path)
+{
+    if (std::optional<TError> binary = NotText(bytes, path))
+        return *binary;
     return TTextLines(DecodeText(bytes));
+}
+
+TResult<TTextLines> ReadTextLinesAtMost(QIODevice& device, const QString& name, qint64 maxBytes)
+{
+    constexpr qint64 kPiece = 1 << 20;
+    QByteArray bytes;
+    while (true) {
+        const QByteArray piece = device.read(kPiece);
+        if (piece.isEmpty())
+            break;
+        // The first piece tells a binary stream: 1 GB of zeros is not read to the end.
+        if (bytes.isEmpty())
+            if (std::optional<TError> binary = NotText(piece, name))
+                return *binary;
+        if (bytes.size() + piece.size() > maxBytes)
+            return TError{QCoreApplication::translate("TextDecode", "«%1» больше %2 МБ: такой объём не читается.")
+                              .arg(name)
+                              .arg(maxBytes >> 20)};
+        bytes += piece;
+    }
+    if (const auto* file = qobject_cast<QFileDevice*>(&device); file != nullptr && file->error() != QFileDevice::NoError)
+        return TError{QCoreApplication::translate("TextDecode", "Не удалось прочитать файл «%1»: %2").arg(name, device.errorString())};
+    return TextLinesOf(bytes, name);
+}
+
+TResult<TTextLines> ReadTextLinesAtMost(const QString& path, qint64 maxBytes)
+{
+    if (const QFileInfo info(path); info.isFile() && info.size() > maxBytes)
+        return TError{QCoreApplication::translate("TextDecode", "«%1» больше %2 МБ: такой объём не читается.")
+                          .arg(path)
+                          .arg(maxBytes >> 20)};
+    return ReadTextLines(path);
 }
 
 QString WithoutControlCharacters(const QString& text)

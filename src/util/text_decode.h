@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -44,6 +45,12 @@ TResult<TTextLines> ReadTextLines(const QString& path);
 // The lines of a file's bytes read elsewhere (standard input), refused as
 // ReadTextLines refuses a binary file.
 TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path);
+
+// The same for a stream (standard input) or a file read in pieces, refused
+// as soon as it passes `maxBytes` or its first piece shows it binary: an
+// endless or huge input costs no more memory than the limit.
+TResult<TTextLines> ReadTextLinesAtMost(QIODevice& device, const QString& name, qint64 maxBytes);
+TResult<TTextLines> ReadTextLinesAtMost(const QString& path, qint64 maxBytes);
 
 // Text to show or write for people: the control characters a file may carry
 // (an escape sequence in a tag retitles a terminal or hides text, a NUL makes

@@ -58,6 +58,14 @@ void Run(const Block& block, const std::string& folder)
             std::cout.flush();
             while (true)
                 std::this_thread::sleep_for(std::chrono::seconds(60));
+        } else if (line.rfind("@repeat ", 0) == 0) {
+            // "@repeat N LINE": the line N times, for an engine that floods its reader.
+            const std::string rest = line.substr(8);
+            const auto blank = rest.find(' ');
+            const long times = std::atol(rest.substr(0, blank).c_str());
+            const std::string repeated = rest.substr(blank + 1) + '\n';
+            for (long k = 0; k < times; ++k)
+                std::cout << repeated;
         } else if (line.rfind("@partial ", 0) == 0) {
             std::cout << line.substr(9);
         } else {
