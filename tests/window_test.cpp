@@ -229,6 +229,25 @@ TEST(Window, StopAndCloseDuringARun)
         EXPECT_FALSE(w.form.State().Run.Running);
         EXPECT_EQ(w.form.Engine().EngineProcessId(), 0u);
         EXPECT_TRUE(w.boxes.isEmpty()) << "closing shows no engine messages";
+        EXPECT_TRUE(w.questions.isEmpty()) << "nothing analysed, nothing to keep";
+    }
+    {
+        // Closed once a half-move is analysed: the question a close after Stop asks.
+        Window w("slow-searches.script");
+        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        w.answer = QMessageBox::Discard;
+        // Closed as soon as the first half-move is shown, while the second is searched.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &w.form, [&] {
+            if (!w.form.State().Result.Searches.empty() && w.form.isVisible())
+                w.form.close();
+        });
+        watch.start(20);
+        w.Get<QPushButton>("Button1")->click();
+        ASSERT_GE(w.form.State().Result.Searches.size(), 1u);
+        ASSERT_LT(w.form.State().Result.Searches.size(), 4u) << "closed during the run";
+        EXPECT_EQ(w.questions, QStringList{Q("Анализ партии не сохранён. Сохранить его?")});
+        EXPECT_FALSE(w.form.isVisible());
     }
 }
 
@@ -281,6 +300,16 @@ TEST(Window, KeepTheReview)
         QTimer::singleShot(150, &w.form, [&] { w.Get<QPushButton>("Button2")->click(); });
         w.Get<QPushButton>("Button1")->click();
         ASSERT_EQ(w.form.State().Result.Searches.size(), 1u);
+        // That part of a review never replaces the whole review saved before.
+        QFile whole(saved);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        const QByteArray full = whole.readAll();
+        whole.close();
+        w.savePath = saved;
+        EXPECT_FALSE(w.form.SaveReviewAs());
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        EXPECT_EQ(whole.readAll(), full);
+        EXPECT_TRUE(w.boxes.join(QLatin1Char('\n')).contains(Q("не перезаписан"))) << w.boxes.join(QLatin1Char('\n')).toStdString();
         w.answer = QMessageBox::Yes;
         w.Get<QPushButton>("Button1")->click();
         EXPECT_EQ(w.questions.value(0), Q("Анализ остановлен на ходе 1. ... e5. Продолжить с него?\n«Нет» — начать анализ заново."));

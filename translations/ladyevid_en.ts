@@ -452,6 +452,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>в папку «%1» нельзя записывать.</source>
       <translation>the folder "%1" cannot be written to.</translation>
     </message>
+    <message>
+      <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
+      <translation>The file "%1" was not overwritten: the analysis is unfinished and the file holds more than this run produced.</translation>
+    </message>
   </context>
   <context>
     <name>GameChooser</name>
@@ -1030,10 +1034,6 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.</source>
       <translation>%1 %2: this is the file being read ("%3"); it will not be overwritten.</translation>
-    </message>
-    <message>
-      <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
-      <translation>The file "%1" was not overwritten: the analysis is unfinished and the file holds more than this run produced.</translation>
     </message>
     <message>
       <source>%1 %2 и %3 %4 называют один файл: одно записалось бы поверх другого.</source>

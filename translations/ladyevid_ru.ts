@@ -417,6 +417,10 @@
         <source>в папку «%1» нельзя записывать.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GameChooser</name>
@@ -993,10 +997,6 @@
     <name>OutputFiles</name>
     <message>
         <source>%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -460,7 +460,7 @@ bool TForm2::SavePgnAs()
                                         SuggestedPath(QStringLiteral("-annotated.pgn")));
     if (path.isEmpty())
         return false;
-    if (const TStatus saved = WriteFileAtomically(path, AnnotatedPgn(state_).toUtf8()); !saved) {
+    if (const TStatus saved = WriteOutput(path, AnnotatedPgn(state_).toUtf8(), ReviewComplete(state_)); !saved) {
         ShowMessage(saved.Error());
         return false;
     }
@@ -707,8 +707,10 @@ void TForm2::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // Closing would throw the review away: the user may keep it first.
-    if (!closeRequested_ && !KeepOrDropUnsaved()) {
+    // Closing would throw the review away: the user may keep it first, also
+    // when the close came during the run (what it analysed is there now).
+    if (!KeepOrDropUnsaved()) {
+        closeRequested_ = false;
         event->ignore();
         return;
     }

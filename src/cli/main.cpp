@@ -18,6 +18,7 @@
 #include "pgn/opening_book.h"
 #include "formats/pgn_export.h"
 #include "formats/saved_review.h"
+#include "util/file_write.h"
 #include "util/language.h"
 #include "util/number_format.h"
 #include "util/text_decode.h"

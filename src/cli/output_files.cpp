@@ -62,12 +62,3 @@ TStatus CheckOutputPlaces(const TCliOptions& options)
             return TError{problem};
     return Success();
 }
-
-TStatus WriteOutput(const QString& path, const QByteArray& bytes, bool runCompleted)
-{
-    const QFileInfo existing(path);
-    if (!runCompleted && existing.isFile() && existing.size() > bytes.size())
-        return TError{QCoreApplication::translate("OutputFiles", "Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.")
-                          .arg(path)};
-    return WriteFileAtomically(path, bytes);
-}

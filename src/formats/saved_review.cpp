@@ -195,7 +195,7 @@ QByteArray SavedReviewBytes(const TGameState& state)
                            {QStringLiteral("game"), Strings(state.Document.GameText)},
                            {QStringLiteral("start"), SearchStart(state)},
                            {QStringLiteral("settings"), settings},
-                           {QStringLiteral("complete"), state.Result.Searches.size() == state.Result.Moves.size()},
+                           {QStringLiteral("complete"), ReviewComplete(state)},
                            {QStringLiteral("halfMoves"), halfMoves}};
     return kMagic + QByteArray::number(kReviewFormat) + '\n' +
            qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), 9);
@@ -203,7 +203,7 @@ QByteArray SavedReviewBytes(const TGameState& state)
 
 TStatus SaveReview(const TGameState& state, const QString& path)
 {
-    return WriteFileAtomically(path, SavedReviewBytes(state));
+    return WriteOutput(path, SavedReviewBytes(state), ReviewComplete(state));
 }
 
 bool IsSavedReview(const QString& path)

@@ -18,7 +18,9 @@ constexpr qsizetype kMaxReviewJsonBytes = qsizetype(256) * 1024 * 1024;
 // The bytes of the saved review of the state, as SaveReview writes them.
 QByteArray SavedReviewBytes(const TGameState& state);
 
-// Writes the file atomically: a file that was there stays whole until the new one is complete.
+// Writes the file atomically: a file that was there stays whole until the
+// new one is complete. A review not analysed to its end never replaces a
+// file that holds more.
 TStatus SaveReview(const TGameState& state, const QString& path);
 
 // True when the file starts as a saved review does (it may still be damaged).

@@ -72,6 +72,12 @@ struct TGameState {
     TRunFlags Run;
 };
 
+// Every half-move of the game has been analysed.
+inline bool ReviewComplete(const TGameState& state)
+{
+    return state.Result.Searches.size() == state.Result.Moves.size();
+}
+
 // The engine's settings for this review: the user's threads and hash, and
 // Chess960 when the game is. Every start of an engine for the review takes
 // them from here.

@@ -63,3 +63,12 @@ TStatus WriteFileAtomically(const QString& path, const QByteArray& bytes)
     }
     return FinishOutput(*file.Value());
 }
+
+TStatus WriteOutput(const QString& path, const QByteArray& bytes, bool complete)
+{
+    const QFileInfo existing(path);
+    if (!complete && existing.isFile() && existing.size() > bytes.size())
+        return TError{QCoreApplication::translate("FileWrite", "Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.")
+                          .arg(path)};
+    return WriteFileAtomically(path, bytes);
+}

@@ -24,3 +24,8 @@ TStatus FinishOutput(QFileDevice& file);
 
 // A whole file at once.
 TStatus WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Writes an output of a review. Of a review not analysed to its end, a file
+// that holds more than the new text (the complete review of the same game,
+// say) is kept as it is, and the reason is returned.
+TStatus WriteOutput(const QString& path, const QByteArray& bytes, bool complete);
