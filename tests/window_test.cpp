@@ -602,6 +602,13 @@ TEST(Window, OpeningAnotherGameClearsTheReview)
     w.Tree()->setCurrentIndex(w.Child(alternatives, 0));
     QTest::keyRelease(w.Tree(), Qt::Key_Shift);
     EXPECT_EQ(w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"))->Selected(), 2);
+    // A file that cannot be read is refused with the review left as it is, and no question.
+    w.boxes.clear();
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/missing.pgn"));
+    EXPECT_EQ(w.boxes.size(), 1);
+    EXPECT_TRUE(w.questions.isEmpty());
+    EXPECT_EQ(w.Rows(w.Top()), 3);
+    EXPECT_EQ(w.Get<QLineEdit>("Edit1")->text(), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
     w.answer = QMessageBox::Discard;
     w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
     ASSERT_EQ(w.Rows({}), 1);

@@ -481,9 +481,9 @@ bool TForm2::KeepOrDropUnsaved()
 
 void TForm2::OpenPath(const QString& path)
 {
-    if (!KeepOrDropUnsaved())
-        return;
     if (IsSavedReview(path)) {
+        if (!KeepOrDropUnsaved())
+            return;
         // A saved review is rebuilt at once from its searches, without the engine.
         const bool opened = OpenSavedReview(state_, *this, path).Ok();
         if (opened)
@@ -494,12 +494,15 @@ void TForm2::OpenPath(const QString& path)
         return;
     }
     // The file is read once: its games are offered, then the chosen one opened from the same lines.
+    // A file that cannot be read as text (missing, binary, a folder) is
+    // refused with the open game and its review left as they are.
     const TResult<TTextLines> lines = ReadTextLines(path);
     if (!lines) {
-        static_cast<void>(OpenGame(state_, *this, path));
-        GameOpened();
+        ShowMessage(lines.Error());
         return;
     }
+    if (!KeepOrDropUnsaved())
+        return;
     std::vector<TGameEntry> games = IndexGames(lines.Value());
     int number = 1;
     if (games.size() > 1) {
