@@ -286,6 +286,32 @@ TEST(CliOutputs, StopSignalKeepsTheReviewSoFar)
     EXPECT_EQ(Bytes(pgn), "earlier");
 }
 
+// A stop in a batch keeps the game under way as far as it went, and counts
+// it: the JSON lines and the closing line agree.
+TEST(CliOutputs, BatchStopKeepsTheGameUnderWay)
+{
+    TWorkspace w("slow-searches.script");
+    const QString pgn = w.Path("annotated.pgn");
+    QProcess cli;
+    cli.start(QStringLiteral(LADYEVID_CLI), w.Review({QStringLiteral("--search"), QStringLiteral("broad"), QStringLiteral("--jobs"),
+                                                      QStringLiteral("1"), QStringLiteral("--json"), QStringLiteral("--all-games"),
+                                                      QStringLiteral("--pgn"), pgn, w.game}));
+    ASSERT_TRUE(cli.waitForStarted());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // within the first game's first search
+    ::kill(pid_t(cli.processId()), SIGINT);
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 6);
+    const QList<QByteArray> documents = cli.readAllStandardOutput().trimmed().split('\n');
+    ASSERT_EQ(documents.size(), 1);
+    const QJsonObject first = QJsonDocument::fromJson(documents[0]).object();
+    EXPECT_EQ(first.value(QStringLiteral("gameNumber")).toInt(), 1);
+    EXPECT_EQ(first.value(QStringLiteral("end")).toString(), QStringLiteral("stopped"));
+    const QByteArray err = cli.readAllStandardError();
+    EXPECT_FALSE(err.contains(Q("пропущена").toUtf8())) << err.toStdString();
+    EXPECT_TRUE(err.contains(Q("партий разобрано 1 из 2").toUtf8())) << err.toStdString();
+    EXPECT_TRUE(Bytes(pgn).contains("1. e4")) << "the game so far in the PGN";
+}
+
 // The command line as scripts write it: --help and -h, --opt=value, "--"
 // before the file, "-" for standard input, an engine path relative to the
 // current folder.

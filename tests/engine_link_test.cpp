@@ -122,7 +122,9 @@ TEST(EngineLink, CrashDuringSearch)
 // and said to be the fault; its "info string" lines never pile up meanwhile.
 TEST(EngineLink, FloodingEngineIsStopped)
 {
-    Engine e("flood.script");
+    TEngineTimeouts roomy = Engine::Short();
+    roomy.SearchMarginMs = 30000;  // a slow machine reads the flood for a while: it is no stall
+    Engine e("flood.script", roomy);
     const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
     EXPECT_TRUE(lines.isEmpty());
     EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineFlooded) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});

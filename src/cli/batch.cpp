@@ -43,20 +43,22 @@ void Progress(int done, std::size_t total, qint64 halfMoves, qint64 halfMovesLef
                stderr);
 }
 
+// What became of one game of a batch.
+enum class TGameOutcome {
+    Reviewed,  // written: whole, or as far as a stop let it go
+    Skipped,   // said why
+    Untouched  // stopped before its first half-move: neither written nor counted
+};
+
 // Reviews one game of the file with a state of its own (its records go once
-// its output is written), writes its results or says why it was skipped;
-// false when it failed.
-bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link,
+// its output is written), writes its results or says why it was skipped. A
+// stop finishes the half-move under way and keeps the game so far, as a
+// single game's review does.
+TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link,
                    const QStringList& text, const TGameEntry& game, QFileDevice* pgn, qint64& halfMoves)
 {
     TGameState state;
-    state.Settings.Annotations = settings.Settings.Annotations;
-    state.Settings.SearchMs = settings.Settings.SearchMs;
-    state.Settings.SearchNodes = settings.Settings.SearchNodes;
-    state.Settings.Scheme = settings.Settings.Scheme;
-    state.Settings.Engine = settings.Settings.Engine;
-    state.Settings.Jobs = settings.Settings.Jobs;
-    state.Settings.DecimalSeparator = settings.Settings.DecimalSeparator;
+    state.Settings = settings.Settings;
     view.Messages.clear();
     view.OnStop = [&state] { RequestStop(state); };
     const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game.Number, game.FirstLine)
@@ -64,7 +66,10 @@ bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliV
                             : TRunEnd::NotStarted;
     view.OnStop = nullptr;
     halfMoves += qint64(state.Result.Searches.size());
-    if (end != TRunEnd::Completed) {
+    const bool stopped = end == TRunEnd::Stopped && StopSignalled();
+    if (stopped && state.Result.Searches.empty())
+        return TGameOutcome::Untouched;
+    if (end != TRunEnd::Completed && !stopped) {
         // The reason may name the game already ("Партия 3: ..."): it is named once.
         QString reason = view.Messages.isEmpty() ? EndName(end) : view.Messages.last();
         if (const QString named = QCoreApplication::translate("Batch", "Партия %1: ").arg(game.Number); reason.startsWith(named))
@@ -75,7 +80,7 @@ bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliV
                        .toUtf8()
                        .constData(),
                    stderr);
-        return false;
+        return TGameOutcome::Skipped;
     }
     const bool pgnToScreen = options.PgnOut == QLatin1String("-");
     const QByteArray annotated = AnnotatedPgn(state).toUtf8() + '\n';
@@ -89,7 +94,7 @@ bool ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliV
         std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
     }
     std::fflush(stdout);
-    return true;
+    return TGameOutcome::Reviewed;
 }
 
 }  // namespace
@@ -125,26 +130,27 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
     QElapsedTimer clock;
     clock.start();
     qint64 halfMoves = 0;
-    int done = 0;
-    bool failed = false, stopped = false;
+    int tried = 0, reviewed = 0;
+    bool failed = false;
     for (const TGameEntry* game : chosen) {
-        if ((stopped = StopSignalled()))
+        if (StopSignalled())
             break;
         const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
-        if (!ReviewOneGame(options, settings, view, link, text, *game, pgn.get(), halfMoves))
-            failed = true;
-        ++done;
+        const TGameOutcome outcome = ReviewOneGame(options, settings, view, link, text, *game, pgn.get(), halfMoves);
+        failed = failed || outcome == TGameOutcome::Skipped;
+        reviewed += outcome == TGameOutcome::Reviewed ? 1 : 0;
+        ++tried;
         halfMovesLeft -= game->HalfMoves;
-        Progress(done, chosen.size(), halfMoves, halfMovesLeft, clock.elapsed());
+        Progress(tried, chosen.size(), halfMoves, halfMovesLeft, clock.elapsed());
     }
     if (pgn)
         if (const TStatus finished = FinishOutput(*pgn); !finished) {
             view.ShowMessage(finished.Error());
             return kWriteFailed;
         }
-    if (stopped || StopSignalled()) {
+    if (StopSignalled()) {
         std::fputs(QCoreApplication::translate("Batch", "Разбор остановлен: партий разобрано %1 из %2.\n")
-                       .arg(done)
+                       .arg(reviewed)
                        .arg(chosen.size())
                        .toUtf8()
                        .constData(),

@@ -133,6 +133,7 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
     // A search's report is what comes after "go": a line left from before would end it early.
     if (await == TAwait::BestMove)
         process_->DropPending();
+    process_->BeginAnswer();
     if (!process_->Send(command)) {
         // The pipe is closed or stuck: the engine is gone or has stopped reading.
         const bool ended = process_->HasEnded();

@@ -107,7 +107,6 @@ TEngineProcess::TWait TEngineProcess::ReadUntil(const QString& prefix, int timeo
                                                 const std::function<bool()>& abort)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    answerBytes_ = 0;
     while (true) {
         CopyStandardError();
         while (process_.canReadLine()) {

@@ -54,6 +54,10 @@ public:
     TWait ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines, const std::function<void()>& idle,
                     const std::function<bool()>& abort);
 
+    // A new answer begins: its size is counted from here (a "stop" after a
+    // search's time-out is still the same answer).
+    void BeginAnswer() { answerBytes_ = 0; }
+
     // Reads and drops the whole lines already received (they are still in
     // the transcript): what came before a command is no answer to it.
     void DropPending();
