@@ -143,6 +143,11 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
 
     if (await == TAwait::Nothing)
         return TLinesArray{QString()};
+    return AwaitAnswer(await, searchMs);
+}
+
+TLinesArray TEngineLink::AwaitAnswer(TAwait await, int searchMs)
+{
     const auto [prefix, timeoutMs] = AwaitedReply(await, searchMs);
     const auto abort = [this] { return aborted_.load(); };
     QStringList lines;

@@ -77,6 +77,8 @@ public:
 
 private:
     // The line that ends the answer awaited, and how long it may take.
+    // Reads the answer to the command just sent: its lines grouped, or none when the engine failed.
+    TLinesArray AwaitAnswer(TAwait await, int searchMs);
     std::pair<QString, int> AwaitedReply(TAwait await, int searchMs) const;
     bool EnsureStarted();
     void Lost(TFailure failure, const char* message);
