@@ -303,7 +303,8 @@ TEST(EngineOutput, BadNumbersAndMateZero)
     Parsed p;
     const QString mate0 = QStringLiteral("info depth 1 multipv 1 score mate 0 nodes 1 pv e2e4");
     Parse(p, TLinesArray{QString(), mate0, mate0}, start, "e4");
-    EXPECT_EQ(p.messages, QStringList{mate0}) << "said once";
+    ASSERT_EQ(p.messages.size(), 1) << "said once";
+    EXPECT_TRUE(p.messages[0].contains(QStringLiteral("score mate 0"))) << p.messages[0].toStdString();
     EXPECT_EQ(p.move.Score, MateScore);
     // Reports without a variation, free text and impossible numbers are passed over.
     Parsed q;

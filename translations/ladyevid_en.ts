@@ -344,6 +344,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Строк отчёта движка пропущено: %1. %2</source>
       <translation>Engine report lines skipped: %1. %2</translation>
     </message>
+    <message>
+      <source>Движок пишет «score mate 0» (мат на доске) в строке отчёта с ходом; оценка взята как мат.</source>
+      <translation>The engine writes "score mate 0" (mate on the board) in a report line with a move; the score is taken as a mate.</translation>
+    </message>
   </context>
   <context>
     <name>EngineTranscript</name>

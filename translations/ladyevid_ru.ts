@@ -309,6 +309,10 @@
         <source>Строк отчёта движка пропущено: %1. %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Движок пишет «score mate 0» (мат на доске) в строке отчёта с ходом; оценка взята как мат.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EngineTranscript</name>

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <QCoreApplication>
+#include <QSet>
 
 QString NoMatchMessage(const QString& san)
 {
@@ -145,9 +146,8 @@ TRunEnd DeepLook(TGameState& state, TSearchSource& source, int i, const QString&
 // as the next half-move's deep search; else the played move alone. Completed
 // when the move is known.
 TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& source, int i,
-                        std::optional<TLinesArray>& deepAhead)
+                        std::optional<TLinesArray>& deepAhead, const TMessageSink& message)
 {
-    const auto message = [&view](const QString& text) { view.ShowMessage(text); };
     TMove& move = *state.Result.Moves[std::size_t(i)];
     const TBoard& position = state.Result.History.Last();
     TMove* previous = i > 0 ? state.Result.Moves[std::size_t(i - 1)] : nullptr;
@@ -204,6 +204,14 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
                          std::vector<TKeptSearches> kept, TTreeNode& movesNode)
 {
     TRunSources sources(state, view, link, std::move(kept));
+    // What the engine's reports make us say is said once in a run, not at every search.
+    QSet<QString> said;
+    const TMessageSink message = [&view, &said](const QString& text) {
+        if (!said.contains(text)) {
+            said.insert(text);
+            view.ShowMessage(text);
+        }
+    };
     // The deep search of the next half-move's position, made with this one.
     std::optional<TLinesArray> deepAhead;
     const int count = int(state.Result.Moves.size());
@@ -219,7 +227,7 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
         if (!source)
             return end;
         view.ShowProgress(i, count);
-        end = AnalyseHalfMove(state, view, *source, i, deepAhead);
+        end = AnalyseHalfMove(state, view, *source, i, deepAhead, message);
         if (end != TRunEnd::Completed)
             return end;
         state.Result.Searches.push_back({move.San.str(), replaying ? sources.KeptPacked(i) : PackSearches(source->Made)});

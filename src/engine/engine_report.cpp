@@ -98,7 +98,8 @@ TReadReports ReadReports(const QStringList& lines, const TMessageSink& message)
         QString wrong;
         if (std::optional<TReport> r = ReadReport(lines[i], &wrong)) {
             if (r->Mate == int16_t(0) && !mateZeroShown && message) {
-                message(lines[i]);
+                message(QCoreApplication::translate("EngineReport", "Движок пишет «score mate 0» (мат на доске) в строке отчёта с ходом; "
+                                                                    "оценка взята как мат."));
                 mateZeroShown = true;
             }
             read.Reports.push_back(std::move(*r));
