@@ -1,6 +1,10 @@
 #include "util/language.h"
 #include "util/number_format.h"
 #include "util/text_decode.h"
+#include "util/qm_check.h"
+
+#include <QFile>
+#include <QtEndian>
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +97,30 @@ TEST(Text, BinaryFilesAreRefusedStrayNulsAreNot)
         ASSERT_FALSE(read.Ok());
         EXPECT_TRUE(read.Error().contains(Q("не текстовый"))) << read.Error().toStdString();
     }
+}
+
+// A damaged translation is told apart before Qt looks anything up in it:
+// the built-in one holds together; cut short, with a message offset out of
+// its block, or with another magic number, it does not.
+TEST(Language, DamagedTranslationIsRefused)
+{
+    QFile builtIn(QStringLiteral(":/i18n/ladyevid_en.qm"));
+    ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+    const QByteArray qm = builtIn.readAll();
+    EXPECT_TRUE(IsSoundTranslation(qm));
+    EXPECT_FALSE(IsSoundTranslation(qm.left(qm.size() / 2)));
+    QByteArray wrongMagic = qm;
+    wrongMagic[0] = 'x';
+    EXPECT_FALSE(IsSoundTranslation(wrongMagic));
+    // The first block after the magic number: point every message offset of the hash block far away.
+    QByteArray farOffsets = qm;
+    for (qsizetype at = 16; at + 5 <= farOffsets.size();) {
+        const quint32 length = qFromBigEndian<quint32>(farOffsets.constData() + at + 1);
+        if (farOffsets[at] == char(0x42))
+            for (qsizetype entry = at + 5; entry + 8 <= at + 5 + qsizetype(length); entry += 8)
+                qToBigEndian<quint32>(0x7ffffff0U, farOffsets.data() + entry + 4);
+        at += 5 + qsizetype(length);
+    }
+    EXPECT_NE(farOffsets, qm);
+    EXPECT_FALSE(IsSoundTranslation(farOffsets));
 }

@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     // The language of the settings, else LADYEVID_LANG, else the system's; a
     // value that names none is said, and the system's is used.
     const TResult<TLanguage> language = ChooseLanguage(LoadAppSettings().Language);
-    UseLanguage(language ? language.Value() : SystemLanguage());
+    if (const QString notice = UseLanguage(language ? language.Value() : SystemLanguage()); !notice.isEmpty())
+        std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
     if (!language)
         QMessageBox::warning(nullptr, QCoreApplication::translate("Main", "Ладьевид"), language.Error());
     TEngineConfig engine;

@@ -230,7 +230,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", language.Error().toUtf8().constData());
         return kBadInput;
     }
-    UseLanguage(language.Value());
+    if (const QString notice = UseLanguage(language.Value()); !notice.isEmpty())
+        std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
     try {
         return Review();
     } catch (const std::exception& error) {

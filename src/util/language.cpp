@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QFile>
+#include <QFileInfo>
+#include "util/qm_check.h"
 #include <memory>
 #include <vector>
 
@@ -54,7 +57,7 @@ TLanguage CurrentLanguage()
     return current;
 }
 
-void UseLanguage(TLanguage language)
+QString UseLanguage(TLanguage language)
 {
     current = language;
     for (QTranslator* translator : installed) {
@@ -72,11 +75,26 @@ void UseLanguage(TLanguage language)
     };
     // The program's own texts are Russian: only another language needs its translation.
     // A translation in the data folder (one updated without rebuilding) comes
-    // before the one built into the program.
-    if (language != TLanguage::Russian && !install(QStringLiteral("ladyevid_%1").arg(code),
-                                                   QStringLiteral(LADYEVID_DATA_DIR "/translations")))
-        install(QStringLiteral("ladyevid_%1").arg(code), QStringLiteral(":/i18n"));
+    // before the one built into the program, when it holds together.
+    QString notice;
+    if (language != TLanguage::Russian) {
+        const QString name = QStringLiteral("ladyevid_%1").arg(code);
+        const QString folder = QStringLiteral(LADYEVID_DATA_DIR "/translations");
+        const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".qm");
+        bool own = false;
+        if (QFileInfo::exists(path)) {
+            QFile file(path);
+            constexpr qint64 kMaxTranslationBytes = qint64(16) << 20;
+            own = file.size() <= kMaxTranslationBytes && file.open(QIODevice::ReadOnly) &&
+                  IsSoundTranslation(file.readAll()) && install(name, folder);
+            if (!own)
+                notice = QStringLiteral("The translation %1 is damaged; the program's own is used.").arg(path);
+        }
+        if (!own)
+            install(name, QStringLiteral(":/i18n"));
+    }
     install(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QLocale::setDefault(QLocale(language == TLanguage::Russian ? QLocale::Russian : QLocale::English,
                                 language == TLanguage::Russian ? QLocale::Russia : QLocale::UnitedStates));
+    return notice;
 }

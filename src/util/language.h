@@ -21,7 +21,9 @@ TResult<TLanguage> ChooseLanguage(const QString& asked);
 // Installs the program's translation and Qt's own (the standard buttons and
 // dialogs) on the running application, and makes the language's locale the
 // default one, which the numbers follow. Call once, before any text is made.
-void UseLanguage(TLanguage language);
+// A damaged translation in the data folder is passed over for the built-in
+// one: the notice returned says so (empty when there is nothing to say).
+QString UseLanguage(TLanguage language);
 
 // The language in use: Russian until UseLanguage chose another.
 TLanguage CurrentLanguage();
