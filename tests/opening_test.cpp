@@ -45,8 +45,10 @@ TEST(Openings, NamedByPositionWhateverTheMoveOrder)
         // Leaves theory at move 6: the deepest line names it, what follows is no book.
         {"", "1. b3 e5 2. Bb2 Nc6 3. e3 Nf6 4. Bb5 d6 5. Ne2 Bd7 6. O-O a6 *",
          "A01 Nimzovich-Larsen attack, test long line", 10, 10},
-        // Out of theory at once: a position met later is not theory any more.
+        // Out of theory at once: a position met later is not theory any more,
+        // but names the opening all the same.
         {"", "1. e4 e5 *", "", 0, 0},
+        {"", "1. Nf3 Nf6 2. Ng1 Ng8 3. b3 e5 4. Nf3 *", "A01 Nimzovich-Larsen attack, modern variation", 6, 0},
         {"", "1. b4 e5 2. b3 *", "", 0, 0},
         // From a set-up position: no opening, however the moves go on.
         {"[FEN \"rnbqkbnr/pppppppp/8/8/8/1P6/P1PPPPPP/RNBQKBNR b KQkq - 0 1\"]\n", "1... e5 2. Bb2 *", "", 0, 0},

@@ -13,6 +13,9 @@
 
 namespace {
 
+// How far into a game a named position is looked for: twenty moves.
+constexpr int kNamingPlies = 40;
+
 QByteArray PositionKey(const TBoard& board, int sideToMove)
 {
     QByteArray key(board.squares.data(), qsizetype(board.squares.size()));
@@ -62,9 +65,10 @@ TResult<TOpeningBook> TOpeningBook::Read(const QString& path)
 
 TOpeningClass TOpeningBook::Classify(const QStringList& gameText) const
 {
-    // Only the moves in theory are followed: most of a game's text is never played out here.
-    return Classify(ReadGameLine(gameText, StandardStart(), [this](const TBoard& position, int ply) {
-        return InBook(position, ply);
+    // Only as far as a named position may come is followed: most of a game's
+    // text is never played out here.
+    return Classify(ReadGameLine(gameText, StandardStart(), [this](const TBoard&, int ply) {
+        return ply <= std::min(longest_, kNamingPlies);
     }));
 }
 
@@ -79,7 +83,11 @@ TOpeningClass TOpeningBook::Classify(const TGameLine& line) const
     while (result.BookPlies < int(line.Coords.size()) &&
            InBook(line.Positions[std::size_t(result.BookPlies) + 1], result.BookPlies + 1))
         ++result.BookPlies;
-    for (int ply = result.BookPlies; ply > 0 && !result.Opening.Known(); --ply)
+    // The name is that of the deepest classified position the game reaches in
+    // its first moves, by whatever order: a game may leave the book's lines
+    // and come back to a named position by transposition.
+    const int reach = std::min({int(line.Coords.size()), longest_, kNamingPlies});
+    for (int ply = reach; ply > 0 && !result.Opening.Known(); --ply)
         if (const int named = positions_.value(PositionKey(line.Positions[std::size_t(ply)], ply % 2), -1); named >= 0) {
             result.Opening = openings_[std::size_t(named)];
             result.Opening.Plies = ply;

@@ -2,7 +2,9 @@
 // Naming a game's opening by the positions it reaches, from a classification
 // file: a PGN file of lines of play, each tagged ECO, Opening and Variation
 // (Debian's pgn-extract package ships one). A position reached by another
-// move order counts; the last named position the game reaches names it.
+// move order counts; the deepest named position the game reaches in its
+// first twenty moves names it, and its book moves are those it plays from
+// the start without leaving the classification's positions.
 #include "chess/board.h"
 #include "pgn/game_index.h"
 #include "pgn/game_line.h"
@@ -31,9 +33,9 @@ public:
     // Reads a classification file. A line whose moves the board cannot follow is left out.
     static TResult<TOpeningBook> Read(const QString& path);
 
-    // A game's text, played from the standard start for as long as it stays
-    // on the classification's positions: a game that leaves them has left
-    // theory, and the last named position it reached names its opening.
+    // A game's text, played from the standard start: its book moves are
+    // those before it first leaves the classification's positions, and the
+    // deepest named position of its first twenty moves names its opening.
     TOpeningClass Classify(const QStringList& gameText) const;
     TOpeningClass Classify(const TGameLine& line) const;  // a game already on the board from the standard start
 
