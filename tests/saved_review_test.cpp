@@ -308,3 +308,13 @@ TEST(AnnotatedPgn, EvaluationsFromWhitesSide)
         EXPECT_EQ(IsPositionNag(code), nag) << code;
     }
 }
+
+// Only real NAGs ("$" and 0 to 255) are kept for the export, which other
+// readers would otherwise refuse; a glyph written apart from its move is kept.
+TEST(OwnAnnotations, OnlyRealNagsAndGlyphsApart)
+{
+    const TOwnAnnotations own = ReadOwnAnnotations({QStringLiteral("1. e4 $ $-1 $999999 $14 !! e5 $256 $0 *")});
+    ASSERT_EQ(own.After.size(), 2u);
+    EXPECT_EQ(own.After[0].Nags, (QStringList{QStringLiteral("$14"), QStringLiteral("$3")}));
+    EXPECT_EQ(own.After[1].Nags, QStringList{QStringLiteral("$0")});
+}

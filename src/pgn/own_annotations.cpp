@@ -2,6 +2,8 @@
 
 #include "pgn/move_text.h"
 
+#include <algorithm>
+
 namespace {
 
 bool EndsToken(QChar c)
@@ -62,9 +64,20 @@ bool TakeToken(QStringView token, TOwnAnnotations& own)
 {
     if (IsResult(token))
         return false;
+    // A NAG is "$" and a number of 0 to 255; anything else ("$", "$-1",
+    // "$999999") is no NAG, and other readers refuse a file that writes it.
     if (token.startsWith(QLatin1Char('$'))) {
+        const QStringView digits = token.mid(1);
+        const bool number = !digits.isEmpty() && digits.size() <= 3 &&
+                            std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; });
+        if (number && digits.toInt() <= 255 && !own.After.empty())
+            own.After.back().Nags << QStringLiteral("$%1").arg(digits.toInt());
+        return true;
+    }
+    // A glyph written apart from its move ("e4 $1 !!") is the move's too.
+    if (const int nag = GlyphNag(token); nag != 0) {
         if (!own.After.empty())
-            own.After.back().Nags << token.toString();
+            own.After.back().Nags << QStringLiteral("$%1").arg(nag);
         return true;
     }
     const QStringView move = MoveOf(token);
