@@ -217,6 +217,17 @@ TEST(CliOutputs, DevicesAndPipesAreWrittenNotReplaced)
     }
 }
 
+// A transcript that cannot be written whole is said, with the code of an
+// output not written; the review itself is printed as usual.
+TEST(CliOutputs, TranscriptThatCannotBeWrittenIsSaid)
+{
+    TWorkspace w;
+    const TCliRun run = RunCli(w.Review({QStringLiteral("--engine-log"), QStringLiteral("/dev/full"), w.game}));
+    EXPECT_EQ(run.Code, 7) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("/dev/full")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains("1. e2-e4")) << run.Out.left(300).toStdString();
+}
+
 TEST(CliOutputs, FailedRunKeepsTheGoodFiles)
 {
     TWorkspace w;

@@ -2,6 +2,7 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ (None, 'Журнал движка «%1» записан не полностью: %2'): 'The engine transcript "%1" was not written whole: %2',
  (None, 'Движок пишет «score mate 0» (мат на доске) в строке отчёта с ходом; оценка взята как мат.'): 'The engine writes "score mate 0" (mate on the board) in a report line with a move; the score is taken as a mate.',
  (None, 'файл больше %1 МБ'): 'the file is larger than %1 MB',
  (None, '«%1» больше %2 МБ: такой объём не читается.'): '"%1" is larger than %2 MB: an input that large is not read.',

@@ -355,6 +355,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Не удалось создать журнал движка «%1»: %2</source>
       <translation>Could not create the engine log "%1": %2</translation>
     </message>
+    <message>
+      <source>Журнал движка «%1» записан не полностью: %2</source>
+      <translation>The engine transcript "%1" was not written whole: %2</translation>
+    </message>
   </context>
   <context>
     <name>EvalGraph</name>

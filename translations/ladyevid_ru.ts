@@ -320,6 +320,10 @@
         <source>Не удалось создать журнал движка «%1»: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Журнал движка «%1» записан не полностью: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EvalGraph</name>

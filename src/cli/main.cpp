@@ -89,6 +89,18 @@ std::optional<TEngineConfig> EngineConfigOf(const TCliOptions& options, const QS
     return engine;
 }
 
+// The exit code once the transcript is judged: a transcript that could not be
+// written whole is said, and a review that went well ends with the code of an
+// output not written.
+int TranscriptWhole(const TEngineConfig& engine, TCliView& view, int code)
+{
+    const QString failure = engine.Transcript ? engine.Transcript->Failure() : QString();
+    if (failure.isEmpty())
+        return code;
+    view.ShowMessage(failure);
+    return code == kDone ? kWriteFailed : code;
+}
+
 // Writes what the options ask for and the report; the exit code of the review.
 int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& view, TRunEnd end)
 {
@@ -201,7 +213,7 @@ int Review()
     if (options.Batch) {
         const int code = ReviewGames(options, state, view, link);
         link.Close();
-        return code;
+        return TranscriptWhole(*engine, view, code);
     }
     view.OnStop = [&state] { RequestStop(state); };
     const TRunEnd end = RunAnalysis(state, view, link, mode);
@@ -213,7 +225,7 @@ int Review()
                                         "(--continue доанализирует остальные).")
                              .arg(state.Result.Searches.size())
                              .arg(state.Result.Moves.size()));
-    return WriteResults(options, state, view, end);
+    return TranscriptWhole(*engine, view, WriteResults(options, state, view, end));
 }
 
 }  // namespace

@@ -21,6 +21,14 @@ void TEngineTranscript::Write(TDirection direction, const QString& line)
                               .arg(QChar::fromLatin1(char(direction)))
                               .arg(line);
     const std::lock_guard<std::mutex> lock(mutex_);
-    file_.write(entry.toUtf8());
-    file_.flush();
+    const QByteArray bytes = entry.toUtf8();
+    if ((file_.write(bytes) != bytes.size() || !file_.flush()) && failure_.isEmpty())
+        failure_ = QCoreApplication::translate("EngineTranscript", "Журнал движка «%1» записан не полностью: %2")
+                       .arg(file_.fileName(), file_.errorString());
+}
+
+QString TEngineTranscript::Failure() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return failure_;
 }

@@ -20,9 +20,14 @@ public:
 
     void Write(TDirection direction, const QString& line);  // from any thread
 
+    // Why a line could not be written (the disk is full, say), or empty: the
+    // first failure is kept, and the transcript is then incomplete.
+    QString Failure() const;
+
 private:
     TEngineTranscript() = default;
     QFile file_;
     QElapsedTimer clock_;
-    std::mutex mutex_;  // engines searching at once share one transcript
+    mutable std::mutex mutex_;  // engines searching at once share one transcript
+    QString failure_;
 };
