@@ -29,9 +29,9 @@ QString OutputPlaceProblem(const QString& path)
 
 TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path)
 {
+    if (const QString problem = OutputPlaceProblem(path); !problem.isEmpty())
+        return TError{problem};
     const QFileInfo target(path);
-    if (target.isDir())
-        return WriteError(path, QCoreApplication::translate("FileWrite", "это папка."));
     std::shared_ptr<QFileDevice> file;
     if (target.exists() && !target.isFile())
         file = std::make_shared<QFile>(path);

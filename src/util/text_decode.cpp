@@ -213,6 +213,11 @@ std::optional<TError> NotText(const QByteArray& bytes, const QString& path)
     return std::nullopt;
 }
 
+TError TooLarge(const QString& name, qint64 maxBytes)
+{
+    return TError{QCoreApplication::translate("TextDecode", "«%1» больше %2 МБ: такой объём не читается.").arg(name).arg(maxBytes >> 20)};
+}
+
 }  // namespace
 
 TResult<TTextLines> TextLinesOf(const QByteArray& bytes, const QString& path)
@@ -235,9 +240,7 @@ TResult<TTextLines> ReadTextLinesAtMost(QIODevice& device, const QString& name, 
             if (std::optional<TError> binary = NotText(piece, name))
                 return *binary;
         if (bytes.size() + piece.size() > maxBytes)
-            return TError{QCoreApplication::translate("TextDecode", "«%1» больше %2 МБ: такой объём не читается.")
-                              .arg(name)
-                              .arg(maxBytes >> 20)};
+            return TooLarge(name, maxBytes);
         bytes += piece;
     }
     if (const auto* file = qobject_cast<QFileDevice*>(&device); file != nullptr && file->error() != QFileDevice::NoError)
@@ -248,9 +251,7 @@ TResult<TTextLines> ReadTextLinesAtMost(QIODevice& device, const QString& name, 
 TResult<TTextLines> ReadTextLinesAtMost(const QString& path, qint64 maxBytes)
 {
     if (const QFileInfo info(path); info.isFile() && info.size() > maxBytes)
-        return TError{QCoreApplication::translate("TextDecode", "«%1» больше %2 МБ: такой объём не читается.")
-                          .arg(path)
-                          .arg(maxBytes >> 20)};
+        return TooLarge(path, maxBytes);
     return ReadTextLines(path);
 }
 
