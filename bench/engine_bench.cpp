@@ -54,7 +54,6 @@ public:
         if (index >= 0 && index + 1 >= Limit)
             RequestStop(*State);
     }
-    void ProcessEvents() override {}
 };
 
 // A figure of /proc/self/status in KiB: VmHWM (the peak) or VmRSS (now).

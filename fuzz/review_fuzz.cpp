@@ -24,7 +24,6 @@ public:
     void SetAnalyzeEnabled(bool) override {}
     void ShowTree(const TResultTree&) override {}
     void ShowProgress(int, int) override {}
-    void ProcessEvents() override {}
 };
 
 }  // namespace

@@ -14,7 +14,7 @@ public:
     std::optional<TBoard> Board;  // the last drawn
     bool AnalyzeEnabled = true;
     int TreeShown = 0, ProgressDone = -1, ProgressTotal = -1, EventsProcessed = 0;
-    std::function<void()> OnProcessEvents;
+    std::function<void()> OnPollStop;
 
     void ShowMessage(const QString& text) override { Messages << text; }
     void SetPath(const QString& path) override { Path = path; }
@@ -30,10 +30,10 @@ public:
         ProgressDone = done;
         ProgressTotal = total;
     }
-    void ProcessEvents() override
+    void PollStop() override
     {
         ++EventsProcessed;
-        if (OnProcessEvents)
-            OnProcessEvents();
+        if (OnPollStop)
+            OnPollStop();
     }
 };

@@ -49,7 +49,7 @@ TEST(ParallelRun, StopKeepsWhatIsAnalysedInOrder)
 {
     TRunFixture f("short.pgn", "short-game-any-order.script");
     f.state.Settings.Jobs = 2;
-    f.view.OnProcessEvents = [&] {
+    f.view.OnPollStop = [&] {
         if (f.state.Result.Searches.size() == 1)
             RequestStop(f.state);
     };

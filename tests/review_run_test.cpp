@@ -241,7 +241,7 @@ TEST(AnalysisRun, StopAfterTheFirstHalfMove)
 {
     TRunFixture f("short.pgn", "short-game.script");
     RequestStop(f.state);  // a stop while idle has no effect on the next run
-    f.view.OnProcessEvents = [&] { RequestStop(f.state); };
+    f.view.OnPollStop = [&] { RequestStop(f.state); };
     EXPECT_EQ(f.Run(), TRunEnd::Stopped);
     const TTreeNode& moves = *f.state.Result.Tree.Root().Children[0];
     EXPECT_EQ(moves.Children.size(), 1u);

@@ -92,7 +92,7 @@ TEST(SavedReview, StoppedRunContinues)
 
     TRunFixture stopped("short.pgn", "short-game.script");
     int analysed = 0;
-    stopped.view.OnProcessEvents = [&] {
+    stopped.view.OnPollStop = [&] {
         if (++analysed == 2)
             RequestStop(stopped.state);
     };

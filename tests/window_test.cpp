@@ -9,6 +9,8 @@
 #include "test_util.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSplitter>
 #include <QLabel>
 #include <QMessageBox>
@@ -61,6 +63,15 @@ TEngineConfig OneEngine(TEngineConfig config)
     return config;
 }
 
+// Lets the window's events run until `done` says so, or a minute has passed.
+bool WaitUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(60000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    return done();
+}
+
 struct Window {
     TForm2 form;
     QStringList boxes;
@@ -85,6 +96,8 @@ struct Window {
     }
     template <typename W>
     W* Get(const char* name) { return form.findChild<W*>(QLatin1String(name)); }
+    // A run or a longer look goes on in the engine's thread while the window takes its events.
+    void WaitIdle() { EXPECT_TRUE(WaitUntil([this] { return !form.Busy(); })) << "the engine's job never ended"; }
     QTreeView* Tree() { return Get<QTreeView>("TreeView1"); }
     // The tree's top row ("Партия"), a row's child, its text and its row count.
     QModelIndex Top() { return Tree()->model()->index(0, 0); }
@@ -142,6 +155,7 @@ TEST(Window, OpenRunAndNavigate)
     EXPECT_EQ(w.Board(), InitialBoard());
 
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
     EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
     const QModelIndex root = w.Top();
@@ -199,6 +213,63 @@ TEST(Window, OpenRunAndNavigate)
 
 }
 
+// The run goes on in the engine's thread: the window's own events are never
+// held up for long, and the tree can be opened and read while it grows.
+TEST(Window, RespondsDuringARun)
+{
+    Window w("slow-searches.script");
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    QElapsedTimer clock;
+    qint64 last = -1, longest = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &w.form, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            longest = std::max(longest, now - last);
+        last = now;
+    });
+    // Once the first half-move is shown, its expected line is opened.
+    QModelIndex opened;
+    QTimer open;
+    QObject::connect(&open, &QTimer::timeout, &w.form, [&] {
+        if (opened.isValid() || w.Rows(w.Top()) == 0 || w.Rows(w.Child(w.Top(), 0)) == 0)
+            return;
+        const QModelIndex first = w.Child(w.Child(w.Top(), 0), 0);
+        for (int i = 0; i < w.Rows(first); ++i)
+            if (w.Child(first, i).data().toString().startsWith(Q("Теперь ожидается")))
+                opened = w.Child(first, i);
+        w.Tree()->expand(first);
+        w.Tree()->expand(opened);
+    });
+    clock.start();
+    tick.start(10);
+    open.start(20);
+    w.Get<QPushButton>("Button1")->click();
+    EXPECT_TRUE(w.form.Busy());
+    w.WaitIdle();
+    tick.stop();
+    EXPECT_LT(longest, 50) << "the window's thread was held up";
+    ASSERT_TRUE(opened.isValid());
+    EXPECT_TRUE(w.Tree()->isExpanded(opened)) << "still open as the tree grew";
+    EXPECT_GT(w.Rows(opened), 1);
+    EXPECT_EQ(w.Rows(w.Child(w.Top(), 0)), 4);
+    EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
+
+    // A message of the run is a box the run does not wait for: left open until
+    // the run has ended, it keeps nothing from ending.
+    Window m("never-ready.script");
+    m.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
+    m.form.ShowBox = [&m](const QString& text) {
+        m.boxes << text;
+        m.WaitIdle();
+    };
+    m.Get<QPushButton>("Button1")->click();
+    m.WaitIdle();
+    ASSERT_EQ(m.boxes.size(), 1);
+    EXPECT_TRUE(m.boxes[0].startsWith(QString::fromUtf8(kEngineNotReady))) << m.boxes[0].toStdString();
+    EXPECT_EQ(m.form.State().Result.Searches.size(), 1u);
+}
+
 TEST(Window, StopAndCloseDuringARun)
 {
     {
@@ -215,6 +286,7 @@ TEST(Window, StopAndCloseDuringARun)
             EXPECT_FALSE(w.Get<QPushButton>("Button2")->isEnabled());
         });
         w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
         EXPECT_TRUE(during.startsWith(Q("Остановка"))) << during.toStdString();
         ASSERT_EQ(w.Rows(w.Child(w.Top(), 0)), 1);
         EXPECT_EQ(w.Child(w.Top(), 1).data().toString(), Q("Статистика"));
@@ -225,6 +297,7 @@ TEST(Window, StopAndCloseDuringARun)
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
         QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
         w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
         EXPECT_FALSE(w.form.isVisible());
         EXPECT_FALSE(w.form.State().Run.Running);
         EXPECT_EQ(w.form.Engine().EngineProcessId(), 0u);
@@ -244,6 +317,7 @@ TEST(Window, StopAndCloseDuringARun)
         });
         watch.start(20);
         w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
         ASSERT_GE(w.form.State().Result.Searches.size(), 1u);
         ASSERT_LT(w.form.State().Result.Searches.size(), 4u) << "closed during the run";
         EXPECT_EQ(w.questions, QStringList{Q("Анализ партии не сохранён. Сохранить его?")});
@@ -263,12 +337,14 @@ TEST(Window, KeepTheReview)
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
         EXPECT_FALSE(w.Get<QPushButton>("SaveButton")->isEnabled());
         w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
         ASSERT_TRUE(w.Get<QPushButton>("SaveButton")->isEnabled());
         shownTree = TreeLines(w.form.State().Result.Tree);
 
         // Another run would throw the review away: the question comes first, and Cancel keeps all.
         w.answer = QMessageBox::Cancel;
         w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
         EXPECT_EQ(w.questions, QStringList{Q("Анализ партии не сохранён. Сохранить его?")});
         EXPECT_EQ(TreeLines(w.form.State().Result.Tree), shownTree);
 
@@ -299,6 +375,7 @@ TEST(Window, KeepTheReview)
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
         QTimer::singleShot(150, &w.form, [&] { w.Get<QPushButton>("Button2")->click(); });
         w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
         ASSERT_EQ(w.form.State().Result.Searches.size(), 1u);
         // That part of a review never replaces the whole review saved before.
         QFile whole(saved);
@@ -312,6 +389,7 @@ TEST(Window, KeepTheReview)
         EXPECT_TRUE(w.boxes.join(QLatin1Char('\n')).contains(Q("не перезаписан"))) << w.boxes.join(QLatin1Char('\n')).toStdString();
         w.answer = QMessageBox::Yes;
         w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
         EXPECT_EQ(w.questions.value(0), Q("Анализ остановлен на ходе 1. ... e5. Продолжить с него?\n«Нет» — начать анализ заново."));
         EXPECT_EQ(w.form.State().Result.Searches.size(), 4u);
     }
@@ -422,6 +500,7 @@ TEST(Window, KeyboardAndGraph)
     EXPECT_EQ(w.Board(), InitialBoard());
 
     w.Get<QPushButton>("Button1")->click();
+    w.WaitIdle();
     auto* graph = w.form.findChild<TEvalGraph*>(QStringLiteral("EvalGraph"));
     ASSERT_NE(graph, nullptr);
     const QList<QPointF> points = graph->Points();
@@ -497,7 +576,7 @@ TEST(Window, SettingsRoundTrip)
         TSettingsDialog dialog(wanted);
         EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("EnginePath"))->text(), engine);
         dialog.accept();
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(WaitUntil([&dialog] { return dialog.result() == QDialog::Accepted; }));
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("EngineName"))->text(), Q("Проба 1"));
         SaveAppSettings(dialog.Settings());
     }
@@ -529,9 +608,38 @@ TEST(Window, SettingsRoundTrip)
         QStringList boxes;
         dialog.ShowBox = [&boxes](const QString& text) { boxes << text; };
         dialog.accept();
+        ASSERT_TRUE(WaitUntil([&boxes] { return !boxes.isEmpty(); }));
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].contains(Q("не ответила «uciok»"))) << boxes[0].toStdString();
+    }
+    {
+        // An engine slow to answer is asked while the dialog goes on taking its events.
+        const QString slow = dir.filePath(QStringLiteral("slow.sh"));
+        QFile script(slow);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nwhile read l; do case \"$l\" in uci) sleep 3; echo 'id name Медленный'; echo uciok;; "
+                     "quit) exit 0;; esac; done\n");
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        TAppSettings slowSettings = wanted;
+        slowSettings.EnginePath = slow;
+        TSettingsDialog dialog(slowSettings);
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &dialog, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        tick.start(10);
+        dialog.accept();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << "not before the engine has answered";
+        EXPECT_TRUE(WaitUntil([&dialog] { return dialog.result() == QDialog::Accepted; }));
+        EXPECT_GE(clock.elapsed(), 2900);
+        EXPECT_LT(longest, 50) << "the dialog was held up";
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("EngineName"))->text(), Q("Медленный"));
     }
     // A path that names no file, or no program, says so rather than that the engine did not answer.
     EXPECT_EQ(ProbeEngine(dir.filePath(QStringLiteral("missing"))).Error(),
@@ -587,6 +695,7 @@ TEST(Window, OpeningAnotherGameClearsTheReview)
     Window w;
     QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
     ASSERT_EQ(w.Rows(w.Top()), 3);
     // The run ends as a reopened review shows: the last move selected and tinted.
     EXPECT_EQ(w.Current(), Q("2. ... Кb8-c6"));
@@ -635,6 +744,7 @@ TEST(Window, TryAMoveOnTheBoard)
     EXPECT_TRUE(w.Memo().startsWith(Q("Эта позиция не проанализирована"))) << w.Memo().toStdString();
 
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
     w.form.StepTo(1);  // after 1. e4: Black to move
     const TBoard shown = w.Board();
     const QString memo = w.Memo();
@@ -685,6 +795,7 @@ TEST(Window, CompactMoveList)
     EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("e4"));
     EXPECT_EQ(list->item(1, 1)->text(), QStringLiteral("Nc6"));
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
     EXPECT_TRUE(list->item(0, 0)->text().startsWith(QStringLiteral("e2-e4")));
     EXPECT_TRUE(list->item(1, 1)->text().startsWith(Q("Кb8-c6")));
     emit list->cellClicked(0, 1);
@@ -702,6 +813,7 @@ TEST(Window, TrainOnTheMistakes)
     auto* train = w.Get<QPushButton>("TrainButton");
     EXPECT_FALSE(train->isEnabled()) << "nothing analysed yet";
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
     ASSERT_TRUE(train->isEnabled());
     int side = 0;
     w.form.ChooseTrainingSide = [&side] { return side; };
@@ -759,6 +871,7 @@ TEST(Window, ThinkLongerAfterATriedMove)
     w.form.TryMove(QStringLiteral("g1f3"));
     ASSERT_TRUE(think->isEnabled());
     QTest::mouseClick(think, Qt::LeftButton);
+    w.WaitIdle();
     EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w.Memo().contains(Q("Подумав дольше (глубина 21): 1. Кg1-f3 — оценка 0") + w.form.State().Settings.DecimalSeparator +
                                   Q("25\nДальше ожидалось: 1. ... d7-d5 2. d2-d4 2. ... Кg8-f6")))
@@ -775,6 +888,8 @@ TEST(Window, ThinkLongerAfterATriedMove)
     SaveAppSettings(settings);
     w.form.TryMove(QStringLiteral("g1f3"));
     QTest::mouseClick(think, Qt::LeftButton);
+    w.WaitIdle();
+    QCoreApplication::processEvents();  // the engine's message comes after the look has ended
     ASSERT_FALSE(w.boxes.isEmpty());
     EXPECT_TRUE(w.boxes[0].contains(Q("Файл не найден: /nonexistent/stockfish"))) << w.boxes[0].toStdString();
     EXPECT_TRUE(w.boxes[0].endsWith(Q("Движок выбирается в «Настройки...», поле «Движок»."))) << w.boxes[0].toStdString();
@@ -789,6 +904,7 @@ TEST(Window, TriedMovesAnsweredFromTheTable)
     w.form.State().Settings.DecimalSeparator = QLatin1Char(',');
     w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/promotion.pgn"));
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
     ASSERT_EQ(w.form.State().Result.Searches.size(), 1u);
     auto* board = w.Get<TBoardWidget>("RichEdit1");
     QChar piece;

@@ -229,6 +229,7 @@ T = {
  (None, 'Сколько движков анализируют разные полуходы одновременно'): 'How many engines analyse different half-moves at once',
  (None, 'Движков одновременно:'): 'Engines at once:',
  (None, 'не движок UCI'): 'not a UCI engine',
+ (None, 'проверяется…'): 'asking the engine…',
  (None, 'все ходы, затем позиция после хода глубже'): 'every move, then the position after the move deeper',
  (None, 'все ходы за всё время'): 'every move for the whole time',
  (None, 'Все ходы позиции занимают 30% времени; остальное время движок глубоко считает одну линию позиции после сыгранного хода. Ход оценивается сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного'): 'Every move of the position takes 30% of the time; for the rest the engine searches one line of the position after the played move deeply. A move is judged by comparing two deep evaluations: the best move\'s and the position\'s after the played move',

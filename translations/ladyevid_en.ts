@@ -1242,6 +1242,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>На полуход:</source>
       <translation>Per half-move:</translation>
     </message>
+    <message>
+      <source>проверяется…</source>
+      <translation>asking the engine…</translation>
+    </message>
   </context>
   <context>
     <name>Statistics</name>

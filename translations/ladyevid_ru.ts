@@ -1206,6 +1206,10 @@
         <source>На полуход:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>проверяется…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

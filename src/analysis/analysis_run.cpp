@@ -238,7 +238,7 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
         state.Result.Statistics.Add(move);
         view.DrawBoard(state.Result.History.Last());
         view.ShowTree(state.Result.Tree);
-        view.ProcessEvents();
+        view.PollStop();
     }
     return TRunEnd::Completed;
 }

@@ -27,14 +27,14 @@ TSearchPool::~TSearchPool()
         worker.join();
 }
 
-void TSearchPool::WaitReady(const std::function<void()>& idle, const std::function<bool()>& abort)
+void TSearchPool::WaitReady(const std::function<void()>& poll, const std::function<bool()>& abort)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     while (initialised_ < workers_.size() && !(abort && abort())) {
         wake_.wait_for(lock, std::chrono::milliseconds(20));
-        if (idle) {
+        if (poll) {
             lock.unlock();
-            idle();
+            poll();
             lock.lock();
         }
     }
@@ -68,7 +68,7 @@ TSearchAsk TSearchPool::AskOf(int ticket) const
     return found == asked_.end() ? TSearchAsk() : found->second.Ask;
 }
 
-TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>& idle,
+TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>& poll,
                                         const std::function<bool()>& abort)
 {
     std::unique_lock<std::mutex> lock(mutex_);
@@ -84,11 +84,11 @@ TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>&
             aborted.Aborted = true;
             return aborted;
         }
-        // A short wait, then the window's turn: it stays responsive meanwhile.
+        // A short wait, then the front end may look for a stop.
         wake_.wait_for(lock, std::chrono::milliseconds(20));
-        if (idle) {
+        if (poll) {
             lock.unlock();
-            idle();
+            poll();
             lock.lock();
         }
     }

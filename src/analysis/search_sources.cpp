@@ -90,7 +90,7 @@ public:
             ticket = pool_.Ask(halfMove_, coords, ask, true);
         ahead_.reset();
         TSearchPool::TOutcome outcome =
-            pool_.Wait(ticket, [this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
+            pool_.Wait(ticket, [this] { view_.PollStop(); }, [this] { return link_.Aborted(); });
         for (const QString& message : outcome.Messages)
             view_.ShowMessage(message);
         if (!outcome.Searched) {
@@ -178,5 +178,5 @@ void TRunSources::StartPool()
 {
     pool_ = std::make_unique<TSearchPool>(link_.Config(), EngineSettingsOf(state_), TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
                                           state_.Document.StartFen, state_.Settings.Jobs);
-    pool_->WaitReady([this] { view_.ProcessEvents(); }, [this] { return link_.Aborted(); });
+    pool_->WaitReady([this] { view_.PollStop(); }, [this] { return link_.Aborted(); });
 }

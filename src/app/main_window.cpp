@@ -74,7 +74,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text)
 
 }  // namespace
 
-TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEngine_(engine)
+TForm2::TForm2(TEngineConfig engine, QWidget* parent)
+    : QWidget(parent), engineThread_(new TEngineThread(this)), baseEngine_(engine)
 {
     setObjectName(QStringLiteral("Form2"));
     UseEngine(std::move(engine));
@@ -118,6 +119,12 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent) : QWidget(parent), baseEng
 TForm2::~TForm2()
 {
     qApp->removeEventFilter(this);
+    // Destroyed without a close during a run: the run is cut short and its
+    // calls to the window are dropped; the engine ends in its own thread.
+    RequestStop(state_);
+    link_->Abort();
+    engineThread_->Start([this] { link_.reset(); }, [] {});
+    engineThread_->Finish([this] { queuedView_.Detach(); });
 }
 
 void TForm2::BuildControls()
@@ -262,7 +269,7 @@ void TForm2::BuildTree()
     right->setChildrenCollapsible(false);
     moveList_ = new TMoveList(right);
     resultTree_ = Named(new QTreeView(right), "TreeView1");
-    treeModel_ = new TResultTreeModel(state_.Result.Tree, this);
+    treeModel_ = new TResultTreeModel(shownTree_.Tree, this);
     resultTree_->setModel(treeModel_);
     right->setStretchFactor(0, 2);
     right->setStretchFactor(1, 3);
@@ -283,7 +290,7 @@ void TForm2::ConnectControls()
     connect(openButton_, &QPushButton::clicked, this, [this] { OpenClicked(); });
     connect(gamesButton_, &QPushButton::clicked, this, [this] { GamesClicked(); });
     connect(settingsButton_, &QPushButton::clicked, this, [this] {
-        if (!state_.Run.Running && EditSettings())
+        if (!Busy() && EditSettings())
             ApplySettings();
     });
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { OpenClicked(); });
@@ -348,7 +355,7 @@ void TForm2::ApplySettings()
     if (!settings.EnginePath.isEmpty())
         config.Program = settings.EnginePath;
     if (config.Program != link_->Config().Program) {
-        link_->Close();
+        engineThread_->RunNow([this] { link_.reset(); });
         UseEngine(config);
     }
 }
@@ -357,19 +364,18 @@ void TForm2::UseEngine(TEngineConfig config)
 {
     // An engine failure names the engine the link tried; the window adds where another is chosen.
     link_ = std::make_unique<TEngineLink>(std::move(config), [this](const QString& m) {
-        ShowMessage(m + QLatin1Char('\n') +
+        queuedView_.ShowMessage(m + QLatin1Char('\n') +
                     QCoreApplication::translate("MainWindow", "Движок выбирается в «%1», поле «%2».")
                         .arg(QCoreApplication::translate("MainWindow", "Настройки..."),
                              QCoreApplication::translate("SettingsDialog", "Движок:").chopped(1)));
     });
-    // The window stays usable while the engine thinks.
-    link_->SetIdle([] { QCoreApplication::processEvents(); });
 }
 
 void TForm2::UpdateActions()
 {
-    const bool idle = !state_.Run.Running;
-    stopButton_->setEnabled(state_.Run.Running && !state_.Run.StopRequested && !thinking_);
+    // During a run the review belongs to the run's thread: nothing here reads it then.
+    const bool idle = !Busy();
+    stopButton_->setEnabled(state_.Run.Running && !state_.Run.StopRequested);
     openButton_->setEnabled(idle);
     gamesButton_->setEnabled(idle && state_.Document.Games.size() > 1);
     saveButton_->setEnabled(idle && !state_.Result.Searches.empty());
@@ -401,21 +407,21 @@ void TForm2::GameOpened()
 int TForm2::AnalysedPlies() const
 {
     // The tree belongs to the open game only while its kept searches do.
-    const TTreeNode* moves = MovesBranch(state_.Result.Tree);
+    const TTreeNode* moves = MovesBranch(shownTree_.Tree);
     const int shown = moves == nullptr ? 0 : int(moves->Children.size());
     return std::min(shown, int(state_.Result.Searches.size()));
 }
 
 void TForm2::StepTo(int ply)
 {
-    if (state_.Run.Running)
+    if (Busy())
         return;
     const int analysed = AnalysedPlies();
     const int last = std::max(analysed, int(state_.Document.Line.Positions.size()) - 1);
     ply = std::clamp(ply, 0, std::max(last, 0));
     if (analysed > 0) {
         // An analysed half-move: its node, as a click selects it.
-        const TTreeNode* node = ply == 0 ? &state_.Result.Tree.Root() : PlayedMoveNode(state_.Result.Tree, ply - 1);
+        const TTreeNode* node = ply == 0 ? &shownTree_.Tree.Root() : PlayedMoveNode(shownTree_.Tree, ply - 1);
         if (node != nullptr) {
             resultTree_->setCurrentIndex(treeModel_->IndexOf(*node));
             ShowSelectedNode();
@@ -518,7 +524,7 @@ void TForm2::OpenPath(const QString& path)
 
 void TForm2::GamesClicked()
 {
-    if (state_.Run.Running || state_.Document.Games.size() < 2)
+    if (Busy() || state_.Document.Games.size() < 2)
         return;
     if (const int number = ChooseGameOf(state_.Document.Games, state_.Document.GameNumber); number != 0 && KeepOrDropUnsaved()) {
         static_cast<void>(OpenGame(state_, *this, state_.Document.Path, number));
@@ -528,7 +534,7 @@ void TForm2::GamesClicked()
 
 void TForm2::OpenClicked()
 {
-    if (state_.Run.Running)
+    if (Busy())
         return;
     const QString path = ChooseFile();
     if (!path.isEmpty())
@@ -537,7 +543,7 @@ void TForm2::OpenClicked()
 
 void TForm2::AnalyzeClicked()
 {
-    if (state_.Run.Running)
+    if (Busy())
         return;
     // A review stopped part way (or reopened so) may go on where it stopped.
     TRunMode mode = TRunMode::Fresh;
@@ -555,22 +561,28 @@ void TForm2::AnalyzeClicked()
     if (mode == TRunMode::Fresh && !KeepOrDropUnsaved())
         return;
     EndTraining();
-    RunAnalysis(state_, *this, *link_, mode);
+    engineThread_->Start([this, mode] { RunAnalysis(state_, queuedView_, *link_, mode); }, [this] { RunEnded(); });
+    UpdateActions();
+}
+
+void TForm2::RunEnded()
+{
     if (closeRequested_) {
         close();
         return;
     }
+    UpdateActions();
     // As a reopened review shows itself: the moves open, the last analysed one
     // selected, its position on the board with the last move tinted.
-    resultTree_->expand(treeModel_->IndexOf(state_.Result.Tree.Root()));
-    if (const TTreeNode* moves = MovesBranch(state_.Result.Tree))
+    resultTree_->expand(treeModel_->IndexOf(shownTree_.Tree.Root()));
+    if (const TTreeNode* moves = MovesBranch(shownTree_.Tree))
         resultTree_->expand(treeModel_->IndexOf(*moves));
     StepTo(AnalysedPlies());
 }
 
 void TForm2::StopClicked()
 {
-    if (!state_.Run.Running || state_.Run.StopRequested)
+    if (!Busy() || !state_.Run.Running || state_.Run.StopRequested)
         return;
     // The half-move under way is finished first: say so until the run returns.
     RequestStop(state_);
@@ -580,6 +592,9 @@ void TForm2::StopClicked()
 
 void TForm2::ShowSelectedNode()
 {
+    // During a run the board follows the run; the tree may still be opened and read.
+    if (Busy())
+        return;
     const TTreeNode* selected = treeModel_->NodeOf(resultTree_->currentIndex());
     if (selected == nullptr)
         return;
@@ -653,7 +668,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
                          : key->key() == Qt::Key_Home           ? 0
                          : key->key() == Qt::Key_End            ? std::numeric_limits<int>::max()
                                                                 : -1;
-        if (step >= 0 && !state_.Run.Running) {
+        if (step >= 0 && !Busy()) {
             StepTo(step);
             return true;
         }
@@ -687,14 +702,14 @@ void TForm2::ShareSides()
 void TForm2::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!state_.Run.Running && !urls.isEmpty() && urls.first().isLocalFile())
+    if (!Busy() && !urls.isEmpty() && urls.first().isLocalFile())
         event->acceptProposedAction();
 }
 
 void TForm2::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (state_.Run.Running || urls.isEmpty() || !urls.first().isLocalFile())
+    if (Busy() || urls.isEmpty() || !urls.first().isLocalFile())
         return;
     event->acceptProposedAction();
     OpenPath(urls.first().toLocalFile());
@@ -702,7 +717,7 @@ void TForm2::dropEvent(QDropEvent* event)
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
-    if (state_.Run.Running) {
+    if (Busy()) {
         // The run unwinds first; the window closes when it has returned.
         closeRequested_ = true;
         RequestStop(state_);
@@ -717,7 +732,7 @@ void TForm2::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    link_->Close();
+    engineThread_->RunNow([this] { link_->Close(); });
     SaveLayout();
     event->accept();
 }
@@ -780,7 +795,7 @@ void TForm2::DrawBoard(const TBoard& board)
 {
     board_->SetBoard(board);
     // Another position: no tried move is shown any more.
-    if (triedPly_ >= 0 && !thinking_) {
+    if (triedPly_ >= 0 && !Busy()) {
         triedPly_ = -1;
         UpdateActions();
     }
@@ -799,10 +814,11 @@ void TForm2::SetAnalyzeEnabled(bool enabled)
 
 void TForm2::ShowTree(const TResultTree& tree)
 {
+    CatchUp(shownTree_, tree);
     treeModel_->Refresh();
     // The branches of the game are shown open, as they grow.
-    const QModelIndex top = treeModel_->IndexOf(tree.Root());
-    if (!tree.Root().Children.empty() && !resultTree_->isExpanded(top))
+    const QModelIndex top = treeModel_->IndexOf(shownTree_.Tree.Root());
+    if (!shownTree_.Tree.Root().Children.empty() && !resultTree_->isExpanded(top))
         resultTree_->expand(top);
     // During a run the kept searches grow with the tree; the graph follows.
     graph_->ShowGame(state_.Result.Moves, std::size_t(AnalysedPlies()));
@@ -831,7 +847,3 @@ void TForm2::ShowProgress(int index, int total)
     progress_->setValue(index + 1);
 }
 
-void TForm2::ProcessEvents()
-{
-    QCoreApplication::processEvents();
-}

@@ -3,7 +3,9 @@
 // and event lines, the text area and the result tree; the evaluation graph,
 // saving, settings, the keyboard and dropped files.
 #include "engine/engine_link.h"
+#include "engine_thread.h"
 #include "pgn/game_line.h"
+#include "queued_view.h"
 #include "review/game_state.h"
 #include "review/mistake_training.h"
 #include "review/review_view.h"
@@ -99,6 +101,8 @@ public:
 
     TGameState& State() { return state_; }
     TEngineLink& Engine() { return *link_; }
+    // A run or a longer look is under way in the engine's thread.
+    bool Busy() const { return engineThread_->Busy(); }
 
     // TReviewView
     void ShowMessage(const QString& text) override;
@@ -112,7 +116,6 @@ public:
     void SetAnalyzeEnabled(bool enabled) override;
     void ShowTree(const TResultTree& tree) override;
     void ShowProgress(int index, int total) override;
-    void ProcessEvents() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -125,6 +128,7 @@ protected:
 private:
     void AnalyzeClicked();
     void StopClicked();
+    void RunEnded();
     void OpenClicked();
     void GamesClicked();
     void ShowSelectedNode();
@@ -148,7 +152,12 @@ private:
     void ShowMoveOnBoard(const QString& coord);
 
     TGameState state_;
-    std::unique_ptr<TEngineLink> link_;
+    // What the tree shows: a copy the run's thread never touches.
+    TTreeCopy shownTree_;
+    TEngineThread* engineThread_ = nullptr;
+    // The window as the engine's thread speaks to it.
+    TQueuedView queuedView_{*this, *this};
+    std::unique_ptr<TEngineLink> link_;  // used in the engine's thread only
     TEngineConfig baseEngine_;  // as given at start, before the settings choose another program
     int ply_ = 0;
     bool closeRequested_ = false;
@@ -176,7 +185,6 @@ private:
     QPushButton* thinkButton_ = nullptr;
     QString triedCoord_;  // the move tried on the board, while the board shows it
     int triedPly_ = -1;   // the position it was tried in; -1: none shown
-    bool thinking_ = false;
     TTrainingBar* trainingBar_ = nullptr;
     std::optional<TTraining> training_;
     QLabel* playersLabel_ = nullptr;

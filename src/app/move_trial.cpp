@@ -27,7 +27,7 @@ int SideAfter(const TGameState& state, int ply)
 void TForm2::BoardSquareClicked(const QString& square)
 {
     // Only the game's own positions can be tried in: their side to move is known.
-    if (state_.Run.Running || std::size_t(ply_) >= state_.Document.Line.Positions.size() ||
+    if (Busy() || std::size_t(ply_) >= state_.Document.Line.Positions.size() ||
         !(board_->Position() == state_.Document.Line.Positions[std::size_t(ply_)]))
         return;
     const TBoard& position = board_->Position();
@@ -59,7 +59,7 @@ void TForm2::ShowMoveOnBoard(const QString& coord)
 
 void TForm2::TryMove(const QString& coord)
 {
-    if (state_.Run.Running || std::size_t(ply_) >= state_.Document.Line.Positions.size())
+    if (Busy() || std::size_t(ply_) >= state_.Document.Line.Positions.size())
         return;
     if (training_ && !training_->Done() && training_->Current().HalfMove == ply_ &&
         training_->Current().Outcome == TTrainingOutcome::Open) {
@@ -87,32 +87,30 @@ void TForm2::TryMove(const QString& coord)
 
 void TForm2::ThinkLonger()
 {
-    if (state_.Run.Running || triedPly_ < 0)
+    if (Busy() || triedPly_ < 0)
         return;
     const QString before = textArea_->toPlainText();
-    const TBoard shown = board_->Position();
     textArea_->setPlainText(before + QLatin1Char('\n') + QCoreApplication::translate("MoveTrial", "Движок думает…"));
-    // As during a run, the board and the other actions wait for the engine.
-    state_.Run.Running = thinking_ = true;
+    // As during a run, the board and the other actions wait for the engine, in its own thread.
+    auto look = std::make_shared<std::optional<TMove*>>();
+    engineThread_->Start(
+        [this, look, ply = triedPly_, coord = triedCoord_] {
+            *look = LookDeeper(*link_, state_, ply, coord, state_.Result.Records,
+                               [this](const QString& m) { queuedView_.ShowMessage(m); });
+        },
+        [this, look, before] {
+            UpdateActions();
+            if (closeRequested_) {
+                close();
+                return;
+            }
+            textArea_->setPlainText(before);
+            if (!*look)
+                return;
+            SetMemo(QStringList{before} << DeeperLookText(***look, state_.Settings.DecimalSeparator));
+            MarkMoves(triedCoord_, (**look)->Next != nullptr ? (**look)->Next->Coord.str() : QString());
+        });
     UpdateActions();
-    const std::optional<TMove*> look =
-        LookDeeper(*link_, state_, triedPly_, triedCoord_, state_.Result.Records, [this](const QString& m) { ShowMessage(m); });
-    state_.Run.Running = thinking_ = false;
-    // The user may have gone to another position meanwhile: the answer then belongs to none shown.
-    if (!(board_->Position() == shown))
-        triedPly_ = -1;
-    UpdateActions();
-    if (closeRequested_) {
-        close();
-        return;
-    }
-    if (triedPly_ < 0)
-        return;
-    textArea_->setPlainText(before);
-    if (!look)
-        return;
-    SetMemo(QStringList{before} << DeeperLookText(**look, state_.Settings.DecimalSeparator));
-    MarkMoves(triedCoord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString());
 }
 
 QChar TForm2::AskPromotion()

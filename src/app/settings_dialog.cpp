@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QCoreApplication>
 
 namespace {
@@ -44,6 +45,7 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     language_->setToolTip(tr("Язык окна, сообщений и комментариев; меняется при следующем запуске"));
     form->addRow(tr("Язык:"), language_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TSettingsDialog::reject);
@@ -88,8 +90,7 @@ void TSettingsDialog::AddEngineRows(QFormLayout& form, const TAppSettings& setti
     connect(browse, &QPushButton::clicked, this, [this] {
         if (const QString path = ChooseEngine(); !path.isEmpty()) {
             engine_->setText(path);
-            const TResult<QString>& name = Probe(path);
-            engineName_->setText(name ? name.Value() : QCoreApplication::translate("SettingsDialog", "не движок UCI"));
+            Probe(path);
         }
     });
 }
@@ -146,23 +147,55 @@ TAppSettings TSettingsDialog::Settings() const
 
 void TSettingsDialog::accept()
 {
-    if (const QString path = engine_->text().trimmed(); !path.isEmpty()) {
-        const TResult<QString>& name = Probe(path);
-        if (!name) {
-            ShowBox(name.Error());
-            return;
-        }
-        engineName_->setText(name.Value());
+    const QString path = engine_->text().trimmed();
+    if (path.isEmpty()) {
+        QDialog::accept();
+        return;
     }
-    QDialog::accept();
+    Probe(path);
+    acceptWhenProbed_ = true;
+    if (probed_)
+        AcceptProbed();
+    else
+        ok_->setEnabled(false);  // until the engine has answered
 }
 
-const TResult<QString>& TSettingsDialog::Probe(const QString& path)
+void TSettingsDialog::Probe(const QString& path)
 {
     // One choice is probed once: the browse button and OK ask about the same file.
-    if (!probed_ || probedPath_ != path) {
-        probed_ = ProbeEngine(path);
-        probedPath_ = path;
+    if (path == probedPath_)
+        return;
+    probedPath_ = path;
+    probed_.reset();
+    engineName_->setText(QCoreApplication::translate("SettingsDialog", "проверяется…"));
+    // An earlier probe still under way is left to end by itself; its answer is dropped.
+    probing_ = new QFutureWatcher<TResult<QString>>(this);
+    connect(probing_, &QFutureWatcherBase::finished, this, [this, watcher = probing_] { Probed(watcher); });
+    probing_->setFuture(QtConcurrent::run(ProbeEngine, path));
+}
+
+void TSettingsDialog::Probed(QFutureWatcher<TResult<QString>>* watcher)
+{
+    watcher->deleteLater();
+    if (watcher != probing_)
+        return;
+    probing_ = nullptr;
+    probed_ = watcher->result();
+    engineName_->setText(*probed_ ? probed_->Value() : QCoreApplication::translate("SettingsDialog", "не движок UCI"));
+    // OK was pressed meanwhile: the answer decides, unless the path has been changed since.
+    if (acceptWhenProbed_ && engine_->text().trimmed() == probedPath_)
+        AcceptProbed();
+    else if (acceptWhenProbed_)
+        accept();
+}
+
+void TSettingsDialog::AcceptProbed()
+{
+    acceptWhenProbed_ = false;
+    ok_->setEnabled(true);
+    if (!*probed_) {
+        ShowBox(probed_->Error());
+        return;
     }
-    return *probed_;
+    QDialog::accept();
 }

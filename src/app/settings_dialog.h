@@ -4,6 +4,7 @@
 #include "util/result.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
 #include <functional>
 #include <optional>
 
@@ -11,6 +12,7 @@ class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 class TSettingsDialog : public QDialog {
@@ -24,12 +26,17 @@ public:
     std::function<QString()> ChooseEngine;
     std::function<void(const QString&)> ShowBox;
 
-    // Keeps the dialog open, with a message, when the engine does not answer as a UCI engine.
+    // Keeps the dialog open, with a message, when the engine does not answer
+    // as a UCI engine. While the engine is still being asked, the dialog
+    // closes (or says why not) once it has answered.
     void accept() override;
 
 private:
-    // What the engine at `path` answered, asked once per path.
-    const TResult<QString>& Probe(const QString& path);
+    // Asks the engine at `path` who it is, in another thread so the dialog
+    // stays responsive; once per path.
+    void Probe(const QString& path);
+    void Probed(QFutureWatcher<TResult<QString>>* watcher);
+    void AcceptProbed();
     void AddEngineRows(QFormLayout& form, const TAppSettings& settings);
     void AddSearchRows(QFormLayout& form, const TAppSettings& settings);
 
@@ -43,6 +50,9 @@ private:
     QComboBox* budget_ = nullptr;
     QSpinBox* budgetValue_ = nullptr;
     QComboBox* language_ = nullptr;
+    QPushButton* ok_ = nullptr;
     QString probedPath_;
-    std::optional<TResult<QString>> probed_;
+    QFutureWatcher<TResult<QString>>* probing_ = nullptr;  // of probedPath_, until it answers
+    std::optional<TResult<QString>> probed_;              // its answer
+    bool acceptWhenProbed_ = false;
 };

@@ -28,7 +28,7 @@ int TForm2::AskTrainingSide()
 
 void TForm2::TrainClicked()
 {
-    if (state_.Run.Running || AnalysedPlies() == 0)
+    if (Busy() || AnalysedPlies() == 0)
         return;
     const int side = ChooseTrainingSide();
     if (side != 0 && side != 1)

@@ -27,7 +27,7 @@ void TCliView::ShowProgress(int index, int total)
     std::fflush(stderr);
 }
 
-void TCliView::ProcessEvents()
+void TCliView::PollStop()
 {
     if (OnStop && StopSignalled())
         OnStop();

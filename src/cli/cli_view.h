@@ -22,5 +22,5 @@ public:
     void SetAnalyzeEnabled(bool) override {}
     void ShowTree(const TResultTree&) override {}
     void ShowProgress(int index, int total) override;
-    void ProcessEvents() override;
+    void PollStop() override;
 };

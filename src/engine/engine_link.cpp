@@ -151,13 +151,13 @@ TLinesArray TEngineLink::AwaitAnswer(TAwait await, int searchMs)
     const auto [prefix, timeoutMs] = AwaitedReply(await, searchMs);
     const auto abort = [this] { return aborted_.load(); };
     QStringList lines;
-    TEngineProcess::TWait wait = process_->ReadUntil(prefix, timeoutMs, lines, idle_, abort);
+    TEngineProcess::TWait wait = process_->ReadUntil(prefix, timeoutMs, lines, abort);
     if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::BestMove) {
         // An engine that cannot even take "stop" gets no more time than one that ignores it.
         if (!process_->Send(QStringLiteral("stop")))
             wait = TEngineProcess::TWait::TimedOut;
         else
-            wait = process_->ReadUntil(prefix, config_.Timeouts.StopMs, lines, idle_, abort);
+            wait = process_->ReadUntil(prefix, config_.Timeouts.StopMs, lines, abort);
         if (wait == TEngineProcess::TWait::TimedOut) {
             Lost(TFailure::Stalled, kEngineStalled);
             return {};

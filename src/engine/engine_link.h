@@ -66,8 +66,6 @@ public:
     void ForgetReadinessFailures() { readyFailed_ = false; }
     bool ReadinessFailed() const { return readyFailed_; }
 
-    // Runs while waiting for the engine, so a window can repaint and take clicks.
-    void SetIdle(std::function<void()> idle) { idle_ = std::move(idle); }
     // Makes every wait end at once and every later command return nothing.
     // Safe from another thread than the one the link works in.
     void Abort() { aborted_ = true; }
@@ -94,5 +92,4 @@ private:
     std::atomic<bool> aborted_ = false;
     bool readyFailed_ = false;
     QStringList lastAnswer_;
-    std::function<void()> idle_;
 };

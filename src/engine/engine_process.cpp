@@ -5,8 +5,9 @@
 
 namespace {
 
-// How long one read blocks before the idle callback gets its turn.
-constexpr int kPollMs = 25;
+// A read returns as soon as the engine writes; without output it returns
+// after this long to look at the abort flag.
+constexpr int kAbortLookMs = 25;
 
 }  // namespace
 
@@ -103,7 +104,6 @@ void TEngineProcess::DropPending()
 }
 
 TEngineProcess::TWait TEngineProcess::ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines,
-                                                const std::function<void()>& idle,
                                                 const std::function<bool()>& abort)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -126,9 +126,7 @@ TEngineProcess::TWait TEngineProcess::ReadUntil(const QString& prefix, int timeo
             return TWait::Aborted;
         if (deadline.hasExpired())
             return TWait::TimedOut;
-        process_.waitForReadyRead(int(std::min<qint64>(kPollMs, std::max<qint64>(1, deadline.remainingTime()))));
-        if (idle)
-            idle();
+        process_.waitForReadyRead(int(std::min<qint64>(kAbortLookMs, std::max<qint64>(1, deadline.remainingTime()))));
     }
 }
 

@@ -50,9 +50,8 @@ public:
     // included), the engine exits, `abort` says so, timeoutMs passes, or the
     // answer passes kMaxAnswerBytes (Flooded). "info string" lines, free text
     // no reader uses, go to the transcript only.
-    // `idle`, when set, runs between reads so a window stays responsive.
-    TWait ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines, const std::function<void()>& idle,
-                    const std::function<bool()>& abort);
+    // Blocks the calling thread: a window runs the engine in a thread of its own.
+    TWait ReadUntil(const QString& prefix, int timeoutMs, QStringList& lines, const std::function<bool()>& abort);
 
     // A new answer begins: its size is counted from here (a "stop" after a
     // search's time-out is still the same answer).

@@ -17,6 +17,7 @@
 #include "review/result_tree.h"
 #include "review/statistics.h"
 
+#include <atomic>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -60,9 +61,10 @@ struct TReviewResult {
 };
 
 // A run under way.
+// A window runs in a thread of its own and reads and sets them from another.
 struct TRunFlags {
-    bool StopRequested = false;
-    bool Running = false;  // true until the run has really returned
+    std::atomic<bool> StopRequested = false;
+    std::atomic<bool> Running = false;  // true until the run has really returned
 };
 
 struct TGameState {

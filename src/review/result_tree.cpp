@@ -60,6 +60,54 @@ void TResultTree::Reset()
     ++generation_;
 }
 
+namespace {
+
+// A node as it stands, its subtree included (a loop: lines nest deep).
+std::unique_ptr<TTreeNode> CopyOf(const TTreeNode& source)
+{
+    auto top = std::make_unique<TTreeNode>();
+    std::vector<std::pair<TTreeNode*, const TTreeNode*>> todo{{top.get(), &source}};
+    while (!todo.empty()) {
+        const auto [into, from] = todo.back();
+        todo.pop_back();
+        into->Text = from->Text;
+        into->Tip = from->Tip;
+        into->Kind = from->Kind;
+        into->Ref = from->Ref;
+        into->Pending = from->Pending;
+        for (const auto& child : from->Children)
+            todo.emplace_back(into->Add(QString()), child.get());
+    }
+    return top;
+}
+
+}  // namespace
+
+void CatchUp(TTreeCopy& copy, const TResultTree& source)
+{
+    if (copy.SourceGeneration != source.Generation()) {
+        copy.Tree.Reset();
+        copy.SourceGeneration = source.Generation();
+    }
+    std::vector<std::pair<TTreeNode*, const TTreeNode*>> todo{{&copy.Tree.Root(), &source.Root()}};
+    while (!todo.empty()) {
+        const auto [into, from] = todo.back();
+        todo.pop_back();
+        const std::size_t shared = std::min(into->Children.size(), from->Children.size());
+        for (std::size_t i = 0; i < shared; ++i)
+            todo.emplace_back(into->Children[i].get(), from->Children[i].get());
+        if (from->Children.size() <= shared)
+            continue;
+        // Built in the source, still pending in the copy: the source's children are taken instead.
+        into->Pending = nullptr;
+        for (std::size_t i = shared; i < from->Children.size(); ++i) {
+            std::unique_ptr<TTreeNode> child = CopyOf(*from->Children[i]);
+            child->Parent = into;
+            into->Children.push_back(std::move(child));
+        }
+    }
+}
+
 void ExpandNode(TTreeNode& node)
 {
     if (!node.Pending)

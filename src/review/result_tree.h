@@ -71,6 +71,19 @@ private:
 
 TNodePath PathOf(const TTreeNode& node);
 
+// A copy of a tree that one thread reads while another adds to the original:
+// a window shows the copy while its run grows the review.
+struct TTreeCopy {
+    TResultTree Tree;
+    int SourceGeneration = -1;  // of the original, when last caught up
+};
+
+// Brings the copy up to `source`: after a Reset of the source it starts
+// afresh (a new generation of the copy), else it takes the children the
+// source has gained since. A node never changes once added, so nothing else
+// is compared; the children of a pending node, built in either tree, stay.
+void CatchUp(TTreeCopy& copy, const TResultTree& source);
+
 // The branch of the analysed half-moves, or nullptr before a run made it.
 const TTreeNode* MovesBranch(const TResultTree& tree);
 // The node of analysed half-move k (0-based), or nullptr.

@@ -33,6 +33,8 @@ public:
     virtual void ShowTree(const TResultTree& tree) = 0;
     // Half-move `index` (0-based) of `total` is being analysed; -1 when the run has ended.
     virtual void ShowProgress(int index, int total) = 0;
-    // Let the user act (stop, change the time, repaint) while the core works.
-    virtual void ProcessEvents() = 0;
+    // The core is between two steps and may be stopped: a front end that
+    // learns of a stop by looking (a signal's flag) passes it on here. A
+    // window's Stop reaches the run by itself and needs nothing.
+    virtual void PollStop() {}
 };

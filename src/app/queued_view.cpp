@@ -1,0 +1,81 @@
+#include "queued_view.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+void TQueuedView::Detach()
+{
+    detached_ = true;
+    // A waiting call is an event of the context's; dropping it lets its caller go on.
+    QCoreApplication::removePostedEvents(&context_, QEvent::MetaCall);
+}
+
+void TQueuedView::Call(const std::function<void()>& call)
+{
+    if (detached_)
+        return;
+    if (QThread::currentThread() == context_.thread())
+        call();
+    else
+        QMetaObject::invokeMethod(&context_, [&call] { call(); }, Qt::BlockingQueuedConnection);
+}
+
+void TQueuedView::ShowMessage(const QString& text)
+{
+    if (detached_)
+        return;
+    if (QThread::currentThread() == context_.thread())
+        target_.ShowMessage(text);
+    else
+        QMetaObject::invokeMethod(&context_, [this, text] { target_.ShowMessage(text); }, Qt::QueuedConnection);
+}
+
+void TQueuedView::SetPath(const QString& path)
+{
+    Call([&] { target_.SetPath(path); });
+}
+
+void TQueuedView::SetMemo(const QStringList& lines)
+{
+    Call([&] { target_.SetMemo(lines); });
+}
+
+void TQueuedView::SetPlayersLine(const QString& text)
+{
+    Call([&] { target_.SetPlayersLine(text); });
+}
+
+void TQueuedView::SetEventLine(const QString& text)
+{
+    Call([&] { target_.SetEventLine(text); });
+}
+
+void TQueuedView::SetOpeningLine(const QString& text)
+{
+    Call([&] { target_.SetOpeningLine(text); });
+}
+
+void TQueuedView::DrawBoard(const TBoard& board)
+{
+    Call([&] { target_.DrawBoard(board); });
+}
+
+void TQueuedView::MarkMoves(const QString& lastMove, const QString& bestMove)
+{
+    Call([&] { target_.MarkMoves(lastMove, bestMove); });
+}
+
+void TQueuedView::SetAnalyzeEnabled(bool enabled)
+{
+    Call([&] { target_.SetAnalyzeEnabled(enabled); });
+}
+
+void TQueuedView::ShowTree(const TResultTree& tree)
+{
+    Call([&] { target_.ShowTree(tree); });
+}
+
+void TQueuedView::ShowProgress(int index, int total)
+{
+    Call([&] { target_.ShowProgress(index, total); });
+}
