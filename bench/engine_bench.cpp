@@ -1,8 +1,9 @@
 // Prints the figures of a review: the wall time of one analysed half-move
 // divided by the search time T (real Stockfish), the memory the program holds
 // (peak, and per analysed half-move: the engine is a process of its own and
-// not counted), and the time to parse and assess one half-move of the
-// 3-second capture. With --index, only the time to index the games of a PGN
+// not counted), the time between the engine's "bestmove" and the next
+// command sent to it (from the engine transcript's timestamps), and the time
+// to parse and assess one half-move of the 3-second capture. With --index, only the time to index the games of a PGN
 // file (read and decode, split into lines, index), best of three.
 //   ladyevid-bench [--movetime MS] [--half-moves N] [--game PGN] [--parse-only]
 //   ladyevid-bench --index PGN
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -110,6 +112,31 @@ void BenchParse()
                 static_cast<long long>(lines.size()), records, ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
 }
 
+// The milliseconds from each "bestmove" the engine wrote to the next command
+// sent to it, read from a transcript ("    1234 < bestmove e2e4").
+std::vector<long> GapsAfterBestMove(const QString& transcript)
+{
+    QFile file(transcript);
+    std::vector<long> gaps;
+    if (!file.open(QIODevice::ReadOnly))
+        return gaps;
+    long answered = -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 3)
+            continue;
+        const long at = fields[0].toLong();
+        if (fields[1] == "<" && fields[2] == "bestmove")
+            answered = at;
+        else if (fields[1] == ">" && answered >= 0) {
+            gaps.push_back(at - answered);
+            answered = -1;
+        }
+    }
+    std::sort(gaps.begin(), gaps.end());
+    return gaps;
+}
+
 void BenchEngine(int movetime, int halfMoves, const QString& game)
 {
     TGameState state;
@@ -123,6 +150,10 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
     }
     TEngineConfig config;
     config.Program = FindEngine(QString(), QString());
+    const QTemporaryDir dir;
+    const QString transcript = dir.filePath(QStringLiteral("engine.log"));
+    if (auto opened = TEngineTranscript::Open(transcript))
+        config.Transcript = opened.Value();
     TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });
     link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);  // start-up is not part of a half-move
     const long before = StatusKb("VmRSS:");
@@ -143,6 +174,9 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
     std::printf("wall time per half-move / T (T=%d ms, %zu half-moves): mean %.4f, median %.4f, max %.4f\n",
                 movetime, ratios.size(), sum / double(ratios.size()), ratios[ratios.size() / 2], ratios.back());
     const std::size_t analysed = state.Result.Tree.Root().Children.empty() ? 0 : state.Result.Tree.Root().Children[0]->Children.size();
+    if (const std::vector<long> gaps = GapsAfterBestMove(transcript); !gaps.empty())
+        std::printf("from bestmove to the next command (%zu searches): median %ld ms, p90 %ld ms, max %ld ms\n",
+                    gaps.size(), gaps[gaps.size() / 2], gaps[gaps.size() * 9 / 10], gaps.back());
     std::printf("memory: %zu half-moves analysed, %zu records, peak resident %.1f MiB, "
                 "%.1f KiB per half-move above the %.1f MiB at the start\n",
                 analysed, state.Result.Records.size(), peak / 1024.0,

@@ -2,6 +2,8 @@
 #include "result_tree_model.h"
 #include "util/language.h"
 #include "main_window.h"
+#include "fake_view.h"
+#include "review_session.h"
 #include "eval_bar.h"
 #include "move_list.h"
 #include "review/tried_move.h"
@@ -978,4 +980,47 @@ TEST(ResultTreeModel, FollowsTheTree)
     model.Refresh();
     EXPECT_EQ(reset.size(), 1);
     EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+}
+
+// The review session works without any widget: it opens, runs in the
+// engine's thread, asks before an unsaved review goes, and saves.
+TEST(ReviewSession, RunsWithoutAWindow)
+{
+    TFakeView view;
+    TReviewSession session(OneEngine(FakeEngine("short-game.script")), view);
+    QStringList asked;
+    session.Ask = [&asked](const QString& question, TReviewSession::TQuestion) {
+        asked << question;
+        return TReviewSession::TAnswer::Cancel;
+    };
+    QTemporaryDir dir;
+    session.ChooseSaveFile = [&dir](const QString&, const QString&, const QString&) {
+        return dir.filePath(QStringLiteral("short.ladyevid"));
+    };
+    session.State().Settings.SearchMs = 50;
+    // The session says at start that the tests' folder has no rules file.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view.Messages.size(), 1);
+    view.Messages.clear();
+    QSignalSpy opened(&session, &TReviewSession::Opened);
+    QSignalSpy ended(&session, &TReviewSession::RunEnded);
+    ASSERT_TRUE(session.Open(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(view.Path, QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+
+    ASSERT_TRUE(session.Analyse());
+    EXPECT_TRUE(session.Busy());
+    EXPECT_FALSE(session.Analyse()) << "one run at a time";
+    ASSERT_TRUE(ended.wait(30000));
+    EXPECT_FALSE(session.Busy());
+    EXPECT_EQ(session.AnalysedPlies(), 4);
+    EXPECT_GT(view.TreeShown, 4);
+    EXPECT_TRUE(view.Messages.isEmpty()) << view.Messages.join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_FALSE(session.Analyse()) << "cancelled at the question";
+    EXPECT_EQ(asked, QStringList{Q("Анализ партии не сохранён. Сохранить его?")});
+    EXPECT_TRUE(session.SaveReviewAs());
+    EXPECT_TRUE(session.State().Result.ReviewSaved);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("short.ladyevid"))));
+    session.CloseEngine();
 }

@@ -10,28 +10,18 @@
 #include "training_bar.h"
 #include "result_tree_model.h"
 
-#include "annotations/annotation_rules.h"
 #include "annotations/move_label.h"
 #include "chess/board.h"
 #include "chess/move_notation.h"
-#include "analysis/analysis_run.h"
-#include "review/open_game.h"
 #include "review/navigation.h"
-#include "formats/pgn_export.h"
-#include "formats/saved_review.h"
-#include "util/file_write.h"
-#include "util/number_format.h"
-#include "util/text_decode.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,10 +65,26 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text)
 }  // namespace
 
 TForm2::TForm2(TEngineConfig engine, QWidget* parent)
-    : QWidget(parent), engineThread_(new TEngineThread(this)), baseEngine_(engine)
+    : QWidget(parent), session_(new TReviewSession(std::move(engine), *this, this)), state_(session_->State())
 {
     setObjectName(QStringLiteral("Form2"));
-    UseEngine(std::move(engine));
+    session_->Ask = [this](const QString& question, TReviewSession::TQuestion kind) {
+        const bool save = kind == TReviewSession::TQuestion::SaveOrDiscard;
+        switch (Ask(question, save ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                                   : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Save:
+        case QMessageBox::Yes: return TReviewSession::TAnswer::Yes;
+        case QMessageBox::Discard:
+        case QMessageBox::No: return TReviewSession::TAnswer::No;
+        default: return TReviewSession::TAnswer::Cancel;
+        }
+    };
+    session_->ChooseSaveFile = [this](const QString& title, const QString& filter, const QString& suggested) {
+        return ChooseSaveFile(title, filter, suggested);
+    };
+    session_->ChooseGame = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGameOf(games, current); };
+    connect(session_, &TReviewSession::Opened, this, [this](bool rebuilt) { GameOpened(rebuilt); });
+    connect(session_, &TReviewSession::RunEnded, this, [this] { RunEnded(); });
     ChooseFile = [this] {
         return QFileDialog::getOpenFileName(
             this, QString(), LoadAppSettings().LastFolder,
@@ -104,27 +110,16 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
         return true;
     };
     BuildControls();
-    state_.Settings.DecimalSeparator = LocaleDecimalSeparator();
     ApplySettings();
     // The arrow keys step through the game from anywhere in the window but the tree.
     qApp->installEventFilter(this);
-
-    const TResult<TAnnotations> rules = LoadAnnotations(AnnotationSearchPaths(link_->Config().WorkingFolder));
-    if (rules)
-        state_.Settings.Annotations = rules.Value();
-    else
-        QMetaObject::invokeMethod(this, [this, error = rules.Error()] { ShowMessage(error); }, Qt::QueuedConnection);
 }
 
 TForm2::~TForm2()
 {
     qApp->removeEventFilter(this);
-    // Destroyed without a close during a run: the run is cut short and its
-    // calls to the window are dropped; the engine ends in its own thread.
-    RequestStop(state_);
-    link_->Abort();
-    engineThread_->Start([this] { link_.reset(); }, [] {});
-    engineThread_->Finish([this] { queuedView_.Detach(); });
+    // The session ends its run and engine while the window can still be spoken to.
+    delete session_;
 }
 
 void TForm2::BuildControls()
@@ -351,24 +346,7 @@ void TForm2::ApplySettings()
     } else if (timeChoice_->currentIndex() < 0 || timeChoice_->currentIndex() > 2) {
         timeChoice_->setCurrentIndex(0);
     }
-    TEngineConfig config = baseEngine_;
-    if (!settings.EnginePath.isEmpty())
-        config.Program = settings.EnginePath;
-    if (config.Program != link_->Config().Program) {
-        engineThread_->RunNow([this] { link_.reset(); });
-        UseEngine(config);
-    }
-}
-
-void TForm2::UseEngine(TEngineConfig config)
-{
-    // An engine failure names the engine the link tried; the window adds where another is chosen.
-    link_ = std::make_unique<TEngineLink>(std::move(config), [this](const QString& m) {
-        queuedView_.ShowMessage(m + QLatin1Char('\n') +
-                    QCoreApplication::translate("MainWindow", "Движок выбирается в «%1», поле «%2».")
-                        .arg(QCoreApplication::translate("MainWindow", "Настройки..."),
-                             QCoreApplication::translate("SettingsDialog", "Движок:").chopped(1)));
-    });
+    session_->UseProgram(settings.EnginePath);
 }
 
 void TForm2::UpdateActions()
@@ -377,14 +355,15 @@ void TForm2::UpdateActions()
     const bool idle = !Busy();
     stopButton_->setEnabled(state_.Run.Running && !state_.Run.StopRequested);
     openButton_->setEnabled(idle);
+    timeChoice_->setEnabled(idle);  // the run reads its budget as it goes
     gamesButton_->setEnabled(idle && state_.Document.Games.size() > 1);
     saveButton_->setEnabled(idle && !state_.Result.Searches.empty());
     settingsButton_->setEnabled(idle);
     trainButton_->setEnabled(idle && AnalysedPlies() > 0);
-    thinkButton_->setEnabled(idle && triedPly_ >= 0 && !link_->Config().Program.isEmpty());
+    thinkButton_->setEnabled(idle && triedPly_ >= 0 && !Engine().Config().Program.isEmpty());
 }
 
-void TForm2::GameOpened()
+void TForm2::GameOpened(bool rebuilt)
 {
     EndTraining();
     ply_ = 0;
@@ -396,20 +375,15 @@ void TForm2::GameOpened()
     setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Document.Players, 0) +
                                QStringLiteral(" – ") + PlayerName(state_.Document.Players, 1)
                          : QCoreApplication::translate("MainWindow", kTitle));
-    if (!state_.Document.Path.isEmpty() && !state_.Document.GameFromText) {
-        TAppSettings settings = LoadAppSettings();
-        settings.LastFolder = QFileInfo(state_.Document.Path).absolutePath();
-        SaveAppSettings(settings);
-    }
     UpdateActions();
+    // A reopened review shows its last analysed half-move.
+    if (rebuilt)
+        StepTo(AnalysedPlies());
 }
 
 int TForm2::AnalysedPlies() const
 {
-    // The tree belongs to the open game only while its kept searches do.
-    const TTreeNode* moves = MovesBranch(shownTree_.Tree);
-    const int shown = moves == nullptr ? 0 : int(moves->Children.size());
-    return std::min(shown, int(state_.Result.Searches.size()));
+    return session_->AnalysedPlies();
 }
 
 void TForm2::StepTo(int ply)
@@ -439,97 +413,14 @@ void TForm2::StepTo(int ply)
     moveList_->SetSelected(ply_);
 }
 
-QString TForm2::SuggestedPath(const QString& extension) const
-{
-    const QFileInfo game(state_.Document.Path);
-    const QString number = state_.Document.Games.size() > 1 ? QStringLiteral("-%1").arg(state_.Document.GameNumber) : QString();
-    return game.dir().filePath(game.completeBaseName() + number + extension);
-}
-
-bool TForm2::SaveReviewAs()
-{
-    const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить анализ"), QCoreApplication::translate("MainWindow", "Анализы (*.ladyevid)"),
-                                        state_.Document.GameFromText ? state_.Document.Path : SuggestedPath(QStringLiteral(".ladyevid")));
-    if (path.isEmpty())
-        return false;
-    if (const TStatus saved = SaveReview(state_, path); !saved) {
-        ShowMessage(saved.Error());
-        return false;
-    }
-    state_.Result.ReviewSaved = true;
-    return true;
-}
-
-bool TForm2::SavePgnAs()
-{
-    const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить PGN"), QCoreApplication::translate("MainWindow", "Партии PGN (*.pgn)"),
-                                        SuggestedPath(QStringLiteral("-annotated.pgn")));
-    if (path.isEmpty())
-        return false;
-    if (const TStatus saved = WriteOutput(path, AnnotatedPgn(state_).toUtf8(), ReviewComplete(state_)); !saved) {
-        ShowMessage(saved.Error());
-        return false;
-    }
-    return true;
-}
-
-bool TForm2::KeepOrDropUnsaved()
-{
-    if (state_.Result.ReviewSaved || state_.Result.Searches.empty())
-        return true;
-    switch (Ask(QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"),
-                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
-    case QMessageBox::Save: return SaveReviewAs();
-    case QMessageBox::Discard: return true;
-    default: return false;
-    }
-}
-
 void TForm2::OpenPath(const QString& path)
 {
-    if (IsSavedReview(path)) {
-        if (!KeepOrDropUnsaved())
-            return;
-        // A saved review is rebuilt at once from its searches, without the engine.
-        const bool opened = OpenSavedReview(state_, *this, path).Ok();
-        if (opened)
-            RunAnalysis(state_, *this, *link_, TRunMode::Rebuild);
-        GameOpened();
-        if (opened)
-            StepTo(AnalysedPlies());
-        return;
-    }
-    // The file is read once: its games are offered, then the chosen one opened from the same lines.
-    // A file that cannot be read as text (missing, binary, a folder) is
-    // refused with the open game and its review left as they are.
-    const TResult<TTextLines> lines = ReadTextLines(path);
-    if (!lines) {
-        ShowMessage(lines.Error());
-        return;
-    }
-    if (!KeepOrDropUnsaved())
-        return;
-    std::vector<TGameEntry> games = IndexGames(lines.Value());
-    int number = 1;
-    if (games.size() > 1) {
-        NameOpenings(games, lines.Value(), OpeningsOf(state_, *this));
-        number = ChooseGameOf(games, 1);
-        if (number == 0)
-            return;
-    }
-    // A refused game has already been explained in a message box.
-    static_cast<void>(OpenGame(state_, *this, path, lines.Value(), std::move(games), number));
-    GameOpened();
+    session_->Open(path);
 }
 
 void TForm2::GamesClicked()
 {
-    if (Busy() || state_.Document.Games.size() < 2)
-        return;
-    if (const int number = ChooseGameOf(state_.Document.Games, state_.Document.GameNumber); number != 0 && KeepOrDropUnsaved()) {
-        static_cast<void>(OpenGame(state_, *this, state_.Document.Path, number));
-        GameOpened();
-    }
+    session_->ChooseAnotherGame();
 }
 
 void TForm2::OpenClicked()
@@ -545,24 +436,9 @@ void TForm2::AnalyzeClicked()
 {
     if (Busy())
         return;
-    // A review stopped part way (or reopened so) may go on where it stopped.
-    TRunMode mode = TRunMode::Fresh;
-    const std::size_t kept = state_.Result.Searches.size();
-    if (kept > 0 && kept < state_.Result.Moves.size()) {
-        const QMessageBox::StandardButton answer =
-            Ask(QCoreApplication::translate("MainWindow", "Анализ остановлен на ходе %1. Продолжить с него?\n«Нет» — начать анализ заново.")
-                    .arg(HalfMoveName(*state_.Result.Moves[kept])),
-                QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel)
-            return;
-        if (answer == QMessageBox::Yes)
-            mode = TRunMode::Continue;
-    }
-    if (mode == TRunMode::Fresh && !KeepOrDropUnsaved())
-        return;
-    EndTraining();
-    engineThread_->Start([this, mode] { RunAnalysis(state_, queuedView_, *link_, mode); }, [this] { RunEnded(); });
-    UpdateActions();
+    EndTraining();  // a run changes the review the training walks
+    if (session_->Analyse())
+        UpdateActions();
 }
 
 void TForm2::RunEnded()
@@ -585,7 +461,7 @@ void TForm2::StopClicked()
     if (!Busy() || !state_.Run.Running || state_.Run.StopRequested)
         return;
     // The half-move under way is finished first: say so until the run returns.
-    RequestStop(state_);
+    session_->Stop();
     progress_->setFormat(QCoreApplication::translate("MainWindow", "Остановка после этого хода…"));
     UpdateActions();
 }
@@ -720,19 +596,18 @@ void TForm2::closeEvent(QCloseEvent* event)
     if (Busy()) {
         // The run unwinds first; the window closes when it has returned.
         closeRequested_ = true;
-        RequestStop(state_);
-        link_->Abort();
+        session_->Abort();
         event->ignore();
         return;
     }
     // Closing would throw the review away: the user may keep it first, also
     // when the close came during the run (what it analysed is there now).
-    if (!KeepOrDropUnsaved()) {
+    if (!session_->KeepOrDropUnsaved()) {
         closeRequested_ = false;
         event->ignore();
         return;
     }
-    engineThread_->RunNow([this] { link_->Close(); });
+    session_->CloseEngine();
     SaveLayout();
     event->accept();
 }

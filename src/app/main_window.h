@@ -3,10 +3,9 @@
 // and event lines, the text area and the result tree; the evaluation graph,
 // saving, settings, the keyboard and dropped files.
 #include "engine/engine_link.h"
-#include "engine_thread.h"
 #include "pgn/game_line.h"
-#include "queued_view.h"
 #include "review/game_state.h"
+#include "review_session.h"
 #include "review/mistake_training.h"
 #include "review/review_view.h"
 
@@ -80,8 +79,8 @@ public:
     const std::optional<TTraining>& Training() const { return training_; }
 
     // The save actions: false when nothing was written (cancelled or failed, and said why).
-    bool SaveReviewAs();
-    bool SavePgnAs();
+    bool SaveReviewAs() { return session_->SaveReviewAs(); }
+    bool SavePgnAs() { return session_->SavePgnAs(); }
 
     // Shows the position after `ply` half-moves (0: the start), from the
     // review when that half-move was analysed, else from the game's text.
@@ -100,9 +99,9 @@ public:
     bool RestoreLayout();  // false when none was kept
 
     TGameState& State() { return state_; }
-    TEngineLink& Engine() { return *link_; }
+    TEngineLink& Engine() { return session_->Engine(); }
     // A run or a longer look is under way in the engine's thread.
-    bool Busy() const { return engineThread_->Busy(); }
+    bool Busy() const { return session_->Busy(); }
 
     // TReviewView
     void ShowMessage(const QString& text) override;
@@ -138,27 +137,19 @@ private:
     void BuildTree();
     void ConnectControls();
     void ShareSides();
-    void UseEngine(TEngineConfig config);  // a new link, its failures said with where to choose another engine
     void TimeChosen(int index);  // a choice of the time list sets the budget per half-move
     void UpdateActions();
-    void GameOpened();
-    // True when no unsaved review would be lost: none, saved now, or dropped by the user's choice.
-    bool KeepOrDropUnsaved();
-    QString SuggestedPath(const QString& extension) const;
+    void GameOpened(bool rebuilt);
     int AnalysedPlies() const;
     void ShowTrainingStep();
     void TrainingTry(const QString& coord);
     // Shows the position after `coord` in the shown position of the game, its last move tinted.
     void ShowMoveOnBoard(const QString& coord);
 
-    TGameState state_;
+    TReviewSession* session_;
+    TGameState& state_;  // the session's
     // What the tree shows: a copy the run's thread never touches.
     TTreeCopy shownTree_;
-    TEngineThread* engineThread_ = nullptr;
-    // The window as the engine's thread speaks to it.
-    TQueuedView queuedView_{*this, *this};
-    std::unique_ptr<TEngineLink> link_;  // used in the engine's thread only
-    TEngineConfig baseEngine_;  // as given at start, before the settings choose another program
     int ply_ = 0;
     bool closeRequested_ = false;
     bool userSplit_ = false;  // the user has placed the split between the sides (now or at an earlier start)

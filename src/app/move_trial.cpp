@@ -92,24 +92,18 @@ void TForm2::ThinkLonger()
     const QString before = textArea_->toPlainText();
     textArea_->setPlainText(before + QLatin1Char('\n') + QCoreApplication::translate("MoveTrial", "Движок думает…"));
     // As during a run, the board and the other actions wait for the engine, in its own thread.
-    auto look = std::make_shared<std::optional<TMove*>>();
-    engineThread_->Start(
-        [this, look, ply = triedPly_, coord = triedCoord_] {
-            *look = LookDeeper(*link_, state_, ply, coord, state_.Result.Records,
-                               [this](const QString& m) { queuedView_.ShowMessage(m); });
-        },
-        [this, look, before] {
-            UpdateActions();
-            if (closeRequested_) {
-                close();
-                return;
-            }
-            textArea_->setPlainText(before);
-            if (!*look)
-                return;
-            SetMemo(QStringList{before} << DeeperLookText(***look, state_.Settings.DecimalSeparator));
-            MarkMoves(triedCoord_, (**look)->Next != nullptr ? (**look)->Next->Coord.str() : QString());
-        });
+    session_->LookDeeper(triedPly_, triedCoord_, [this, before](std::optional<TMove*> look) {
+        UpdateActions();
+        if (closeRequested_) {
+            close();
+            return;
+        }
+        textArea_->setPlainText(before);
+        if (!look)
+            return;
+        SetMemo(QStringList{before} << DeeperLookText(**look, state_.Settings.DecimalSeparator));
+        MarkMoves(triedCoord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString());
+    });
     UpdateActions();
 }
 

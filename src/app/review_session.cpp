@@ -1,0 +1,233 @@
+#include "review_session.h"
+
+#include "app_settings.h"
+
+#include "analysis/analysis_run.h"
+#include "analysis/deeper_look.h"
+#include "annotations/annotation_rules.h"
+#include "annotations/move_label.h"
+#include "formats/pgn_export.h"
+#include "formats/saved_review.h"
+#include "review/open_game.h"
+#include "util/file_write.h"
+#include "util/number_format.h"
+#include "util/text_decode.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+TReviewSession::TReviewSession(TEngineConfig engine, TReviewView& view, QObject* parent)
+    : QObject(parent), view_(view), engineThread_(new TEngineThread(this)), queuedView_(view, *this),
+      baseEngine_(engine)
+{
+    UseEngine(std::move(engine));
+    state_.Settings.DecimalSeparator = LocaleDecimalSeparator();
+    const TResult<TAnnotations> rules = LoadAnnotations(AnnotationSearchPaths(link_->Config().WorkingFolder));
+    if (rules)
+        state_.Settings.Annotations = rules.Value();
+    else  // said once the window is up
+        QMetaObject::invokeMethod(this, [this, error = rules.Error()] { view_.ShowMessage(error); }, Qt::QueuedConnection);
+}
+
+TReviewSession::~TReviewSession()
+{
+    // Destroyed during a run (a window destroyed without a close): the run is
+    // cut short and its calls to the view are dropped; the engine ends in its own thread.
+    Abort();
+    engineThread_->Start([this] { link_.reset(); }, [] {});
+    engineThread_->Finish([this] { queuedView_.Detach(); });
+}
+
+void TReviewSession::UseEngine(TEngineConfig config)
+{
+    link_ = std::make_unique<TEngineLink>(std::move(config), [this](const QString& m) {
+        queuedView_.ShowMessage(m + QLatin1Char('\n') +
+                                QCoreApplication::translate("MainWindow", "Движок выбирается в «%1», поле «%2».")
+                                    .arg(QCoreApplication::translate("MainWindow", "Настройки..."),
+                                         QCoreApplication::translate("SettingsDialog", "Движок:").chopped(1)));
+    });
+}
+
+void TReviewSession::UseProgram(const QString& program)
+{
+    TEngineConfig config = baseEngine_;
+    if (!program.isEmpty())
+        config.Program = program;
+    if (config.Program == link_->Config().Program)
+        return;
+    engineThread_->RunNow([this] { link_.reset(); });
+    UseEngine(config);
+}
+
+void TReviewSession::CloseEngine()
+{
+    engineThread_->RunNow([this] { link_->Close(); });
+}
+
+int TReviewSession::AnalysedPlies() const
+{
+    // The tree belongs to the open game only while its kept searches do.
+    const TTreeNode* moves = MovesBranch(state_.Result.Tree);
+    const int shown = moves == nullptr ? 0 : int(moves->Children.size());
+    return std::min(shown, int(state_.Result.Searches.size()));
+}
+
+QString TReviewSession::SuggestedPath(const QString& extension) const
+{
+    const QFileInfo game(state_.Document.Path);
+    const QString number = state_.Document.Games.size() > 1 ? QStringLiteral("-%1").arg(state_.Document.GameNumber) : QString();
+    return game.dir().filePath(game.completeBaseName() + number + extension);
+}
+
+void TReviewSession::Announce(bool rebuilt)
+{
+    // The next open dialog starts in the folder of the game file.
+    if (!state_.Document.Path.isEmpty() && !state_.Document.GameFromText) {
+        TAppSettings settings = LoadAppSettings();
+        settings.LastFolder = QFileInfo(state_.Document.Path).absolutePath();
+        SaveAppSettings(settings);
+    }
+    emit Opened(rebuilt);
+}
+
+bool TReviewSession::SaveReviewAs()
+{
+    if (Busy())
+        return false;
+    const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить анализ"), QCoreApplication::translate("MainWindow", "Анализы (*.ladyevid)"),
+                                        state_.Document.GameFromText ? state_.Document.Path : SuggestedPath(QStringLiteral(".ladyevid")));
+    if (path.isEmpty())
+        return false;
+    if (const TStatus saved = SaveReview(state_, path); !saved) {
+        view_.ShowMessage(saved.Error());
+        return false;
+    }
+    state_.Result.ReviewSaved = true;
+    return true;
+}
+
+bool TReviewSession::SavePgnAs()
+{
+    if (Busy())
+        return false;
+    const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить PGN"), QCoreApplication::translate("MainWindow", "Партии PGN (*.pgn)"),
+                                        SuggestedPath(QStringLiteral("-annotated.pgn")));
+    if (path.isEmpty())
+        return false;
+    if (const TStatus saved = WriteOutput(path, AnnotatedPgn(state_).toUtf8(), ReviewComplete(state_)); !saved) {
+        view_.ShowMessage(saved.Error());
+        return false;
+    }
+    return true;
+}
+
+bool TReviewSession::KeepOrDropUnsaved()
+{
+    if (state_.Result.ReviewSaved || state_.Result.Searches.empty())
+        return true;
+    switch (Ask(QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"), TQuestion::SaveOrDiscard)) {
+    case TAnswer::Yes: return SaveReviewAs();
+    case TAnswer::No: return true;
+    case TAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+bool TReviewSession::Open(const QString& path)
+{
+    if (Busy())
+        return false;
+    if (IsSavedReview(path)) {
+        if (!KeepOrDropUnsaved())
+            return false;
+        // A saved review is rebuilt at once from its searches, without the engine.
+        const bool opened = OpenSavedReview(state_, view_, path).Ok();
+        if (opened)
+            RunAnalysis(state_, view_, *link_, TRunMode::Rebuild);
+        Announce(opened);
+        return true;
+    }
+    // The file is read once: its games are offered, then the chosen one opened from the same lines.
+    // A file that cannot be read as text (missing, binary, a folder) is
+    // refused with the open game and its review left as they are.
+    const TResult<TTextLines> lines = ReadTextLines(path);
+    if (!lines) {
+        view_.ShowMessage(lines.Error());
+        return false;
+    }
+    if (!KeepOrDropUnsaved())
+        return false;
+    std::vector<TGameEntry> games = IndexGames(lines.Value());
+    int number = 1;
+    if (games.size() > 1) {
+        NameOpenings(games, lines.Value(), OpeningsOf(state_, view_));
+        number = ChooseGame(games, 1);
+        if (number == 0)
+            return false;
+    }
+    // A refused game has already been explained in a message box.
+    static_cast<void>(OpenGame(state_, view_, path, lines.Value(), std::move(games), number));
+    Announce(false);
+    return true;
+}
+
+bool TReviewSession::ChooseAnotherGame()
+{
+    if (Busy() || state_.Document.Games.size() < 2)
+        return false;
+    const int number = ChooseGame(state_.Document.Games, state_.Document.GameNumber);
+    if (number == 0 || !KeepOrDropUnsaved())
+        return false;
+    static_cast<void>(OpenGame(state_, view_, state_.Document.Path, number));
+    Announce(false);
+    return true;
+}
+
+bool TReviewSession::Analyse()
+{
+    if (Busy())
+        return false;
+    // A review stopped part way (or reopened so) may go on where it stopped.
+    TRunMode mode = TRunMode::Fresh;
+    const std::size_t kept = state_.Result.Searches.size();
+    if (kept > 0 && kept < state_.Result.Moves.size()) {
+        const TAnswer answer =
+            Ask(QCoreApplication::translate("MainWindow", "Анализ остановлен на ходе %1. Продолжить с него?\n«Нет» — начать анализ заново.")
+                    .arg(HalfMoveName(*state_.Result.Moves[kept])),
+                TQuestion::ContinueOrAfresh);
+        if (answer == TAnswer::Cancel)
+            return false;
+        if (answer == TAnswer::Yes)
+            mode = TRunMode::Continue;
+    }
+    if (mode == TRunMode::Fresh && !KeepOrDropUnsaved())
+        return false;
+    engineThread_->Start([this, mode] { RunAnalysis(state_, queuedView_, *link_, mode); }, [this] { emit RunEnded(); });
+    return true;
+}
+
+void TReviewSession::Stop()
+{
+    if (Busy() && state_.Run.Running && !state_.Run.StopRequested)
+        RequestStop(state_);
+}
+
+void TReviewSession::Abort()
+{
+    RequestStop(state_);
+    link_->Abort();
+}
+
+void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<void(std::optional<TMove*>)> done)
+{
+    if (Busy())
+        return;
+    auto look = std::make_shared<std::optional<TMove*>>();
+    engineThread_->Start(
+        [this, look, ply, coord] {
+            *look = ::LookDeeper(*link_, state_, ply, coord, state_.Result.Records,
+                                 [this](const QString& m) { queuedView_.ShowMessage(m); });
+        },
+        [look, done = std::move(done)] { done(*look); });
+}
