@@ -80,9 +80,11 @@ struct Window {
     QStringList questions;  // every question asked, in order
     QMessageBox::StandardButton answer = QMessageBox::Discard;
     QString savePath;       // what the save dialog gives
+    std::function<void(const QString&)> windowsBox;  // the window's own message box
 
     explicit Window(const char* script = "short-game.script") : form(OneEngine(FakeEngine(script)))
     {
+        windowsBox = form.ShowBox;
         form.ShowBox = [this](const QString& text) { boxes << text; };
         form.ChooseFile = [] { return QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"); };
         form.ChooseSaveFile = [this](const QString&, const QString&, const QString&) { return savePath; };
@@ -257,19 +259,18 @@ TEST(Window, RespondsDuringARun)
     EXPECT_EQ(w.Rows(w.Child(w.Top(), 0)), 4);
     EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
 
-    // A message of the run is a box the run does not wait for: left open until
-    // the run has ended, it keeps nothing from ending.
+    // A message of the run is a box the run does not wait for: the window's
+    // own box, left open, keeps nothing from ending.
     Window m("never-ready.script");
     m.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
-    m.form.ShowBox = [&m](const QString& text) {
-        m.boxes << text;
-        m.WaitIdle();
-    };
+    m.form.ShowBox = m.windowsBox;
     m.Get<QPushButton>("Button1")->click();
     m.WaitIdle();
-    ASSERT_EQ(m.boxes.size(), 1);
-    EXPECT_TRUE(m.boxes[0].startsWith(QString::fromUtf8(kEngineNotReady))) << m.boxes[0].toStdString();
     EXPECT_EQ(m.form.State().Result.Searches.size(), 1u);
+    const QList<QMessageBox*> boxes = m.form.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->isVisible());
+    EXPECT_TRUE(boxes[0]->text().startsWith(QString::fromUtf8(kEngineNotReady))) << boxes[0]->text().toStdString();
 }
 
 TEST(Window, StopAndCloseDuringARun)
@@ -989,12 +990,12 @@ TEST(ReviewSession, RunsWithoutAWindow)
     TFakeView view;
     TReviewSession session(OneEngine(FakeEngine("short-game.script")), view);
     QStringList asked;
-    session.Ask = [&asked](const QString& question, TReviewSession::TQuestion) {
+    session.AskUser = [&asked](const QString& question, TReviewSession::TQuestion) {
         asked << question;
         return TReviewSession::TAnswer::Cancel;
     };
     QTemporaryDir dir;
-    session.ChooseSaveFile = [&dir](const QString&, const QString&, const QString&) {
+    session.AskSavePath = [&dir](const QString&, const QString&, const QString&) {
         return dir.filePath(QStringLiteral("short.ladyevid"));
     };
     session.State().Settings.SearchMs = 50;

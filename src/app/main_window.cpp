@@ -68,7 +68,7 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
     : QWidget(parent), session_(new TReviewSession(std::move(engine), *this, this)), state_(session_->State())
 {
     setObjectName(QStringLiteral("Form2"));
-    session_->Ask = [this](const QString& question, TReviewSession::TQuestion kind) {
+    session_->AskUser = [this](const QString& question, TReviewSession::TQuestion kind) {
         const bool save = kind == TReviewSession::TQuestion::SaveOrDiscard;
         switch (Ask(question, save ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
                                    : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
@@ -79,12 +79,12 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
         default: return TReviewSession::TAnswer::Cancel;
         }
     };
-    session_->ChooseSaveFile = [this](const QString& title, const QString& filter, const QString& suggested) {
+    session_->AskSavePath = [this](const QString& title, const QString& filter, const QString& suggested) {
         return ChooseSaveFile(title, filter, suggested);
     };
-    session_->ChooseGame = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGameOf(games, current); };
+    session_->AskGame = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGameOf(games, current); };
     connect(session_, &TReviewSession::Opened, this, [this](bool rebuilt) { GameOpened(rebuilt); });
-    connect(session_, &TReviewSession::RunEnded, this, [this] { RunEnded(); });
+    connect(session_, &TReviewSession::RunEnded, this, [this] { AfterRun(); });
     ChooseFile = [this] {
         return QFileDialog::getOpenFileName(
             this, QString(), LoadAppSettings().LastFolder,
@@ -93,13 +93,19 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
     ChooseSaveFile = [this](const QString& title, const QString& filter, const QString& suggested) {
         return QFileDialog::getSaveFileName(this, title, suggested, filter);
     };
-    ShowBox = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
+    ShowBox = [this](const QString& text) {
+        // Modal to the window but without an event loop of its own: a run
+        // speaking from the engine's thread goes on while the box is open.
+        auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    };
     Ask = [this](const QString& question, QMessageBox::StandardButtons buttons) {
         return QMessageBox::question(this, windowTitle(), question, buttons);
     };
     ChooseGameOf = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGame(games, current, this); };
-    ChoosePromotion = [this] { return AskPromotion(); };
-    ChooseTrainingSide = [this] { return AskTrainingSide(); };
+    ChoosePromotion = [this] { return AskPromotionPiece(this); };
+    ChooseTrainingSide = [this] { return AskTrainingSide(this, state_.Document.Players); };
     EditSettings = [this] {
         TSettingsDialog dialog(LoadAppSettings(), this);
         if (dialog.exec() != QDialog::Accepted)
@@ -110,6 +116,7 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
         return true;
     };
     BuildControls();
+    BuildPlayThrough();
     ApplySettings();
     // The arrow keys step through the game from anywhere in the window but the tree.
     qApp->installEventFilter(this);
@@ -293,14 +300,9 @@ void TForm2::ConnectControls()
         boardPanel_->SetFlipped(flipped);
         evalBar_->SetFlipped(flipped);
     });
-    connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { BoardSquareClicked(square); });
-    connect(thinkButton_, &QPushButton::clicked, this, [this] { ThinkLonger(); });
-    connect(trainButton_, &QPushButton::clicked, this, [this] { TrainClicked(); });
-    connect(trainingBar_, &TTrainingBar::NextChosen, this, [this] { NextTrainingStep(); });
-    connect(trainingBar_, &TTrainingBar::AnswerChosen, this, [this] { ShowTrainingAnswer(); });
-    connect(trainingBar_, &TTrainingBar::EndChosen, this, [this] {
-        EndTraining();
-        StepTo(ply_ + 1);
+    connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) {
+        if (const QString coord = trial_->PickSquare(square, ply_); !coord.isEmpty())
+            TryMove(coord);
     });
     connect(moveList_, &TMoveList::PlyChosen, this, [this](int ply) { StepTo(ply); });
     connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) {
@@ -312,6 +314,47 @@ void TForm2::ConnectControls()
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { userSplit_ = true; });
     connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) { TimeChosen(index); });
     connect(resultTree_, &QTreeView::clicked, this, [this] { ShowSelectedNode(); });
+}
+
+void TForm2::BuildPlayThrough()
+{
+    trial_ = std::make_unique<TMoveTrial>(*session_, *this, *board_, *evalBar_);
+    trial_->ChoosePromotion = [this] { return ChoosePromotion(); };
+    trial_->Changed = [this] {
+        UpdateActions();
+        if (closeRequested_ && !Busy())
+            close();
+    };
+    training_ = std::make_unique<TTrainingWalk>(*session_, *this, *trial_, *trainingBar_);
+    training_->ChooseSide = [this] { return ChooseTrainingSide(); };
+    training_->ShowBox = [this](const QString& text) { ShowBox(text); };
+    training_->ShowTask = [this](int ply) { ShowTrainingTask(ply); };
+    training_->FaceSide = [this](int side) { flipButton_->setChecked(side == 1); };
+    training_->Ended = [this](int ply) { StepTo(ply + 1); };
+    connect(thinkButton_, &QPushButton::clicked, this, [this] { trial_->ThinkLonger(); });
+    connect(trainButton_, &QPushButton::clicked, this, [this] { training_->Start(); });
+    connect(trainingBar_, &TTrainingBar::NextChosen, this, [this] { training_->Next(); });
+    connect(trainingBar_, &TTrainingBar::AnswerChosen, this, [this] { training_->ShowAnswer(); });
+    connect(trainingBar_, &TTrainingBar::EndChosen, this, [this] {
+        training_->End();
+        StepTo(ply_ + 1);
+    });
+}
+
+void TForm2::TryMove(const QString& coord)
+{
+    if (!training_->Try(coord, ply_))
+        trial_->TryMove(coord, ply_);
+}
+
+void TForm2::ShowTrainingTask(int ply)
+{
+    ply_ = ply;
+    resultTree_->setCurrentIndex(QModelIndex());
+    evalBar_->SetWhitePercent(std::nullopt);
+    graph_->SetSelected(ply_);
+    moveList_->SetSelected(ply_);
+    board_->setFocus();
 }
 
 void TForm2::TimeChosen(int index)
@@ -360,12 +403,12 @@ void TForm2::UpdateActions()
     saveButton_->setEnabled(idle && !state_.Result.Searches.empty());
     settingsButton_->setEnabled(idle);
     trainButton_->setEnabled(idle && AnalysedPlies() > 0);
-    thinkButton_->setEnabled(idle && triedPly_ >= 0 && !Engine().Config().Program.isEmpty());
+    thinkButton_->setEnabled(idle && trial_->Shown() && !Engine().Config().Program.isEmpty());
 }
 
 void TForm2::GameOpened(bool rebuilt)
 {
-    EndTraining();
+    training_->End();
     ply_ = 0;
     graph_->ShowGame(state_.Result.Moves, std::size_t(AnalysedPlies()));
     graph_->SetSelected(0);
@@ -436,12 +479,12 @@ void TForm2::AnalyzeClicked()
 {
     if (Busy())
         return;
-    EndTraining();  // a run changes the review the training walks
+    training_->End();  // a run changes the review the training walks
     if (session_->Analyse())
         UpdateActions();
 }
 
-void TForm2::RunEnded()
+void TForm2::AfterRun()
 {
     if (closeRequested_) {
         close();
@@ -670,8 +713,8 @@ void TForm2::DrawBoard(const TBoard& board)
 {
     board_->SetBoard(board);
     // Another position: no tried move is shown any more.
-    if (triedPly_ >= 0 && !Busy()) {
-        triedPly_ = -1;
+    if (trial_->Shown() && !Busy()) {
+        trial_->Forget();
         UpdateActions();
     }
 }

@@ -4,9 +4,10 @@
 // saving, settings, the keyboard and dropped files.
 #include "engine/engine_link.h"
 #include "pgn/game_line.h"
+#include "move_trial.h"
 #include "review/game_state.h"
 #include "review_session.h"
-#include "review/mistake_training.h"
+#include "training.h"
 #include "review/review_view.h"
 
 #include <QMessageBox>
@@ -61,22 +62,15 @@ public:
     std::function<int()> ChooseTrainingSide;
 
     // A move tried on the board in the shown position ("g8f6", "e7e8q"): the
-    // board shows it and the text area what the review knows of it; an
-    // illegal move changes nothing.
+    // open training step there takes it; else the board shows it and the
+    // text area what the review knows of it. An illegal move changes nothing.
     void TryMove(const QString& coord);
-    // The engine searches the position after the last tried move for several
-    // half-move budgets and the text area adds its line.
-    void ThinkLonger();
 
     // Learn from your mistakes: the chosen side's moves marked ?!, ?, ?? or
     // ???, each shown as the position before it until a move within an
     // inaccuracy of the best is found there (tried with TryMove), skipped or
     // answered; a summary ends the walk.
-    void TrainClicked();
-    void NextTrainingStep();  // skips the open step, or goes on after an answered one
-    void ShowTrainingAnswer();
-    void EndTraining();  // the board stays as it is
-    const std::optional<TTraining>& Training() const { return training_; }
+    const std::optional<TTraining>& Training() const { return training_->Training(); }
 
     // The save actions: false when nothing was written (cancelled or failed, and said why).
     bool SaveReviewAs() { return session_->SaveReviewAs(); }
@@ -89,9 +83,6 @@ public:
 
     // Takes the settings kept between sessions: engine, threads, hash, search budget.
     void ApplySettings();
-    void BoardSquareClicked(const QString& square);  // picks a move's start, then tries the move
-    QChar AskPromotion();
-    int AskTrainingSide();
     void ShowEvaluationOf(const TTreeNode* node);  // on the evaluation bar
     void RefreshMoveList();
     // The window's size, place, maximised state and splits, kept between starts.
@@ -127,7 +118,7 @@ protected:
 private:
     void AnalyzeClicked();
     void StopClicked();
-    void RunEnded();
+    void AfterRun();
     void OpenClicked();
     void GamesClicked();
     void ShowSelectedNode();
@@ -141,10 +132,8 @@ private:
     void UpdateActions();
     void GameOpened(bool rebuilt);
     int AnalysedPlies() const;
-    void ShowTrainingStep();
-    void TrainingTry(const QString& coord);
-    // Shows the position after `coord` in the shown position of the game, its last move tinted.
-    void ShowMoveOnBoard(const QString& coord);
+    void BuildPlayThrough();  // the move trial and the training, over the board's widgets
+    void ShowTrainingTask(int ply);
 
     TReviewSession* session_;
     TGameState& state_;  // the session's
@@ -174,10 +163,9 @@ private:
     TMoveList* moveList_ = nullptr;
     QPushButton* trainButton_ = nullptr;
     QPushButton* thinkButton_ = nullptr;
-    QString triedCoord_;  // the move tried on the board, while the board shows it
-    int triedPly_ = -1;   // the position it was tried in; -1: none shown
     TTrainingBar* trainingBar_ = nullptr;
-    std::optional<TTraining> training_;
+    std::unique_ptr<TMoveTrial> trial_;
+    std::unique_ptr<TTrainingWalk> training_;
     QLabel* playersLabel_ = nullptr;
     QLabel* eventLabel_ = nullptr;
     QLabel* openingLabel_ = nullptr;

@@ -1,18 +1,17 @@
-// The window's part of trying a move on the board: picking the squares,
-// asking for a promotion piece, and showing the answer the review holds.
-#include "board_widget.h"
-#include "main_window.h"
+#include "move_trial.h"
 
+#include "board_widget.h"
+#include "eval_bar.h"
+
+#include "analysis/deeper_look.h"
 #include "chess/legal_moves.h"
 #include "chess/square.h"
-#include "eval_bar.h"
 #include "review/accuracy.h"
-#include "analysis/deeper_look.h"
 #include "review/tried_move.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
-#include <QPlainTextEdit>
+#include <QWidget>
 
 namespace {
 
@@ -24,96 +23,94 @@ int SideAfter(const TGameState& state, int ply)
 
 }  // namespace
 
-void TForm2::BoardSquareClicked(const QString& square)
-{
-    // Only the game's own positions can be tried in: their side to move is known.
-    if (Busy() || std::size_t(ply_) >= state_.Document.Line.Positions.size() ||
-        !(board_->Position() == state_.Document.Line.Positions[std::size_t(ply_)]))
-        return;
-    const TBoard& position = board_->Position();
-    const char piece = PieceAt(position, square, 0);
-    const bool own = piece != '\0' && (QChar(piece).isUpper() ? 0 : 1) == SideAfter(state_, ply_);
-    if (board_->Picked().isEmpty() || own) {
-        board_->SetPicked(own ? square : QString());
-        return;
-    }
-    QString coord = board_->Picked() + square;
-    board_->SetPicked(QString());
-    const char moving = PieceAt(position, coord, 0);
-    if ((moving == 'P' && square[1] == QLatin1Char('8')) || (moving == 'p' && square[1] == QLatin1Char('1'))) {
-        const QChar promotion = ChoosePromotion();
-        if (promotion.isNull())
-            return;
-        coord += promotion;
-    }
-    TryMove(coord);
-}
-
-void TForm2::ShowMoveOnBoard(const QString& coord)
-{
-    TBoard after = state_.Document.Line.Positions[std::size_t(ply_)];
-    ApplyMove(coord, after);
-    DrawBoard(after);
-    MarkMoves(coord, QString());
-}
-
-void TForm2::TryMove(const QString& coord)
-{
-    if (Busy() || std::size_t(ply_) >= state_.Document.Line.Positions.size())
-        return;
-    if (training_ && !training_->Done() && training_->Current().HalfMove == ply_ &&
-        training_->Current().Outcome == TTrainingOutcome::Open) {
-        TrainingTry(coord);
-        return;
-    }
-    const TBoard& position = state_.Document.Line.Positions[std::size_t(ply_)];
-    const QString last = ply_ > 0 ? state_.Document.Line.Coords[ply_ - 1] : QString();
-    const std::optional<TTriedMove> tried = FindTriedMove(state_, ply_, coord);
-    // An illegal move snaps back: nothing changes. The analysed table lists
-    // every legal move (castling rights included, which the board cannot tell).
-    if (!IsLegalMove(position, coord, SideAfter(state_, ply_), last) || (!tried && ply_ < AnalysedPlies()))
-        return;
-    ShowMoveOnBoard(coord);
-    triedCoord_ = coord;
-    triedPly_ = ply_;
-    UpdateActions();
-    if (tried && tried->Candidate->Next != nullptr)
-        MarkMoves(coord, tried->Candidate->Next->Coord.str());
-    evalBar_->SetWhitePercent(tried ? std::optional<double>(WhitePercentAfter(*tried->Candidate)) : std::nullopt);
-    SetMemo(tried ? TriedMoveText(*tried, state_.Settings.DecimalSeparator)
-                  : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
-                                                                         "оценку хода даст анализ.")});
-}
-
-void TForm2::ThinkLonger()
-{
-    if (Busy() || triedPly_ < 0)
-        return;
-    const QString before = textArea_->toPlainText();
-    textArea_->setPlainText(before + QLatin1Char('\n') + QCoreApplication::translate("MoveTrial", "Движок думает…"));
-    // As during a run, the board and the other actions wait for the engine, in its own thread.
-    session_->LookDeeper(triedPly_, triedCoord_, [this, before](std::optional<TMove*> look) {
-        UpdateActions();
-        if (closeRequested_) {
-            close();
-            return;
-        }
-        textArea_->setPlainText(before);
-        if (!look)
-            return;
-        SetMemo(QStringList{before} << DeeperLookText(**look, state_.Settings.DecimalSeparator));
-        MarkMoves(triedCoord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString());
-    });
-    UpdateActions();
-}
-
-QChar TForm2::AskPromotion()
+QChar AskPromotionPiece(QWidget* parent)
 {
     const QStringList pieces{QCoreApplication::translate("MoveTrial", "Ферзь"), QCoreApplication::translate("MoveTrial", "Ладья"),
                              QCoreApplication::translate("MoveTrial", "Слон"), QCoreApplication::translate("MoveTrial", "Конь")};
     bool chosen = false;
-    const QString piece = QInputDialog::getItem(this, windowTitle(), QCoreApplication::translate("MoveTrial", "Превратить пешку в:"),
+    const QString piece = QInputDialog::getItem(parent, parent->windowTitle(), QCoreApplication::translate("MoveTrial", "Превратить пешку в:"),
                                                 pieces, 0, false, &chosen);
     const qsizetype at = pieces.indexOf(piece);
     return chosen && at >= 0 ? QLatin1Char("qrbn"[at]) : QChar();
+}
+
+TMoveTrial::TMoveTrial(TReviewSession& session, TReviewView& view, TBoardWidget& board, TEvalBar& bar)
+    : session_(session), view_(view), board_(board), bar_(bar)
+{
+}
+
+QString TMoveTrial::PickSquare(const QString& square, int ply)
+{
+    const TGameState& state = session_.State();
+    // Only the game's own positions can be tried in: their side to move is known.
+    if (session_.Busy() || std::size_t(ply) >= state.Document.Line.Positions.size() ||
+        !(board_.Position() == state.Document.Line.Positions[std::size_t(ply)]))
+        return {};
+    const TBoard& position = board_.Position();
+    const char piece = PieceAt(position, square, 0);
+    const bool own = piece != '\0' && (QChar(piece).isUpper() ? 0 : 1) == SideAfter(state, ply);
+    if (board_.Picked().isEmpty() || own) {
+        board_.SetPicked(own ? square : QString());
+        return {};
+    }
+    QString coord = board_.Picked() + square;
+    board_.SetPicked(QString());
+    const char moving = PieceAt(position, coord, 0);
+    if ((moving == 'P' && square[1] == QLatin1Char('8')) || (moving == 'p' && square[1] == QLatin1Char('1'))) {
+        const QChar promotion = ChoosePromotion();
+        if (promotion.isNull())
+            return {};
+        coord += promotion;
+    }
+    return coord;
+}
+
+void TMoveTrial::ShowMoveOnBoard(const QString& coord, int ply)
+{
+    TBoard after = session_.State().Document.Line.Positions[std::size_t(ply)];
+    ApplyMove(coord, after);
+    view_.DrawBoard(after);
+    view_.MarkMoves(coord, QString());
+}
+
+void TMoveTrial::TryMove(const QString& coord, int ply)
+{
+    const TGameState& state = session_.State();
+    if (session_.Busy() || std::size_t(ply) >= state.Document.Line.Positions.size())
+        return;
+    const TBoard& position = state.Document.Line.Positions[std::size_t(ply)];
+    const QString last = ply > 0 ? state.Document.Line.Coords[ply - 1] : QString();
+    const std::optional<TTriedMove> tried = FindTriedMove(state, ply, coord);
+    // An illegal move snaps back: nothing changes. The analysed table lists
+    // every legal move (castling rights included, which the board cannot tell).
+    if (!IsLegalMove(position, coord, SideAfter(state, ply), last) || (!tried && ply < session_.AnalysedPlies()))
+        return;
+    ShowMoveOnBoard(coord, ply);
+    coord_ = coord;
+    ply_ = ply;
+    if (tried && tried->Candidate->Next != nullptr)
+        view_.MarkMoves(coord, tried->Candidate->Next->Coord.str());
+    bar_.SetWhitePercent(tried ? std::optional<double>(WhitePercentAfter(*tried->Candidate)) : std::nullopt);
+    text_ = tried ? TriedMoveText(*tried, state.Settings.DecimalSeparator)
+                  : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
+                                                                         "оценку хода даст анализ.")};
+    view_.SetMemo(text_);
+    Changed();
+}
+
+void TMoveTrial::ThinkLonger()
+{
+    if (session_.Busy() || ply_ < 0)
+        return;
+    view_.SetMemo(QStringList(text_) << QCoreApplication::translate("MoveTrial", "Движок думает…"));
+    // As during a run, the board and the other actions wait for the engine, in its own thread.
+    session_.LookDeeper(ply_, coord_, [this](std::optional<TMove*> look) {
+        Changed();
+        if (look)
+            text_ << DeeperLookText(**look, session_.State().Settings.DecimalSeparator);
+        view_.SetMemo(text_);
+        if (look)
+            view_.MarkMoves(coord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString());
+    });
+    Changed();
 }

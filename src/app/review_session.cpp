@@ -95,7 +95,7 @@ bool TReviewSession::SaveReviewAs()
 {
     if (Busy())
         return false;
-    const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить анализ"), QCoreApplication::translate("MainWindow", "Анализы (*.ladyevid)"),
+    const QString path = AskSavePath(QCoreApplication::translate("MainWindow", "Сохранить анализ"), QCoreApplication::translate("MainWindow", "Анализы (*.ladyevid)"),
                                         state_.Document.GameFromText ? state_.Document.Path : SuggestedPath(QStringLiteral(".ladyevid")));
     if (path.isEmpty())
         return false;
@@ -111,7 +111,7 @@ bool TReviewSession::SavePgnAs()
 {
     if (Busy())
         return false;
-    const QString path = ChooseSaveFile(QCoreApplication::translate("MainWindow", "Сохранить PGN"), QCoreApplication::translate("MainWindow", "Партии PGN (*.pgn)"),
+    const QString path = AskSavePath(QCoreApplication::translate("MainWindow", "Сохранить PGN"), QCoreApplication::translate("MainWindow", "Партии PGN (*.pgn)"),
                                         SuggestedPath(QStringLiteral("-annotated.pgn")));
     if (path.isEmpty())
         return false;
@@ -126,7 +126,7 @@ bool TReviewSession::KeepOrDropUnsaved()
 {
     if (state_.Result.ReviewSaved || state_.Result.Searches.empty())
         return true;
-    switch (Ask(QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"), TQuestion::SaveOrDiscard)) {
+    switch (AskUser(QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"), TQuestion::SaveOrDiscard)) {
     case TAnswer::Yes: return SaveReviewAs();
     case TAnswer::No: return true;
     case TAnswer::Cancel: return false;
@@ -162,7 +162,7 @@ bool TReviewSession::Open(const QString& path)
     int number = 1;
     if (games.size() > 1) {
         NameOpenings(games, lines.Value(), OpeningsOf(state_, view_));
-        number = ChooseGame(games, 1);
+        number = AskGame(games, 1);
         if (number == 0)
             return false;
     }
@@ -176,7 +176,7 @@ bool TReviewSession::ChooseAnotherGame()
 {
     if (Busy() || state_.Document.Games.size() < 2)
         return false;
-    const int number = ChooseGame(state_.Document.Games, state_.Document.GameNumber);
+    const int number = AskGame(state_.Document.Games, state_.Document.GameNumber);
     if (number == 0 || !KeepOrDropUnsaved())
         return false;
     static_cast<void>(OpenGame(state_, view_, state_.Document.Path, number));
@@ -193,7 +193,7 @@ bool TReviewSession::Analyse()
     const std::size_t kept = state_.Result.Searches.size();
     if (kept > 0 && kept < state_.Result.Moves.size()) {
         const TAnswer answer =
-            Ask(QCoreApplication::translate("MainWindow", "Анализ остановлен на ходе %1. Продолжить с него?\n«Нет» — начать анализ заново.")
+            AskUser(QCoreApplication::translate("MainWindow", "Анализ остановлен на ходе %1. Продолжить с него?\n«Нет» — начать анализ заново.")
                     .arg(HalfMoveName(*state_.Result.Moves[kept])),
                 TQuestion::ContinueOrAfresh);
         if (answer == TAnswer::Cancel)

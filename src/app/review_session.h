@@ -28,9 +28,9 @@ public:
     // The user's answers: a question, the file to save to (given a title, a
     // filter and a suggested path; empty: cancelled), the game of a file
     // (given its games and the current one; 0: none).
-    std::function<TAnswer(const QString& question, TQuestion kind)> Ask;
-    std::function<QString(const QString& title, const QString& filter, const QString& suggested)> ChooseSaveFile;
-    std::function<int(const std::vector<TGameEntry>& games, int current)> ChooseGame;
+    std::function<TAnswer(const QString& question, TQuestion kind)> AskUser;
+    std::function<QString(const QString& title, const QString& filter, const QString& suggested)> AskSavePath;
+    std::function<int(const std::vector<TGameEntry>& games, int current)> AskGame;
 
     // While Busy, the review belongs to the engine's thread: read it only in a view's call.
     TGameState& State() { return state_; }

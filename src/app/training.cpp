@@ -1,113 +1,112 @@
-// The window's part of learning from one's mistakes: the walk over a side's
-// marked moves, the tries on the board, the answers and the summary.
-#include "main_window.h"
+#include "training.h"
 
-#include "board_widget.h"
-#include "eval_bar.h"
-#include "eval_graph.h"
-#include "move_list.h"
 #include "training_bar.h"
 
 #include "pgn/pgn_tags.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
-#include <QPushButton>
-#include <QToolButton>
-#include <QTreeView>
+#include <QWidget>
 
-int TForm2::AskTrainingSide()
+int AskTrainingSide(QWidget* parent, const TPlayers& players)
 {
-    const QStringList sides{QCoreApplication::translate("Training", "Белые: %1").arg(PlayerName(state_.Document.Players, 0)),
-                            QCoreApplication::translate("Training", "Чёрные: %1").arg(PlayerName(state_.Document.Players, 1))};
+    const QStringList sides{QCoreApplication::translate("Training", "Белые: %1").arg(PlayerName(players, 0)),
+                            QCoreApplication::translate("Training", "Чёрные: %1").arg(PlayerName(players, 1))};
     bool chosen = false;
-    const QString side = QInputDialog::getItem(this, windowTitle(), QCoreApplication::translate("Training", "Чьи ошибки разобрать?"),
+    const QString side = QInputDialog::getItem(parent, parent->windowTitle(), QCoreApplication::translate("Training", "Чьи ошибки разобрать?"),
                                                sides, 0, false, &chosen);
     return chosen ? int(sides.indexOf(side)) : -1;
 }
 
-void TForm2::TrainClicked()
+TTrainingWalk::TTrainingWalk(TReviewSession& session, TReviewView& view, TMoveTrial& trial, TTrainingBar& bar)
+    : session_(session), view_(view), trial_(trial), bar_(bar)
 {
-    if (Busy() || AnalysedPlies() == 0)
+}
+
+void TTrainingWalk::Start()
+{
+    if (session_.Busy() || session_.AnalysedPlies() == 0)
         return;
-    const int side = ChooseTrainingSide();
+    const int side = ChooseSide();
     if (side != 0 && side != 1)
         return;
-    TTraining training = StartTraining(state_, side);
+    TTraining training = StartTraining(session_.State(), side);
     if (training.Steps.empty()) {
         ShowBox(side == 0 ? QCoreApplication::translate("Training", "У белых в проанализированных ходах нет ошибок.")
                           : QCoreApplication::translate("Training", "У чёрных в проанализированных ходах нет ошибок."));
         return;
     }
     training_ = std::move(training);
-    // The trainee sees the board from their own side.
-    flipButton_->setChecked(side == 1);
-    trainingBar_->show();
-    ShowTrainingStep();
+    FaceSide(side);
+    bar_.show();
+    ShowStep();
 }
 
-void TForm2::ShowTrainingStep()
+void TTrainingWalk::ShowStep()
 {
     if (training_->Done()) {
         const QString summary = TrainingSummary(*training_);
-        EndTraining();
-        StepTo(ply_ + 1);
-        SetMemo({summary});
+        const int last = training_->Steps.back().HalfMove;
+        End();
+        Ended(last);
+        view_.SetMemo({summary});
         return;
     }
-    ply_ = training_->Current().HalfMove;
+    const TGameState& state = session_.State();
+    const int ply = training_->Current().HalfMove;
     // The position before the mistake, without the engine's answer.
-    resultTree_->setCurrentIndex(QModelIndex());
-    DrawBoard(state_.Document.Line.Positions[std::size_t(ply_)]);
-    MarkMoves(ply_ > 0 ? state_.Document.Line.Coords[ply_ - 1] : QString(), QString());
-    evalBar_->SetWhitePercent(std::nullopt);
-    graph_->SetSelected(ply_);
-    moveList_->SetSelected(ply_);
-    SetMemo({TrainingTask(state_, *training_), QCoreApplication::translate("Training", "Найдите ход сильнее.")});
-    trainingBar_->ShowStep(TrainingProgress(*training_), false);
-    board_->setFocus();
+    ShowTask(ply);
+    view_.DrawBoard(state.Document.Line.Positions[std::size_t(ply)]);
+    view_.MarkMoves(ply > 0 ? state.Document.Line.Coords[ply - 1] : QString(), QString());
+    view_.SetMemo({TrainingTask(state, *training_), QCoreApplication::translate("Training", "Найдите ход сильнее.")});
+    bar_.ShowStep(TrainingProgress(*training_), false);
 }
 
-void TForm2::TrainingTry(const QString& coord)
+bool TTrainingWalk::Try(const QString& coord, int ply)
 {
-    const TTrainingTry answer = JudgeTrainingTry(state_, *training_, coord);
+    if (!training_ || training_->Done() || training_->Current().HalfMove != ply ||
+        training_->Current().Outcome != TTrainingOutcome::Open)
+        return false;
+    const TGameState& state = session_.State();
+    const TTrainingTry answer = JudgeTrainingTry(state, *training_, coord);
     if (answer.Verdict == TTrainingVerdict::Unknown)
-        return;  // an illegal move snaps back
-    SetMemo(TrainingTryText(state_, *training_, answer));
-    if (answer.Verdict != TTrainingVerdict::Solved)
-        return;
-    ShowMoveOnBoard(coord);
-    trainingBar_->ShowStep(TrainingProgress(*training_), true);
+        return true;  // an illegal move snaps back
+    view_.SetMemo(TrainingTryText(state, *training_, answer));
+    if (answer.Verdict == TTrainingVerdict::Solved) {
+        trial_.ShowMoveOnBoard(coord, ply);
+        bar_.ShowStep(TrainingProgress(*training_), true);
+    }
+    return true;
 }
 
-void TForm2::ShowTrainingAnswer()
+void TTrainingWalk::ShowAnswer()
 {
     if (!training_ || training_->Done())
         return;
+    const TGameState& state = session_.State();
     TTrainingStep& step = training_->Current();
     if (step.Outcome == TTrainingOutcome::Open)
         step.Outcome = TTrainingOutcome::Shown;
-    ply_ = step.HalfMove;
-    if (const TMove* best = state_.Result.Moves[std::size_t(ply_)]->Candidates.Deepest(0); best != nullptr)
-        ShowMoveOnBoard(best->Coord.str());
-    SetMemo(QStringList{TrainingTask(state_, *training_)} << TrainingAnswer(state_, *training_));
-    trainingBar_->ShowStep(TrainingProgress(*training_), true);
+    if (const TMove* best = state.Result.Moves[std::size_t(step.HalfMove)]->Candidates.Deepest(0); best != nullptr)
+        trial_.ShowMoveOnBoard(best->Coord.str(), step.HalfMove);
+    view_.SetMemo(QStringList{TrainingTask(state, *training_)} << TrainingAnswer(state, *training_));
+    bar_.ShowStep(TrainingProgress(*training_), true);
 }
 
-void TForm2::NextTrainingStep()
+void TTrainingWalk::Next()
 {
     if (!training_ || training_->Done())
         return;
     if (training_->Current().Outcome == TTrainingOutcome::Open)
         training_->Current().Outcome = TTrainingOutcome::Skipped;
     ++training_->At;
-    ShowTrainingStep();
+    ShowStep();
 }
 
-void TForm2::EndTraining()
+void TTrainingWalk::End()
 {
     if (!training_)
         return;
     training_.reset();
-    trainingBar_->hide();
+    bar_.hide();
 }
