@@ -505,7 +505,7 @@ TEST(CliOutputs, EndlessEngineLineKeepsTheReportsSmall)
     EXPECT_TRUE(run.Out.contains("\"cut\":true")) << "the tree is cut where it gets too deep";
     // The text report is cut at the same depth: its size no longer grows
     // with the square of the line's length (4,000 plies once printed 129 MB).
-    const TCliRun text = RunCli(w.Review({QStringLiteral("--search"), QStringLiteral("broad"),
+    const TCliRun text = RunCli(w.Review({QStringLiteral("--tree"), QStringLiteral("--search"), QStringLiteral("broad"),
                                           QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_knight_move.pgn")}));
     ASSERT_EQ(text.Code, 0) << text.Err.toStdString();
     EXPECT_LT(text.Out.size(), 2'000'000) << "bytes of text";
@@ -553,4 +553,22 @@ TEST(CliOptions, MessagesInTheChosenLanguage)
     cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--time"), QStringLiteral("5"), QStringLiteral("x.pgn")});
     ASSERT_TRUE(cli.waitForFinished(60000));
     EXPECT_TRUE(cli.readAllStandardError().contains("--time takes 1, 2 or 3"));
+}
+
+// The short report is the default; --tree prints the whole tree and every
+// move's commentary exactly as the command line always has (a reference
+// captured from the version before the report).
+TEST(CliOutputs, ReportByDefaultTreeOnRequest)
+{
+    TWorkspace w;
+    const TCliRun tree = RunCli(w.Review({QStringLiteral("--tree"), w.game}));
+    ASSERT_EQ(tree.Code, 0) << tree.Err.toStdString();
+    EXPECT_EQ(tree.Out, Bytes(QStringLiteral(LADYEVID_TEST_DATA "/reports/two_games-tree.txt")));
+
+    const TCliRun report = RunCli(w.Review({w.game}));
+    ASSERT_EQ(report.Code, 0) << report.Err.toStdString();
+    const QString text = QString::fromUtf8(report.Out);
+    EXPECT_TRUE(text.contains(QStringLiteral("\n   1. ")) && text.contains(Q("Ключевые моменты"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1Char('\033'))) << "no colour into a pipe";
+    EXPECT_LT(text.count(QLatin1Char('\n')), 60);
 }

@@ -206,7 +206,7 @@ TEST(RealEngine, CommandLineEndToEnd)
     EXPECT_EQ(moves[2].toObject().value(QStringLiteral("coord")).toString(), QStringLiteral("g1f3"));
     EXPECT_FALSE(moves[0].toObject().value(QStringLiteral("candidates")).toArray().isEmpty());
 
-    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")});
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--tree"), QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")});
     ASSERT_TRUE(cli.waitForFinished(60000));
     const QString text = QString::fromUtf8(cli.readAllStandardOutput());
     EXPECT_TRUE(text.startsWith(Q("Белый - Чёрный\n, , \n\nПартия\n  Ходы\n    1. e2-e4"))) << text.left(200).toStdString();
@@ -401,8 +401,8 @@ TEST(RealEngine, ReviewInEnglish)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LADYEVID_LANG"), QStringLiteral("en"));
     cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--nodes"), QStringLiteral("20000"), QStringLiteral("--threads"),
-                                             QStringLiteral("1"), kSample});
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--tree"), QStringLiteral("--nodes"), QStringLiteral("20000"),
+                                             QStringLiteral("--threads"), QStringLiteral("1"), kSample});
     ASSERT_TRUE(cli.waitForFinished(120000));
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     const QString text = QString::fromUtf8(cli.readAllStandardOutput());

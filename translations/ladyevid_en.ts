@@ -1,130 +1,214 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
-<context>
+  <context>
     <name>Accuracy</name>
     <message>
-        <source>Точность: </source>
-        <translation>Accuracy: </translation>
+      <source>Точность: </source>
+      <translation>Accuracy: </translation>
     </message>
     <message>
-        <source>Средняя потеря за ход: </source>
-        <translation>Average loss per move: </translation>
+      <source>Средняя потеря за ход: </source>
+      <translation>Average loss per move: </translation>
     </message>
     <message>
-        <source> сп</source>
-        <translation> cp</translation>
+      <source> сп</source>
+      <translation> cp</translation>
     </message>
     <message>
-        <source>Ходы по оценкам: </source>
-        <translation>Moves by mark: </translation>
+      <source>Ходы по оценкам: </source>
+      <translation>Moves by mark: </translation>
     </message>
     <message>
-        <source>Точность</source>
-        <translation>Accuracy</translation>
+      <source>Точность</source>
+      <translation>Accuracy</translation>
     </message>
     <message>
-        <source>«%1» %2</source>
-        <translation>%1: %2</translation>
+      <source>«%1» %2</source>
+      <translation>%1: %2</translation>
     </message>
     <message>
-        <source>нет данных</source>
-        <translation>no data</translation>
+      <source>нет данных</source>
+      <translation>no data</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>AnalysisRun</name>
     <message>
-        <source>Ни один доступный ход не удалось сопоставить с короткой нотацией: </source>
-        <translation>None of the legal moves matches the move as written: </translation>
+      <source>Ни один доступный ход не удалось сопоставить с короткой нотацией: </source>
+      <translation>None of the legal moves matches the move as written: </translation>
     </message>
     <message>
-        <source>. Анализ прерван!</source>
-        <translation>. Analysis stopped!</translation>
+      <source>. Анализ прерван!</source>
+      <translation>. Analysis stopped!</translation>
     </message>
     <message>
-        <source> (книжный ход)</source>
-        <translation> (book move)</translation>
+      <source> (книжный ход)</source>
+      <translation> (book move)</translation>
     </message>
     <message>
-        <source>Это книжный ход: дебютная теория, ошибкой он не считается</source>
-        <translation>A book move: opening theory, never counted as a mistake</translation>
+      <source>Это книжный ход: дебютная теория, ошибкой он не считается</source>
+      <translation>A book move: opening theory, never counted as a mistake</translation>
     </message>
     <message>
-        <source>Доступные варианты</source>
-        <translation>Alternatives</translation>
+      <source>Доступные варианты</source>
+      <translation>Alternatives</translation>
     </message>
     <message>
-        <source>Сохранённый анализ хода %1 неполон: анализ остановлен на нём.</source>
-        <translation>The saved analysis of move %1 is incomplete: the analysis stopped there.</translation>
+      <source>Сохранённый анализ хода %1 неполон: анализ остановлен на нём.</source>
+      <translation>The saved analysis of move %1 is incomplete: the analysis stopped there.</translation>
     </message>
     <message>
-        <source>Ход %1 неоднозначен: так можно записать %2. Анализ прерван!</source>
-        <translation>Move %1 is ambiguous: it can stand for %2. Analysis stopped!</translation>
+      <source>Ход %1 неоднозначен: так можно записать %2. Анализ прерван!</source>
+      <translation>Move %1 is ambiguous: it can stand for %2. Analysis stopped!</translation>
     </message>
     <message>
-        <source> и </source>
-        <translation> and </translation>
+      <source> и </source>
+      <translation> and </translation>
     </message>
     <message>
-        <source>Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!</source>
-        <translation>Move %1 is illegal: it leaves its own king in check. Analysis stopped!</translation>
+      <source>Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!</source>
+      <translation>Move %1 is illegal: it leaves its own king in check. Analysis stopped!</translation>
     </message>
     <message>
-        <source>Движок не закончил ни одной глубины поиска в позиции перед ходом %1: это сбой движка, а не ошибка в партии.</source>
-        <translation>The engine finished no search depth in the position before move %1: the engine failed, not the game.</translation>
+      <source>Движок не закончил ни одной глубины поиска в позиции перед ходом %1: это сбой движка, а не ошибка в партии.</source>
+      <translation>The engine finished no search depth in the position before move %1: the engine failed, not the game.</translation>
     </message>
     <message>
-        <source>Ходы</source>
-        <translation>Moves</translation>
+      <source>Ходы</source>
+      <translation>Moves</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>AnnotationRules</name>
     <message>
-        <source>Не найден файл правил комментариев annotations.txt (искали: %1). Комментарии к ходам будут пустыми.</source>
-        <translation>The commentary rules file was not found (looked for: %1). The moves will have no commentary.</translation>
+      <source>Не найден файл правил комментариев annotations.txt (искали: %1). Комментарии к ходам будут пустыми.</source>
+      <translation>The commentary rules file was not found (looked for: %1). The moves will have no commentary.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Batch</name>
     <message>
-        <source>Партий: %1 из %2, полуходов: %3, осталось около %4 мин %5 с
+      <source>Партий: %1 из %2, полуходов: %3, осталось около %4 мин %5 с
 </source>
-        <translation>Games: %1 of %2, half-moves: %3, about %4 min %5 s left
+      <translation>Games: %1 of %2, half-moves: %3, about %4 min %5 s left
 </translation>
     </message>
     <message>
-        <source>Партия %1: </source>
-        <translation>Game %1: </translation>
+      <source>Партия %1: </source>
+      <translation>Game %1: </translation>
     </message>
     <message>
-        <source>Партия %1 пропущена: %2
+      <source>Партия %1 пропущена: %2
 </source>
-        <translation>Game %1 skipped: %2
+      <translation>Game %1 skipped: %2
 </translation>
     </message>
     <message>
-        <source>=== Партия %1 ===
+      <source>=== Партия %1 ===
 </source>
-        <translation>=== Game %1 ===
+      <translation>=== Game %1 ===
 </translation>
     </message>
     <message>
-        <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
-        <translation>The file has %1 games. There is no game number %2.</translation>
+      <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
+      <translation>The file has %1 games. There is no game number %2.</translation>
     </message>
     <message>
-        <source>Разбор остановлен: партий разобрано %1 из %2.
+      <source>Разбор остановлен: партий разобрано %1 из %2.
 </source>
-        <translation>Stopped: %1 of %2 games reviewed.
+      <translation>Stopped: %1 of %2 games reviewed.
 </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CliOptions</name>
     <message>
-        <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
+      <source>%1 принимает %2 от %3 до %4, а не «%5».</source>
+      <translation>%1 takes %2 from %3 to %4, not "%5".</translation>
+    </message>
+    <message>
+      <source>Неизвестный параметр %1.</source>
+      <translation>Unknown option %1.</translation>
+    </message>
+    <message>
+      <source>Параметр --%1 не принимает значения.</source>
+      <translation>Option --%1 takes no value.</translation>
+    </message>
+    <message>
+      <source>Параметру %1 нужно значение.</source>
+      <translation>Option %1 needs a value.</translation>
+    </message>
+    <message>
+      <source>--time принимает 1, 2 или 3, а не «%1».</source>
+      <translation>--time takes 1, 2 or 3, not "%1".</translation>
+    </message>
+    <message>
+      <source>миллисекунды</source>
+      <translation>milliseconds</translation>
+    </message>
+    <message>
+      <source>число</source>
+      <translation>a number</translation>
+    </message>
+    <message>
+      <source>мегабайты</source>
+      <translation>megabytes</translation>
+    </message>
+    <message>
+      <source>число движков</source>
+      <translation>a number of engines</translation>
+    </message>
+    <message>
+      <source>номер партии</source>
+      <translation>a game number</translation>
+    </message>
+    <message>
+      <source>--nodes принимает число узлов от 1 до 10^12, а не «%1».</source>
+      <translation>--nodes takes a node count from 1 to 10^12, not "%1".</translation>
+    </message>
+    <message>
+      <source>--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», а не «%1».</source>
+      <translation>--games takes game numbers "A-B" (A from 1, B not below A) or "N", not "%1".</translation>
+    </message>
+    <message>
+      <source>--shard принимает «I/N» с 0 ≤ I &lt; N, а не «%1».</source>
+      <translation>--shard takes "I/N" with 0 ≤ I &lt; N, not "%1".</translation>
+    </message>
+    <message>
+      <source>Укажите либо файл партии, либо --open-review, но не оба.</source>
+      <translation>Give either a game file or --open-review, not both.</translation>
+    </message>
+    <message>
+      <source>--continue продолжает сохранённый анализ: укажите --open-review.</source>
+      <translation>--continue continues a saved review: give --open-review.</translation>
+    </message>
+    <message>
+      <source>Не указан файл партии.</source>
+      <translation>No game file given.</translation>
+    </message>
+    <message>
+      <source>--shard делит несколько партий: укажите --all-games или --games.</source>
+      <translation>--shard divides several games: give --all-games or --games.</translation>
+    </message>
+    <message>
+      <source>--all-games и --games не сочетаются с --game, --save-review и --open-review.</source>
+      <translation>--all-games and --games do not go with --game, --save-review or --open-review.</translation>
+    </message>
+    <message>
+      <source>--search принимает deep или broad, а не «%1».</source>
+      <translation>--search takes deep or broad, not "%1".</translation>
+    </message>
+    <message>
+      <source>--decimal-separator принимает один символ, а не «%1».</source>
+      <translation>--decimal-separator takes one character, not "%1".</translation>
+    </message>
+    <message>
+      <source>Укажите один файл партии.</source>
+      <translation>Give one game file.</translation>
+    </message>
+    <message>
+      <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
   --movetime МС         время на полуход в миллисекундах
@@ -138,6 +222,7 @@
   --engine-log ФАЙЛ     записать весь диалог с движком в файл
   --annotations ФАЙЛ    файл правил комментариев
   --json                вывести результат одним документом JSON
+  --tree                вывести всё дерево анализа и комментарии ко всем ходам вместо краткого отчёта
   --game N              разобрать партию номер N файла (по умолчанию первую)
   --list-games          перечислить партии файла (с --json: документом JSON)
   --decimal-separator С десятичный разделитель чисел (например , или .)
@@ -156,7 +241,7 @@
 4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,
 6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,
 8 в разборе нескольких партий часть партий не удалась.</source>
-        <translation>Usage: ladyevid-cli [options] GAME.pgn
+      <translation>Usage: ladyevid-cli [options] GAME.pgn
        ladyevid-cli [options] --open-review REVIEW.ladyevid
   --time 1|2|3          seconds per half-move (as in the window), 1 by default
   --movetime MS         time per half-move in milliseconds
@@ -170,6 +255,7 @@
   --engine-log FILE     write the whole dialogue with the engine to a file
   --annotations FILE    the commentary rules file
   --json                print the result as one JSON document
+  --tree                print the whole analysis tree and the commentary of every move instead of the short report
   --game N              review game number N of the file (the first by default)
   --list-games          list the games of the file (with --json: as a JSON document)
   --decimal-separator C the decimal separator of numbers (for example , or .)
@@ -180,1253 +266,1236 @@
   --all-games           review every game of the file (with --json: one JSON document per line)
   --games A-B           review games A to B (or one: --games N)
   --shard I/N           of the chosen games only those whose number minus one modulo N is I
-  --lang ru|en          the language of the texts (LADYEVID_LANG by default, else the system&apos;s)
-  --version             the program&apos;s version
+  --lang ru|en          the language of the texts (LADYEVID_LANG by default, else the system's)
+  --version             the program's version
   -h, --help            this help
-A value may also follow &quot;=&quot; (--nodes=3000); &quot;-&quot; for the game file reads it from standard input.
+A value may also follow "=" (--nodes=3000); "-" for the game file reads it from standard input.
 Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is illegal or ambiguous,
 4 the engine is unavailable (did not start, quit or stopped answering), 5 an unreadable engine report,
 6 analysis stopped (or the saved review is incomplete), 7 a file could not be written,
 8 in a review of several games some games failed.</translation>
     </message>
-    <message>
-        <source>%1 принимает %2 от %3 до %4, а не «%5».</source>
-        <translation>%1 takes %2 from %3 to %4, not &quot;%5&quot;.</translation>
-    </message>
-    <message>
-        <source>Неизвестный параметр %1.</source>
-        <translation>Unknown option %1.</translation>
-    </message>
-    <message>
-        <source>Параметр --%1 не принимает значения.</source>
-        <translation>Option --%1 takes no value.</translation>
-    </message>
-    <message>
-        <source>Параметру %1 нужно значение.</source>
-        <translation>Option %1 needs a value.</translation>
-    </message>
-    <message>
-        <source>--time принимает 1, 2 или 3, а не «%1».</source>
-        <translation>--time takes 1, 2 or 3, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>миллисекунды</source>
-        <translation>milliseconds</translation>
-    </message>
-    <message>
-        <source>число</source>
-        <translation>a number</translation>
-    </message>
-    <message>
-        <source>мегабайты</source>
-        <translation>megabytes</translation>
-    </message>
-    <message>
-        <source>число движков</source>
-        <translation>a number of engines</translation>
-    </message>
-    <message>
-        <source>номер партии</source>
-        <translation>a game number</translation>
-    </message>
-    <message>
-        <source>--nodes принимает число узлов от 1 до 10^12, а не «%1».</source>
-        <translation>--nodes takes a node count from 1 to 10^12, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>--games принимает номера партий «A-B» (A от 1, B не меньше A) или «N», а не «%1».</source>
-        <translation>--games takes game numbers &quot;A-B&quot; (A from 1, B not below A) or &quot;N&quot;, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>--shard принимает «I/N» с 0 ≤ I &lt; N, а не «%1».</source>
-        <translation>--shard takes &quot;I/N&quot; with 0 ≤ I &lt; N, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Укажите либо файл партии, либо --open-review, но не оба.</source>
-        <translation>Give either a game file or --open-review, not both.</translation>
-    </message>
-    <message>
-        <source>--continue продолжает сохранённый анализ: укажите --open-review.</source>
-        <translation>--continue continues a saved review: give --open-review.</translation>
-    </message>
-    <message>
-        <source>Не указан файл партии.</source>
-        <translation>No game file given.</translation>
-    </message>
-    <message>
-        <source>--shard делит несколько партий: укажите --all-games или --games.</source>
-        <translation>--shard divides several games: give --all-games or --games.</translation>
-    </message>
-    <message>
-        <source>--all-games и --games не сочетаются с --game, --save-review и --open-review.</source>
-        <translation>--all-games and --games do not go with --game, --save-review or --open-review.</translation>
-    </message>
-    <message>
-        <source>--search принимает deep или broad, а не «%1».</source>
-        <translation>--search takes deep or broad, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>--decimal-separator принимает один символ, а не «%1».</source>
-        <translation>--decimal-separator takes one character, not &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Укажите один файл партии.</source>
-        <translation>Give one game file.</translation>
-    </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>CliView</name>
     <message>
-        <source>Анализ полухода %1 из %2...</source>
-        <translation>Analysing half-move %1 of %2...</translation>
+      <source>Анализ полухода %1 из %2...</source>
+      <translation>Analysing half-move %1 of %2...</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>DeeperLook</name>
     <message>
-        <source>Подумав дольше (глубина %1): %2 — оценка %3</source>
-        <translation>After a longer search (depth %1): %2, evaluation %3</translation>
+      <source>Подумав дольше (глубина %1): %2 — оценка %3</source>
+      <translation>After a longer search (depth %1): %2, evaluation %3</translation>
     </message>
     <message>
-        <source>Дальше ожидалось: %1</source>
-        <translation>The expected continuation: %1</translation>
+      <source>Дальше ожидалось: %1</source>
+      <translation>The expected continuation: %1</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EngineLink</name>
     <message>
-        <source>Ошибка: Не удалось подключить шахматный движок!</source>
-        <translation>Error: the chess engine could not be started!</translation>
+      <source>Ошибка: Не удалось подключить шахматный движок!</source>
+      <translation>Error: the chess engine could not be started!</translation>
     </message>
     <message>
-        <source>Ошибка: Шахматный движок неожиданно прекратил работу!</source>
-        <translation>Error: the chess engine quit unexpectedly!</translation>
+      <source>Ошибка: Шахматный движок неожиданно прекратил работу!</source>
+      <translation>Error: the chess engine quit unexpectedly!</translation>
     </message>
     <message>
-        <source>Ошибка: Шахматный движок перестал отвечать и был остановлен!</source>
-        <translation>Error: the chess engine stopped answering and was stopped!</translation>
+      <source>Ошибка: Шахматный движок перестал отвечать и был остановлен!</source>
+      <translation>Error: the chess engine stopped answering and was stopped!</translation>
     </message>
     <message>
-        <source> Движок: «%1».</source>
-        <translation> Engine: &quot;%1&quot;.</translation>
+      <source> Движок: «%1».</source>
+      <translation> Engine: "%1".</translation>
     </message>
     <message>
-        <source>Файл не найден: %1</source>
-        <translation>File not found: %1</translation>
+      <source>Файл не найден: %1</source>
+      <translation>File not found: %1</translation>
     </message>
     <message>
-        <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
-        <translation>The file &quot;%1&quot; cannot be run: it is not a program, or it lacks the permission to execute.</translation>
+      <source>Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.</source>
+      <translation>The file "%1" cannot be run: it is not a program, or it lacks the permission to execute.</translation>
     </message>
     <message>
-        <source>Ошибка: Шахматный движок написал в одном ответе больше 64 МБ и был остановлен!</source>
-        <translation>Error: the chess engine wrote more than 64 MB in one answer and was stopped!</translation>
+      <source>Ошибка: Шахматный движок написал в одном ответе больше 64 МБ и был остановлен!</source>
+      <translation>Error: the chess engine wrote more than 64 MB in one answer and was stopped!</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EngineProbe</name>
     <message>
-        <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
-        <translation>The program &quot;%1&quot; did not answer &quot;uciok&quot; to &quot;uci&quot;: it is not a UCI chess engine.%2</translation>
+      <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
+      <translation>The program "%1" did not answer "uciok" to "uci": it is not a UCI chess engine.%2</translation>
     </message>
     <message>
-        <source>(движок не назвал себя)</source>
-        <translation>(the engine gave no name)</translation>
+      <source>(движок не назвал себя)</source>
+      <translation>(the engine gave no name)</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EngineReport</name>
     <message>
-        <source>«%1» не является целым числом. Строка движка: %2</source>
-        <translation>&quot;%1&quot; is not a whole number. Engine line: %2</translation>
+      <source>«%1» не является целым числом. Строка движка: %2</source>
+      <translation>"%1" is not a whole number. Engine line: %2</translation>
     </message>
     <message>
-        <source>Строк отчёта движка пропущено: %1. %2</source>
-        <translation>Engine report lines skipped: %1. %2</translation>
+      <source>Строк отчёта движка пропущено: %1. %2</source>
+      <translation>Engine report lines skipped: %1. %2</translation>
     </message>
     <message>
-        <source>Движок пишет «score mate 0» (мат на доске) в строке отчёта с ходом; оценка взята как мат.</source>
-        <translation>The engine writes &quot;score mate 0&quot; (mate on the board) in a report line with a move; the score is taken as a mate.</translation>
+      <source>Движок пишет «score mate 0» (мат на доске) в строке отчёта с ходом; оценка взята как мат.</source>
+      <translation>The engine writes "score mate 0" (mate on the board) in a report line with a move; the score is taken as a mate.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EngineTranscript</name>
     <message>
-        <source>Не удалось создать журнал движка «%1»: %2</source>
-        <translation>Could not create the engine log &quot;%1&quot;: %2</translation>
+      <source>Не удалось создать журнал движка «%1»: %2</source>
+      <translation>Could not create the engine log "%1": %2</translation>
     </message>
     <message>
-        <source>Журнал движка «%1» записан не полностью: %2</source>
-        <translation>The engine transcript &quot;%1&quot; was not written whole: %2</translation>
+      <source>Журнал движка «%1» записан не полностью: %2</source>
+      <translation>The engine transcript "%1" was not written whole: %2</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>EvalGraph</name>
     <message>
-        <source>Шансы белых (%) после каждого хода; щелчок выбирает ход</source>
-        <translation>White&apos;s winning chances (%) after each move; a click selects the move</translation>
+      <source>Шансы белых (%) после каждого хода; щелчок выбирает ход</source>
+      <translation>White's winning chances (%) after each move; a click selects the move</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Fen</name>
     <message>
-        <source>Неверная позиция FEN: %1.</source>
-        <translation>Invalid FEN position: %1.</translation>
+      <source>Неверная позиция FEN: %1.</source>
+      <translation>Invalid FEN position: %1.</translation>
     </message>
     <message>
-        <source>белых</source>
-        <translation>White</translation>
+      <source>белых</source>
+      <translation>White</translation>
     </message>
     <message>
-        <source>чёрных</source>
-        <translation>Black</translation>
+      <source>чёрных</source>
+      <translation>Black</translation>
     </message>
     <message>
-        <source>у %1 %2 пешек и %3 фигур с пешками: столько не бывает в партии</source>
-        <translation>%1 has %2 pawns and %3 men in all: no game can have that many</translation>
+      <source>у %1 %2 пешек и %3 фигур с пешками: столько не бывает в партии</source>
+      <translation>%1 has %2 pawns and %3 men in all: no game can have that many</translation>
     </message>
     <message>
-        <source>королю стороны, которая ходит, шах от трёх фигур сразу</source>
-        <translation>the king of the side to move is in check from three pieces at once</translation>
+      <source>королю стороны, которая ходит, шах от трёх фигур сразу</source>
+      <translation>the king of the side to move is in check from three pieces at once</translation>
     </message>
     <message>
-        <source>нужно восемь горизонталей, а их %1</source>
-        <translation>eight ranks are needed, not %1</translation>
+      <source>нужно восемь горизонталей, а их %1</source>
+      <translation>eight ranks are needed, not %1</translation>
     </message>
     <message>
-        <source>на %1-й горизонтали больше восьми полей</source>
-        <translation>rank %1 has more than eight squares</translation>
+      <source>на %1-й горизонтали больше восьми полей</source>
+      <translation>rank %1 has more than eight squares</translation>
     </message>
     <message>
-        <source>пешка на %1-й горизонтали</source>
-        <translation>a pawn on rank %1</translation>
+      <source>пешка на %1-й горизонтали</source>
+      <translation>a pawn on rank %1</translation>
     </message>
     <message>
-        <source>знак «%1» в расстановке</source>
-        <translation>the character &quot;%1&quot; in the placement</translation>
+      <source>знак «%1» в расстановке</source>
+      <translation>the character "%1" in the placement</translation>
     </message>
     <message>
-        <source>на %1-й горизонтали не восемь полей</source>
-        <translation>rank %1 does not have eight squares</translation>
+      <source>на %1-й горизонтали не восемь полей</source>
+      <translation>rank %1 does not have eight squares</translation>
     </message>
     <message>
-        <source>у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)</source>
-        <translation>each side must have exactly one king (White: %1, Black: %2)</translation>
+      <source>у каждой стороны должен быть ровно один король (белых: %1, чёрных: %2)</source>
+      <translation>each side must have exactly one king (White: %1, Black: %2)</translation>
     </message>
     <message>
-        <source>права на рокировку «%1»</source>
-        <translation>castling rights &quot;%1&quot;</translation>
+      <source>права на рокировку «%1»</source>
+      <translation>castling rights "%1"</translation>
     </message>
     <message>
-        <source>поле взятия на проходе «%1» не следует из последнего хода</source>
-        <translation>the en passant square &quot;%1&quot; does not follow from the last move</translation>
+      <source>поле взятия на проходе «%1» не следует из последнего хода</source>
+      <translation>the en passant square "%1" does not follow from the last move</translation>
     </message>
     <message>
-        <source>счётчик полуходов «%1»</source>
-        <translation>half-move clock &quot;%1&quot;</translation>
+      <source>счётчик полуходов «%1»</source>
+      <translation>half-move clock "%1"</translation>
     </message>
     <message>
-        <source>номер хода «%1»</source>
-        <translation>move number &quot;%1&quot;</translation>
+      <source>номер хода «%1»</source>
+      <translation>move number "%1"</translation>
     </message>
     <message>
-        <source>нужно шесть полей, а их %1</source>
-        <translation>six fields are needed, not %1</translation>
+      <source>нужно шесть полей, а их %1</source>
+      <translation>six fields are needed, not %1</translation>
     </message>
     <message>
-        <source>очередь хода «%1» — нужно w или b</source>
-        <translation>side to move &quot;%1&quot;: w or b is needed</translation>
+      <source>очередь хода «%1» — нужно w или b</source>
+      <translation>side to move "%1": w or b is needed</translation>
     </message>
     <message>
-        <source>король стороны, которая не ходит, под шахом</source>
-        <translation>the king of the side not to move is in check</translation>
+      <source>король стороны, которая не ходит, под шахом</source>
+      <translation>the king of the side not to move is in check</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>FileWrite</name>
     <message>
-        <source>Не удалось записать файл «%1»: %2</source>
-        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+      <source>Не удалось записать файл «%1»: %2</source>
+      <translation>Could not write the file "%1": %2</translation>
     </message>
     <message>
-        <source>это папка.</source>
-        <translation>it is a folder.</translation>
+      <source>это папка.</source>
+      <translation>it is a folder.</translation>
     </message>
     <message>
-        <source>нет папки «%1».</source>
-        <translation>there is no folder &quot;%1&quot;.</translation>
+      <source>нет папки «%1».</source>
+      <translation>there is no folder "%1".</translation>
     </message>
     <message>
-        <source>в папку «%1» нельзя записывать.</source>
-        <translation>the folder &quot;%1&quot; cannot be written to.</translation>
+      <source>в папку «%1» нельзя записывать.</source>
+      <translation>the folder "%1" cannot be written to.</translation>
     </message>
     <message>
-        <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
-        <translation>The file &quot;%1&quot; was not overwritten: the analysis is unfinished and the file holds more than this run produced.</translation>
+      <source>Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.</source>
+      <translation>The file "%1" was not overwritten: the analysis is unfinished and the file holds more than this run produced.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>GameChooser</name>
     <message>
-        <source>Партии файла</source>
-        <translation>Games of the file</translation>
+      <source>Партии файла</source>
+      <translation>Games of the file</translation>
     </message>
     <message>
-        <source>Отбор: игрок, событие, дата, результат...</source>
-        <translation>Filter: player, event, date, result...</translation>
+      <source>Отбор: игрок, событие, дата, результат...</source>
+      <translation>Filter: player, event, date, result...</translation>
     </message>
     <message>
-        <source>Белые</source>
-        <translation>White</translation>
+      <source>Белые</source>
+      <translation>White</translation>
     </message>
     <message>
-        <source>Эло</source>
-        <translation>Elo</translation>
+      <source>Эло</source>
+      <translation>Elo</translation>
     </message>
     <message>
-        <source>Чёрные</source>
-        <translation>Black</translation>
+      <source>Чёрные</source>
+      <translation>Black</translation>
     </message>
     <message>
-        <source>Результат</source>
-        <translation>Result</translation>
+      <source>Результат</source>
+      <translation>Result</translation>
     </message>
     <message>
-        <source>ECO/Дебют</source>
-        <translation>ECO/Opening</translation>
+      <source>ECO/Дебют</source>
+      <translation>ECO/Opening</translation>
     </message>
     <message>
-        <source>Дата</source>
-        <translation>Date</translation>
+      <source>Дата</source>
+      <translation>Date</translation>
     </message>
     <message>
-        <source>Событие</source>
-        <translation>Event</translation>
+      <source>Событие</source>
+      <translation>Event</translation>
     </message>
     <message>
-        <source>Полуходов</source>
-        <translation>Half-moves</translation>
+      <source>Полуходов</source>
+      <translation>Half-moves</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>GameFile</name>
     <message>
-        <source>Укажите путь к файлу с сыгранной партией в формате *.pgn</source>
-        <translation>Give the path of a played game in a *.pgn file</translation>
+      <source>Укажите путь к файлу с сыгранной партией в формате *.pgn</source>
+      <translation>Give the path of a played game in a *.pgn file</translation>
     </message>
     <message>
-        <source>В партии нет ни одного хода: анализировать нечего.</source>
-        <translation>The game has no moves: there is nothing to analyse.</translation>
+      <source>В партии нет ни одного хода: анализировать нечего.</source>
+      <translation>The game has no moves: there is nothing to analyse.</translation>
     </message>
     <message>
-        <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
-        <translation>The file has %1 games. There is no game number %2.</translation>
+      <source>В файле партий: %1. Партии номер %2 в нём нет.</source>
+      <translation>The file has %1 games. There is no game number %2.</translation>
     </message>
     <message>
-        <source>Партия %1: вариант шахмат «%2» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
-        <translation>Game %1: the variant &quot;%2&quot; is not supported; standard chess and Chess960 are.</translation>
+      <source>Партия %1: вариант шахмат «%2» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
+      <translation>Game %1: the variant "%2" is not supported; standard chess and Chess960 are.</translation>
     </message>
     <message>
-        <source>Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
-        <translation>Game %1: the Chess960 game has no starting position (FEN tag).</translation>
+      <source>Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
+      <translation>Game %1: the Chess960 game has no starting position (FEN tag).</translation>
     </message>
     <message>
-        <source>Партия %1: %2</source>
-        <translation>Game %1: %2</translation>
+      <source>Партия %1: %2</source>
+      <translation>Game %1: %2</translation>
     </message>
     <message>
-        <source>Партия %1: в её тексте нулевой байт (строка %2 %3), а PGN — текстовый формат: партия повреждена и не читается.</source>
-        <translation>Game %1: a zero byte in its text (line %2 of %3), and PGN is a text format: the game is damaged and cannot be read.</translation>
+      <source>Партия %1: в её тексте нулевой байт (строка %2 %3), а PGN — текстовый формат: партия повреждена и не читается.</source>
+      <translation>Game %1: a zero byte in its text (line %2 of %3), and PGN is a text format: the game is damaged and cannot be read.</translation>
     </message>
     <message>
-        <source>её текста</source>
-        <translation>its text</translation>
+      <source>её текста</source>
+      <translation>its text</translation>
     </message>
     <message>
-        <source>файла</source>
-        <translation>the file</translation>
+      <source>файла</source>
+      <translation>the file</translation>
     </message>
     <message>
-        <source>Идёт анализ.</source>
-        <translation>An analysis is running.</translation>
+      <source>Идёт анализ.</source>
+      <translation>An analysis is running.</translation>
     </message>
     <message>
-        <source>Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке (король или ладья не на своём поле) и не учитываются.</source>
-        <translation>Game %1: the castling rights &quot;%2&quot; of the FEN tag do not fit the position (king or rook not on its square) and are ignored.</translation>
+      <source>Партия %1: права на рокировку «%2» из тега FEN не подходят к расстановке (король или ладья не на своём поле) и не учитываются.</source>
+      <translation>Game %1: the castling rights "%2" of the FEN tag do not fit the position (king or rook not on its square) and are ignored.</translation>
     </message>
     <message>
-        <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
-        <translation>Game %1: move %2%3 is a null move (a passed turn). Games with null moves in the main line are not reviewed; in variations they do no harm.</translation>
+      <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
+      <translation>Game %1: move %2%3 is a null move (a passed turn). Games with null moves in the main line are not reviewed; in variations they do no harm.</translation>
     </message>
     <message>
-        <source>Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.</source>
-        <translation>Game %1 does not look like a PGN game: it has no tags, and &quot;%2&quot; is not a move.</translation>
+      <source>Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.</source>
+      <translation>Game %1 does not look like a PGN game: it has no tags, and "%2" is not a move.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>GameIndex</name>
     <message>
-        <source>%1. %2, %3, %4, %5, %6 п/х</source>
-        <translation>%1. %2, %3, %4, %5, %6 half-moves</translation>
+      <source>%1. %2, %3, %4, %5, %6 п/х</source>
+      <translation>%1. %2, %3, %4, %5, %6 half-moves</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>GameInput</name>
     <message>
-        <source>Не удалось прочитать стандартный ввод: %1</source>
-        <translation>Could not read standard input: %1</translation>
+      <source>Не удалось прочитать стандартный ввод: %1</source>
+      <translation>Could not read standard input: %1</translation>
     </message>
     <message>
-        <source>стандартный ввод</source>
-        <translation>standard input</translation>
+      <source>стандартный ввод</source>
+      <translation>standard input</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Inflate</name>
     <message>
-        <source>нет сжатых данных</source>
-        <translation>no compressed data</translation>
+      <source>нет сжатых данных</source>
+      <translation>no compressed data</translation>
     </message>
     <message>
-        <source>не удалось начать распаковку</source>
-        <translation>decompression could not start</translation>
+      <source>не удалось начать распаковку</source>
+      <translation>decompression could not start</translation>
     </message>
     <message>
-        <source>распакованные данные больше %1 МиБ</source>
-        <translation>the decompressed data exceed %1 MiB</translation>
+      <source>распакованные данные больше %1 МиБ</source>
+      <translation>the decompressed data exceed %1 MiB</translation>
     </message>
     <message>
-        <source>сжатые данные обрезаны</source>
-        <translation>the compressed data are cut short</translation>
+      <source>сжатые данные обрезаны</source>
+      <translation>the compressed data are cut short</translation>
     </message>
     <message>
-        <source>сжатые данные повреждены</source>
-        <translation>the compressed data are damaged</translation>
+      <source>сжатые данные повреждены</source>
+      <translation>the compressed data are damaged</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Main</name>
     <message>
-        <source>Ладьевид</source>
-        <translation>Ladyevid</translation>
+      <source>Ладьевид</source>
+      <translation>Ladyevid</translation>
     </message>
     <message>
-        <source>Сохранённый анализ неполон: в нём %1 из %2 полуходов партии (--continue доанализирует остальные).</source>
-        <translation>The saved review is incomplete: it has %1 of the game&apos;s %2 half-moves (--continue analyses the rest).</translation>
+      <source>Сохранённый анализ неполон: в нём %1 из %2 полуходов партии (--continue доанализирует остальные).</source>
+      <translation>The saved review is incomplete: it has %1 of the game's %2 half-moves (--continue analyses the rest).</translation>
     </message>
     <message>
-        <source>Внутренняя ошибка: %1</source>
-        <translation>Internal error: %1</translation>
+      <source>Внутренняя ошибка: %1</source>
+      <translation>Internal error: %1</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MainWindow</name>
     <message>
-        <source>Ладьевид v1.2</source>
-        <translation>Ladyevid v1.2</translation>
+      <source>Ладьевид v1.2</source>
+      <translation>Ladyevid v1.2</translation>
     </message>
     <message>
-        <source>Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)</source>
-        <translation>Games and reviews (*.pgn *.ladyevid);;PGN games (*.pgn);;Reviews (*.ladyevid);;All files (*)</translation>
+      <source>Партии и анализы (*.pgn *.ladyevid);;Партии PGN (*.pgn);;Анализы (*.ladyevid);;Все файлы (*)</source>
+      <translation>Games and reviews (*.pgn *.ladyevid);;PGN games (*.pgn);;Reviews (*.ladyevid);;All files (*)</translation>
     </message>
     <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
+      <source>Сохранить</source>
+      <translation>Save</translation>
     </message>
     <message>
-        <source>Сохранить анализ...</source>
-        <translation>Save review...</translation>
+      <source>Сохранить анализ...</source>
+      <translation>Save review...</translation>
     </message>
     <message>
-        <source>Сохранить PGN...</source>
-        <translation>Save PGN...</translation>
+      <source>Сохранить PGN...</source>
+      <translation>Save PGN...</translation>
     </message>
     <message>
-        <source>Партии...</source>
-        <translation>Games...</translation>
+      <source>Партии...</source>
+      <translation>Games...</translation>
     </message>
     <message>
-        <source>Выбрать другую партию этого файла</source>
-        <translation>Choose another game of this file</translation>
+      <source>Выбрать другую партию этого файла</source>
+      <translation>Choose another game of this file</translation>
     </message>
     <message>
-        <source>Открыть...</source>
-        <translation>Open...</translation>
+      <source>Открыть...</source>
+      <translation>Open...</translation>
     </message>
     <message>
-        <source>Открыть партию или сохранённый анализ (Ctrl+O)</source>
-        <translation>Open a game or a saved review (Ctrl+O)</translation>
+      <source>Открыть партию или сохранённый анализ (Ctrl+O)</source>
+      <translation>Open a game or a saved review (Ctrl+O)</translation>
     </message>
     <message>
-        <source>Анализ</source>
-        <translation>Analyse</translation>
+      <source>Анализ</source>
+      <translation>Analyse</translation>
     </message>
     <message>
-        <source>Стоп!</source>
-        <translation>Stop!</translation>
+      <source>Стоп!</source>
+      <translation>Stop!</translation>
     </message>
     <message>
-        <source>1 сек/ход</source>
-        <translation>1 s/move</translation>
+      <source>1 сек/ход</source>
+      <translation>1 s/move</translation>
     </message>
     <message>
-        <source>2 сек/ход</source>
-        <translation>2 s/move</translation>
+      <source>2 сек/ход</source>
+      <translation>2 s/move</translation>
     </message>
     <message>
-        <source>3 сек/ход</source>
-        <translation>3 s/move</translation>
+      <source>3 сек/ход</source>
+      <translation>3 s/move</translation>
     </message>
     <message>
-        <source>Настройки...</source>
-        <translation>Settings...</translation>
+      <source>Настройки...</source>
+      <translation>Settings...</translation>
     </message>
     <message>
-        <source>Перевернуть доску</source>
-        <translation>Flip the board</translation>
+      <source>Перевернуть доску</source>
+      <translation>Flip the board</translation>
     </message>
     <message>
-        <source>%1 узлов/ход</source>
-        <translation>%1 nodes/move</translation>
+      <source>%1 узлов/ход</source>
+      <translation>%1 nodes/move</translation>
     </message>
     <message>
-        <source>%1 мс/ход</source>
-        <translation>%1 ms/move</translation>
+      <source>%1 мс/ход</source>
+      <translation>%1 ms/move</translation>
     </message>
     <message>
-        <source>Сохранить анализ</source>
-        <translation>Save review</translation>
+      <source>Сохранить анализ</source>
+      <translation>Save review</translation>
     </message>
     <message>
-        <source>Анализы (*.ladyevid)</source>
-        <translation>Reviews (*.ladyevid)</translation>
+      <source>Анализы (*.ladyevid)</source>
+      <translation>Reviews (*.ladyevid)</translation>
     </message>
     <message>
-        <source>Сохранить PGN</source>
-        <translation>Save PGN</translation>
+      <source>Сохранить PGN</source>
+      <translation>Save PGN</translation>
     </message>
     <message>
-        <source>Партии PGN (*.pgn)</source>
-        <translation>PGN games (*.pgn)</translation>
+      <source>Партии PGN (*.pgn)</source>
+      <translation>PGN games (*.pgn)</translation>
     </message>
     <message>
-        <source>Анализ партии не сохранён. Сохранить его?</source>
-        <translation>The review of the game is not saved. Save it?</translation>
+      <source>Анализ партии не сохранён. Сохранить его?</source>
+      <translation>The review of the game is not saved. Save it?</translation>
     </message>
     <message>
-        <source>Анализ остановлен на ходе %1. Продолжить с него?
+      <source>Анализ остановлен на ходе %1. Продолжить с него?
 «Нет» — начать анализ заново.</source>
-        <translation>The analysis stopped at move %1. Continue from there?
-&quot;No&quot; starts the analysis again.</translation>
+      <translation>The analysis stopped at move %1. Continue from there?
+"No" starts the analysis again.</translation>
     </message>
     <message>
-        <source>Остановка после этого хода…</source>
-        <translation>Stopping after this move…</translation>
+      <source>Остановка после этого хода…</source>
+      <translation>Stopping after this move…</translation>
     </message>
     <message>
-        <source>Дебют: </source>
-        <translation>Opening: </translation>
+      <source>Дебют: </source>
+      <translation>Opening: </translation>
     </message>
     <message>
-        <source>Учиться на ошибках</source>
-        <translation>Learn from mistakes</translation>
+      <source>Учиться на ошибках</source>
+      <translation>Learn from mistakes</translation>
     </message>
     <message>
-        <source>Найти заново лучшие ходы там, где игрок ошибся</source>
-        <translation>Find the better moves where a player went wrong</translation>
+      <source>Найти заново лучшие ходы там, где игрок ошибся</source>
+      <translation>Find the better moves where a player went wrong</translation>
     </message>
     <message>
-        <source>Подумать дольше</source>
-        <translation>Think longer</translation>
+      <source>Подумать дольше</source>
+      <translation>Think longer</translation>
     </message>
     <message>
-        <source>Движок ищет дольше в позиции после хода, опробованного на доске</source>
-        <translation>The engine searches longer in the position after the move tried on the board</translation>
+      <source>Движок ищет дольше в позиции после хода, опробованного на доске</source>
+      <translation>The engine searches longer in the position after the move tried on the board</translation>
     </message>
     <message>
-        <source>Движок выбирается в «%1», поле «%2».</source>
-        <translation>The engine is chosen in &quot;%1&quot;, field &quot;%2&quot;.</translation>
+      <source>Движок выбирается в «%1», поле «%2».</source>
+      <translation>The engine is chosen in "%1", field "%2".</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MoveAssessment</name>
     <message>
-        <source>Ничейная позиция</source>
-        <translation>A drawn position</translation>
+      <source>Ничейная позиция</source>
+      <translation>A drawn position</translation>
     </message>
     <message>
-        <source>Спокойная равная позиция</source>
-        <translation>A quiet, equal position</translation>
+      <source>Спокойная равная позиция</source>
+      <translation>A quiet, equal position</translation>
     </message>
     <message>
-        <source>Равная обоюдоострая борьба</source>
-        <translation>An equal, double-edged fight</translation>
+      <source>Равная обоюдоострая борьба</source>
+      <translation>An equal, double-edged fight</translation>
     </message>
     <message>
-        <source>Позиция неясная</source>
-        <translation>An unclear position</translation>
+      <source>Позиция неясная</source>
+      <translation>An unclear position</translation>
     </message>
     <message>
-        <source>У белых небольшое преимущество</source>
-        <translation>White is slightly better</translation>
+      <source>У белых небольшое преимущество</source>
+      <translation>White is slightly better</translation>
     </message>
     <message>
-        <source>У черных небольшое преимущество</source>
-        <translation>Black is slightly better</translation>
+      <source>У черных небольшое преимущество</source>
+      <translation>Black is slightly better</translation>
     </message>
     <message>
-        <source>У белых умеренное преимущество</source>
-        <translation>White is clearly better</translation>
+      <source>У белых умеренное преимущество</source>
+      <translation>White is clearly better</translation>
     </message>
     <message>
-        <source>У черных умеренное преимущество</source>
-        <translation>Black is clearly better</translation>
+      <source>У черных умеренное преимущество</source>
+      <translation>Black is clearly better</translation>
     </message>
     <message>
-        <source>У белых решающее преимущество</source>
-        <translation>White has a decisive advantage</translation>
+      <source>У белых решающее преимущество</source>
+      <translation>White has a decisive advantage</translation>
     </message>
     <message>
-        <source>У черных решающее преимущество</source>
-        <translation>Black has a decisive advantage</translation>
+      <source>У черных решающее преимущество</source>
+      <translation>Black has a decisive advantage</translation>
     </message>
     <message>
-        <source>Черные могут сдаваться</source>
-        <translation>Black could resign</translation>
+      <source>Черные могут сдаваться</source>
+      <translation>Black could resign</translation>
     </message>
     <message>
-        <source>Белые могут сдаваться</source>
-        <translation>White could resign</translation>
+      <source>Белые могут сдаваться</source>
+      <translation>White could resign</translation>
     </message>
     <message>
-        <source>Инициатива у белых</source>
-        <translation>White has the initiative</translation>
+      <source>Инициатива у белых</source>
+      <translation>White has the initiative</translation>
     </message>
     <message>
-        <source>Инициатива у черных</source>
-        <translation>Black has the initiative</translation>
+      <source>Инициатива у черных</source>
+      <translation>Black has the initiative</translation>
     </message>
     <message>
-        <source>У белых устойчивая инициатива</source>
-        <translation>White has a lasting initiative</translation>
+      <source>У белых устойчивая инициатива</source>
+      <translation>White has a lasting initiative</translation>
     </message>
     <message>
-        <source>У черных устойчивая инициатива</source>
-        <translation>Black has a lasting initiative</translation>
+      <source>У черных устойчивая инициатива</source>
+      <translation>Black has a lasting initiative</translation>
     </message>
     <message>
-        <source>Белые атакуют</source>
-        <translation>White is attacking</translation>
+      <source>Белые атакуют</source>
+      <translation>White is attacking</translation>
     </message>
     <message>
-        <source>Черные атакуют</source>
-        <translation>Black is attacking</translation>
+      <source>Черные атакуют</source>
+      <translation>Black is attacking</translation>
     </message>
     <message>
-        <source>Белые сыграли в дебюте очень слабо</source>
-        <translation>White played the opening very poorly</translation>
+      <source>Белые сыграли в дебюте очень слабо</source>
+      <translation>White played the opening very poorly</translation>
     </message>
     <message>
-        <source>Черные сыграли в дебюте очень слабо</source>
-        <translation>Black played the opening very poorly</translation>
+      <source>Черные сыграли в дебюте очень слабо</source>
+      <translation>Black played the opening very poorly</translation>
     </message>
     <message>
-        <source>Белые слабо сыграли в дебюте</source>
-        <translation>White played the opening poorly</translation>
+      <source>Белые слабо сыграли в дебюте</source>
+      <translation>White played the opening poorly</translation>
     </message>
     <message>
-        <source>Черные слабо сыграли в дебюте</source>
-        <translation>Black played the opening poorly</translation>
+      <source>Черные слабо сыграли в дебюте</source>
+      <translation>Black played the opening poorly</translation>
     </message>
     <message>
-        <source>Белые хорошо сыграли в дебюте</source>
-        <translation>White played the opening well</translation>
+      <source>Белые хорошо сыграли в дебюте</source>
+      <translation>White played the opening well</translation>
     </message>
     <message>
-        <source>Черные хорошо сыграли в дебюте</source>
-        <translation>Black played the opening well</translation>
+      <source>Черные хорошо сыграли в дебюте</source>
+      <translation>Black played the opening well</translation>
     </message>
     <message>
-        <source>Белые сыграли в дебюте очень хорошо</source>
-        <translation>White played the opening very well</translation>
+      <source>Белые сыграли в дебюте очень хорошо</source>
+      <translation>White played the opening very well</translation>
     </message>
     <message>
-        <source>Черные сыграли в дебюте очень хорошо</source>
-        <translation>Black played the opening very well</translation>
+      <source>Черные сыграли в дебюте очень хорошо</source>
+      <translation>Black played the opening very well</translation>
     </message>
     <message>
-        <source>У белых небольшое преимущество в пространстве, </source>
-        <translation>White has slightly more space, </translation>
+      <source>У белых небольшое преимущество в пространстве, </source>
+      <translation>White has slightly more space, </translation>
     </message>
     <message>
-        <source>У чёрных небольшое преимущество в пространстве, </source>
-        <translation>Black has slightly more space, </translation>
+      <source>У чёрных небольшое преимущество в пространстве, </source>
+      <translation>Black has slightly more space, </translation>
     </message>
     <message>
-        <source>У белых умеренное преимущество в пространстве, </source>
-        <translation>White has clearly more space, </translation>
+      <source>У белых умеренное преимущество в пространстве, </source>
+      <translation>White has clearly more space, </translation>
     </message>
     <message>
-        <source>У чёрных умеренное преимущество в пространстве, </source>
-        <translation>Black has clearly more space, </translation>
+      <source>У чёрных умеренное преимущество в пространстве, </source>
+      <translation>Black has clearly more space, </translation>
     </message>
     <message>
-        <source>У белых решающее преимущество в пространстве, </source>
-        <translation>White has a decisive space advantage, </translation>
+      <source>У белых решающее преимущество в пространстве, </source>
+      <translation>White has a decisive space advantage, </translation>
     </message>
     <message>
-        <source>У чёрных решающее преимущество в пространстве, </source>
-        <translation>Black has a decisive space advantage, </translation>
+      <source>У чёрных решающее преимущество в пространстве, </source>
+      <translation>Black has a decisive space advantage, </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MoveDetails</name>
     <message>
-        <source>Лучший ход при </source>
-        <translation>Best move at </translation>
+      <source>Лучший ход при </source>
+      <translation>Best move at </translation>
     </message>
     <message>
-        <source> п/х, оценка была: </source>
-        <translation> plies, its evaluation was: </translation>
+      <source> п/х, оценка была: </source>
+      <translation> plies, its evaluation was: </translation>
     </message>
     <message>
-        <source>Оценка: </source>
-        <translation>Evaluation: </translation>
+      <source>Оценка: </source>
+      <translation>Evaluation: </translation>
     </message>
     <message>
-        <source>Глубина анализа: </source>
-        <translation>Search depth: </translation>
+      <source>Глубина анализа: </source>
+      <translation>Search depth: </translation>
     </message>
     <message>
-        <source> п/x</source>
-        <translation> plies</translation>
+      <source> п/x</source>
+      <translation> plies</translation>
     </message>
     <message>
-        <source>Первая оценка (при 1 п/х): </source>
-        <translation>First evaluation (at 1 ply): </translation>
+      <source>Первая оценка (при 1 п/х): </source>
+      <translation>First evaluation (at 1 ply): </translation>
     </message>
     <message>
-        <source>Это лучший ход в данной позиции!</source>
-        <translation>This is the best move in the position!</translation>
+      <source>Это лучший ход в данной позиции!</source>
+      <translation>This is the best move in the position!</translation>
     </message>
     <message>
-        <source>Ожидалось: </source>
-        <translation>Expected: </translation>
+      <source>Ожидалось: </source>
+      <translation>Expected: </translation>
     </message>
     <message>
-        <source>Первая мысль: </source>
-        <translation>First thought: </translation>
+      <source>Первая мысль: </source>
+      <translation>First thought: </translation>
     </message>
     <message>
-        <source>Теперь ожидается: </source>
-        <translation>Now expected: </translation>
+      <source>Теперь ожидается: </source>
+      <translation>Now expected: </translation>
     </message>
     <message>
-        <source> (оценка для белых)</source>
-        <translation> (White&apos;s view)</translation>
+      <source> (оценка для белых)</source>
+      <translation> (White's view)</translation>
     </message>
     <message>
-        <source> (оценка для чёрных)</source>
-        <translation> (Black&apos;s view)</translation>
+      <source> (оценка для чёрных)</source>
+      <translation> (Black's view)</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MoveLabel</name>
     <message>
-        <source>хороший ход</source>
-        <translation>a good move</translation>
+      <source>хороший ход</source>
+      <translation>a good move</translation>
     </message>
     <message>
-        <source>ошибка</source>
-        <translation>a mistake</translation>
+      <source>ошибка</source>
+      <translation>a mistake</translation>
     </message>
     <message>
-        <source>блестящий ход</source>
-        <translation>a brilliant move</translation>
+      <source>блестящий ход</source>
+      <translation>a brilliant move</translation>
     </message>
     <message>
-        <source>грубая ошибка</source>
-        <translation>a blunder</translation>
+      <source>грубая ошибка</source>
+      <translation>a blunder</translation>
     </message>
     <message>
-        <source>интересный ход</source>
-        <translation>an interesting move</translation>
+      <source>интересный ход</source>
+      <translation>an interesting move</translation>
     </message>
     <message>
-        <source>сомнительный ход</source>
-        <translation>a dubious move</translation>
+      <source>сомнительный ход</source>
+      <translation>a dubious move</translation>
     </message>
     <message>
-        <source>явно сильнейший ход</source>
-        <translation>clearly the best move</translation>
+      <source>явно сильнейший ход</source>
+      <translation>clearly the best move</translation>
     </message>
     <message>
-        <source>единственный ход</source>
-        <translation>the only move</translation>
+      <source>единственный ход</source>
+      <translation>the only move</translation>
     </message>
     <message>
-        <source>худший ход в позиции</source>
-        <translation>the worst move in the position</translation>
+      <source>худший ход в позиции</source>
+      <translation>the worst move in the position</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MoveText</name>
     <message>
-        <source>Комментарий «{», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
-        <translation>The comment &quot;{&quot; opened on line %1 is not closed before the next game begins (line %2); the following games are read.</translation>
+      <source>Комментарий «{», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
+      <translation>The comment "{" opened on line %1 is not closed before the next game begins (line %2); the following games are read.</translation>
     </message>
     <message>
-        <source>Комментарий «{», открытый в строке %1, не закрыт до конца файла.</source>
-        <translation>The comment &quot;{&quot; opened on line %1 is not closed by the end of the file.</translation>
+      <source>Комментарий «{», открытый в строке %1, не закрыт до конца файла.</source>
+      <translation>The comment "{" opened on line %1 is not closed by the end of the file.</translation>
     </message>
     <message>
-        <source>Вариант «(», открытый в строке %1, не закрыт до конца файла.</source>
-        <translation>The variation &quot;(&quot; opened on line %1 is not closed by the end of the file.</translation>
+      <source>Вариант «(», открытый в строке %1, не закрыт до конца файла.</source>
+      <translation>The variation "(" opened on line %1 is not closed by the end of the file.</translation>
     </message>
     <message>
-        <source>Вариант «(», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
-        <translation>The variation &quot;(&quot; opened on line %1 is not closed before the next game starts (line %2); the games after it are read.</translation>
+      <source>Вариант «(», открытый в строке %1, не закрыт до начала следующей партии (строка %2); следующие партии читаются.</source>
+      <translation>The variation "(" opened on line %1 is not closed before the next game starts (line %2); the games after it are read.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>MoveTrial</name>
     <message>
-        <source>Эта позиция не проанализирована: оценку хода даст анализ.</source>
-        <translation>This position is not analysed: an analysis will judge the move.</translation>
+      <source>Эта позиция не проанализирована: оценку хода даст анализ.</source>
+      <translation>This position is not analysed: an analysis will judge the move.</translation>
     </message>
     <message>
-        <source>Ферзь</source>
-        <translation>Queen</translation>
+      <source>Ферзь</source>
+      <translation>Queen</translation>
     </message>
     <message>
-        <source>Ладья</source>
-        <translation>Rook</translation>
+      <source>Ладья</source>
+      <translation>Rook</translation>
     </message>
     <message>
-        <source>Слон</source>
-        <translation>Bishop</translation>
+      <source>Слон</source>
+      <translation>Bishop</translation>
     </message>
     <message>
-        <source>Конь</source>
-        <translation>Knight</translation>
+      <source>Конь</source>
+      <translation>Knight</translation>
     </message>
     <message>
-        <source>Превратить пешку в:</source>
-        <translation>Promote the pawn to:</translation>
+      <source>Превратить пешку в:</source>
+      <translation>Promote the pawn to:</translation>
     </message>
     <message>
-        <source>Движок думает…</source>
-        <translation>The engine is thinking…</translation>
+      <source>Движок думает…</source>
+      <translation>The engine is thinking…</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Navigation</name>
     <message>
-        <source>Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.</source>
-        <translation>Not enough data to show the position! Perhaps the analysis was stopped early.</translation>
+      <source>Не достаточно данных для воспроизведения позиции! Возможно, анализ был прерван раньше времени.</source>
+      <translation>Not enough data to show the position! Perhaps the analysis was stopped early.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>OpeningBook</name>
     <message>
-        <source>В файле классификации дебютов %1 нет ни одной читаемой линии.</source>
-        <translation>The opening classification file %1 has no readable line.</translation>
+      <source>В файле классификации дебютов %1 нет ни одной читаемой линии.</source>
+      <translation>The opening classification file %1 has no readable line.</translation>
     </message>
     <message>
-        <source>Дебюты не будут названы, книжные ходы не будут отмечены: %1 (классификация дебютов берётся из пакета pgn-extract).</source>
-        <translation>Openings will not be named and book moves not marked: %1 (the opening classification comes with the pgn-extract package).</translation>
+      <source>Дебюты не будут названы, книжные ходы не будут отмечены: %1 (классификация дебютов берётся из пакета pgn-extract).</source>
+      <translation>Openings will not be named and book moves not marked: %1 (the opening classification comes with the pgn-extract package).</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>OutputFiles</name>
     <message>
-        <source>%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.</source>
-        <translation>%1 %2: this is the file being read (&quot;%3&quot;); it will not be overwritten.</translation>
+      <source>%1 %2: это тот же файл, что читается («%3»); он не будет перезаписан.</source>
+      <translation>%1 %2: this is the file being read ("%3"); it will not be overwritten.</translation>
     </message>
     <message>
-        <source>%1 %2 и %3 %4 называют один файл: одно записалось бы поверх другого.</source>
-        <translation>%1 %2 and %3 %4 name one file: one would be written over the other.</translation>
+      <source>%1 %2 и %3 %4 называют один файл: одно записалось бы поверх другого.</source>
+      <translation>%1 %2 and %3 %4 name one file: one would be written over the other.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PgnExport</name>
     <message>
-        <source>Статистика. </source>
-        <translation>Statistics. </translation>
+      <source>Статистика. </source>
+      <translation>Statistics. </translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>PgnTags</name>
     <message>
-        <source>Игрок 1</source>
-        <translation>Player 1</translation>
+      <source>Игрок 1</source>
+      <translation>Player 1</translation>
     </message>
     <message>
-        <source>Игрок 2</source>
-        <translation>Player 2</translation>
+      <source>Игрок 2</source>
+      <translation>Player 2</translation>
     </message>
     <message>
-        <source>[Событие неизвестно]</source>
-        <translation>[Event unknown]</translation>
+      <source>[Событие неизвестно]</source>
+      <translation>[Event unknown]</translation>
     </message>
     <message>
-        <source>[Место неизвестно]</source>
-        <translation>[Site unknown]</translation>
+      <source>[Место неизвестно]</source>
+      <translation>[Site unknown]</translation>
     </message>
     <message>
-        <source>[Дата неизвестна]</source>
-        <translation>[Date unknown]</translation>
+      <source>[Дата неизвестна]</source>
+      <translation>[Date unknown]</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>ResultTree</name>
     <message>
-        <source>Партия</source>
-        <translation>Game</translation>
+      <source>Партия</source>
+      <translation>Game</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>SavedReview</name>
     <message>
-        <source>Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.</source>
-        <translation>The review file &quot;%1&quot; is damaged or cut short (%2): it cannot be opened.</translation>
+      <source>Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.</source>
+      <translation>The review file "%1" is damaged or cut short (%2): it cannot be opened.</translation>
     </message>
     <message>
-        <source>«%1» не обычный файл: прочитать его нельзя.</source>
-        <translation>&quot;%1&quot; is not a regular file: it cannot be read.</translation>
+      <source>«%1» не обычный файл: прочитать его нельзя.</source>
+      <translation>"%1" is not a regular file: it cannot be read.</translation>
     </message>
     <message>
-        <source>Не удалось открыть файл «%1»: %2</source>
-        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+      <source>Не удалось открыть файл «%1»: %2</source>
+      <translation>Could not open the file "%1": %2</translation>
     </message>
     <message>
-        <source>Файл «%1» не сохранённый анализ Ладьевида.</source>
-        <translation>The file &quot;%1&quot; is not a saved Ladyevid review.</translation>
+      <source>Файл «%1» не сохранённый анализ Ладьевида.</source>
+      <translation>The file "%1" is not a saved Ladyevid review.</translation>
     </message>
     <message>
-        <source>нет номера формата</source>
-        <translation>no format number</translation>
+      <source>нет номера формата</source>
+      <translation>no format number</translation>
     </message>
     <message>
-        <source>Файл анализа «%1» сохранён более новой версией программы (формат %2, эта версия читает формат %3 и старше).</source>
-        <translation>The review file &quot;%1&quot; was saved by a newer version of the program (format %2; this version reads format %3 and older).</translation>
+      <source>Файл анализа «%1» сохранён более новой версией программы (формат %2, эта версия читает формат %3 и старше).</source>
+      <translation>The review file "%1" was saved by a newer version of the program (format %2; this version reads format %3 and older).</translation>
     </message>
     <message>
-        <source>содержимое не читается</source>
-        <translation>the content cannot be read</translation>
+      <source>содержимое не читается</source>
+      <translation>the content cannot be read</translation>
     </message>
     <message>
-        <source>неизвестный способ поиска «%1»</source>
-        <translation>unknown search scheme &quot;%1&quot;</translation>
+      <source>неизвестный способ поиска «%1»</source>
+      <translation>unknown search scheme "%1"</translation>
     </message>
     <message>
-        <source>неверные настройки</source>
-        <translation>invalid settings</translation>
+      <source>неверные настройки</source>
+      <translation>invalid settings</translation>
     </message>
     <message>
-        <source>нет текста партии</source>
-        <translation>no game text</translation>
+      <source>нет текста партии</source>
+      <translation>no game text</translation>
     </message>
     <message>
-        <source>ход %1</source>
-        <translation>move %1</translation>
+      <source>ход %1</source>
+      <translation>move %1</translation>
     </message>
     <message>
-        <source>Идёт анализ.</source>
-        <translation>An analysis is running.</translation>
+      <source>Идёт анализ.</source>
+      <translation>An analysis is running.</translation>
     </message>
     <message>
-        <source>Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии (%2): сохранённые поиски к ней не относятся.</source>
-        <translation>The review in &quot;%1&quot; was made from another starting position than the game&apos;s (%2): its saved searches do not belong to it.</translation>
+      <source>Анализ в файле «%1» сделан из другой начальной позиции, чем записана в партии (%2): сохранённые поиски к ней не относятся.</source>
+      <translation>The review in "%1" was made from another starting position than the game's (%2): its saved searches do not belong to it.</translation>
     </message>
     <message>
-        <source>Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски нынешняя версия не воспроизводит, ходы нужно проанализировать заново (--continue или «Анализ» в окне).</source>
-        <translation>The review in &quot;%1&quot; was made with the former deep search (of three moves): this version cannot replay its searches, so the moves must be analysed again (--continue, or &quot;Analyse&quot; in the window).</translation>
+      <source>Анализ в файле «%1» сделан прежним глубоким поиском (трёх ходов): его поиски нынешняя версия не воспроизводит, ходы нужно проанализировать заново (--continue или «Анализ» в окне).</source>
+      <translation>The review in "%1" was made with the former deep search (of three moves): this version cannot replay its searches, so the moves must be analysed again (--continue, or "Analyse" in the window).</translation>
     </message>
     <message>
-        <source>настройка %1 = %2 вне допустимого: от %3 до %4</source>
-        <translation>the setting %1 = %2 is out of range: %3 to %4</translation>
+      <source>настройка %1 = %2 вне допустимого: от %3 до %4</source>
+      <translation>the setting %1 = %2 is out of range: %3 to %4</translation>
     </message>
     <message>
-        <source>файл больше %1 МБ</source>
-        <translation>the file is larger than %1 MB</translation>
+      <source>файл больше %1 МБ</source>
+      <translation>the file is larger than %1 MB</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>SettingsDialog</name>
     <message>
-        <source>Настройки</source>
-        <translation>Settings</translation>
+      <source>Настройки</source>
+      <translation>Settings</translation>
     </message>
     <message>
-        <source>Шахматный движок UCI</source>
-        <translation>UCI chess engine</translation>
+      <source>Шахматный движок UCI</source>
+      <translation>UCI chess engine</translation>
     </message>
     <message>
-        <source>Русский</source>
-        <translation>Русский</translation>
+      <source>Русский</source>
+      <translation>Русский</translation>
     </message>
     <message>
-        <source>найти Stockfish как обычно</source>
-        <translation>find Stockfish as usual</translation>
+      <source>найти Stockfish как обычно</source>
+      <translation>find Stockfish as usual</translation>
     </message>
     <message>
-        <source>Обзор...</source>
-        <translation>Browse...</translation>
+      <source>Обзор...</source>
+      <translation>Browse...</translation>
     </message>
     <message>
-        <source>Движок:</source>
-        <translation>Engine:</translation>
+      <source>Движок:</source>
+      <translation>Engine:</translation>
     </message>
     <message>
-        <source>как у движка</source>
-        <translation>the engine&apos;s default</translation>
+      <source>как у движка</source>
+      <translation>the engine's default</translation>
     </message>
     <message>
-        <source>Потоки движка:</source>
-        <translation>Engine threads:</translation>
+      <source>Потоки движка:</source>
+      <translation>Engine threads:</translation>
     </message>
     <message>
-        <source> МБ</source>
-        <translation> MB</translation>
+      <source> МБ</source>
+      <translation> MB</translation>
     </message>
     <message>
-        <source>Хеш-таблица:</source>
-        <translation>Hash table:</translation>
+      <source>Хеш-таблица:</source>
+      <translation>Hash table:</translation>
     </message>
     <message>
-        <source>по числу ядер</source>
-        <translation>one per core</translation>
+      <source>по числу ядер</source>
+      <translation>one per core</translation>
     </message>
     <message>
-        <source>Сколько движков анализируют разные полуходы одновременно</source>
-        <translation>How many engines analyse different half-moves at once</translation>
+      <source>Сколько движков анализируют разные полуходы одновременно</source>
+      <translation>How many engines analyse different half-moves at once</translation>
     </message>
     <message>
-        <source>Движков одновременно:</source>
-        <translation>Engines at once:</translation>
+      <source>Движков одновременно:</source>
+      <translation>Engines at once:</translation>
     </message>
     <message>
-        <source>не движок UCI</source>
-        <translation>not a UCI engine</translation>
+      <source>не движок UCI</source>
+      <translation>not a UCI engine</translation>
     </message>
     <message>
-        <source>все ходы, затем позиция после хода глубже</source>
-        <translation>every move, then the position after the move deeper</translation>
+      <source>все ходы, затем позиция после хода глубже</source>
+      <translation>every move, then the position after the move deeper</translation>
     </message>
     <message>
-        <source>все ходы за всё время</source>
-        <translation>every move for the whole time</translation>
+      <source>все ходы за всё время</source>
+      <translation>every move for the whole time</translation>
     </message>
     <message>
-        <source>Все ходы позиции занимают 30% времени; остальное время движок глубоко считает одну линию позиции после сыгранного хода. Ход оценивается сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного</source>
-        <translation>Every move of the position takes 30% of the time; for the rest the engine searches one line of the position after the played move deeply. A move is judged by comparing two deep evaluations: the best move&apos;s and the position&apos;s after the played move</translation>
+      <source>Все ходы позиции занимают 30% времени; остальное время движок глубоко считает одну линию позиции после сыгранного хода. Ход оценивается сравнением двух глубоких оценок: лучшего хода и позиции после сыгранного</source>
+      <translation>Every move of the position takes 30% of the time; for the rest the engine searches one line of the position after the played move deeply. A move is judged by comparing two deep evaluations: the best move's and the position's after the played move</translation>
     </message>
     <message>
-        <source>Поиск:</source>
-        <translation>Search:</translation>
+      <source>Поиск:</source>
+      <translation>Search:</translation>
     </message>
     <message>
-        <source>время из списка окна</source>
-        <translation>the window&apos;s time list</translation>
+      <source>время из списка окна</source>
+      <translation>the window's time list</translation>
     </message>
     <message>
-        <source>своё время, мс</source>
-        <translation>own time, ms</translation>
+      <source>своё время, мс</source>
+      <translation>own time, ms</translation>
     </message>
     <message>
-        <source>узлы на полуход</source>
-        <translation>nodes per half-move</translation>
+      <source>узлы на полуход</source>
+      <translation>nodes per half-move</translation>
     </message>
     <message>
-        <source>На полуход:</source>
-        <translation>Per half-move:</translation>
+      <source>На полуход:</source>
+      <translation>Per half-move:</translation>
     </message>
     <message>
-        <source>проверяется…</source>
-        <translation>asking the engine…</translation>
+      <source>проверяется…</source>
+      <translation>asking the engine…</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>Statistics</name>
     <message>
-        <source>Белые</source>
-        <translation>White</translation>
+      <source>Белые</source>
+      <translation>White</translation>
     </message>
     <message>
-        <source>Черные</source>
-        <translation>Black</translation>
+      <source>Черные</source>
+      <translation>Black</translation>
     </message>
     <message>
-        <source>Отклонение от лучшего варианта за партию: </source>
-        <translation>Deviation from the best line over the game: </translation>
+      <source>Отклонение от лучшего варианта за партию: </source>
+      <translation>Deviation from the best line over the game: </translation>
     </message>
     <message>
-        <source>Среднее отклонение от лучшего варианта за ход: </source>
-        <translation>Average deviation from the best line per move: </translation>
+      <source>Среднее отклонение от лучшего варианта за ход: </source>
+      <translation>Average deviation from the best line per move: </translation>
     </message>
     <message>
-        <source>Отклонение в  дебюте от лучшего варианта за партию: </source>
-        <translation>Deviation from the best line in the opening: </translation>
+      <source>Отклонение в  дебюте от лучшего варианта за партию: </source>
+      <translation>Deviation from the best line in the opening: </translation>
     </message>
     <message>
-        <source>Среднее отклонение в  дебюте от лучшего варианта за ход: </source>
-        <translation>Average deviation from the best line per opening move: </translation>
+      <source>Среднее отклонение в  дебюте от лучшего варианта за ход: </source>
+      <translation>Average deviation from the best line per opening move: </translation>
     </message>
     <message>
-        <source>Статистика</source>
-        <translation>Statistics</translation>
+      <source>Статистика</source>
+      <translation>Statistics</translation>
     </message>
     <message>
-        <source>По игрокам</source>
-        <translation>By player</translation>
+      <source>По игрокам</source>
+      <translation>By player</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>TSettingsDialog</name>
     <message>
-        <source>как в системе</source>
-        <translation>as the system</translation>
+      <source>как в системе</source>
+      <translation>as the system</translation>
     </message>
     <message>
-        <source>Язык окна, сообщений и комментариев; меняется при следующем запуске</source>
-        <translation>The language of the window, the messages and the commentary; it changes at the next start</translation>
+      <source>Язык окна, сообщений и комментариев; меняется при следующем запуске</source>
+      <translation>The language of the window, the messages and the commentary; it changes at the next start</translation>
     </message>
     <message>
-        <source>Язык:</source>
-        <translation>Language:</translation>
+      <source>Язык:</source>
+      <translation>Language:</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>TextDecode</name>
     <message>
-        <source>«%1» не обычный файл, а %2: прочитать его нельзя.</source>
-        <translation>&quot;%1&quot; is not a regular file but %2: it cannot be read.</translation>
+      <source>«%1» не обычный файл, а %2: прочитать его нельзя.</source>
+      <translation>"%1" is not a regular file but %2: it cannot be read.</translation>
     </message>
     <message>
-        <source>папка</source>
-        <translation>a folder</translation>
+      <source>папка</source>
+      <translation>a folder</translation>
     </message>
     <message>
-        <source>канал или устройство</source>
-        <translation>a pipe or a device</translation>
+      <source>канал или устройство</source>
+      <translation>a pipe or a device</translation>
     </message>
     <message>
-        <source>Не удалось открыть файл «%1»: %2</source>
-        <translation>Could not open the file &quot;%1&quot;: %2</translation>
+      <source>Не удалось открыть файл «%1»: %2</source>
+      <translation>Could not open the file "%1": %2</translation>
     </message>
     <message>
-        <source>Не удалось прочитать файл «%1»: %2</source>
-        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+      <source>Не удалось прочитать файл «%1»: %2</source>
+      <translation>Could not read the file "%1": %2</translation>
     </message>
     <message>
-        <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
-        <translation>The file &quot;%1&quot; is not text (it has zero bytes): it is neither a PGN game nor a rules file.</translation>
+      <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
+      <translation>The file "%1" is not text (it has zero bytes): it is neither a PGN game nor a rules file.</translation>
     </message>
     <message>
-        <source>«%1» больше %2 МБ: такой объём не читается.</source>
-        <translation>&quot;%1&quot; is larger than %2 MB: an input that large is not read.</translation>
+      <source>«%1» больше %2 МБ: такой объём не читается.</source>
+      <translation>"%1" is larger than %2 MB: an input that large is not read.</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
+    <name>TextReport</name>
+    <message>
+      <source>блестящие ходы</source>
+      <translation>brilliant moves</translation>
+    </message>
+    <message>
+      <source>хорошие ходы</source>
+      <translation>good moves</translation>
+    </message>
+    <message>
+      <source>неточности</source>
+      <translation>inaccuracies</translation>
+    </message>
+    <message>
+      <source>ошибки</source>
+      <translation>mistakes</translation>
+    </message>
+    <message>
+      <source>грубые ошибки</source>
+      <translation>blunders</translation>
+    </message>
+    <message>
+      <source>Белые</source>
+      <translation>White</translation>
+    </message>
+    <message>
+      <source>Чёрные</source>
+      <translation>Black</translation>
+    </message>
+    <message>
+      <source>Точность</source>
+      <translation>Accuracy</translation>
+    </message>
+    <message>
+      <source>Средняя потеря, пешки</source>
+      <translation>Average loss, pawns</translation>
+    </message>
+    <message>
+      <source>Ходы по теории</source>
+      <translation>Book moves</translation>
+    </message>
+    <message>
+      <source>потеря %1</source>
+      <translation>loss %1</translation>
+    </message>
+    <message>
+      <source>Лучше: %1 (%2)</source>
+      <translation>Better: %1 (%2)</translation>
+    </message>
+    <message>
+      <source>Ни ошибок, ни блестящих ходов.</source>
+      <translation>No mistakes and no brilliant moves.</translation>
+    </message>
+    <message>
+      <source>Проанализировано полуходов: %1 из %2.</source>
+      <translation>Half-moves analysed: %1 of %2.</translation>
+    </message>
+    <message>
+      <source>Ходы</source>
+      <translation>Moves</translation>
+    </message>
+    <message>
+      <source>Ключевые моменты</source>
+      <translation>Key moments</translation>
+    </message>
+  </context>
+  <context>
     <name>Training</name>
     <message>
-        <source>Белые: %1</source>
-        <translation>White: %1</translation>
+      <source>Белые: %1</source>
+      <translation>White: %1</translation>
     </message>
     <message>
-        <source>Чёрные: %1</source>
-        <translation>Black: %1</translation>
+      <source>Чёрные: %1</source>
+      <translation>Black: %1</translation>
     </message>
     <message>
-        <source>Чьи ошибки разобрать?</source>
-        <translation>Whose mistakes to go through?</translation>
+      <source>Чьи ошибки разобрать?</source>
+      <translation>Whose mistakes to go through?</translation>
     </message>
     <message>
-        <source>У белых в проанализированных ходах нет ошибок.</source>
-        <translation>White made no mistakes in the analysed moves.</translation>
+      <source>У белых в проанализированных ходах нет ошибок.</source>
+      <translation>White made no mistakes in the analysed moves.</translation>
     </message>
     <message>
-        <source>У чёрных в проанализированных ходах нет ошибок.</source>
-        <translation>Black made no mistakes in the analysed moves.</translation>
+      <source>У чёрных в проанализированных ходах нет ошибок.</source>
+      <translation>Black made no mistakes in the analysed moves.</translation>
     </message>
     <message>
-        <source>Показать ответ</source>
-        <translation>Show the answer</translation>
+      <source>Показать ответ</source>
+      <translation>Show the answer</translation>
     </message>
     <message>
-        <source>Закончить</source>
-        <translation>Finish</translation>
+      <source>Закончить</source>
+      <translation>Finish</translation>
     </message>
     <message>
-        <source>Дальше</source>
-        <translation>Next</translation>
+      <source>Дальше</source>
+      <translation>Next</translation>
     </message>
     <message>
-        <source>Пропустить</source>
-        <translation>Skip</translation>
+      <source>Пропустить</source>
+      <translation>Skip</translation>
     </message>
     <message>
-        <source>%1 из %2</source>
-        <translation>%1 of %2</translation>
+      <source>%1 из %2</source>
+      <translation>%1 of %2</translation>
     </message>
     <message>
-        <source>Это ход партии. Попробуйте другой.</source>
-        <translation>That is the move of the game. Try another.</translation>
+      <source>Это ход партии. Попробуйте другой.</source>
+      <translation>That is the move of the game. Try another.</translation>
     </message>
     <message>
-        <source>Не то. Попробуйте ещё раз.</source>
-        <translation>Not quite. Try again.</translation>
+      <source>Не то. Попробуйте ещё раз.</source>
+      <translation>Not quite. Try again.</translation>
     </message>
     <message>
-        <source>Верно!</source>
-        <translation>Right!</translation>
+      <source>Верно!</source>
+      <translation>Right!</translation>
     </message>
     <message>
-        <source>Лучший ход: %1, оценка %2</source>
-        <translation>The best move: %1, evaluation %2</translation>
+      <source>Лучший ход: %1, оценка %2</source>
+      <translation>The best move: %1, evaluation %2</translation>
     </message>
     <message>
-        <source>Дальше ожидалось: %1</source>
-        <translation>The expected continuation: %1</translation>
+      <source>Дальше ожидалось: %1</source>
+      <translation>The expected continuation: %1</translation>
     </message>
     <message>
-        <source>Тренировка окончена: найдено %1 из %2, ответ показан: %3, пропущено: %4.</source>
-        <translation>Training over: %1 of %2 found, %3 answers shown, %4 skipped.</translation>
+      <source>Тренировка окончена: найдено %1 из %2, ответ показан: %3, пропущено: %4.</source>
+      <translation>Training over: %1 of %2 found, %3 answers shown, %4 skipped.</translation>
     </message>
     <message>
-        <source>Найдите ход сильнее.</source>
-        <translation>Find a stronger move.</translation>
+      <source>Найдите ход сильнее.</source>
+      <translation>Find a stronger move.</translation>
     </message>
     <message>
-        <source>Ошибка %1: в партии было %2</source>
-        <translation>Mistake %1: the game went %2</translation>
+      <source>Ошибка %1: в партии было %2</source>
+      <translation>Mistake %1: the game went %2</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>TriedMove</name>
     <message>
-        <source>Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5</source>
-        <translation>Had %1 been played: evaluation %2, ranked %3 of %4 moves, loss %5</translation>
+      <source>Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5</source>
+      <translation>Had %1 been played: evaluation %2, ranked %3 of %4 moves, loss %5</translation>
     </message>
     <message>
-        <source>Дальше ожидалось: %1</source>
-        <translation>The expected continuation: %1</translation>
+      <source>Дальше ожидалось: %1</source>
+      <translation>The expected continuation: %1</translation>
     </message>
-</context>
-<context>
+  </context>
+  <context>
     <name>UciDialogue</name>
     <message>
-        <source>Ошибка: Движок не готов принимать команды!</source>
-        <translation>Error: the engine is not ready for commands!</translation>
+      <source>Ошибка: Движок не готов принимать команды!</source>
+      <translation>Error: the engine is not ready for commands!</translation>
     </message>
     <message>
-        <source>Движок «%1» принимает %2 от %3 до %4, а не %5.</source>
-        <translation>The engine &quot;%1&quot; takes %2 from %3 to %4, not %5.</translation>
+      <source>Движок «%1» принимает %2 от %3 до %4, а не %5.</source>
+      <translation>The engine "%1" takes %2 from %3 to %4, not %5.</translation>
     </message>
     <message>
-        <source>Движок «%1» не играет в шахматы Фишера (Chess960): нужен движок с параметром UCI_Chess960.</source>
-        <translation>The engine &quot;%1&quot; does not play Chess960: an engine with the UCI_Chess960 option is needed.</translation>
+      <source>Движок «%1» не играет в шахматы Фишера (Chess960): нужен движок с параметром UCI_Chess960.</source>
+      <translation>The engine "%1" does not play Chess960: an engine with the UCI_Chess960 option is needed.</translation>
     </message>
-</context>
+  </context>
 </TS>

@@ -120,41 +120,6 @@
 <context>
     <name>CliOptions</name>
     <message>
-        <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
-               ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
-  --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
-  --movetime МС         время на полуход в миллисекундах
-  --nodes N             вместо времени: N узлов на полуход (одинаковый результат на любой машине)
-  --search deep|broad   deep (по умолчанию): все ходы за 30% времени, затем одна линия позиции
-                        после сыгранного хода глубже; broad: все ходы за всё время, как раньше
-  --engine ПУТЬ         шахматный движок UCI
-  --threads N           число потоков движка (параметр UCI Threads)
-  --hash МБ             размер хеш-таблицы движка (параметр UCI Hash)
-  --jobs K              K движков анализируют разные полуходы одновременно (по умолчанию по числу ядер)
-  --engine-log ФАЙЛ     записать весь диалог с движком в файл
-  --annotations ФАЙЛ    файл правил комментариев
-  --json                вывести результат одним документом JSON
-  --game N              разобрать партию номер N файла (по умолчанию первую)
-  --list-games          перечислить партии файла (с --json: документом JSON)
-  --decimal-separator С десятичный разделитель чисел (например , или .)
-  --pgn ФАЙЛ            записать партию с оценками и комментариями в PGN (- : вместо отчёта на экран)
-  --save-review ФАЙЛ    сохранить анализ, чтобы открыть его позже без движка
-  --open-review ФАЙЛ    открыть сохранённый анализ вместо партии
-  --continue            с --open-review: доанализировать ходы, которых в нём нет
-  --all-games           разобрать все партии файла (с --json: по документу JSON в строке)
-  --games A-B           разобрать партии с A по B (или одну: --games N)
-  --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I
-  --lang ru|en          язык текстов (по умолчанию LADYEVID_LANG, иначе язык системы)
-  --version             версия программы
-  -h, --help            эта справка
-Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
-Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,
-4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,
-6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,
-8 в разборе нескольких партий часть партий не удалась.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 принимает %2 от %3 до %4, а не «%5».</source>
         <translation type="unfinished"></translation>
     </message>
@@ -236,6 +201,42 @@
     </message>
     <message>
         <source>Укажите один файл партии.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
+               ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
+  --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
+  --movetime МС         время на полуход в миллисекундах
+  --nodes N             вместо времени: N узлов на полуход (одинаковый результат на любой машине)
+  --search deep|broad   deep (по умолчанию): все ходы за 30% времени, затем одна линия позиции
+                        после сыгранного хода глубже; broad: все ходы за всё время, как раньше
+  --engine ПУТЬ         шахматный движок UCI
+  --threads N           число потоков движка (параметр UCI Threads)
+  --hash МБ             размер хеш-таблицы движка (параметр UCI Hash)
+  --jobs K              K движков анализируют разные полуходы одновременно (по умолчанию по числу ядер)
+  --engine-log ФАЙЛ     записать весь диалог с движком в файл
+  --annotations ФАЙЛ    файл правил комментариев
+  --json                вывести результат одним документом JSON
+  --tree                вывести всё дерево анализа и комментарии ко всем ходам вместо краткого отчёта
+  --game N              разобрать партию номер N файла (по умолчанию первую)
+  --list-games          перечислить партии файла (с --json: документом JSON)
+  --decimal-separator С десятичный разделитель чисел (например , или .)
+  --pgn ФАЙЛ            записать партию с оценками и комментариями в PGN (- : вместо отчёта на экран)
+  --save-review ФАЙЛ    сохранить анализ, чтобы открыть его позже без движка
+  --open-review ФАЙЛ    открыть сохранённый анализ вместо партии
+  --continue            с --open-review: доанализировать ходы, которых в нём нет
+  --all-games           разобрать все партии файла (с --json: по документу JSON в строке)
+  --games A-B           разобрать партии с A по B (или одну: --games N)
+  --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I
+  --lang ru|en          язык текстов (по умолчанию LADYEVID_LANG, иначе язык системы)
+  --version             версия программы
+  -h, --help            эта справка
+Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
+Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,
+4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,
+6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,
+8 в разборе нескольких партий часть партий не удалась.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1289,6 +1290,73 @@
     </message>
     <message>
         <source>«%1» больше %2 МБ: такой объём не читается.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextReport</name>
+    <message>
+        <source>блестящие ходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>хорошие ходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неточности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>грубые ошибки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Белые</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чёрные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средняя потеря, пешки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ходы по теории</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>потеря %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Лучше: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ни ошибок, ни блестящих ходов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проанализировано полуходов: %1 из %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ключевые моменты</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

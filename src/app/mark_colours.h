@@ -1,6 +1,5 @@
 #pragma once
-// The colour of each mark, one table for every widget that colours moves
-// (the move list, the graph), so a mistake looks the same everywhere.
+// The marks' colours as the widgets take them.
 #include <QColor>
 #include <cstdint>
 

@@ -91,7 +91,7 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
     if (!pgnToScreen) {
         if (!options.Json)
             std::fputs(QCoreApplication::translate("Batch", "=== Партия %1 ===\n").arg(game.Number).toUtf8().constData(), stdout);
-        std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
+        std::fputs(ReviewReport(state, view, end, ReportFormOf(options), ColourWanted(ReportFormOf(options))).constData(), stdout);
     }
     std::fflush(stdout);
     return TGameOutcome::Reviewed;

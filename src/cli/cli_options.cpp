@@ -20,6 +20,7 @@ QString CliUsage()
         "  --engine-log ФАЙЛ     записать весь диалог с движком в файл\n"
         "  --annotations ФАЙЛ    файл правил комментариев\n"
         "  --json                вывести результат одним документом JSON\n"
+        "  --tree                вывести всё дерево анализа и комментарии ко всем ходам вместо краткого отчёта\n"
         "  --game N              разобрать партию номер N файла (по умолчанию первую)\n"
         "  --list-games          перечислить партии файла (с --json: документом JSON)\n"
         "  --decimal-separator С десятичный разделитель чисел (например , или .)\n"
@@ -59,7 +60,7 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
 const char* const kValueOptions[] = {"time",    "movetime",    "nodes",       "engine",  "threads",   "hash",
                                      "engine-log", "annotations", "decimal-separator", "game", "pgn", "save-review",
                                      "open-review", "games",      "shard",       "jobs",    "search",      "lang"};
-const char* const kFlags[] = {"json", "list-games", "all-games", "continue", "version"};
+const char* const kFlags[] = {"json", "tree", "list-games", "all-games", "continue", "version"};
 
 // Why the parser refused the command line, in the program's words.
 QString ParserError(const QCommandLineParser& parser, const QStringList& arguments)
@@ -218,6 +219,7 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
     options.Continue = Has(parser, "continue");
     options.Language = Value(parser, "lang");
     options.Json = Has(parser, "json");
+    options.Tree = Has(parser, "tree");
     options.ListGames = Has(parser, "list-games");
     if (Has(parser, "decimal-separator")) {
         const QString v = Value(parser, "decimal-separator");

@@ -18,6 +18,7 @@ struct TCliOptions {
     int Jobs = 0;         // engines searching half-moves at once; 0: one per core
     QString Annotations;  // empty: the usual places
     bool Json = false;
+    bool Tree = false;  // the whole result tree and every move's commentary instead of the report
     int Game = 1;            // which game of the file (1-based)
     bool ListGames = false;  // print the file's games instead of a review
     QChar DecimalSeparator;  // null: the locale's

@@ -124,7 +124,7 @@ int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& 
 
     // With "--pgn -" the PGN took standard output instead of the report.
     if (!pgnToScreen)
-        std::fputs(ReviewReport(state, view, end, options.Json).constData(), stdout);
+        std::fputs(ReviewReport(state, view, end, ReportFormOf(options), ColourWanted(ReportFormOf(options))).constData(), stdout);
 
     // A run that failed says so by its own code; a file it kept is no further failure.
     return completed && !written ? kWriteFailed : ExitCode(end);

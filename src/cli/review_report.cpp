@@ -3,8 +3,11 @@
 #include "util/text_decode.h"
 #include "exit_codes.h"
 #include "formats/json_report.h"
+#include "formats/text_report.h"
 
 #include "review/move_memo.h"
+
+#include <unistd.h>
 
 TExitCode ExitCode(TRunEnd end)
 {
@@ -32,15 +35,28 @@ QString EndName(TRunEnd end)
     return QStringLiteral("not-started");
 }
 
-QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd end, bool json)
+TReportForm ReportFormOf(const TCliOptions& options)
+{
+    return options.Json ? TReportForm::Json : options.Tree ? TReportForm::Tree : TReportForm::Report;
+}
+
+bool ColourWanted(TReportForm form)
+{
+    return form == TReportForm::Report && isatty(STDOUT_FILENO) && !qEnvironmentVariableIsSet("NO_COLOR") &&
+           qEnvironmentVariable("TERM") != QLatin1String("dumb");
+}
+
+QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd end, TReportForm form, bool colour)
 {
     // What the window's memo says of each analysed move.
     std::vector<TMoveMemo> analysed;
     const std::size_t count = state.Result.Searches.size();
     for (std::size_t k = 0; k < count; ++k)
         analysed.push_back(MoveMemo(state, *state.Result.Moves[k], state.Result.History.Positions[k]));
-    if (json)
+    if (form == TReportForm::Json)
         return JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)) + '\n';
+    if (form == TReportForm::Report)
+        return TextReport(state, {view.PlayersLine, view.EventLine, view.OpeningLine}, analysed, colour).toUtf8();
     QString text = view.PlayersLine + QLatin1Char('\n') + view.EventLine + QLatin1Char('\n') +
                    (view.OpeningLine.isEmpty() ? QString() : view.OpeningLine + QLatin1Char('\n')) + QLatin1Char('\n') +
                    TreeLines(state.Result.Tree).join(QLatin1Char('\n')) + QLatin1Char('\n');
