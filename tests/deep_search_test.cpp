@@ -52,6 +52,7 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         QString label;
         QStringList deepest;  // the moves listed at the deepest depth
         std::vector<int> depths;  // the depth each listed move's score comes from
+        int notices = 0;          // of the engine's faults, said once
     };
     const TCase cases[] = {
         // Worst at depth 2, the deep search's choice at depth 4: no mark.
@@ -64,6 +65,9 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         // A deep search no deeper than the broad one changes nothing.
         {"deep-search-shallow.script", -200, 235, 2, {3, 3}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "c2c4", "g1f3"},
          {2, 2, 2, 2}},
+        // A deep search that finishes no depth is the engine's fault: said, and the broad verdict stands.
+        {"deep-search-empty.script", -200, 235, 2, {3, 3}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "c2c4", "g1f3"},
+         {2, 2, 2, 2}, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.script);
@@ -72,6 +76,10 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         TRunFixture f("one_knight_move.pgn", c.script, log);
         f.state.Settings.Scheme = TSearchScheme::Deep;
         ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(f.view.Messages.size(), c.notices) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+        if (c.notices > 0) {
+            EXPECT_TRUE(f.view.Messages[0].contains(Q("глубокого поиска"))) << f.view.Messages[0].toStdString();
+        }
         const TMove& m = *f.state.Result.Moves[0];
         EXPECT_EQ(m.Coord.str(), QStringLiteral("g1f3"));
         EXPECT_EQ(m.Score, c.score);
@@ -89,7 +97,9 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         EXPECT_EQ(depths, c.depths);
 
         const QStringList sent = Sent(log);
-        const QStringList asked = sent.filter(QRegularExpression(QStringLiteral("^> (go|setoption name MultiPV)")));
+        QStringList asked = sent.filter(QRegularExpression(QStringLiteral("^> (go|setoption name MultiPV)")));
+        // A search that finished no depth is asked once more for depth 1, by the dialogue itself.
+        EXPECT_EQ(asked.removeAll(QStringLiteral("> go depth 1")), c.notices);
         EXPECT_EQ(asked, QStringList({Q("> setoption name MultiPV value 100"), Q("> setoption name MultiPV value 100"),
                                       Q("> go movetime 15"), Q("> setoption name MultiPV value 1"), Q("> go movetime 35"),
                                       Q("> setoption name MultiPV value 1"), Q("> go movetime 35")}));

@@ -230,6 +230,7 @@ T = {
  (None, 'Движков одновременно:'): 'Engines at once:',
  (None, 'не движок UCI'): 'not a UCI engine',
  (None, 'проверяется…'): 'asking the engine…',
+ (None, 'Движок не закончил ни одной глубины глубокого поиска: такие ходы оценены только по поиску всех ходов (это сбой движка, а не ошибка в партии).'): 'The engine finished no depth of a deep search: such moves are judged by the search of every move alone (the engine failed, not the game).',
  (None, 'Средняя потеря, пешки'): 'Average loss, pawns',
  (None, 'блестящие ходы'): 'brilliant moves',
  (None, 'хорошие ходы'): 'good moves',

@@ -122,6 +122,13 @@
     </message>
   </context>
   <context>
+    <name>CandidateTables</name>
+    <message>
+      <source>Движок не закончил ни одной глубины глубокого поиска: такие ходы оценены только по поиску всех ходов (это сбой движка, а не ошибка в партии).</source>
+      <translation>The engine finished no depth of a deep search: such moves are judged by the search of every move alone (the engine failed, not the game).</translation>
+    </message>
+  </context>
+  <context>
     <name>CliOptions</name>
     <message>
       <source>%1 принимает %2 от %3 до %4, а не «%5».</source>

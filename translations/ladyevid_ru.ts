@@ -118,6 +118,13 @@
     </message>
 </context>
 <context>
+    <name>CandidateTables</name>
+    <message>
+        <source>Движок не закончил ни одной глубины глубокого поиска: такие ходы оценены только по поиску всех ходов (это сбой движка, а не ошибка в партии).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliOptions</name>
     <message>
         <source>%1 принимает %2 от %3 до %4, а не «%5».</source>

@@ -3,6 +3,7 @@
 #include "chess/move_notation.h"
 
 #include <QHash>
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -267,6 +268,13 @@ bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TM
 {
     const std::vector<TReport> reports = FinishedReports(deepLines, input.Message);
     const std::size_t broadRows = move.Candidates.size();
+    // No finished depth at all (no report, only bounds, or lines of
+    // impossible moves) is the engine's fault: said, and the move keeps the
+    // verdict of the search of every move. A deep search merely no deeper
+    // than that one (a small budget) is no fault.
+    if (reports.empty() && broadRows > 0)
+        input.Message(QCoreApplication::translate("CandidateTables", "Движок не закончил ни одной глубины глубокого поиска: "
+                                                  "такие ходы оценены только по поиску всех ходов (это сбой движка, а не ошибка в партии)."));
     if (reports.empty() || std::size_t(reports.back().Depth) <= broadRows || broadRows == 0)
         return false;
     const int deepestDepth = reports.back().Depth;
