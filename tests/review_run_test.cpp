@@ -171,6 +171,17 @@ TEST(AnalysisRun, MoveOutsideTheLinesOfAnEngineIgnoringSearchmoves)
     EXPECT_EQ(f.state.Result.Tree.Root().Children[0]->Children[0]->Text, Q("1. Кg1-f3?!"));
 }
 
+// An engine that searches far past its node budget is told of once: each of
+// its searches runs until the time-out stops it.
+TEST(AnalysisRun, EngineIgnoringNodeBudgetsIsToldOnce)
+{
+    TRunFixture f("one_move.pgn", "ignores-nodes.script");
+    f.state.Settings.SearchNodes = 1000;
+    EXPECT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(f.view.Messages.size(), 1) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f.view.Messages[0].startsWith(Q("Движок не соблюдает предел узлов"))) << f.view.Messages[0].toStdString();
+}
+
 TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
 {
     {

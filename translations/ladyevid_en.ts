@@ -1504,5 +1504,9 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Движок «%1» не играет в шахматы Фишера (Chess960): нужен движок с параметром UCI_Chess960.</source>
       <translation>The engine "%1" does not play Chess960: an engine with the UCI_Chess960 option is needed.</translation>
     </message>
+    <message>
+      <source>Движок не соблюдает предел узлов на полуход: каждый его поиск идёт, пока его не остановят по времени. Задайте время на полуход вместо узлов.</source>
+      <translation>The engine does not keep to the node budget per half-move: each of its searches goes on until it is stopped at a time-out. Give a time per half-move instead of nodes.</translation>
+    </message>
   </context>
 </TS>

@@ -1467,5 +1467,9 @@
         <source>Движок «%1» не играет в шахматы Фишера (Chess960): нужен движок с параметром UCI_Chess960.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Движок не соблюдает предел узлов на полуход: каждый его поиск идёт, пока его не остановят по времени. Задайте время на полуход вместо узлов.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

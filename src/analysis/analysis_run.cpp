@@ -203,8 +203,8 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
 TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode,
                          std::vector<TKeptSearches> kept, TTreeNode& movesNode)
 {
-    TRunSources sources(state, view, link, std::move(kept));
-    // What the engine's reports make us say is said once in a run, not at every search.
+    // What the engines' reports and dialogues make us say is said once in a
+    // run, not at every search nor by every engine of a pool.
     QSet<QString> said;
     const TMessageSink message = [&view, &said](const QString& text) {
         if (!said.contains(text)) {
@@ -212,6 +212,7 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
             view.ShowMessage(text);
         }
     };
+    TRunSources sources(state, view, link, std::move(kept), message);
     // The deep search of the next half-move's position, made with this one.
     std::optional<TLinesArray> deepAhead;
     const int count = int(state.Result.Moves.size());

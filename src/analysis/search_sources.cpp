@@ -71,8 +71,8 @@ private:
 class TPooledSearches : public TSearchSource {
 public:
     TPooledSearches(TSearchPool& pool, int halfMove, std::optional<int> ahead, TReviewView& view,
-                    const TEngineLink& link)
-        : pool_(pool), halfMove_(halfMove), ahead_(ahead), view_(view), link_(link)
+                    const TEngineLink& link, TMessageSink message)
+        : pool_(pool), halfMove_(halfMove), ahead_(ahead), view_(view), link_(link), message_(std::move(message))
     {
     }
 
@@ -91,8 +91,8 @@ public:
         ahead_.reset();
         TSearchPool::TOutcome outcome =
             pool_.Wait(ticket, [this] { view_.PollStop(); }, [this] { return link_.Aborted(); });
-        for (const QString& message : outcome.Messages)
-            view_.ShowMessage(message);
+        for (const QString& said : outcome.Messages)
+            message_(said);
         if (!outcome.Searched) {
             end_ = outcome.Aborted ? TRunEnd::Stopped : outcome.Refused ? TRunEnd::NotStarted : TRunEnd::EngineError;
             return std::nullopt;
@@ -111,6 +111,7 @@ private:
     TMadeSearch deeper_;  // made after the search asked ahead
     TReviewView& view_;
     const TEngineLink& link_;
+    TMessageSink message_;
     TRunEnd end_ = TRunEnd::EngineError;
 };
 
@@ -133,8 +134,9 @@ std::optional<TSearchSetup> StartEngine(const TGameState& state, TReviewView& vi
 
 }  // namespace
 
-TRunSources::TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept)
-    : state_(state), view_(view), link_(link), kept_(std::move(kept))
+TRunSources::TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept,
+                         TMessageSink message)
+    : state_(state), view_(view), link_(link), kept_(std::move(kept)), message_(std::move(message))
 {
 }
 
@@ -155,8 +157,7 @@ std::unique_ptr<TSearchSource> TRunSources::For(int i, TRunEnd& end)
         if (state_.Settings.Jobs <= 1) {
             if (!setup_ && !(setup_ = StartEngine(state_, view_, link_, end)))
                 return nullptr;
-            return std::make_unique<TEngineSearches>(link_, *setup_,
-                                                     [this](const QString& text) { view_.ShowMessage(text); });
+            return std::make_unique<TEngineSearches>(link_, *setup_, message_);
         }
         if (!pool_)
             StartPool();
@@ -171,7 +172,7 @@ std::unique_ptr<TSearchSource> TRunSources::For(int i, TRunEnd& end)
             mine = found->second;
             ahead_.erase(found);
         }
-        return std::make_unique<TPooledSearches>(*pool_, i, mine, view_, link_);
+        return std::make_unique<TPooledSearches>(*pool_, i, mine, view_, link_, message_);
     }
 
 void TRunSources::StartPool()

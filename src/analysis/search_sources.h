@@ -30,7 +30,9 @@ public:
 
 class TRunSources {
 public:
-    TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept);
+    // `message` says what the engines' searches make the run say.
+    TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept,
+                TMessageSink message);
     ~TRunSources();
 
     // Kept searches are used from the start for as long as their moves are
@@ -49,6 +51,7 @@ private:
     TReviewView& view_;
     TEngineLink& link_;
     std::vector<TKeptSearches> kept_;
+    TMessageSink message_;
     bool replaying_ = true;
     std::optional<TSearchSetup> setup_;
     std::unique_ptr<TSearchPool> pool_;

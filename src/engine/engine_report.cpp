@@ -191,3 +191,17 @@ QStringList KeptSearchLines(const QStringList& lines)
             result << lines[i];
     return result;
 }
+
+qint64 MostNodes(const QStringList& lines)
+{
+    qint64 most = 0;
+    for (const QString& line : lines) {
+        if (!line.startsWith(QLatin1String("info ")))
+            continue;
+        const QList<QStringView> words = QStringView(line).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (qsizetype k = 0; k + 1 < words.size(); ++k)
+            if (words[k] == QLatin1String("nodes"))
+                most = std::max(most, words[k + 1].toLongLong());
+    }
+    return most;
+}

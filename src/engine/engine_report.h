@@ -52,6 +52,9 @@ std::optional<TReport> ReadReport(const QString& line, QString* wrong = nullptr)
 // reports and the stale repeats printed after it are left out.
 std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message);
 
+// The largest node count the answer's reports give ("info ... nodes N"); 0 when none does.
+qint64 MostNodes(const QStringList& lines);
+
 // The lines of a search that any reading of it uses, in their order: those of
 // the finished reports and the "info depth 0" line of a position without a
 // move. Reading them again gives the same result; a saved review keeps them.

@@ -14,6 +14,8 @@ namespace {
 // millisecond per so many nodes: slower than any engine on any machine.
 constexpr int kNodeSearchFloorMs = 10000;
 constexpr qint64 kNodesPerMsFloor = 20;
+// What an engine may search past its node budget before it finishes the iteration under way.
+constexpr qint64 kNodesSlack = 100000;
 // MultiPV asks for every legal move: no position has more than 100 (218 is
 // the known maximum, but real games stay far below 100).
 constexpr int kWantedLines = 100;
@@ -200,6 +202,11 @@ TLinesArray EngineAnalyse(TEngineLink& link, const QStringList& line, const TSea
     TLinesArray answer = link.EngineCommand(GoCommand(limit, searchMoves), TAwait::BestMove, SearchBudgetMs(limit));
     if (!Reachable(link))
         return {};
+    // An engine that searches far past its node budget runs each search until
+    // it is stopped at the time-out: said, so the user can choose a time instead.
+    if (limit.Nodes > 0 && MostNodes(answer) > 2 * limit.Nodes + kNodesSlack)
+        message(QCoreApplication::translate("UciDialogue", "Движок не соблюдает предел узлов на полуход: каждый его поиск идёт, "
+                                                           "пока его не остановят по времени. Задайте время на полуход вместо узлов."));
     // Stopped inside depth 1 (a very short time on a busy machine): depth 1
     // costs next to nothing, and every half-move needs a finished depth.
     const bool anyMove = !answer.isEmpty() && !answer.last().contains(QLatin1String("(none)"));
