@@ -326,6 +326,16 @@ TEST(Window, StopAndCloseDuringARun)
         EXPECT_EQ(w.questions, QStringList{Q("Анализ партии не сохранён. Сохранить его?")});
         EXPECT_FALSE(w.form.isVisible());
     }
+    {
+        // Destroyed during a run without a close (the program quitting): the
+        // run is cut short and its engine ended; nothing waits for ever.
+        auto w = std::make_unique<Window>("slow-searches.script");
+        w->form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        w->Get<QPushButton>("Button1")->click();
+        QTest::qWait(300);
+        ASSERT_TRUE(w->form.Busy());
+        w.reset();
+    }
 }
 
 // A review is saved, reopened from "Открыть..." without the engine, exported

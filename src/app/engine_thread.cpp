@@ -1,6 +1,6 @@
 #include "engine_thread.h"
 
-#include <QDeadlineTimer>
+#include <atomic>
 
 TEngineThread::TEngineThread(QObject* parent) : QObject(parent), worker_(new QObject)
 {
@@ -9,14 +9,12 @@ TEngineThread::TEngineThread(QObject* parent) : QObject(parent), worker_(new QOb
     thread_.start();
 }
 
-void TEngineThread::Finish(const std::function<void()>& waiting)
+void TEngineThread::Finish()
 {
     if (worker_ == nullptr)
         return;
     thread_.quit();
-    while (!thread_.wait(QDeadlineTimer(10)))
-        if (waiting)
-            waiting();
+    thread_.wait();
     // The thread has ended: nothing runs in it any more.
     delete worker_;
     worker_ = nullptr;
@@ -24,7 +22,7 @@ void TEngineThread::Finish(const std::function<void()>& waiting)
 
 TEngineThread::~TEngineThread()
 {
-    Finish(nullptr);
+    Finish();
 }
 
 void TEngineThread::Start(std::function<void()> job, std::function<void()> done)
@@ -39,7 +37,16 @@ void TEngineThread::Start(std::function<void()> job, std::function<void()> done)
     }, Qt::QueuedConnection);
 }
 
-void TEngineThread::RunNow(const std::function<void()>& job)
+void TEngineThread::RunNow(const std::function<void()>& job, const std::function<void()>& waiting)
 {
-    QMetaObject::invokeMethod(worker_, [&job] { job(); }, Qt::BlockingQueuedConnection);
+    std::atomic<bool> done = false;
+    QMetaObject::invokeMethod(worker_, [&job, &done] {
+        job();
+        done = true;
+    }, Qt::QueuedConnection);
+    while (!done) {
+        if (waiting)
+            waiting();
+        QThread::msleep(2);
+    }
 }

@@ -12,15 +12,16 @@ class TEngineThread : public QObject {
 
 public:
     explicit TEngineThread(QObject* parent = nullptr);
-    // Ends the thread once its job is done; `waiting` runs meanwhile, for
-    // what would keep the job from ending (a call it waits on).
-    void Finish(const std::function<void()>& waiting);
+    // Ends the thread once the jobs given to it are done.
+    void Finish();
     ~TEngineThread() override;
 
     // Runs `job` in the thread, then `done` in this object's thread.
     void Start(std::function<void()> job, std::function<void()> done);
-    // Runs `job` in the thread and waits for it; only while no job is under way.
-    void RunNow(const std::function<void()>& job);
+    // Runs `job` in the thread after the job under way, if any, and waits
+    // for it; `waiting` runs meanwhile, for what would keep that job from
+    // ending (a call it waits on).
+    void RunNow(const std::function<void()>& job, const std::function<void()>& waiting = nullptr);
     // A job has been started and its `done` has not run yet.
     bool Busy() const { return busy_; }
 

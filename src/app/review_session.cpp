@@ -35,8 +35,8 @@ TReviewSession::~TReviewSession()
     // Destroyed during a run (a window destroyed without a close): the run is
     // cut short and its calls to the view are dropped; the engine ends in its own thread.
     Abort();
-    engineThread_->Start([this] { link_.reset(); }, [] {});
-    engineThread_->Finish([this] { queuedView_.Detach(); });
+    engineThread_->RunNow([this] { link_.reset(); }, [this] { queuedView_.Detach(); });
+    engineThread_->Finish();
 }
 
 void TReviewSession::UseEngine(TEngineConfig config)
