@@ -136,6 +136,7 @@ TEST(PgnTags, Table)
         {"[White \"A\"] [Black \"B\"]\n[White \"C\"]", "C - B", ", , "},
         // Escapes mean what the export writes them for, as in the tag pairs it copies.
         {"[White \"O\\\"Brien\"]\n[Black \"a\\\\b\"]", "O\"Brien - a\\b", ", , "},
+        {"[White \"A \\\"B\\\"] C\"]", "A \"B\"] C - Игрок 2", ", , "},
         {"[WhiteElo \"70000\"]", "Игрок 1 - Игрок 2", ", , "},
         {"[WhiteElo \"-1\"][BlackElo \"2800\"]", "Игрок 1 - Игрок 2 (2800)", ", , "},
         {"[Event \"Open\"]\n[Site \"Riga\"]\n[Date \"2001.01.02\"]", "Игрок 1 - Игрок 2", "Open, Riga, 2001.01.02"},

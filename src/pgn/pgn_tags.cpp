@@ -30,6 +30,19 @@ QString UnescapedTagValue(QStringView raw)
     return value;
 }
 
+// Where a tag value ends in its line: the first '"' followed by ']' that no
+// backslash escapes (a value may hold "\"]"); -1 when the line has none.
+qsizetype ValueEnd(QStringView rest)
+{
+    for (qsizetype k = 0; k + 1 < rest.size(); ++k) {
+        if (rest[k] == QLatin1Char('\\'))
+            ++k;
+        else if (rest[k] == QLatin1Char('"') && rest[k + 1] == QLatin1Char(']'))
+            return k;
+    }
+    return -1;
+}
+
 QString Shown(const std::optional<QString>& value, const char* placeholder)
 {
     if (!value)
@@ -77,10 +90,10 @@ TGameTags ReadTags(const TTextLines& lines, qsizetype from, qsizetype to)
                 continue;
             seen[known - std::begin(names)] = true;
             const QStringView rest = line.mid(blank + 2);
-            const qsizetype close = rest.indexOf(QLatin1String("\"]"));
+            const qsizetype close = ValueEnd(rest);
             QString v = close < 0 ? QString() : UnescapedTagValue(rest.left(close));
             // A value broken over two lines: the line end counts as a blank.
-            if (const qsizetype next = i + 1 < end ? lines[i + 1].indexOf(QLatin1String("\"]")) : -1; close < 0 && next >= 0)
+            if (const qsizetype next = i + 1 < end ? ValueEnd(lines[i + 1]) : -1; close < 0 && next >= 0)
                 v = UnescapedTagValue(rest.toString() + QLatin1Char(' ') + lines[i + 1].left(next).toString());
             switch (TTag(known - std::begin(names))) {
             case White: tags.Players[0].Name = v; break;
