@@ -116,6 +116,31 @@ TEST(SavedReview, StoppedRunContinues)
     EXPECT_EQ(reopened.state.Result.Tree.Root().Children[0]->Children.size(), 2u);
 }
 
+// A kept search that cannot be read is the file's fault: a rebuild stops at
+// it and says so; a continued review searches that half-move anew, and the rest.
+TEST(SavedReview, DamagedKeptSearch)
+{
+    TRunFixture whole("short.pgn", "short-game.script");
+    ASSERT_EQ(whole.Run(), TRunEnd::Completed);
+    std::vector<TKeptSearches> damaged = whole.state.Result.Searches;
+    damaged[2].Packed = PackSearches({{QStringLiteral("info depth 1 score cp 10 upperbound pv g1f3"), QStringLiteral("bestmove g1f3")}});
+
+    TRunFixture rebuilt("short.pgn", "crash.script");
+    rebuilt.state.Result.Searches = damaged;
+    EXPECT_EQ(RunAnalysis(rebuilt.state, rebuilt.view, *rebuilt.link, TRunMode::Rebuild), TRunEnd::Stopped);
+    EXPECT_EQ(rebuilt.view.Messages, QStringList{Q("Сохранённый анализ хода 2. Nf3 повреждён: анализ остановлен на нём.")});
+    EXPECT_EQ(rebuilt.state.Result.Searches.size(), 2u);
+
+    TRunFixture continued("short.pgn", "short-game-tail.script");
+    continued.state.Result.Searches = damaged;
+    EXPECT_EQ(RunAnalysis(continued.state, continued.view, *continued.link, TRunMode::Continue), TRunEnd::Completed);
+    EXPECT_EQ(continued.view.Messages,
+              QStringList{Q("Сохранённый анализ хода 2. Nf3 повреждён: этот ход и следующие анализируются заново.")});
+    EXPECT_EQ(Shown(continued.state), Shown(whole.state));
+    EXPECT_EQ(continued.state.Result.Searches.size(), 4u);
+    EXPECT_FALSE(continued.state.Result.ReviewSaved);
+}
+
 TEST(SavedReview, BadFilesAreRefusedAndChangeNothing)
 {
     TRunFixture f("short.pgn", "short-game.script");

@@ -55,10 +55,6 @@
       <translation>Alternatives</translation>
     </message>
     <message>
-      <source>Сохранённый анализ хода %1 неполон: анализ остановлен на нём.</source>
-      <translation>The saved analysis of move %1 is incomplete: the analysis stopped there.</translation>
-    </message>
-    <message>
       <source>Ход %1 неоднозначен: так можно записать %2. Анализ прерван!</source>
       <translation>Move %1 is ambiguous: it can stand for %2. Analysis stopped!</translation>
     </message>
@@ -77,6 +73,22 @@
     <message>
       <source>Ходы</source>
       <translation>Moves</translation>
+    </message>
+    <message>
+      <source>Сохранённый анализ хода %1 неполон: %2</source>
+      <translation>The saved analysis of move %1 is incomplete: %2</translation>
+    </message>
+    <message>
+      <source>Сохранённый анализ хода %1 повреждён: %2</source>
+      <translation>The saved analysis of move %1 is damaged: %2</translation>
+    </message>
+    <message>
+      <source>этот ход и следующие анализируются заново.</source>
+      <translation>this move and the ones after it are analysed anew.</translation>
+    </message>
+    <message>
+      <source>анализ остановлен на нём.</source>
+      <translation>the analysis stopped there.</translation>
     </message>
   </context>
   <context>

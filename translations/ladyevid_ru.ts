@@ -55,10 +55,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Сохранённый анализ хода %1 неполон: анализ остановлен на нём.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ход %1 неоднозначен: так можно записать %2. Анализ прерван!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -76,6 +72,22 @@
     </message>
     <message>
         <source>Ходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранённый анализ хода %1 неполон: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранённый анализ хода %1 повреждён: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>этот ход и следующие анализируются заново.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>анализ остановлен на нём.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

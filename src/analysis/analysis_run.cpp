@@ -140,6 +140,15 @@ TRunEnd DeepLook(TGameState& state, TSearchSource& source, int i, const QString&
     return TRunEnd::Completed;
 }
 
+// A search that cannot be read: the engine's fault (`engineText`), or the
+// saved review's when the search was kept in it.
+TRunEnd Unreadable(TReviewView& view, const TSearchSource& source, const QString& engineText)
+{
+    const QString damaged = source.DamagedText();
+    view.ShowMessage(damaged.isEmpty() ? engineText : damaged);
+    return damaged.isEmpty() ? TRunEnd::EngineOutput : TRunEnd::Stopped;
+}
+
 // Searches half-move i and recognises the played move: every move first,
 // then (deep scheme) one line of this position, deep, and one of the position
 // after the played move, which values that move and is kept in `deepAhead`
@@ -172,12 +181,10 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
         ParseEngineOutput(*lines, move, input);
         // The position has a move (the one played): a search that finished no
         // depth of it is the engine's failure, not the game's.
-        if (move.Candidates.empty()) {
-            view.ShowMessage(QCoreApplication::translate("AnalysisRun", "Движок не закончил ни одной глубины поиска в позиции перед ходом %1: "
-                                            "это сбой движка, а не ошибка в партии.")
-                                 .arg(HalfMoveName(move)));
-            return TRunEnd::EngineOutput;
-        }
+        if (move.Candidates.empty())
+            return Unreadable(view, source, QCoreApplication::translate("AnalysisRun", "Движок не закончил ни одной глубины поиска в позиции перед ходом %1: "
+                                                                "это сбой движка, а не ошибка в партии.")
+                                                .arg(HalfMoveName(move)));
         // Two legal moves the text may stand for: guessing would blame a correct move later.
         if (!move.Coord.isEmpty() && Ambiguous(move, input, view)) {
             move.Coord = QString();
@@ -191,8 +198,7 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
         if (move.Coord.isEmpty())
             end = SearchPlayedAlone(state, source, i, input);
     } catch (const TEngineOutputError& error) {
-        view.ShowMessage(error.Message());
-        return TRunEnd::EngineOutput;
+        return Unreadable(view, source, error.Message());
     }
     if (end == TRunEnd::NoMatch)
         view.ShowMessage(NoMatchMessage(HalfMoveName(move)));
@@ -212,7 +218,7 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
             view.ShowMessage(text);
         }
     };
-    TRunSources sources(state, view, link, std::move(kept), message);
+    TRunSources sources(state, view, link, std::move(kept), message, mode);
     // The deep search of the next half-move's position, made with this one.
     std::optional<TLinesArray> deepAhead;
     const int count = int(state.Result.Moves.size());
@@ -220,15 +226,25 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
         if (state.Run.StopRequested)
             return TRunEnd::Stopped;
         TMove& move = *state.Result.Moves[std::size_t(i)];
-        const bool replaying = sources.Replays(i);
+        bool replaying = sources.Replays(i);
         if (!replaying && mode == TRunMode::Rebuild)
             return TRunEnd::Stopped;
         TRunEnd end = TRunEnd::Completed;
-        const std::unique_ptr<TSearchSource> source = sources.For(i, end);
+        std::unique_ptr<TSearchSource> source = sources.For(i, end);
         if (!source)
             return end;
         view.ShowProgress(i, count);
+        const std::optional<TMove> unread = replaying ? std::optional<TMove>(move) : std::nullopt;
         end = AnalyseHalfMove(state, view, *source, i, deepAhead, message);
+        // A kept search that cannot be replayed (damaged or incomplete), in a
+        // review being continued: the half-move is searched anew, as are those after it.
+        if (end == TRunEnd::Stopped && unread && !state.Run.StopRequested && sources.SearchAnewFrom(i)) {
+            move = *unread;
+            replaying = false;
+            if (!(source = sources.For(i, end)))
+                return end;
+            end = AnalyseHalfMove(state, view, *source, i, deepAhead, message);
+        }
         if (end != TRunEnd::Completed)
             return end;
         state.Result.Searches.push_back({move.San.str(), replaying ? sources.KeptPacked(i) : PackSearches(source->Made)});

@@ -39,16 +39,17 @@ private:
 
 class TKeptSearchSource : public TSearchSource {
 public:
-    TKeptSearchSource(std::vector<QStringList> searches, TReviewView& view, QString halfMove)
-        : searches_(std::move(searches)), view_(view), halfMove_(std::move(halfMove))
+    // `continuing`: a failed replay is followed by a search anew, not the end of the run.
+    TKeptSearchSource(std::vector<QStringList> searches, TReviewView& view, QString halfMove, bool continuing)
+        : searches_(std::move(searches)), view_(view), halfMove_(std::move(halfMove)), continuing_(continuing)
     {
     }
 
     std::optional<TLinesArray> Search(const QStringList&, const TSearchAsk&) override
     {
         if (next_ >= searches_.size()) {
-            view_.ShowMessage(QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 неполон: анализ остановлен на нём.")
-                                  .arg(halfMove_));
+            view_.ShowMessage(QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 неполон: %2")
+                                  .arg(halfMove_, Ending()));
             return std::nullopt;
         }
         Made.push_back(searches_[next_]);
@@ -57,11 +58,23 @@ public:
 
     TRunEnd FailureEnd() const override { return TRunEnd::Stopped; }
 
+    QString DamagedText() const override
+    {
+        return QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 повреждён: %2").arg(halfMove_, Ending());
+    }
+
 private:
+    QString Ending() const
+    {
+        return continuing_ ? QCoreApplication::translate("AnalysisRun", "этот ход и следующие анализируются заново.")
+                           : QCoreApplication::translate("AnalysisRun", "анализ остановлен на нём.");
+    }
+
     std::vector<QStringList> searches_;
     std::size_t next_ = 0;
     TReviewView& view_;
     QString halfMove_;
+    bool continuing_;
 };
 
 // Searches made by the pool of engines. The half-move's first search was
@@ -135,8 +148,8 @@ std::optional<TSearchSetup> StartEngine(const TGameState& state, TReviewView& vi
 }  // namespace
 
 TRunSources::TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept,
-                         TMessageSink message)
-    : state_(state), view_(view), link_(link), kept_(std::move(kept)), message_(std::move(message))
+                         TMessageSink message, TRunMode mode)
+    : state_(state), view_(view), link_(link), kept_(std::move(kept)), message_(std::move(message)), mode_(mode)
 {
 }
 
@@ -149,11 +162,21 @@ bool TRunSources::Replays(int i)
     return replaying_;
 }
 
+bool TRunSources::SearchAnewFrom(int i)
+{
+    if (mode_ != TRunMode::Continue || !replaying_)
+        return false;
+    replaying_ = false;
+    kept_.resize(std::size_t(i));
+    return true;
+}
+
 std::unique_ptr<TSearchSource> TRunSources::For(int i, TRunEnd& end)
     {
         TMove& move = *state_.Result.Moves[std::size_t(i)];
         if (replaying_)
-            return std::make_unique<TKeptSearchSource>(UnpackSearches(KeptPacked(i)), view_, HalfMoveName(move));
+            return std::make_unique<TKeptSearchSource>(UnpackSearches(KeptPacked(i)), view_, HalfMoveName(move),
+                                                       mode_ == TRunMode::Continue);
         if (state_.Settings.Jobs <= 1) {
             if (!setup_ && !(setup_ = StartEngine(state_, view_, link_, end)))
                 return nullptr;

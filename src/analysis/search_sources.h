@@ -24,6 +24,9 @@ public:
     virtual std::optional<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) = 0;
     // How the run ends after a failed search (the source has said why).
     virtual TRunEnd FailureEnd() const = 0;
+    // For searches a saved review kept: what to say when one cannot be read
+    // (the file's fault, not the engine's). Empty for an engine's searches.
+    virtual QString DamagedText() const { return {}; }
 
     std::vector<QStringList> Made;
 };
@@ -32,12 +35,15 @@ class TRunSources {
 public:
     // `message` says what the engines' searches make the run say.
     TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept,
-                TMessageSink message);
+                TMessageSink message, TRunMode mode);
     ~TRunSources();
 
     // Kept searches are used from the start for as long as their moves are
     // the game's: past the first change the positions are not theirs.
     bool Replays(int i);
+    // A kept search that could not be replayed: when the run continues a
+    // review, that half-move and the rest are searched anew.
+    bool SearchAnewFrom(int i);
 
     const QByteArray& KeptPacked(int i) const { return kept_[std::size_t(i)].Packed; }
 
@@ -52,6 +58,7 @@ private:
     TEngineLink& link_;
     std::vector<TKeptSearches> kept_;
     TMessageSink message_;
+    TRunMode mode_;
     bool replaying_ = true;
     std::optional<TSearchSetup> setup_;
     std::unique_ptr<TSearchPool> pool_;
