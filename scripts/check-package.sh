@@ -5,7 +5,7 @@
 # that must find the unpacked rules file by itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-deb=$(ls "${1:-build}"/ladyevid_*.deb | head -1)
+deb=$(ls -t "${1:-build}"/ladyevid_*.deb | head -1)  # the newest, when older versions lie beside it
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
@@ -24,7 +24,7 @@ dpkg-deb -f "$deb" Recommends | grep -q stockfish || { echo "stockfish not recom
 # From a folder without rules files: the rules, in each language, must come from the package.
 work=$(mktemp -d)
 for lang in ru en; do
-  (cd "$work" && "$root/usr/bin/ladyevid-cli" --lang "$lang" --movetime 50 "$root/usr/share/ladyevid/morphy-opera-1858.pgn" \
+  (cd "$work" && "$root/usr/bin/ladyevid-cli" --tree --lang "$lang" --movetime 50 "$root/usr/share/ladyevid/morphy-opera-1858.pgn" \
      >"$root/review-$lang.txt" 2>"$root/review-$lang.err") || { cat "$root/review-$lang.err" >&2; exit 1; }
   if grep -q annotations "$root/review-$lang.err"; then cat "$root/review-$lang.err" >&2; exit 1; fi
 done
