@@ -479,9 +479,10 @@ void TForm2::AnalyzeClicked()
 {
     if (Busy())
         return;
-    training_->End();  // a run changes the review the training walks
-    if (session_->Analyse())
+    if (session_->Analyse()) {
+        training_->End();  // a run changes the review the training walks
         UpdateActions();
+    }
 }
 
 void TForm2::AfterRun()
