@@ -19,6 +19,7 @@ mkdir -p "$out" && out=$(realpath "$out")
 for game in "$PWD"/data/*.pgn "$PWD"/tests/fixtures/pgn/*.pgn; do
     name=$(basename "$game" .pgn)
     run "$name.text" "$game" --save-review "$name.ladyevid"
+    run "$name.tree" "$game" --tree
     run "$name.json" "$game" --json
     run "$name.pgn" "$game" --pgn -
     if [ -f "$out/$name.ladyevid" ]; then
