@@ -327,6 +327,30 @@ TEST(Window, StopAndCloseDuringARun)
         EXPECT_FALSE(w.form.isVisible());
     }
     {
+        // A close during a run that the user then cancels leaves a window whose next run works.
+        Window w("slow-searches.script");
+        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        w.answer = QMessageBox::Cancel;
+        bool closed = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &w.form, [&] {
+            if (!closed && !w.form.State().Result.Searches.empty()) {
+                closed = true;
+                w.form.close();
+            }
+        });
+        watch.start(20);
+        w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.form.isVisible()) << "the close was cancelled";
+        ASSERT_LT(w.form.State().Result.Searches.size(), 4u);
+        w.answer = QMessageBox::No;  // afresh, and the part analysed may go
+        w.Get<QPushButton>("Button1")->click();
+        w.WaitIdle();
+        EXPECT_EQ(w.form.State().Result.Searches.size(), 4u) << w.boxes.join(QLatin1Char('\n')).toStdString();
+    }
+    {
         // Destroyed during a run without a close (the program quitting): the
         // run is cut short and its engine ended; nothing waits for ever.
         auto w = std::make_unique<Window>("slow-searches.script");

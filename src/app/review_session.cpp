@@ -60,6 +60,15 @@ void TReviewSession::UseProgram(const QString& program)
     UseEngine(config);
 }
 
+void TReviewSession::RenewAbortedEngine()
+{
+    if (!link_->Aborted())
+        return;
+    TEngineConfig config = link_->Config();
+    engineThread_->RunNow([this] { link_.reset(); });
+    UseEngine(std::move(config));
+}
+
 void TReviewSession::CloseEngine()
 {
     engineThread_->RunNow([this] { link_->Close(); });
@@ -203,6 +212,7 @@ bool TReviewSession::Analyse()
     }
     if (mode == TRunMode::Fresh && !KeepOrDropUnsaved())
         return false;
+    RenewAbortedEngine();
     engineThread_->Start([this, mode] { RunAnalysis(state_, queuedView_, *link_, mode); }, [this] { emit RunEnded(); });
     return true;
 }
@@ -223,6 +233,7 @@ void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<voi
 {
     if (Busy())
         return;
+    RenewAbortedEngine();
     auto look = std::make_shared<std::optional<TMove*>>();
     engineThread_->Start(
         [this, look, ply, coord] {

@@ -77,6 +77,9 @@ signals:
 private:
     // A new link, its failures said with where to choose another engine.
     void UseEngine(TEngineConfig config);
+    // A link aborted for a close that was then cancelled would end every
+    // later search at once: the next engine job gets a fresh one.
+    void RenewAbortedEngine();
     QString SuggestedPath(const QString& extension) const;
     void Announce(bool rebuilt);
 
