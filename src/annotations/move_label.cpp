@@ -70,3 +70,11 @@ QString MoveLine(const TMove* move, int count)
         labels << MoveLabel(*current);
     return labels.join(QLatin1Char(' '));
 }
+
+QString WrittenLine(const TMove* move, int count)
+{
+    QStringList words;
+    for (bool first = true; move != nullptr && count > 0; move = move->Next, --count, first = false)
+        words << (move->Side == 0 || first ? MoveNumberPrefix(move->MoveNo, move->Side) : QString()) + MoveNotation(*move);
+    return words.join(QLatin1Char(' '));
+}

@@ -12,6 +12,8 @@ QString MoveLabel(const TMove& move);
 // The labels of a move and the moves after it in its variation, at most
 // count of them, separated by blanks; empty for a null move.
 QString MoveLine(const TMove* move, int count);
+// The same line as a game is written, numbers only where needed ("4. ... Nd7 5. h3 Bh5"), without marks.
+QString WrittenLine(const TMove* move, int count);
 // The mark of a quality code 1..9, empty for any other code.
 QString QualityMark(uint16_t code);
 // What the mark of a quality code means, in the language in use ("явно

@@ -10,24 +10,22 @@ void TQueuedView::Detach()
     QCoreApplication::removePostedEvents(&context_, QEvent::MetaCall);
 }
 
-void TQueuedView::Call(const std::function<void()>& call)
+void TQueuedView::Call(const std::function<void()>& call, bool wait)
 {
     if (detached_)
         return;
     if (QThread::currentThread() == context_.thread())
         call();
-    else
+    else if (wait)
         QMetaObject::invokeMethod(&context_, [&call] { call(); }, Qt::BlockingQueuedConnection);
+    else
+        QMetaObject::invokeMethod(&context_, call, Qt::QueuedConnection);
 }
 
 void TQueuedView::ShowMessage(const QString& text)
 {
-    if (detached_)
-        return;
-    if (QThread::currentThread() == context_.thread())
-        target_.ShowMessage(text);
-    else
-        QMetaObject::invokeMethod(&context_, [this, text] { target_.ShowMessage(text); }, Qt::QueuedConnection);
+    // The call not waited for owns a copy of the text.
+    Call([this, text] { target_.ShowMessage(text); }, false);
 }
 
 void TQueuedView::SetPath(const QString& path)

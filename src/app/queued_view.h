@@ -31,7 +31,8 @@ public:
     void ShowProgress(int index, int total) override;
 
 private:
-    void Call(const std::function<void()>& call);
+    // `wait`: the caller waits until the call has been made; else it owns copies of what it shows.
+    void Call(const std::function<void()>& call, bool wait = true);
 
     TReviewView& target_;
     QObject& context_;

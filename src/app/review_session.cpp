@@ -41,6 +41,9 @@ TReviewSession::~TReviewSession()
 
 void TReviewSession::UseEngine(TEngineConfig config)
 {
+    // The engine used so far ends in the thread it lives in.
+    if (link_)
+        engineThread_->RunNow([this] { link_.reset(); });
     link_ = std::make_unique<TEngineLink>(std::move(config), [this](const QString& m) {
         queuedView_.ShowMessage(m + QLatin1Char('\n') +
                                 QCoreApplication::translate("MainWindow", "Движок выбирается в «%1», поле «%2».")
@@ -56,7 +59,6 @@ void TReviewSession::UseProgram(const QString& program)
         config.Program = program;
     if (config.Program == link_->Config().Program)
         return;
-    engineThread_->RunNow([this] { link_.reset(); });
     UseEngine(config);
 }
 
@@ -64,9 +66,7 @@ void TReviewSession::RenewAbortedEngine()
 {
     if (!link_->Aborted())
         return;
-    TEngineConfig config = link_->Config();
-    engineThread_->RunNow([this] { link_.reset(); });
-    UseEngine(std::move(config));
+    UseEngine(link_->Config());
 }
 
 void TReviewSession::CloseEngine()

@@ -75,7 +75,7 @@ signals:
     void RunEnded();  // a run has returned
 
 private:
-    // A new link, its failures said with where to choose another engine.
+    // A new link (the old one ended), its failures said with where to choose another engine.
     void UseEngine(TEngineConfig config);
     // A link aborted for a close that was then cancelled would end every
     // later search at once: the next engine job gets a fresh one.

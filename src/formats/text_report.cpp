@@ -58,14 +58,6 @@ QString Ended(QString line)
     return line;
 }
 
-// A line of moves as a game is written ("4. ... Nd7 5. h3 Bh5"), at most `count` half-moves.
-QString CompactLine(const TMove* move, int count)
-{
-    QStringList words;
-    for (bool first = true; move != nullptr && count > 0; move = move->Next, --count, first = false)
-        words << (move->Side == 0 || first ? MoveNumberPrefix(move->MoveNo, move->Side) : QString()) + MoveNotation(*move);
-    return words.join(QLatin1Char(' '));
-}
 
 bool Analysed(const TGameState& state, std::size_t ply, std::size_t analysed)
 {
@@ -204,7 +196,7 @@ QStringList KeyMoments(const TGameState& state, const std::vector<TMoveMemo>& an
         lines << QString() << QStringLiteral("  ") + head;
         const TMove* best = m.Candidates.Deepest(0);
         if (quality != BrilliantMove && best != nullptr && best->Coord.str() != m.Coord.str())
-            lines << Wrapped(QCoreApplication::translate("TextReport", "Лучше: %1 (%2)").arg(CompactLine(best, kLineMoves), WhiteEvaluation(*best, sep)), 6);
+            lines << Wrapped(QCoreApplication::translate("TextReport", "Лучше: %1 (%2)").arg(WrittenLine(best, kLineMoves), WhiteEvaluation(*best, sep)), 6);
         lines << Wrapped(WithoutControlCharacters(analysed[ply].Commentary), 6);
     }
     if (lines.isEmpty())
