@@ -252,7 +252,10 @@ TEST(Window, RespondsDuringARun)
     EXPECT_TRUE(w.form.Busy());
     w.WaitIdle();
     tick.stop();
-    EXPECT_LT(longest, 50) << "the window's thread was held up";
+    // A window held up by the run would miss its ticks for a whole search
+    // (600 ms); a busy machine may delay one tick by tens of milliseconds.
+    // ladyevid-bench measures the gaps; this only tells the fault apart.
+    EXPECT_LT(longest, 300) << "the window's thread was held up";
     ASSERT_TRUE(opened.isValid());
     EXPECT_TRUE(w.Tree()->isExpanded(opened)) << "still open as the tree grew";
     EXPECT_GT(w.Rows(opened), 1);
@@ -675,7 +678,8 @@ TEST(Window, SettingsRoundTrip)
         EXPECT_NE(dialog.result(), QDialog::Accepted) << "not before the engine has answered";
         EXPECT_TRUE(WaitUntil([&dialog] { return dialog.result() == QDialog::Accepted; }));
         EXPECT_GE(clock.elapsed(), 2900);
-        EXPECT_LT(longest, 50) << "the dialog was held up";
+        // Held up, the dialog would miss its ticks for the engine's 3 s.
+        EXPECT_LT(longest, 1000) << "the dialog was held up";
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("EngineName"))->text(), Q("Медленный"));
     }
     // A path that names no file, or no program, says so rather than that the engine did not answer.
