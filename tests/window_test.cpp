@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QSplitter>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -395,6 +396,18 @@ TEST(Window, KeepTheReview)
         QFile pgn(w.savePath);
         ASSERT_TRUE(pgn.open(QIODevice::ReadOnly));
         EXPECT_TRUE(QString::fromUtf8(pgn.readAll()).contains(QStringLiteral("[%eval ")));
+        // The page, through the save button's menu, headed as the window is.
+        w.savePath = dir.filePath(QStringLiteral("short.html"));
+        const QList<QAction*> saves = w.Get<QPushButton>("SaveButton")->menu()->actions();
+        const auto page = std::find_if(saves.begin(), saves.end(), [](QAction* a) { return a->text() == Q("Страница (HTML)"); });
+        ASSERT_NE(page, saves.end());
+        (*page)->trigger();
+        QFile html(w.savePath);
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(html.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("<h1>") + w.Get<QLabel>("Label1")->text().toHtmlEscaped() + QStringLiteral("</h1>")))
+            << text.left(2000).toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\"end\":\"completed\"")));
         w.questions.clear();
         w.form.close();
         EXPECT_TRUE(w.questions.isEmpty()) << "a saved review closes without a question";

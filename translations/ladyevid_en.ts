@@ -247,6 +247,8 @@
   --decimal-separator С десятичный разделитель чисел (например , или .)
   --pgn ФАЙЛ            записать партию с оценками и комментариями в PGN (- : вместо отчёта на экран)
   --save-review ФАЙЛ    сохранить анализ, чтобы открыть его позже без движка
+  --html ФАЙЛ           записать страницу разбора для браузера (в разборе нескольких партий: оглавление,
+                        а страница партии N рядом, в ФАЙЛ-N.html)
   --open-review ФАЙЛ    открыть сохранённый анализ вместо партии
   --continue            с --open-review: доанализировать ходы, которых в нём нет
   --all-games           разобрать все партии файла (с --json: по документу JSON в строке)
@@ -280,6 +282,8 @@
   --decimal-separator C the decimal separator of numbers (for example , or .)
   --pgn FILE            write the game with evaluations and commentary as PGN (- : instead of the report)
   --save-review FILE    save the review, to open it later without the engine
+  --html FILE           write the review as a web page (in a review of several games: the index,
+                        and game N's page beside it, in FILE-N.html)
   --open-review FILE    open a saved review instead of a game
   --continue            with --open-review: analyse the moves it lacks
   --all-games           review every game of the file (with --json: one JSON document per line)
@@ -293,6 +297,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
 4 the engine is unavailable (did not start, quit or stopped answering), 5 an unreadable engine report,
 6 analysis stopped (or the saved review is incomplete), 7 a file could not be written,
 8 in a review of several games some games failed.</translation>
+    </message>
+    <message>
+      <source>--html записывает страницу в файл: укажите имя файла, а не «-».</source>
+      <translation>--html writes the page to a file: give a file name, not "-".</translation>
     </message>
   </context>
   <context>
@@ -603,6 +611,113 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>HtmlReport</name>
+    <message>
+      <source>К началу партии (Home)</source>
+      <translation>To the start of the game (Home)</translation>
+    </message>
+    <message>
+      <source>Предыдущий полуход (←)</source>
+      <translation>Previous half-move (←)</translation>
+    </message>
+    <message>
+      <source>Следующий полуход (→)</source>
+      <translation>Next half-move (→)</translation>
+    </message>
+    <message>
+      <source>К концу партии (End)</source>
+      <translation>To the end of the game (End)</translation>
+    </message>
+    <message>
+      <source>Перевернуть доску</source>
+      <translation>Turn the board</translation>
+    </message>
+    <message>
+      <source>Оценка</source>
+      <translation>Evaluation</translation>
+    </message>
+    <message>
+      <source>Глубина</source>
+      <translation>Depth</translation>
+    </message>
+    <message>
+      <source>Движок ожидал</source>
+      <translation>The engine expected</translation>
+    </message>
+    <message>
+      <source>книжный ход</source>
+      <translation>book move</translation>
+    </message>
+    <message>
+      <source>Начальная позиция. Выберите ход в списке или на графике.</source>
+      <translation>The starting position. Choose a move in the list or on the graph.</translation>
+    </message>
+    <message>
+      <source>Этот полуход не проанализирован.</source>
+      <translation>This half-move was not analysed.</translation>
+    </message>
+    <message>
+      <source>Следующий такой ход</source>
+      <translation>The next such move</translation>
+    </message>
+    <message>
+      <source>← → — ход назад и вперёд, Home и End — начало и конец партии.</source>
+      <translation>← → step back and forward, Home and End go to the start and the end of the game.</translation>
+    </message>
+    <message>
+      <source>Доска</source>
+      <translation>Board</translation>
+    </message>
+    <message>
+      <source>Оценка по ходам (за белых)</source>
+      <translation>Evaluation by move (White's view)</translation>
+    </message>
+    <message>
+      <source>Разбор партии: %1</source>
+      <translation>Game review: %1</translation>
+    </message>
+    <message>
+      <source>Доска, ходы и оценки этой страницы показывает её сценарий: разрешите его в браузере.</source>
+      <translation>The board, moves and evaluations of this page are shown by its script: allow it in the browser.</translation>
+    </message>
+    <message>
+      <source>%1 из %2</source>
+      <translation>%1 of %2</translation>
+    </message>
+    <message>
+      <source>Разбор партий: %1</source>
+      <translation>Games reviewed: %1</translation>
+    </message>
+    <message>
+      <source>№</source>
+      <translation>No.</translation>
+    </message>
+    <message>
+      <source>Партия</source>
+      <translation>Game</translation>
+    </message>
+    <message>
+      <source>Событие</source>
+      <translation>Event</translation>
+    </message>
+    <message>
+      <source>Результат</source>
+      <translation>Result</translation>
+    </message>
+    <message>
+      <source>Точность белых</source>
+      <translation>White's accuracy</translation>
+    </message>
+    <message>
+      <source>Точность чёрных</source>
+      <translation>Black's accuracy</translation>
+    </message>
+    <message>
+      <source>Полуходов</source>
+      <translation>Half-moves</translation>
+    </message>
+  </context>
+  <context>
     <name>Inflate</name>
     <message>
       <source>нет сжатых данных</source>
@@ -767,6 +882,18 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Движок выбирается в «%1», поле «%2».</source>
       <translation>The engine is chosen in "%1", field "%2".</translation>
+    </message>
+    <message>
+      <source>Страница (HTML)</source>
+      <translation>Page (HTML)</translation>
+    </message>
+    <message>
+      <source>Сохранить страницу</source>
+      <translation>Save the page</translation>
+    </message>
+    <message>
+      <source>Страницы HTML (*.html)</source>
+      <translation>HTML pages (*.html)</translation>
     </message>
   </context>
   <context>

@@ -243,6 +243,8 @@
   --decimal-separator С десятичный разделитель чисел (например , или .)
   --pgn ФАЙЛ            записать партию с оценками и комментариями в PGN (- : вместо отчёта на экран)
   --save-review ФАЙЛ    сохранить анализ, чтобы открыть его позже без движка
+  --html ФАЙЛ           записать страницу разбора для браузера (в разборе нескольких партий: оглавление,
+                        а страница партии N рядом, в ФАЙЛ-N.html)
   --open-review ФАЙЛ    открыть сохранённый анализ вместо партии
   --continue            с --open-review: доанализировать ходы, которых в нём нет
   --all-games           разобрать все партии файла (с --json: по документу JSON в строке)
@@ -256,6 +258,10 @@
 4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,
 6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,
 8 в разборе нескольких партий часть партий не удалась.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--html записывает страницу в файл: укажите имя файла, а не «-».</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -567,6 +573,113 @@
     </message>
 </context>
 <context>
+    <name>HtmlReport</name>
+    <message>
+        <source>К началу партии (Home)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущий полуход (←)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий полуход (→)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>К концу партии (End)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перевернуть доску</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оценка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Глубина</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок ожидал</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>книжный ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начальная позиция. Выберите ход в списке или на графике.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Этот полуход не проанализирован.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующий такой ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>← → — ход назад и вперёд, Home и End — начало и конец партии.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оценка по ходам (за белых)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разбор партии: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Доска, ходы и оценки этой страницы показывает её сценарий: разрешите его в браузере.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разбор партий: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точность белых</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точность чёрных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Полуходов</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Inflate</name>
     <message>
         <source>нет сжатых данных</source>
@@ -729,6 +842,18 @@
     </message>
     <message>
         <source>Движок выбирается в «%1», поле «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Страница (HTML)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить страницу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Страницы HTML (*.html)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,8 @@ QString MoveLabel(const TMove& move);
 QString MoveLine(const TMove* move, int count);
 // The same line as a game is written, numbers only where needed ("4. ... Nd7 5. h3 Bh5"), without marks.
 QString WrittenLine(const TMove* move, int count);
+// How many half-moves the reports write of a better move's line.
+constexpr int kBetterLineMoves = 6;
 // The mark of a quality code 1..9, empty for any other code.
 QString QualityMark(uint16_t code);
 // What the mark of a quality code means, in the language in use ("явно

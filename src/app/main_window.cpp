@@ -189,6 +189,7 @@ void TForm2::BuildTopRow(QHBoxLayout& top)
     auto* saveMenu = new QMenu(saveButton_);
     saveMenu->addAction(QCoreApplication::translate("MainWindow", "Сохранить анализ..."), this, [this] { SaveReviewAs(); });
     saveMenu->addAction(QCoreApplication::translate("MainWindow", "Сохранить PGN..."), this, [this] { SavePgnAs(); });
+    saveMenu->addAction(QCoreApplication::translate("MainWindow", "Страница (HTML)"), this, [this] { SaveHtmlAs(); });
     saveButton_->setMenu(saveMenu);
     saveButton_->setEnabled(false);
     top.addWidget(saveButton_);

@@ -75,6 +75,7 @@ public:
     // The save actions: false when nothing was written (cancelled or failed, and said why).
     bool SaveReviewAs() { return session_->SaveReviewAs(); }
     bool SavePgnAs() { return session_->SavePgnAs(); }
+    bool SaveHtmlAs() { return session_->SaveHtmlAs(); }
 
     // Shows the position after `ply` half-moves (0: the start), from the
     // review when that half-move was analysed, else from the game's text.

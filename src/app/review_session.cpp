@@ -6,8 +6,11 @@
 #include "analysis/deeper_look.h"
 #include "annotations/annotation_rules.h"
 #include "annotations/move_label.h"
+#include "formats/html_report.h"
 #include "formats/pgn_export.h"
 #include "formats/saved_review.h"
+#include "review/header_lines.h"
+#include "review/move_memo.h"
 #include "review/open_game.h"
 #include "util/file_write.h"
 #include "util/number_format.h"
@@ -116,19 +119,34 @@ bool TReviewSession::SaveReviewAs()
     return true;
 }
 
-bool TReviewSession::SavePgnAs()
+bool TReviewSession::SaveOutputAs(const QString& title, const QString& filter, const QString& extension, const QByteArray& bytes)
 {
-    if (Busy())
-        return false;
-    const QString path = AskSavePath(QCoreApplication::translate("MainWindow", "Сохранить PGN"), QCoreApplication::translate("MainWindow", "Партии PGN (*.pgn)"),
-                                        SuggestedPath(QStringLiteral("-annotated.pgn")));
+    const QString path = AskSavePath(title, filter, SuggestedPath(extension));
     if (path.isEmpty())
         return false;
-    if (const TStatus saved = WriteOutput(path, AnnotatedPgn(state_).toUtf8(), ReviewComplete(state_)); !saved) {
+    if (const TStatus saved = WriteOutput(path, bytes, ReviewComplete(state_)); !saved) {
         view_.ShowMessage(saved.Error());
         return false;
     }
     return true;
+}
+
+bool TReviewSession::SavePgnAs()
+{
+    if (Busy())
+        return false;
+    return SaveOutputAs(QCoreApplication::translate("MainWindow", "Сохранить PGN"), QCoreApplication::translate("MainWindow", "Партии PGN (*.pgn)"),
+                        QStringLiteral("-annotated.pgn"), AnnotatedPgn(state_).toUtf8());
+}
+
+bool TReviewSession::SaveHtmlAs()
+{
+    if (Busy())
+        return false;
+    const QByteArray page = HtmlReport(state_, HeaderLines(state_.Document), AnalysedMemos(state_),
+                                       ReviewComplete(state_) ? QStringLiteral("completed") : QStringLiteral("stopped"));
+    return SaveOutputAs(QCoreApplication::translate("MainWindow", "Сохранить страницу"), QCoreApplication::translate("MainWindow", "Страницы HTML (*.html)"),
+                        QStringLiteral(".html"), page);
 }
 
 bool TReviewSession::KeepOrDropUnsaved()

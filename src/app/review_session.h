@@ -61,6 +61,7 @@ public:
     // The save actions: false when nothing was written (cancelled or failed, and said why).
     bool SaveReviewAs();
     bool SavePgnAs();
+    bool SaveHtmlAs();
     // True when no unsaved review would be lost: none, saved now, or dropped by the user's choice.
     bool KeepOrDropUnsaved();
 
@@ -81,6 +82,8 @@ private:
     // later search at once: the next engine job gets a fresh one.
     void RenewAbortedEngine();
     QString SuggestedPath(const QString& extension) const;
+    // Writes an output of the review to a path the user chooses; false when nothing was written.
+    bool SaveOutputAs(const QString& title, const QString& filter, const QString& extension, const QByteArray& bytes);
     void Announce(bool rebuilt);
 
     TGameState state_;

@@ -222,3 +222,27 @@ TResult<TFenPosition> ParseFen(const QString& fen, bool chess960)
         return Wrong(*wrong);
     return p;
 }
+
+QString PiecePlacement(const TBoard& board)
+{
+    QString text;
+    for (int rank = 8; rank >= 1; --rank) {
+        int empty = 0;
+        for (char file = 'a'; file <= 'h'; ++file) {
+            const char piece = board.at(file, rank);
+            if (piece == '\0') {
+                ++empty;
+                continue;
+            }
+            if (empty > 0)
+                text += QString::number(empty);
+            empty = 0;
+            text += QLatin1Char(piece);
+        }
+        if (empty > 0)
+            text += QString::number(empty);
+        if (rank > 1)
+            text += QLatin1Char('/');
+    }
+    return text;
+}

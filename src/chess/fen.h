@@ -26,5 +26,8 @@ struct TFenPosition {
 // DroppedCastling; letters that are no right at all are refused.
 TResult<TFenPosition> ParseFen(const QString& fen, bool chess960 = false);
 
+// The pieces of a board as FEN's first field ("rnbqkbnr/pppppppp/8/...").
+QString PiecePlacement(const TBoard& board);
+
 // The standard start position.
 constexpr const char* kStandardStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";

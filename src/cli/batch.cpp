@@ -8,11 +8,15 @@
 #include "analysis/analysis_run.h"
 #include "review/open_game.h"
 #include "pgn/game_index.h"
+#include "pgn/pgn_tags.h"
+#include "formats/html_report.h"
 #include "formats/pgn_export.h"
 #include "util/file_write.h"
 #include "util/text_decode.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <cstdio>
 #include <QCoreApplication>
 
@@ -43,6 +47,48 @@ void Progress(int done, std::size_t total, qint64 halfMoves, qint64 halfMovesLef
                stderr);
 }
 
+// Game N's page beside the index: "review.html" has "review-N.html".
+QString GamePagePath(const QString& index, int number)
+{
+    const QFileInfo info(index);
+    return info.dir().filePath(QStringLiteral("%1-%2.html").arg(info.completeBaseName()).arg(number));
+}
+
+// The batch's pages: each game's written as it ends, then the index of them.
+struct TBatchPages {
+    QString Index;  // empty: no pages asked for
+    std::vector<THtmlIndexEntry> Games;
+    bool Failed = false;
+
+    void Add(const TGameState& state, TCliView& view, TRunEnd end, const TGameEntry& game)
+    {
+        if (Index.isEmpty())
+            return;
+        const QString path = GamePagePath(Index, game.Number);
+        if (const TStatus saved = WriteOutput(path, ReviewPage(state, view, end), end == TRunEnd::Completed); !saved) {
+            view.ShowMessage(saved.Error());
+            Failed = true;
+            return;
+        }
+        THtmlIndexEntry entry{game.Number, view.PlayersLine, ShownTags(game.Tags).Event, game.Result, QFileInfo(path).fileName(),
+                              int(state.Result.Searches.size()), int(state.Result.Moves.size())};
+        for (std::size_t side = 0; side < 2; ++side)
+            entry.Accuracy[side] = state.Result.Accuracy[side].Accuracy;
+        Games.push_back(entry);
+    }
+
+    void Finish(const TCliOptions& options, QChar decimalSeparator, TCliView& view)
+    {
+        if (Index.isEmpty())
+            return;
+        const QString name = options.GamePath == QLatin1String("-") ? QString() : QFileInfo(options.GamePath).fileName();
+        if (const TStatus saved = WriteFileAtomically(Index, HtmlIndex(name, Games, decimalSeparator)); !saved) {
+            view.ShowMessage(saved.Error());
+            Failed = true;
+        }
+    }
+};
+
 // What became of one game of a batch.
 enum class TGameOutcome {
     Reviewed,  // written: whole, or as far as a stop let it go
@@ -55,7 +101,7 @@ enum class TGameOutcome {
 // stop finishes the half-move under way and keeps the game so far, as a
 // single game's review does.
 TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link,
-                   const QStringList& text, const TGameEntry& game, QFileDevice* pgn, qint64& halfMoves)
+                   const QStringList& text, const TGameEntry& game, QFileDevice* pgn, TBatchPages& pages, qint64& halfMoves)
 {
     TGameState state;
     state.Settings = settings.Settings;
@@ -94,6 +140,7 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
         std::fputs(ReviewReport(state, view, end, ReportFormOf(options), ColourWanted(ReportFormOf(options))).constData(), stdout);
     }
     std::fflush(stdout);
+    pages.Add(state, view, end, game);
     return TGameOutcome::Reviewed;
 }
 
@@ -129,6 +176,8 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         halfMovesLeft += game->HalfMoves;
     QElapsedTimer clock;
     clock.start();
+    TBatchPages pages;
+    pages.Index = options.HtmlOut;
     qint64 halfMoves = 0;
     int tried = 0, reviewed = 0;
     bool failed = false;
@@ -136,13 +185,14 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         if (StopSignalled())
             break;
         const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
-        const TGameOutcome outcome = ReviewOneGame(options, settings, view, link, text, *game, pgn.get(), halfMoves);
+        const TGameOutcome outcome = ReviewOneGame(options, settings, view, link, text, *game, pgn.get(), pages, halfMoves);
         failed = failed || outcome == TGameOutcome::Skipped;
         reviewed += outcome == TGameOutcome::Reviewed ? 1 : 0;
         ++tried;
         halfMovesLeft -= game->HalfMoves;
         Progress(tried, chosen.size(), halfMoves, halfMovesLeft, clock.elapsed());
     }
+    pages.Finish(options, settings.Settings.DecimalSeparator, view);
     if (pgn)
         if (const TStatus finished = FinishOutput(*pgn); !finished) {
             view.ShowMessage(finished.Error());
@@ -157,5 +207,7 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
                    stderr);
         return kStopped;
     }
+    if (pages.Failed)
+        return kWriteFailed;
     return failed ? kSomeGamesFailed : kDone;
 }

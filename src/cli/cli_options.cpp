@@ -26,6 +26,8 @@ QString CliUsage()
         "  --decimal-separator С десятичный разделитель чисел (например , или .)\n"
         "  --pgn ФАЙЛ            записать партию с оценками и комментариями в PGN (- : вместо отчёта на экран)\n"
         "  --save-review ФАЙЛ    сохранить анализ, чтобы открыть его позже без движка\n"
+        "  --html ФАЙЛ           записать страницу разбора для браузера (в разборе нескольких партий: оглавление,\n"
+        "                        а страница партии N рядом, в ФАЙЛ-N.html)\n"
         "  --open-review ФАЙЛ    открыть сохранённый анализ вместо партии\n"
         "  --continue            с --open-review: доанализировать ходы, которых в нём нет\n"
         "  --all-games           разобрать все партии файла (с --json: по документу JSON в строке)\n"
@@ -59,7 +61,7 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
 // Options that take a value, and flags.
 const char* const kValueOptions[] = {"time",    "movetime",    "nodes",       "engine",  "threads",   "hash",
                                      "engine-log", "annotations", "decimal-separator", "game", "pgn", "save-review",
-                                     "open-review", "games",      "shard",       "jobs",    "search",      "lang"};
+                                     "open-review", "html", "games",      "shard",       "jobs",    "search",      "lang"};
 const char* const kFlags[] = {"json", "tree", "list-games", "all-games", "continue", "version"};
 
 // Why the parser refused the command line, in the program's words.
@@ -178,6 +180,8 @@ TStatus CheckCombination(const TCliOptions& options)
         return TError{QCoreApplication::translate("CliOptions", "--shard делит несколько партий: укажите --all-games или --games.")};
     if (options.Batch && (!options.OpenReviewPath.isEmpty() || !options.SaveReviewPath.isEmpty() || options.Game != 1))
         return TError{QCoreApplication::translate("CliOptions", "--all-games и --games не сочетаются с --game, --save-review и --open-review.")};
+    if (options.HtmlOut == QLatin1String("-"))
+        return TError{QCoreApplication::translate("CliOptions", "--html записывает страницу в файл: укажите имя файла, а не «-».")};
     return Success();
 }
 
@@ -213,6 +217,7 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
     options.Annotations = Value(parser, "annotations");
     options.PgnOut = Value(parser, "pgn");
     options.SaveReviewPath = Value(parser, "save-review");
+    options.HtmlOut = Value(parser, "html");
     options.OpenReviewPath = Value(parser, "open-review");
     if (const TStatus range = ReadGameRange(parser, options); !range)
         return TError{range.Error()};

@@ -24,6 +24,7 @@ struct TCliOptions {
     QChar DecimalSeparator;  // null: the locale's
     QString PgnOut;          // write the annotated PGN there ("-": standard output instead of the report)
     QString SaveReviewPath;  // save the review there
+    QString HtmlOut;         // write the review's web page there (a batch: the index, each game's page beside it)
     QString OpenReviewPath;  // rebuild a saved review instead of reading a game
     bool Continue = false;   // with OpenReviewPath: analyse the half-moves the saved review lacks
     QString Language;        // "ru" or "en"; empty: LADYEVID_LANG, else the system's

@@ -113,6 +113,11 @@ int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& 
             view.ShowMessage(saved.Error());
             written = false;
         }
+    if (!options.HtmlOut.isEmpty())
+        if (const TStatus saved = WriteOutput(options.HtmlOut, ReviewPage(state, view, end), completed); !saved) {
+            view.ShowMessage(saved.Error());
+            written = false;
+        }
     const bool pgnToScreen = options.PgnOut == QLatin1String("-");
     if (pgnToScreen)
         Print(AnnotatedPgn(state));

@@ -2,6 +2,7 @@
 
 #include "util/text_decode.h"
 #include "exit_codes.h"
+#include "formats/html_report.h"
 #include "formats/json_report.h"
 #include "formats/text_report.h"
 
@@ -46,13 +47,14 @@ bool ColourWanted(TReportForm form)
            qEnvironmentVariable("TERM") != QLatin1String("dumb");
 }
 
+QByteArray ReviewPage(const TGameState& state, const TCliView& view, TRunEnd end)
+{
+    return HtmlReport(state, {view.PlayersLine, view.EventLine, view.OpeningLine}, AnalysedMemos(state), EndName(end));
+}
+
 QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd end, TReportForm form, bool colour)
 {
-    // What the window's memo says of each analysed move.
-    std::vector<TMoveMemo> analysed;
-    const std::size_t count = state.Result.Searches.size();
-    for (std::size_t k = 0; k < count; ++k)
-        analysed.push_back(MoveMemo(state, *state.Result.Moves[k], state.Result.History.Positions[k]));
+    const std::vector<TMoveMemo> analysed = AnalysedMemos(state);
     if (form == TReportForm::Json)
         return JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)) + '\n';
     if (form == TReportForm::Report)

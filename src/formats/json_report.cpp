@@ -1,6 +1,7 @@
 #include "formats/json_report.h"
 
 #include "annotations/move_label.h"
+#include "chess/fen.h"
 #include "chess/move_notation.h"
 #include "pgn/pgn_tags.h"
 
@@ -40,6 +41,22 @@ QJsonObject MoveObject(const TMove& m)
     if (m.Mate)
         o.insert(QStringLiteral("mate"), int(*m.Mate));
     return o;
+}
+
+// Every half-move of the game's text with the position after it, as far as
+// the board follows the moves: what a reader needs to show each position.
+QJsonArray LineArray(const TGameLine& line)
+{
+    QJsonArray array;
+    for (qsizetype k = 0; k < line.Names.size(); ++k) {
+        QJsonObject o{{"name", line.Names[k]}};
+        if (k < line.Coords.size()) {
+            o.insert(QStringLiteral("coord"), line.Coords[k]);
+            o.insert(QStringLiteral("position"), PiecePlacement(line.Positions[std::size_t(k + 1)]));
+        }
+        array.append(o);
+    }
+    return array;
 }
 
 // The deepest level of the tree the JSON holds (JSON writers and readers
@@ -133,7 +150,7 @@ QJsonValue OpeningObject(const TOpening& opening)
 }  // namespace
 
 QByteArray JsonReport(const TGameState& state, const QString& playersLine, const QString& eventLine,
-                      const std::vector<TMoveMemo>& analysed, const QString& end)
+                      const std::vector<TMoveMemo>& analysed, const QString& end, bool withTree)
 {
     QJsonArray players;
     for (const TPlayer& p : state.Document.Players)
@@ -163,13 +180,19 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
             for (const TMove* c : m.Candidates.back())
                 candidates.append(c ? QJsonValue(MoveObject(*c)) : QJsonValue());
         o.insert(QStringLiteral("candidates"), candidates);
+        // The move the engine found best, when it is not the one played, with its line written out.
+        if (const TMove* best = m.Candidates.Deepest(0); best != nullptr && best->Coord.str() != m.Coord.str()) {
+            QJsonObject better = MoveObject(*best);
+            better.insert(QStringLiteral("line"), WrittenLine(best, kBetterLineMoves));
+            o.insert(QStringLiteral("better"), better);
+        }
         moves.append(o);
     }
 
     QJsonObject tags;
     for (const TTagPair& tag : state.Document.Tags)
         tags.insert(tag.Name, tag.Value);
-    const QJsonObject doc{{"format", kJsonFormat},
+    QJsonObject doc{{"format", kJsonFormat},
                           {"gameNumber", state.Document.GameNumber},
                           {"tags", tags},
                           {"players", players},
@@ -178,10 +201,14 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
                           {"opening", OpeningObject(state.Document.Opening.Opening)},
                           {"end", end},
                           {"halfMoves", int(state.Result.Moves.size())},
+                          {"startPosition", PiecePlacement(state.Document.Start.Board)},
+                          {"startSide", state.Document.Start.SideToMove == 0 ? "white" : "black"},
+                          {"line", LineArray(state.Document.Line)},
                           {"moves", moves},
                           {"statistics", Statistics(state)},
-                          {"accuracy", AccuracyObject(state.Result.Accuracy)},
-                          {"tree", NodeObject(state.Result.Tree.Root())}};
+                          {"accuracy", AccuracyObject(state.Result.Accuracy)}};
+    if (withTree)
+        doc.insert(QStringLiteral("tree"), NodeObject(state.Result.Tree.Root()));
     // Compact: indenting a tree as deep as a long expected line costs the square of its depth.
     return QJsonDocument(doc).toJson(QJsonDocument::Compact);
 }

@@ -13,5 +13,7 @@ constexpr int kJsonFormat = 1;
 // The games of a file: number, players, ratings, result, date, event, half-moves.
 QByteArray GameListJson(const std::vector<TGameEntry>& games);
 
+// Without `withTree` the document leaves out its largest part, the result
+// tree, which holds nothing the moves do not (the web page shows no tree).
 QByteArray JsonReport(const TGameState& state, const QString& playersLine, const QString& eventLine,
-                      const std::vector<TMoveMemo>& analysed, const QString& end);
+                      const std::vector<TMoveMemo>& analysed, const QString& end, bool withTree = true);

@@ -17,7 +17,6 @@ namespace {
 constexpr int kWidth = 100;
 constexpr int kLabelWidth = 24;  // the table's first column
 constexpr int kSideWidth = 36;   // each side's column
-constexpr int kLineMoves = 6;    // of a better move's line
 
 // Cut to `width` characters, the last one an ellipsis when cut.
 QString Fit(const QString& text, int width)
@@ -196,7 +195,7 @@ QStringList KeyMoments(const TGameState& state, const std::vector<TMoveMemo>& an
         lines << QString() << QStringLiteral("  ") + head;
         const TMove* best = m.Candidates.Deepest(0);
         if (quality != BrilliantMove && best != nullptr && best->Coord.str() != m.Coord.str())
-            lines << Wrapped(QCoreApplication::translate("TextReport", "Лучше: %1 (%2)").arg(WrittenLine(best, kLineMoves), WhiteEvaluation(*best, sep)), 6);
+            lines << Wrapped(QCoreApplication::translate("TextReport", "Лучше: %1 (%2)").arg(WrittenLine(best, kBetterLineMoves), WhiteEvaluation(*best, sep)), 6);
         lines << Wrapped(WithoutControlCharacters(analysed[ply].Commentary), 6);
     }
     if (lines.isEmpty())

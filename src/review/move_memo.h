@@ -9,3 +9,6 @@ struct TMoveMemo {
 
 // The memo of a move judged on the position before it.
 TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& before);
+
+// The memo of every analysed half-move, in order.
+std::vector<TMoveMemo> AnalysedMemos(const TGameState& state);
