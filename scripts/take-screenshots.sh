@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Remakes the README's screenshots: the sample game reviewed (about 280,000
 # nodes a half-move, the node equivalent of a second here) and shown in a
-# virtual display at 1280x720 and at 1920x1080. Needs xvfb, xdotool,
-# imagemagick, Stockfish and a built tree.
+# virtual display at 1280x720 and at 1920x1080, and its web page in headless
+# Chromium. Needs xvfb, xdotool, imagemagick, Stockfish, a built tree and
+# what scripts/install-deps.sh installs for the page's test.
 #   scripts/take-screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,4 +30,6 @@ shoot() {
 
 shoot 1280 720 docs/window-1280x720.png
 shoot 1920 1080 docs/window-1920x1080.png
-echo "written: docs/window-1280x720.png docs/window-1920x1080.png"
+LADYEVID_LANG=en "$build/src/cli/ladyevid-cli" --html "$work/page.html" --open-review "$work/morphy-opera-1858.ladyevid" >/dev/null
+node tests/js/check_page.mjs "$work/page.html" docs/page.png
+echo "written: docs/window-1280x720.png docs/window-1920x1080.png docs/page.png"
