@@ -98,8 +98,12 @@ void BenchParse()
         const TMoves moves{move};
         QElapsedTimer t;
         t.start();
-        ParseEngineOutput(lines, *move, TParseInput{board, nullptr, arena, {},
-                                                        LegalCoordsForSan(move->San, board, move->Side, QString())});
+        if (const TStatus parsed = ParseEngineOutput(lines, *move, TParseInput{board, nullptr, arena, {},
+                                                                                 LegalCoordsForSan(move->San, board, move->Side, QString())});
+            !parsed) {
+            std::printf("parse: %s\n", parsed.Error().toUtf8().constData());
+            return;
+        }
         AssessMove(*move, 0, kAssessPlayedMove, moves);
         for (std::size_t j = 0; j < move->Candidates.back().size(); ++j)
             AssessMove(*move, 0, int(j), moves);
@@ -154,11 +158,16 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
     const QString transcript = dir.filePath(QStringLiteral("engine.log"));
     if (auto opened = TEngineTranscript::Open(transcript))
         config.Transcript = opened.Value();
-    TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });
-    link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);  // start-up is not part of a half-move
+    TEngineLink link(config);
+    // Start-up is not part of a half-move.
+    if (const TResult<TLinesArray> started = link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk); !started) {
+        std::printf("engine: %s\n", started.Error().toUtf8().constData());
+        return;
+    }
     const long before = StatusKb("VmRSS:");
     view.Clock.start();
-    RunAnalysis(state, view, link);
+    if (const TStatus run = RunAnalysis(state, view, link); !run)
+        std::fprintf(stderr, "%s\n", run.Error().toUtf8().constData());
     const long peak = StatusKb("VmHWM:");
     std::vector<double> ratios;
     for (std::size_t i = 0; i + 1 < view.Starts.size(); ++i)
@@ -201,10 +210,10 @@ void BenchJobs(int movetime, const QString& game)
         }
         TEngineConfig config;
         config.Program = FindEngine(QString(), QString());
-        TEngineLink link(config, [](const QString& m) { std::fprintf(stderr, "%s\n", m.toUtf8().constData()); });
+        TEngineLink link(config);
         QElapsedTimer& wall = view.Clock;
         wall.start();
-        if (RunAnalysis(state, view, link) != TRunEnd::Completed) {
+        if (const TStatus run = RunAnalysis(state, view, link); !run) {
             std::printf("jobs: the run with K=%d did not complete\n", jobs);
             return;
         }

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     TNullView view;
     if (!OpenSavedReview(state, view, file.fileName()))
         return 0;
-    TEngineLink link(TEngineConfig{}, [](const QString&) {});
-    RunAnalysis(state, view, link, TRunMode::Rebuild);
+    TEngineLink link(TEngineConfig{});
+    static_cast<void>(RunAnalysis(state, view, link, TRunMode::Rebuild));
     return 0;
 }

@@ -24,7 +24,7 @@ struct Assessed {
         move->San = QString::fromLatin1(san);
         moves.push_back(move);
         const TParseInput input{InitialBoard(), previous, records, {}, PlayedAmong(depths, InitialBoard(), move->San)};
-        ParseEngineOutput(Reports(depths), *move, input);
+        EXPECT_TRUE(ParseEngineOutput(Reports(depths), *move, input).Ok());
         AssessMove(*move, int(moves.size() - 1), kAssessPlayedMove, moves);
     }
 };
@@ -162,8 +162,9 @@ TEST(Assessment, SpaceAgainstThePreviousHalfMove)
         TMove* previous = arena.New();
         previous->San = QStringLiteral("e4");
         const std::vector<TDepthReports> theirs{Many(c.theirs, 0)};
-        ParseEngineOutput(Reports(theirs), *previous,
-                          TParseInput{InitialBoard(), nullptr, arena, {}, PlayedAmong(theirs, InitialBoard(), previous->San)});
+        EXPECT_TRUE(ParseEngineOutput(Reports(theirs), *previous,
+                                      TParseInput{InitialBoard(), nullptr, arena, {}, PlayedAmong(theirs, InitialBoard(), previous->San)})
+                        .Ok());
         TDepthReports mine = Many(c.mine, 0);
         mine[0].first = "e2e4";
         Assessed a({mine}, "e4", 20, c.side, previous);

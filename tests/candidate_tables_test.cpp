@@ -15,12 +15,19 @@ struct Parsed {
 };
 
 // Parses lines for a played move written `san` in `position`.
-void Parse(Parsed& p, const TLinesArray& lines, const TBoard& position, const char* san, TMove* previous = nullptr)
+TStatus TryParse(Parsed& p, const TLinesArray& lines, const TBoard& position, const char* san, TMove* previous = nullptr)
 {
     p.move.San = QString::fromLatin1(san);
     const TParseInput input{position, previous, p.records, [&p](const QString& m) { p.messages << m; },
                             PlayedOn(position, p.move, previous)};
-    ParseEngineOutput(lines, p.move, input);
+    return ParseEngineOutput(lines, p.move, input);
+}
+
+// The same for lines that can be read.
+void Parse(Parsed& p, const TLinesArray& lines, const TBoard& position, const char* san, TMove* previous = nullptr)
+{
+    const TStatus parsed = TryParse(p, lines, position, san, previous);
+    EXPECT_TRUE(parsed.Ok()) << parsed.Error().toStdString();
 }
 
 // Every candidate's ranks point back at itself, depth by depth, and the
@@ -287,7 +294,7 @@ TEST(EngineOutput, BadNumbersAndMateZero)
                              "info depth 1 multipv one score cp 5 pv e2e4",
                              "info depth 1 multipv 1 score cp 999999999999 pv e2e4"}) {
         Parsed p;
-        EXPECT_THROW(Parse(p, TLinesArray{QString(), QString::fromLatin1(line)}, start, "e4"), TEngineOutputError)
+        EXPECT_EQ(TryParse(p, TLinesArray{QString(), QString::fromLatin1(line)}, start, "e4").Kind(), TErrorKind::EngineOutput)
             << line;
         Parsed q;
         Parse(q, TLinesArray{QString(), QStringLiteral("info depth 1 multipv 1 score cp 5 pv e2e4"),

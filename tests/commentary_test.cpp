@@ -27,8 +27,9 @@ struct Analysed {
         move->MoveNo = 1;
         move->Side = uint8_t(side);
         move->San = QString::fromLatin1(san);
-        ParseEngineOutput(Reports(depths), *move,
-                          TParseInput{InitialBoard(), nullptr, records, {}, PlayedAmong(depths, InitialBoard(), move->San)});
+        EXPECT_TRUE(ParseEngineOutput(Reports(depths), *move,
+                                      TParseInput{InitialBoard(), nullptr, records, {}, PlayedAmong(depths, InitialBoard(), move->San)})
+                        .Ok());
     }
 };
 

@@ -8,13 +8,27 @@
 
 namespace {
 
+const TSearchSetup kSearch{TSearchLimit{100, 0}, TEngineInfo{}, QString()};
+
+// The engine's failure as the user reads it: "Ошибка: ... Движок: «PATH»."
+QString Failed(const char* message, const QString& program = QStringLiteral(LADYEVID_FAKE_ENGINE))
+{
+    return QString::fromUtf8(message) + QStringLiteral(" Движок: «%1».").arg(program);
+}
+
 struct Engine {
     QStringList messages;
     TEngineLink link;
 
-    explicit Engine(const char* script, TEngineTimeouts timeouts = Short())
-        : link(Config(script, timeouts), [this](const QString& m) { messages << m; })
+    explicit Engine(const char* script, TEngineTimeouts timeouts = Short()) : link(Config(script, timeouts)) {}
+
+    TResult<TLinesArray> Analyse()
     {
+        return EngineAnalyse(link, {}, kSearch, [this](const QString& m) { messages << m; });
+    }
+    TResult<TEngineInfo> Init()
+    {
+        return EngineInit(link, {}, [this](const QString& m) { messages << m; });
     }
 
     static TEngineTimeouts Short()
@@ -39,8 +53,6 @@ struct Engine {
     }
 };
 
-const TSearchSetup kSearch{TSearchLimit{100, 0}, TEngineInfo{}, QString()};
-
 int ReportCount(const TLinesArray& lines)
 {
     int n = 0;
@@ -64,10 +76,12 @@ TEST(EngineLink, DialogueWithAWellBehavedEngine)
 {
     Engine e("basic.script");
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
-    static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
+    ASSERT_TRUE(e.Init().Ok());
     const uint32_t pid = e.link.EngineProcessId();
     EXPECT_NE(pid, 0u);
-    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
+    const TResult<TLinesArray> searched = e.Analyse();
+    ASSERT_TRUE(searched.Ok()) << searched.Error().toStdString();
+    const TLinesArray& lines = searched.Value();
     EXPECT_EQ(ReportCount(lines), 9);
     EXPECT_TRUE(lines.last().startsWith(QLatin1String("bestmove")));
     EXPECT_EQ(e.link.EngineProcessId(), pid) << "the engine is reused";
@@ -90,16 +104,18 @@ TEST(EngineLink, PositionCommand)
 TEST(EngineLink, ReadyOnlyOnTheThirdAttempt)
 {
     Engine e("not-ready-twice.script");
-    QStringList dialogue;
-    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { dialogue << m; });
-    EXPECT_EQ(dialogue, QStringList({QString::fromUtf8(kEngineNotReady)})) << "said once";
-    EXPECT_EQ(ReportCount(lines), 9);
+    const TResult<TLinesArray> lines = e.Analyse();
+    EXPECT_EQ(e.messages, QStringList({QString::fromUtf8(kEngineNotReady)})) << "said once";
+    ASSERT_TRUE(lines.Ok());
+    EXPECT_EQ(ReportCount(lines.Value()), 9);
 }
 
 TEST(EngineLink, SlowAnswerInPiecesArrivesWhole)
 {
     Engine e("slow.script");
-    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
+    const TResult<TLinesArray> searched = e.Analyse();
+    ASSERT_TRUE(searched.Ok());
+    const TLinesArray& lines = searched.Value();
     ASSERT_GT(lines.size(), 1);
     EXPECT_EQ(lines[1], QStringLiteral("info depth 1 seldepth 1 multipv 1 score cp 30 nodes 20 pv e2e4"));
     EXPECT_EQ(ReportCount(lines), 10);
@@ -109,12 +125,14 @@ TEST(EngineLink, SlowAnswerInPiecesArrivesWhole)
 TEST(EngineLink, CrashDuringSearch)
 {
     Engine e("crash.script");
-    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
-    EXPECT_TRUE(lines.isEmpty());
-    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
+    const TResult<TLinesArray> lines = e.Analyse();
+    ASSERT_FALSE(lines.Ok());
+    EXPECT_EQ(lines.Kind(), TErrorKind::Engine);
+    EXPECT_EQ(lines.Error(), Failed(kEngineDied));
+    EXPECT_TRUE(e.messages.isEmpty());
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
     // The next run starts a fresh engine.
-    static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
+    static_cast<void>(e.Init());
     EXPECT_NE(e.link.EngineProcessId(), 0u);
 }
 
@@ -125,9 +143,10 @@ TEST(EngineLink, FloodingEngineIsStopped)
     TEngineTimeouts roomy = Engine::Short();
     roomy.SearchMarginMs = 30000;  // a slow machine reads the flood for a while: it is no stall
     Engine e("flood.script", roomy);
-    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
-    EXPECT_TRUE(lines.isEmpty());
-    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineFlooded) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
+    const TResult<TLinesArray> lines = e.Analyse();
+    ASSERT_FALSE(lines.Ok());
+    EXPECT_EQ(lines.Kind(), TErrorKind::Engine);
+    EXPECT_EQ(lines.Error(), Failed(kEngineFlooded));
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
 }
 
@@ -136,9 +155,9 @@ TEST(EngineLink, HangingEngineIsStoppedThenEnded)
     Engine e("hang.script");
     QElapsedTimer timer;
     timer.start();
-    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
-    EXPECT_TRUE(lines.isEmpty());
-    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineStalled) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
+    const TResult<TLinesArray> lines = e.Analyse();
+    ASSERT_FALSE(lines.Ok());
+    EXPECT_EQ(lines.Error(), Failed(kEngineStalled));
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
     // "stop" only after the search time and its margin; the end follows within
     // the stop time-out and the kill, not after some unbounded wait.
@@ -150,8 +169,10 @@ TEST(EngineLink, HangingEngineIsStoppedThenEnded)
 TEST(EngineLink, GarbageLinesStayApart)
 {
     Engine e("garbage.script");
-    static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
-    const TLinesArray lines = EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; });
+    ASSERT_TRUE(e.Init().Ok());
+    const TResult<TLinesArray> searched = e.Analyse();
+    ASSERT_TRUE(searched.Ok());
+    const TLinesArray& lines = searched.Value();
     EXPECT_EQ(lines[0], QStringLiteral("garbage before the reports"));
     EXPECT_TRUE(lines.contains(QStringLiteral("this line is noise")));
     EXPECT_TRUE(lines.contains(QStringLiteral("info depth 1 seldepth 1 multipv 2 score cp 20 nodes 20 pv d2d4")));
@@ -163,12 +184,13 @@ TEST(EngineLink, MissingEngine)
     QStringList messages;
     TEngineConfig config;
     config.Program = QStringLiteral("/nonexistent/stockfish");
-    TEngineLink link(config, [&](const QString& m) { messages << m; });
-    static_cast<void>(EngineInit(link, {}, [&](const QString& m) { messages << m; }));
-    EXPECT_EQ(messages, QStringList{QString::fromUtf8(kEngineConnectFailed) +
-                                    QStringLiteral(" Движок: «/nonexistent/stockfish». Файл не найден: /nonexistent/stockfish")});
-    EXPECT_TRUE(EngineAnalyse(link, {}, kSearch, [&](const QString& m) { messages << m; }).isEmpty());
-    EXPECT_EQ(messages.size(), 2);
+    TEngineLink link(config);
+    const TResult<TEngineInfo> init = EngineInit(link, {}, [&](const QString& m) { messages << m; });
+    ASSERT_FALSE(init.Ok());
+    EXPECT_EQ(init.Kind(), TErrorKind::Engine);
+    EXPECT_EQ(init.Error(), Failed(kEngineConnectFailed, config.Program) + QStringLiteral(" Файл не найден: /nonexistent/stockfish"));
+    EXPECT_EQ(EngineAnalyse(link, {}, kSearch, [&](const QString& m) { messages << m; }).Error(), init.Error());
+    EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(link.EngineProcessId(), 0u);
     EXPECT_FALSE(link.EverStarted());
 }
@@ -176,10 +198,9 @@ TEST(EngineLink, MissingEngine)
 TEST(EngineLink, EngineKilledFromOutside)
 {
     Engine e("basic.script");
-    static_cast<void>(EngineInit(e.link, {}, [&](const QString& m) { e.messages << m; }));
+    ASSERT_TRUE(e.Init().Ok());
     ASSERT_NE(e.link.EngineProcessId(), 0u);
     ::kill(pid_t(e.link.EngineProcessId()), SIGKILL);
-    EXPECT_TRUE(EngineAnalyse(e.link, {}, kSearch, [&](const QString& m) { e.messages << m; }).isEmpty());
-    EXPECT_EQ(e.messages, QStringList{QString::fromUtf8(kEngineDied) + QStringLiteral(" Движок: «" LADYEVID_FAKE_ENGINE "».")});
+    EXPECT_EQ(e.Analyse().Error(), Failed(kEngineDied));
     EXPECT_EQ(e.link.EngineProcessId(), 0u);
 }

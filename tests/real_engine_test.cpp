@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,9 +35,10 @@ void ReviewWithStockfish(TGameState& state, TFakeView& view, const QString& game
     TEngineConfig config;
     config.Program = FindEngine(QString(), QString());
     ASSERT_FALSE(config.Program.isEmpty()) << "Stockfish is not installed";
-    TEngineLink link(config, [&view](const QString& m) { view.ShowMessage(m); });
+    TEngineLink link(config);
     ASSERT_TRUE(OpenGame(state, view, game).Ok());
-    ASSERT_EQ(RunAnalysis(state, view, link), TRunEnd::Completed) << view.Messages.join(QLatin1Char('\n')).toStdString();
+    const TStatus run = RunAnalysis(state, view, link);
+    ASSERT_TRUE(run.Ok()) << run.Error().toStdString();
     link.Close();
 }
 
@@ -361,6 +363,20 @@ TEST(RealEngine, BatchSkipsABadGame)
     const QString err = QString::fromUtf8(cli.readAllStandardError());
     EXPECT_TRUE(err.contains(Q("Партия 2 пропущена: "))) << err.toStdString();
     EXPECT_TRUE(err.contains(Q("Партий: 3 из 3"))) << err.toStdString();
+
+    // A game refused for itself is named once, by the line that skips it.
+    QTemporaryDir dir;
+    const QString two = dir.filePath(QStringLiteral("two.pgn"));
+    {
+        QFile file(two);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[White \"A\"]\n\n1. e4 e5 *\n\n[White \"B\"]\n[Variant \"Crazyhouse\"]\n\n1. e4 *\n");
+    }
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--nodes"), QStringLiteral("2000"), QStringLiteral("--all-games"), two});
+    ASSERT_TRUE(cli.waitForFinished(120000));
+    EXPECT_EQ(cli.exitCode(), 8);
+    const QString refused = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_TRUE(refused.contains(Q("Партия 2 пропущена: вариант шахмат «Crazyhouse» не поддерживается"))) << refused.toStdString();
 }
 
 TEST(RealEngine, SampleGameNamesItsOpeningFromDebiansClassification)

@@ -210,7 +210,7 @@ TEST(AnalysisRun, NeverReadyEngineDoesNotStallTheRun)
     TRunFixture f("one_move.pgn", "never-ready.script");
     TEngineConfig config = f.link->Config();
     config.Timeouts.ReadyMs = 2000;
-    f.link = std::make_unique<TEngineLink>(config, [&f](const QString& m) { f.view.ShowMessage(m); });
+    f.link = std::make_unique<TEngineLink>(config);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(f.Run(), TRunEnd::Completed);
@@ -350,12 +350,12 @@ TEST(AnalysisRun, EmptyPathAndRunningRunDoNothing)
 {
     TGameState state;
     TFakeView view;
-    TEngineLink link(TEngineConfig{}, {});
-    EXPECT_EQ(RunAnalysis(state, view, link), TRunEnd::NotStarted);
+    TEngineLink link(TEngineConfig{});
+    EXPECT_EQ(RunEndOf(RunAnalysis(state, view, link)), TRunEnd::NotStarted);
     EXPECT_EQ(view.Messages, QStringList{QString::fromUtf8(kNoPathMessage)});
     state.Document.Path = QStringLiteral("x.pgn");
     state.Run.Running = true;
-    EXPECT_EQ(RunAnalysis(state, view, link), TRunEnd::NotStarted);
+    EXPECT_EQ(RunEndOf(RunAnalysis(state, view, link)), TRunEnd::NotStarted);
     EXPECT_EQ(view.Messages.size(), 1);
 }
 
@@ -544,9 +544,9 @@ TEST(DeeperLook, Chess960GameTellsTheEngine)
     const QString transcript = dir.filePath(QStringLiteral("engine.log"));
     TRunFixture f("chess960.pgn", "chess960.script", transcript);
     TMoveArena records;
-    const std::optional<TMove*> look =
+    const TResult<TMove*> look =
         LookDeeper(*f.link, f.state, 0, QStringLiteral("g1f3"), records, [&](const QString& m) { f.view.ShowMessage(m); });
-    ASSERT_TRUE(look.has_value()) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(look.Ok()) << look.Error().toStdString();
     f.link->Close();
     QFile log(transcript);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -40,12 +40,12 @@ struct TRunFixture {
         config.Timeouts.ReadyMs = 500;
         config.Timeouts.SearchMarginMs = 500;
         config.Timeouts.StopMs = 300;
-        link = std::make_unique<TEngineLink>(config, [this](const QString& m) { view.ShowMessage(m); });
+        link = std::make_unique<TEngineLink>(config);
         state.Settings.SearchMs = 50;
         // The scripts answer one search per half-move, as the broad scheme asks.
         state.Settings.Scheme = TSearchScheme::Broad;
         EXPECT_TRUE(OpenGame(state, view, QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + QLatin1String(pgn)).Ok());
     }
 
-    TRunEnd Run() { return RunAnalysis(state, view, *link); }
+    TRunEnd Run() { return RunEndOf(RunAnalysis(state, view, *link)); }
 };

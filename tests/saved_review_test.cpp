@@ -47,7 +47,7 @@ TEST(SavedReview, ReopenedWithoutTheEngine)
     ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
     EXPECT_EQ(reopened.view.Path, path);
     EXPECT_EQ(reopened.view.PlayersLine, Q("Белый - Чёрный"));
-    EXPECT_EQ(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild), TRunEnd::Completed);
+    EXPECT_EQ(RunEndOf(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild)), TRunEnd::Completed);
     EXPECT_TRUE(reopened.view.Messages.isEmpty()) << reopened.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Shown(reopened.state), Shown(fresh.state));
     EXPECT_EQ(AnnotatedPgn(reopened.state), AnnotatedPgn(fresh.state));
@@ -78,7 +78,7 @@ TEST(SavedReview, DeepSchemeReopenedWithoutTheEngine)
     TRunFixture reopened("short.pgn", "crash.script");
     ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
     EXPECT_EQ(reopened.state.Settings.Scheme, TSearchScheme::Deep);
-    EXPECT_EQ(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild), TRunEnd::Completed);
+    EXPECT_EQ(RunEndOf(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild)), TRunEnd::Completed);
     EXPECT_TRUE(reopened.view.Messages.isEmpty()) << reopened.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Shown(reopened.state), Shown(fresh.state));
 }
@@ -101,7 +101,7 @@ TEST(SavedReview, StoppedRunContinues)
 
     TRunFixture tail("short.pgn", "short-game-tail.script");
     tail.state.Result.Searches = stopped.state.Result.Searches;
-    EXPECT_EQ(RunAnalysis(tail.state, tail.view, *tail.link, TRunMode::Continue), TRunEnd::Completed);
+    EXPECT_EQ(RunEndOf(RunAnalysis(tail.state, tail.view, *tail.link, TRunMode::Continue)), TRunEnd::Completed);
     EXPECT_TRUE(tail.view.Messages.isEmpty()) << tail.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Shown(tail.state), Shown(whole.state));
     EXPECT_EQ(tail.state.Result.Searches.size(), 4u);
@@ -112,7 +112,7 @@ TEST(SavedReview, StoppedRunContinues)
     ASSERT_TRUE(SaveReview(stopped.state, path).Ok());
     TRunFixture reopened("short.pgn", "crash.script");
     ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
-    EXPECT_EQ(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild), TRunEnd::Stopped);
+    EXPECT_EQ(RunEndOf(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild)), TRunEnd::Stopped);
     EXPECT_EQ(reopened.state.Result.Tree.Root().Children[0]->Children.size(), 2u);
 }
 
@@ -127,13 +127,13 @@ TEST(SavedReview, DamagedKeptSearch)
 
     TRunFixture rebuilt("short.pgn", "crash.script");
     rebuilt.state.Result.Searches = damaged;
-    EXPECT_EQ(RunAnalysis(rebuilt.state, rebuilt.view, *rebuilt.link, TRunMode::Rebuild), TRunEnd::Stopped);
+    EXPECT_EQ(RunEndOf(RunAnalysis(rebuilt.state, rebuilt.view, *rebuilt.link, TRunMode::Rebuild)), TRunEnd::Stopped);
     EXPECT_EQ(rebuilt.view.Messages, QStringList{Q("Сохранённый анализ хода 2. Nf3 повреждён: анализ остановлен на нём.")});
     EXPECT_EQ(rebuilt.state.Result.Searches.size(), 2u);
 
     TRunFixture continued("short.pgn", "short-game-tail.script");
     continued.state.Result.Searches = damaged;
-    EXPECT_EQ(RunAnalysis(continued.state, continued.view, *continued.link, TRunMode::Continue), TRunEnd::Completed);
+    EXPECT_EQ(RunEndOf(RunAnalysis(continued.state, continued.view, *continued.link, TRunMode::Continue)), TRunEnd::Completed);
     EXPECT_EQ(continued.view.Messages,
               QStringList{Q("Сохранённый анализ хода 2. Nf3 повреждён: этот ход и следующие анализируются заново.")});
     EXPECT_EQ(Shown(continued.state), Shown(whole.state));

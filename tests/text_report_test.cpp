@@ -53,7 +53,7 @@ TEST(TextReport, AReviewWithItsMarks)
         UseLanguage(c.language);
         TRunFixture f("one_move.pgn", "crash.script");
         ASSERT_TRUE(OpenSavedReview(f.state, f.view, QStringLiteral(LADYEVID_TEST_DATA "/reviews/morphy-opera-1858.ladyevid")).Ok());
-        ASSERT_EQ(RunAnalysis(f.state, f.view, *f.link, TRunMode::Rebuild), TRunEnd::Completed);
+        ASSERT_EQ(RunEndOf(RunAnalysis(f.state, f.view, *f.link, TRunMode::Rebuild)), TRunEnd::Completed);
         const QString report = Report(f.state, f.view, c.colour);
         for (const char* text : c.present)
             EXPECT_TRUE(report.contains(QString::fromUtf8(text))) << text << "\n" << report.toStdString();

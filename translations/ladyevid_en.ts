@@ -107,10 +107,6 @@
 </translation>
     </message>
     <message>
-      <source>Партия %1: </source>
-      <translation>Game %1: </translation>
-    </message>
-    <message>
       <source>Партия %1 пропущена: %2
 </source>
       <translation>Game %1 skipped: %2
@@ -319,6 +315,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Дальше ожидалось: %1</source>
       <translation>The expected continuation: %1</translation>
+    </message>
+    <message>
+      <source>Движок не закончил ни одной глубины поиска: оценки нет.</source>
+      <translation>The engine finished no search depth: there is no evaluation.</translation>
     </message>
   </context>
   <context>
@@ -552,20 +552,8 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <translation>The file has %1 games. There is no game number %2.</translation>
     </message>
     <message>
-      <source>Партия %1: вариант шахмат «%2» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
-      <translation>Game %1: the variant "%2" is not supported; standard chess and Chess960 are.</translation>
-    </message>
-    <message>
-      <source>Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
-      <translation>Game %1: the Chess960 game has no starting position (FEN tag).</translation>
-    </message>
-    <message>
       <source>Партия %1: %2</source>
       <translation>Game %1: %2</translation>
-    </message>
-    <message>
-      <source>Партия %1: в её тексте нулевой байт (строка %2 %3), а PGN — текстовый формат: партия повреждена и не читается.</source>
-      <translation>Game %1: a zero byte in its text (line %2 of %3), and PGN is a text format: the game is damaged and cannot be read.</translation>
     </message>
     <message>
       <source>её текста</source>
@@ -584,12 +572,24 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <translation>Game %1: the castling rights "%2" of the FEN tag do not fit the position (king or rook not on its square) and are ignored.</translation>
     </message>
     <message>
-      <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
-      <translation>Game %1: move %2%3 is a null move (a passed turn). Games with null moves in the main line are not reviewed; in variations they do no harm.</translation>
-    </message>
-    <message>
       <source>Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.</source>
       <translation>Game %1 does not look like a PGN game: it has no tags, and "%2" is not a move.</translation>
+    </message>
+    <message>
+      <source>вариант шахмат «%1» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
+      <translation>the variant "%1" is not supported; standard chess and Chess960 are.</translation>
+    </message>
+    <message>
+      <source>у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
+      <translation>the Chess960 game has no starting position (FEN tag).</translation>
+    </message>
+    <message>
+      <source>в её тексте нулевой байт (строка %1 %2), а PGN — текстовый формат: партия повреждена и не читается.</source>
+      <translation>a zero byte in its text (line %1 of %2), and PGN is a text format: the game is damaged and cannot be read.</translation>
+    </message>
+    <message>
+      <source>ход %1%2 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
+      <translation>move %1%2 is a null move (a passed turn). Games with null moves in the main line are not reviewed; in variations they do no harm.</translation>
     </message>
   </context>
   <context>

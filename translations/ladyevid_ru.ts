@@ -106,10 +106,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Партия %1: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Партия %1 пропущена: %2
 </source>
         <translation type="unfinished"></translation>
@@ -280,6 +276,10 @@
     </message>
     <message>
         <source>Дальше ожидалось: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок не закончил ни одной глубины поиска: оценки нет.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -514,19 +514,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Партия %1: вариант шахмат «%2» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Партия %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Партия %1: в её тексте нулевой байт (строка %2 %3), а PGN — текстовый формат: партия повреждена и не читается.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -546,11 +534,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
+        <source>Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Партия %1 не похожа на партию в формате PGN: в ней нет тегов, а «%2» — не ход.</source>
+        <source>вариант шахмат «%1» не поддерживается, разбираются обычные шахматы и шахматы Фишера (Chess960).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>у партии в шахматы Фишера нет начальной позиции (тега FEN).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в её тексте нулевой байт (строка %1 %2), а PGN — текстовый формат: партия повреждена и не читается.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ход %1%2 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -71,19 +71,24 @@ QString PlayedCoord(const TMove& move, const TParseInput& input)
     return input.Played.size() == 1 ? input.Played[0] : QString();
 }
 
-// Says so and returns true when the move's text stands for two moves of the engine's lines.
-bool Ambiguous(const TMove& move, const TParseInput& input, TReviewView& view)
+// The error of a move whose text stands for two moves of the engine's lines; none when it stands for one.
+std::optional<TError> Ambiguous(const TMove& move, const TParseInput& input)
 {
     const TBoard& position = input.Position;
     const QStringList both = MovesMatchingPlayed(move, input.Played);
     if (both.size() < 2)
-        return false;
+        return std::nullopt;
     QStringList shown;
     for (const QString& coord : both)
         shown << MoveNotation(QString(), coord, position);
-    view.ShowMessage(QCoreApplication::translate("AnalysisRun", "Ход %1 неоднозначен: так можно записать %2. Анализ прерван!")
-                         .arg(HalfMoveName(move), shown.join(QCoreApplication::translate("AnalysisRun", " и "))));
-    return true;
+    return TError{QCoreApplication::translate("AnalysisRun", "Ход %1 неоднозначен: так можно записать %2. Анализ прерван!")
+                      .arg(HalfMoveName(move), shown.join(QCoreApplication::translate("AnalysisRun", " и "))),
+                  TErrorKind::Game};
+}
+
+TError NoMatch(const TMove& move)
+{
+    return TError{NoMatchMessage(HalfMoveName(move)), TErrorKind::Game};
 }
 
 // The coordinate moves that lead to half-move i's position.
@@ -96,66 +101,78 @@ QStringList LineBefore(const TMoves& moves, int i)
     return line;
 }
 
+// A search's lines read for the review: a report that cannot be read is the
+// engine's fault, or the saved review's when the search was kept in it.
+template <typename T>
+TResult<T> Read(const TResult<T>& read, const TSearchSource& source)
+{
+    if (!read && read.Kind() == TErrorKind::EngineOutput)
+        return source.Unreadable(read.Failure());
+    return read;
+}
+
 // Recognises a played move that the engine did not list (it gives fewer
 // lines than there are moves): by a search of that move alone with the same
 // budget, or, for an engine that ignores searchmoves, of the position after it.
-TRunEnd SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const TParseInput& input)
+TStatus SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const TParseInput& input)
 {
     TMove& move = *state.Result.Moves[std::size_t(i)];
     const QStringList& coords = input.Played;
     if (coords.isEmpty() || move.Candidates.empty())
-        return TRunEnd::NoMatch;
+        return NoMatch(move);
     const QStringList line = LineBefore(state.Result.Moves, i);
-    const std::optional<TLinesArray> alone = source.Search(line, FollowUpAsk(state.Settings.Scheme, coords));
+    const TResult<TLinesArray> alone = source.Search(line, FollowUpAsk(state.Settings.Scheme, coords));
     if (!alone)
-        return source.FailureEnd();
-    if (AdoptSingleMoveSearch(*alone, move, input))
-        return TRunEnd::Completed;
+        return alone.Failure();
+    const TResult<bool> adopted = Read(AdoptSingleMoveSearch(alone.Value(), move, input), source);
+    if (!adopted)
+        return adopted.Failure();
+    if (adopted.Value())
+        return Success();
     if (coords.size() != 1)
-        return TRunEnd::NoMatch;
-    const std::optional<TLinesArray> after = source.Search(line + QStringList{coords[0]}, FollowUpAsk(state.Settings.Scheme, {}));
+        return NoMatch(move);
+    const TResult<TLinesArray> after = source.Search(line + QStringList{coords[0]}, FollowUpAsk(state.Settings.Scheme, {}));
     if (!after)
-        return source.FailureEnd();
-    return AdoptReplySearch(*after, move, coords[0], input) ? TRunEnd::Completed : TRunEnd::NoMatch;
+        return after.Failure();
+    const TResult<bool> replied = Read(AdoptReplySearch(after.Value(), move, coords[0], input), source);
+    if (!replied)
+        return replied.Failure();
+    return replied.Value() ? Success() : TStatus(NoMatch(move));
 }
 
 // The deep scheme's two searches of half-move i: one line of this position,
 // deep (unless made ahead, in `deepHere`), and one of the position after the
 // played move, which values that move and is kept in `deepAhead` as the next
 // half-move's deep search.
-TRunEnd DeepLook(TGameState& state, TSearchSource& source, int i, const QString& played, const TParseInput& input,
+TStatus DeepLook(TGameState& state, TSearchSource& source, int i, const QString& played, const TParseInput& input,
                  std::optional<TLinesArray>& deepHere, std::optional<TLinesArray>& deepAhead)
 {
     TMove& move = *state.Result.Moves[std::size_t(i)];
     const QStringList line = LineBefore(state.Result.Moves, i);
-    if (!deepHere && !(deepHere = source.Search(line, DeepAsk())))
-        return source.FailureEnd();
-    const std::optional<TLinesArray> next = source.Search(line + QStringList{played}, DeepAsk());
+    if (!deepHere) {
+        TResult<TLinesArray> searched = source.Search(line, DeepAsk());
+        if (!searched)
+            return searched.Failure();
+        deepHere = std::move(searched).Value();
+    }
+    TResult<TLinesArray> next = source.Search(line + QStringList{played}, DeepAsk());
     if (!next)
-        return source.FailureEnd();
+        return next.Failure();
     // A forced move needs no deeper look: there is nothing to compare it with.
     if (DeepestMoves(move.Candidates).size() > 1)
-        DeepenSearch(*deepHere, *next, move, played, input);
-    deepAhead = next;
-    return TRunEnd::Completed;
-}
-
-// A search that cannot be read: the engine's fault (`engineText`), or the
-// saved review's when the search was kept in it.
-TRunEnd Unreadable(TReviewView& view, const TSearchSource& source, const QString& engineText)
-{
-    const QString damaged = source.DamagedText();
-    view.ShowMessage(damaged.isEmpty() ? engineText : damaged);
-    return damaged.isEmpty() ? TRunEnd::EngineOutput : TRunEnd::Stopped;
+        if (const TResult<bool> deepened = Read(DeepenSearch(*deepHere, next.Value(), move, played, input), source); !deepened)
+            return deepened.Failure();
+    deepAhead = std::move(next).Value();
+    return Success();
 }
 
 // Searches half-move i and recognises the played move: every move first,
 // then (deep scheme) one line of this position, deep, and one of the position
 // after the played move, which values that move and is kept in `deepAhead`
-// as the next half-move's deep search; else the played move alone. Completed
+// as the next half-move's deep search; else the played move alone. Succeeds
 // when the move is known.
-TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& source, int i,
-                        std::optional<TLinesArray>& deepAhead, const TMessageSink& message)
+TStatus AnalyseHalfMove(TGameState& state, TSearchSource& source, int i, std::optional<TLinesArray>& deepAhead,
+                        const TMessageSink& message)
 {
     TMove& move = *state.Result.Moves[std::size_t(i)];
     const TBoard& position = state.Result.History.Last();
@@ -165,48 +182,42 @@ TRunEnd AnalyseHalfMove(TGameState& state, TReviewView& view, TSearchSource& sou
     const QString lastCoord = previous != nullptr ? previous->Coord.str() : QString();
     const TParseInput input{position, previous, state.Result.Records, message,
                             LegalCoordsForSan(move.San, position, move.Side, lastCoord, state.Document.Start.Chess960)};
-    TRunEnd end = TRunEnd::Completed;
     std::optional<TLinesArray> deepHere = std::exchange(deepAhead, std::nullopt);
     // A move the text names plainly but that leaves its own king in check is
     // not played at all: nothing of it goes to the engine.
-    if (!CoordsForSan(move.San, position, move.Side, state.Document.Start.Chess960).isEmpty() && input.Played.isEmpty()) {
-        view.ShowMessage(QCoreApplication::translate("AnalysisRun", "Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
-                             .arg(HalfMoveName(move)));
-        return TRunEnd::NoMatch;
-    }
-    try {
-        const std::optional<TLinesArray> lines = source.Search(LineBefore(state.Result.Moves, i), BroadAsk(state.Settings.Scheme));
-        if (!lines)
-            return source.FailureEnd();
-        ParseEngineOutput(*lines, move, input);
-        // The position has a move (the one played): a search that finished no
-        // depth of it is the engine's failure, not the game's.
-        if (move.Candidates.empty())
-            return Unreadable(view, source, QCoreApplication::translate("AnalysisRun", "Движок не закончил ни одной глубины поиска в позиции перед ходом %1: "
-                                                                "это сбой движка, а не ошибка в партии.")
-                                                .arg(HalfMoveName(move)));
-        // Two legal moves the text may stand for: guessing would blame a correct move later.
-        if (!move.Coord.isEmpty() && Ambiguous(move, input, view)) {
+    if (!CoordsForSan(move.San, position, move.Side, state.Document.Start.Chess960).isEmpty() && input.Played.isEmpty())
+        return TError{QCoreApplication::translate("AnalysisRun", "Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
+                          .arg(HalfMoveName(move)),
+                      TErrorKind::Game};
+    const TResult<TLinesArray> lines = source.Search(LineBefore(state.Result.Moves, i), BroadAsk(state.Settings.Scheme));
+    if (!lines)
+        return lines.Failure();
+    if (const TStatus parsed = Read(ParseEngineOutput(lines.Value(), move, input), source); !parsed)
+        return parsed;
+    // The position has a move (the one played): a search that finished no
+    // depth of it is the engine's failure, not the game's.
+    if (move.Candidates.empty())
+        return source.Unreadable({QCoreApplication::translate("AnalysisRun", "Движок не закончил ни одной глубины поиска в позиции перед ходом %1: "
+                                                              "это сбой движка, а не ошибка в партии.")
+                                      .arg(HalfMoveName(move)),
+                                  TErrorKind::EngineOutput});
+    // Two legal moves the text may stand for: guessing would blame a correct move later.
+    if (!move.Coord.isEmpty())
+        if (std::optional<TError> ambiguous = Ambiguous(move, input)) {
             move.Coord = QString();
-            return TRunEnd::NoMatch;
+            return *ambiguous;
         }
-        const QString played = PlayedCoord(move, input);
-        if (state.Settings.Scheme == TSearchScheme::Deep && !played.isEmpty())
-            if (const TRunEnd deepened = DeepLook(state, source, i, played, input, deepHere, deepAhead);
-                deepened != TRunEnd::Completed)
-                return deepened;
-        if (move.Coord.isEmpty())
-            end = SearchPlayedAlone(state, source, i, input);
-    } catch (const TEngineOutputError& error) {
-        return Unreadable(view, source, error.Message());
-    }
-    if (end == TRunEnd::NoMatch)
-        view.ShowMessage(NoMatchMessage(HalfMoveName(move)));
-    return end;
+    const QString played = PlayedCoord(move, input);
+    if (state.Settings.Scheme == TSearchScheme::Deep && !played.isEmpty())
+        if (const TStatus deepened = DeepLook(state, source, i, played, input, deepHere, deepAhead); !deepened)
+            return deepened;
+    if (move.Coord.isEmpty())
+        return SearchPlayedAlone(state, source, i, input);
+    return Success();
 }
 
 // Analyses the game's half-moves in order into the tree under `movesNode`.
-TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode,
+TStatus AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode,
                          std::vector<TKeptSearches> kept, TTreeNode& movesNode)
 {
     // What the engines' reports and dialogues make us say is said once in a
@@ -219,35 +230,37 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
         }
     };
     TRunSources sources(state, view, link, std::move(kept), message, mode);
+    const TError stopped{QString(), TErrorKind::Stopped};
     // The deep search of the next half-move's position, made with this one.
     std::optional<TLinesArray> deepAhead;
     const int count = int(state.Result.Moves.size());
     for (int i = 0; i < count; ++i) {
         if (state.Run.StopRequested)
-            return TRunEnd::Stopped;
+            return stopped;
         TMove& move = *state.Result.Moves[std::size_t(i)];
         bool replaying = sources.Replays(i);
         if (!replaying && mode == TRunMode::Rebuild)
-            return TRunEnd::Stopped;
-        TRunEnd end = TRunEnd::Completed;
-        std::unique_ptr<TSearchSource> source = sources.For(i, end);
+            return stopped;
+        TResult<std::unique_ptr<TSearchSource>> source = sources.For(i);
         if (!source)
-            return end;
+            return source.Failure();
         view.ShowProgress(i, count);
         const std::optional<TMove> unread = replaying ? std::optional<TMove>(move) : std::nullopt;
-        end = AnalyseHalfMove(state, view, *source, i, deepAhead, message);
+        TStatus analysed = AnalyseHalfMove(state, *source.Value(), i, deepAhead, message);
         // A kept search that cannot be replayed (damaged or incomplete), in a
-        // review being continued: the half-move is searched anew, as are those after it.
-        if (end == TRunEnd::Stopped && unread && !state.Run.StopRequested && sources.SearchAnewFrom(i)) {
+        // review being continued: said, and the half-move is searched anew, as are those after it.
+        if (!analysed && analysed.Kind() == TErrorKind::Stopped && unread && !state.Run.StopRequested &&
+            sources.SearchAnewFrom(i)) {
+            view.ShowError(analysed.Failure());
             move = *unread;
             replaying = false;
-            if (!(source = sources.For(i, end)))
-                return end;
-            end = AnalyseHalfMove(state, view, *source, i, deepAhead, message);
+            if (!(source = sources.For(i)))
+                return source.Failure();
+            analysed = AnalyseHalfMove(state, *source.Value(), i, deepAhead, message);
         }
-        if (end != TRunEnd::Completed)
-            return end;
-        state.Result.Searches.push_back({move.San.str(), replaying ? sources.KeptPacked(i) : PackSearches(source->Made)});
+        if (!analysed)
+            return analysed;
+        state.Result.Searches.push_back({move.San.str(), replaying ? sources.KeptPacked(i) : PackSearches(source.Value()->Made)});
         state.Result.ReviewSaved = state.Result.ReviewSaved && replaying;
         PushPosition(state.Result.History);
         ApplyMove(move.Coord, state.Result.History.Positions.back());
@@ -257,18 +270,19 @@ TRunEnd AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
         view.ShowTree(state.Result.Tree);
         view.PollStop();
     }
-    return TRunEnd::Completed;
+    return Success();
 }
 
 }  // namespace
 
-TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode)
+TStatus RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode)
 {
     if (state.Run.Running)
-        return TRunEnd::NotStarted;
+        return TError{QCoreApplication::translate("GameFile", "Идёт анализ.")};
     if (state.Document.Path.isEmpty()) {
-        view.ShowMessage(QCoreApplication::translate("GameFile", kNoPathMessage));
-        return TRunEnd::NotStarted;
+        const TError noPath{QCoreApplication::translate("GameFile", kNoPathMessage)};
+        view.ShowError(noPath);
+        return noPath;
     }
     state.Run.StopRequested = false;
     state.Run.Running = true;
@@ -278,17 +292,19 @@ TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRu
         kept = std::move(state.Result.Searches);
     state.Result.Searches.clear();
 
-    TRunEnd end = TRunEnd::NotStarted;
-    if (ReadGameMoves(state, view).Ok()) {
+    TStatus end = ReadGameMoves(state, view);
+    if (end) {
         state.Result.Tree.Reset();
         TTreeNode* movesNode = state.Result.Tree.Root().Add(QCoreApplication::translate("AnalysisRun", "Ходы"), TNodeKind::Moves);
         view.ShowTree(state.Result.Tree);
         state.Result.Statistics = TStatistics{};
         state.Result.Summarised = false;
         end = AnalyseHalfMoves(state, view, link, mode, std::move(kept), *movesNode);
+        if (!end && !end.Failure().Message.isEmpty())
+            view.ShowError(end.Failure());
         // An unreadable engine report ends the run without statistics.
         state.Result.Accuracy = ComputeAccuracy(state.Result.Moves);
-        state.Result.Summarised = end != TRunEnd::EngineOutput;
+        state.Result.Summarised = RunEndOf(end) != TRunEnd::EngineOutput;
         if (state.Result.Summarised) {
             AddStatisticsBranch(state.Result.Tree.Root(), state.Result.Statistics, state.Result.Moves.size(), state.Settings.DecimalSeparator);
             AddAccuracyBranch(state.Result.Tree.Root(), state.Result.Accuracy, state.Settings.DecimalSeparator);

@@ -8,8 +8,10 @@
 
 // Reads the game anew (from the path, or from the saved review it came from),
 // then analyses it. Does nothing while a run is in progress. The searches of
-// each analysed half-move are kept in state.Result.Searches.
-TRunEnd RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode = TRunMode::Fresh);
+// each analysed half-move are kept in state.Result.Searches. A run that ends
+// before the last half-move says why through the view and returns it
+// (RunEndOf tells how it ended).
+TStatus RunAnalysis(TGameState& state, TReviewView& view, TEngineLink& link, TRunMode mode = TRunMode::Fresh);
 
 // The stop button: the run ends after the half-move under way.
 void RequestStop(TGameState& state);

@@ -171,13 +171,16 @@ struct TFirstMoveFacts {
 
 }  // namespace
 
-void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input)
+TStatus ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input)
 {
     TTableBuilder table;
     QHash<QString, TFirstMoveFacts> firstMoves;
     int currentDepth = 1;
     int best = 0;
-    const std::vector<TReport> reports = FinishedReports(lines, input.Message);
+    const TResult<std::vector<TReport>> finished = FinishedReports(lines, input.Message);
+    if (!finished)
+        return finished.Failure();
+    const std::vector<TReport>& reports = finished.Value();
     const int deepestDepth = reports.empty() ? 0 : reports.back().Depth;
     for (const TReport& r : reports) {
         // A deeper depth begins: the candidates of the finished one see the table as it stands.
@@ -210,7 +213,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
     }
 
     if (table.empty())
-        return;
+        return Success();
     const TCandidates full = table.Snapshot(table.size());
     move.Candidates = full;
     ShareDeepestRow(full, input);
@@ -221,6 +224,7 @@ void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput&
     const auto found = std::find_if(deepest.begin(), deepest.end(), isPlayed);
     if (found != deepest.end())
         AdoptCandidate(move, **found, int(found - deepest.begin()), int(table.size()), input.Position);
+    return Success();
 }
 
 namespace {
@@ -263,10 +267,13 @@ bool TakeDeepRows(TMove& move, std::vector<TMoveRow>& deep, const TMove* own, co
 
 }  // namespace
 
-bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TMove& move, const QString& played,
-                  const TParseInput& input)
+TResult<bool> DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TMove& move, const QString& played,
+                           const TParseInput& input)
 {
-    const std::vector<TReport> reports = FinishedReports(deepLines, input.Message);
+    const TResult<std::vector<TReport>> finished = FinishedReports(deepLines, input.Message);
+    if (!finished)
+        return finished.Failure();
+    const std::vector<TReport>& reports = finished.Value();
     const std::size_t broadRows = move.Candidates.size();
     // No finished depth at all (no report, only bounds, or lines of
     // impossible moves) is the engine's fault: said, and the move keeps the
@@ -313,14 +320,18 @@ bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TM
     // the search of the position after it: its score is that position's
     // best score turned round, as deep as that search went.
     TMove* own = nullptr;
-    if (merged.front()->Coord != played)
-        if (std::optional<TReport> reply = PlayedFromReply(nextLines, played, input.Message)) {
+    if (merged.front()->Coord != played) {
+        TResult<std::optional<TReport>> replied = PlayedFromReply(nextLines, played, input.Message);
+        if (!replied)
+            return replied.Failure();
+        if (std::optional<TReport>& reply = replied.Value()) {
             const int ownDepth = reply->Depth;
             reply->Depth = deepestDepth;  // its place: the deepest row, after the deep search's lines
             reply->MultiPv = int(merged.size()) + 1;
             own = add(*reply, merged.front()->Score);
             own->Depth = uint8_t(ownDepth);
         }
+    }
     return TakeDeepRows(move, deep, own, played, input);
 }
 
@@ -347,9 +358,12 @@ void AdoptOwnRecord(TMove& move, const QString& coord, int score, TMateDistance 
 
 }  // namespace
 
-bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input)
+TResult<bool> AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input)
 {
-    const std::vector<TReport> reports = FinishedReports(lines, input.Message);
+    const TResult<std::vector<TReport>> finished = FinishedReports(lines, input.Message);
+    if (!finished)
+        return finished.Failure();
+    const std::vector<TReport>& reports = finished.Value();
     const auto deepest = std::find_if(reports.rbegin(), reports.rend(), [&](const TReport& r) {
         return input.Played.contains(r.First);
     });
@@ -359,9 +373,12 @@ bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseIn
     return true;
 }
 
-std::optional<TReport> PlayedFromReply(const TLinesArray& lines, const QString& coord, const TMessageSink& message)
+TResult<std::optional<TReport>> PlayedFromReply(const TLinesArray& lines, const QString& coord, const TMessageSink& message)
 {
-    const std::vector<TReport> reports = FinishedReports(lines, message);
+    const TResult<std::vector<TReport>> finished = FinishedReports(lines, message);
+    if (!finished)
+        return finished.Failure();
+    const std::vector<TReport>& reports = finished.Value();
     const auto best = std::find_if(reports.rbegin(), reports.rend(), [](const TReport& r) { return r.MultiPv == 1; });
     if (best != reports.rend()) {
         TReport own;
@@ -370,7 +387,7 @@ std::optional<TReport> PlayedFromReply(const TLinesArray& lines, const QString& 
         own.Mate = MateBeforeReply(best->Mate);
         own.Pv = coord + QLatin1Char(' ') + best->Pv;
         own.First = coord;
-        return own;
+        return std::optional<TReport>(own);
     }
     // No move after it: the played move mated ("score mate 0") or stalemated ("score cp 0").
     for (const QString& line : lines) {
@@ -382,17 +399,20 @@ std::optional<TReport> PlayedFromReply(const TLinesArray& lines, const QString& 
         if (line.contains(QLatin1String(" score mate 0"))) {
             own.Score = MateScore;
             own.Mate = int16_t(1);
-            return own;
+            return std::optional<TReport>(own);
         }
         if (line.contains(QLatin1String(" score cp 0")))
-            return own;
+            return std::optional<TReport>(own);
     }
-    return std::nullopt;
+    return std::optional<TReport>();
 }
 
-bool AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coord, const TParseInput& input)
+TResult<bool> AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coord, const TParseInput& input)
 {
-    const std::optional<TReport> own = PlayedFromReply(lines, coord, input.Message);
+    const TResult<std::optional<TReport>> replied = PlayedFromReply(lines, coord, input.Message);
+    if (!replied)
+        return replied.Failure();
+    const std::optional<TReport>& own = replied.Value();
     if (!own)
         return false;
     AdoptOwnRecord(move, coord, own->Score, own->Mate, own->Depth, own->Pv, input);

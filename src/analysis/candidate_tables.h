@@ -20,8 +20,8 @@ struct TParseInput {
 // deepest depth is one of the moves in input.Played, its score,
 // mate, loss, depth, line, expected reply, coordinate move, notation and
 // ranks from that candidate. A move not among the deepest depth's lines keeps
-// an empty Coord. Throws TEngineOutputError for a report item that is not a number.
-void ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input);
+// an empty Coord. Fails as EngineOutput when no report can be read.
+TStatus ParseEngineOutput(const TLinesArray& lines, TMove& move, const TParseInput& input);
 
 // The different moves of the deepest depth among `played` (the moves the
 // played move's text stands for): more than one means the game file's move
@@ -36,27 +36,27 @@ QStringList MovesMatchingPlayed(const TMove& move, const QStringList& played);
 // round, one depth deeper), unless it is the deep choice itself, and the
 // other moves as the table had them. The played move takes its data from
 // that row. Nothing changes, and false is returned, when the deep search got
-// no deeper than the table. Throws TEngineOutputError as above.
-bool DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TMove& move, const QString& played,
-                  const TParseInput& input);
+// no deeper than the table. Fails as above.
+TResult<bool> DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TMove& move, const QString& played,
+                           const TParseInput& input);
 
 // The played move `coord` as a report of its own, from a search of the
 // position after it: the best line's score turned round, its mate counted
 // from before the move, one depth deeper, the move then that line; a mate or
 // stalemate on the board is a depth-1 report. Nothing when the search
-// finished no depth.
-std::optional<TReport> PlayedFromReply(const TLinesArray& lines, const QString& coord, const TMessageSink& message);
+// finished no depth. Fails as above.
+TResult<std::optional<TReport>> PlayedFromReply(const TLinesArray& lines, const QString& coord, const TMessageSink& message);
 
 // For a played move the engine did not list at the deepest depth: takes its
 // score, mate, depth, variation, expected reply, coordinate move and notation
 // from a search of that move alone (the deepest finished report whose move is
 // the played one). Its loss is measured against the best line of the main
 // search's deepest depth (move.Candidates), and it has no rank among the lines.
-// False when no report is the played move. Throws TEngineOutputError as above.
-bool AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input);
+// False when no report is the played move. Fails as above.
+TResult<bool> AdoptSingleMoveSearch(const TLinesArray& lines, TMove& move, const TParseInput& input);
 
 // The same from a search of the position after the played move `coord` (for
 // an engine that ignores searchmoves): the move's score is the reply's best
 // score turned round, its line the move and the reply's line. False when the
-// search finished no depth.
-bool AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coord, const TParseInput& input);
+// search finished no depth. Fails as above.
+TResult<bool> AdoptReplySearch(const TLinesArray& lines, TMove& move, const QString& coord, const TParseInput& input);

@@ -1,5 +1,6 @@
 #pragma once
 // How an analysis run ends, and what it is asked to do.
+#include "util/result.h"
 
 enum class TRunEnd {
     NotStarted,   // no game, a game that cannot be read, a setting the engine refuses
@@ -15,3 +16,20 @@ enum class TRunMode {
     Continue,  // the half-moves with kept searches rebuilt from them, the rest searched
     Rebuild,   // only the half-moves with kept searches rebuilt; the engine is not started
 };
+
+// How a run that returned `status` ended.
+inline TRunEnd RunEndOf(const TStatus& status)
+{
+    if (status)
+        return TRunEnd::Completed;
+    switch (status.Kind()) {
+    case TErrorKind::Game: return TRunEnd::NoMatch;
+    case TErrorKind::Engine: return TRunEnd::EngineError;
+    case TErrorKind::EngineOutput: return TRunEnd::EngineOutput;
+    case TErrorKind::Stopped: return TRunEnd::Stopped;
+    case TErrorKind::Input:
+    case TErrorKind::File:
+    case TErrorKind::Internal: break;
+    }
+    return TRunEnd::NotStarted;
+}

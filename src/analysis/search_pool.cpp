@@ -74,16 +74,12 @@ TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>&
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
         if (const auto found = done_.find(ticket); found != done_.end()) {
-            TOutcome outcome = std::move(found->second);
-            done_.erase(found);
+            auto node = done_.extract(found);
             asked_.erase(ticket);
-            return outcome;
+            return std::move(node.mapped());
         }
-        if (abort && abort()) {
-            TOutcome aborted;
-            aborted.Aborted = true;
-            return aborted;
-        }
+        if (abort && abort())
+            return TOutcome{TError{QString(), TErrorKind::Stopped}, {}, {}};
         // A short wait, then the front end may look for a stop.
         wake_.wait_for(lock, std::chrono::milliseconds(20));
         if (poll) {
@@ -115,23 +111,21 @@ TSearchPool::TOutcome TSearchPool::Search(TEngineLink& link, const TSearchSetup&
     TOutcome outcome;
     const auto message = [&said](const QString& m) { said << m; };
     outcome.Lines = EngineAnalyse(link, job.Coords, setup, message, job.Ask);
-    outcome.Searched = link.LastFailure() == TEngineLink::TFailure::None;
     // The deep search of the position after the played move; a failed
     // one is left for the review to ask again, and fail then.
-    if (outcome.Searched && !job.DeepenFor.isEmpty()) {
+    if (outcome.Lines && !job.DeepenFor.isEmpty()) {
         const QStringList after = job.Coords + QStringList{job.DeepenFor};
-        TLinesArray deeper = EngineAnalyse(link, after, setup, message, DeepAsk());
-        if (link.LastFailure() == TEngineLink::TFailure::None)
-            outcome.Deeper = {true, DeepAsk(), after, std::move(deeper)};
+        TResult<TLinesArray> deeper = EngineAnalyse(link, after, setup, message, DeepAsk());
+        if (deeper)
+            outcome.Deeper = {true, DeepAsk(), after, std::move(deeper).Value()};
     }
-    outcome.Aborted = link.LastFailure() == TEngineLink::TFailure::Aborted;
     return outcome;
 }
 
 void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
 {
-    QStringList said;  // what the link says, handed on with the outcome of the search under way
-    TEngineLink link(std::move(config), [&said](const QString& m) { said << m; });
+    QStringList said;  // what the engine's answers make worth telling, handed on with the outcome of the search under way
+    TEngineLink link(std::move(config));
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         if (closing_)
@@ -139,8 +133,6 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
         links_.push_back(&link);
     }
     const TResult<TEngineInfo> info = EngineInit(link, settings, [&said](const QString& m) { said << m; });
-    if (!info && !info.Error().isEmpty())
-        said << info.Error();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         ++initialised_;
@@ -152,7 +144,7 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
         if (info)
             outcome = Search(link, setup, *job, said);
         else
-            outcome.Refused = link.LastFailure() == TEngineLink::TFailure::None;
+            outcome.Lines = info.Failure();
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             outcome.Messages = std::exchange(said, {});

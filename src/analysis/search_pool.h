@@ -26,11 +26,10 @@ class TSearchPool {
 public:
     // How a search went.
     struct TOutcome {
-        bool Searched = false;             // false when the engine failed
-        TLinesArray Lines;
-        QStringList Messages;              // what the engine's link said meanwhile, in order
-        bool Aborted = false;              // the search was cut short by Abort
-        bool Refused = false;              // the engine refused a setting: the run never started
+        // The search's lines, or why the engine failed: Stopped when the
+        // search was cut short, Input when the engine refused a setting.
+        TResult<TLinesArray> Lines{TLinesArray()};
+        QStringList Messages;  // what the engine's answers made worth telling meanwhile, in order
         // The deep search of the position after the played move, when one was asked for and made.
         TMadeSearch Deeper;
     };
@@ -55,7 +54,7 @@ public:
     // half-move's searches are then made ahead. Returns the search's ticket.
     int Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent, const QString& deepenFor = {});
     // The outcome of a ticket, waiting for it while running `poll` now and then; `abort`
-    // ends the wait (the outcome then says Aborted).
+    // ends the wait (the outcome then says Stopped).
     TOutcome Wait(int ticket, const std::function<void()>& poll, const std::function<bool()>& abort);
     // The coordinate moves a ticket's search was asked on, and what was asked.
     QStringList CoordsOf(int ticket) const;

@@ -16,19 +16,12 @@ public:
     {
     }
 
-    std::optional<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) override
+    TResult<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) override
     {
-        TLinesArray lines = EngineAnalyse(link_, line, setup_, message_, ask);
-        if (link_.LastFailure() != TEngineLink::TFailure::None)
-            return std::nullopt;
-        Made.push_back(KeptSearchLines(lines));
+        TResult<TLinesArray> lines = EngineAnalyse(link_, line, setup_, message_, ask);
+        if (lines)
+            Made.push_back(KeptSearchLines(lines.Value()));
         return lines;
-    }
-
-    // A stop asked for by closing the window, or an engine that is gone.
-    TRunEnd FailureEnd() const override
-    {
-        return link_.LastFailure() == TEngineLink::TFailure::Aborted ? TRunEnd::Stopped : TRunEnd::EngineError;
     }
 
 private:
@@ -40,27 +33,26 @@ private:
 class TKeptSearchSource : public TSearchSource {
 public:
     // `continuing`: a failed replay is followed by a search anew, not the end of the run.
-    TKeptSearchSource(std::vector<QStringList> searches, TReviewView& view, QString halfMove, bool continuing)
-        : searches_(std::move(searches)), view_(view), halfMove_(std::move(halfMove)), continuing_(continuing)
+    TKeptSearchSource(std::vector<QStringList> searches, QString halfMove, bool continuing)
+        : searches_(std::move(searches)), halfMove_(std::move(halfMove)), continuing_(continuing)
     {
     }
 
-    std::optional<TLinesArray> Search(const QStringList&, const TSearchAsk&) override
+    // A saved review's searches that end early, or cannot be read, stop the
+    // run at the half-move (a continued one searches it anew).
+    TResult<TLinesArray> Search(const QStringList&, const TSearchAsk&) override
     {
-        if (next_ >= searches_.size()) {
-            view_.ShowMessage(QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 неполон: %2")
-                                  .arg(halfMove_, Ending()));
-            return std::nullopt;
-        }
+        if (next_ >= searches_.size())
+            return TError{QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 неполон: %2").arg(halfMove_, Ending()),
+                          TErrorKind::Stopped};
         Made.push_back(searches_[next_]);
         return searches_[next_++];
     }
 
-    TRunEnd FailureEnd() const override { return TRunEnd::Stopped; }
-
-    QString DamagedText() const override
+    TError Unreadable(TError) const override
     {
-        return QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 повреждён: %2").arg(halfMove_, Ending());
+        return {QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 повреждён: %2").arg(halfMove_, Ending()),
+                TErrorKind::Stopped};
     }
 
 private:
@@ -72,7 +64,6 @@ private:
 
     std::vector<QStringList> searches_;
     std::size_t next_ = 0;
-    TReviewView& view_;
     QString halfMove_;
     bool continuing_;
 };
@@ -89,7 +80,7 @@ public:
     {
     }
 
-    std::optional<TLinesArray> Search(const QStringList& coords, const TSearchAsk& ask) override
+    TResult<TLinesArray> Search(const QStringList& coords, const TSearchAsk& ask) override
     {
         int ticket = 0;
         if (deeper_.Made && deeper_.Coords == coords && deeper_.Ask == ask) {
@@ -106,16 +97,12 @@ public:
             pool_.Wait(ticket, [this] { view_.PollStop(); }, [this] { return link_.Aborted(); });
         for (const QString& said : outcome.Messages)
             message_(said);
-        if (!outcome.Searched) {
-            end_ = outcome.Aborted ? TRunEnd::Stopped : outcome.Refused ? TRunEnd::NotStarted : TRunEnd::EngineError;
-            return std::nullopt;
+        if (outcome.Lines) {
+            deeper_ = std::move(outcome.Deeper);
+            Made.push_back(KeptSearchLines(outcome.Lines.Value()));
         }
-        deeper_ = std::move(outcome.Deeper);
-        Made.push_back(KeptSearchLines(outcome.Lines));
         return std::move(outcome.Lines);
     }
-
-    TRunEnd FailureEnd() const override { return end_; }
 
 private:
     TSearchPool& pool_;
@@ -125,24 +112,15 @@ private:
     TReviewView& view_;
     const TEngineLink& link_;
     TMessageSink message_;
-    TRunEnd end_ = TRunEnd::EngineError;
 };
 
-// Starts the engine for the first half-move that needs it; says why when it cannot.
-std::optional<TSearchSetup> StartEngine(const TGameState& state, TReviewView& view, TEngineLink& link, TRunEnd& end)
+// Starts the engine for the first half-move that needs it.
+TResult<TSearchSetup> StartEngine(const TGameState& state, TEngineLink& link, const TMessageSink& message)
 {
-    const auto message = [&view](const QString& text) { view.ShowMessage(text); };
     const TResult<TEngineInfo> engine = EngineInit(link, EngineSettingsOf(state), message);
-    if (engine)
-        return TSearchSetup{TSearchLimit{state.Settings.SearchMs, state.Settings.SearchNodes}, engine.Value(), state.Document.StartFen};
-    // An engine that could not be reached has said why; a refused setting says it here.
-    if (link.LastFailure() == TEngineLink::TFailure::None) {
-        view.ShowMessage(engine.Error());
-        end = TRunEnd::NotStarted;
-    } else {
-        end = link.LastFailure() == TEngineLink::TFailure::Aborted ? TRunEnd::Stopped : TRunEnd::EngineError;
-    }
-    return std::nullopt;
+    if (!engine)
+        return engine.Failure();
+    return TSearchSetup{TSearchLimit{state.Settings.SearchMs, state.Settings.SearchNodes}, engine.Value(), state.Document.StartFen};
 }
 
 }  // namespace
@@ -171,16 +149,20 @@ bool TRunSources::SearchAnewFrom(int i)
     return true;
 }
 
-std::unique_ptr<TSearchSource> TRunSources::For(int i, TRunEnd& end)
+TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
     {
         TMove& move = *state_.Result.Moves[std::size_t(i)];
         if (replaying_)
-            return std::make_unique<TKeptSearchSource>(UnpackSearches(KeptPacked(i)), view_, HalfMoveName(move),
-                                                       mode_ == TRunMode::Continue);
+            return std::unique_ptr<TSearchSource>(std::make_unique<TKeptSearchSource>(
+                UnpackSearches(KeptPacked(i)), HalfMoveName(move), mode_ == TRunMode::Continue));
         if (state_.Settings.Jobs <= 1) {
-            if (!setup_ && !(setup_ = StartEngine(state_, view_, link_, end)))
-                return nullptr;
-            return std::make_unique<TEngineSearches>(link_, *setup_, message_);
+            if (!setup_) {
+                TResult<TSearchSetup> started = StartEngine(state_, link_, message_);
+                if (!started)
+                    return started.Failure();
+                setup_ = std::move(started).Value();
+            }
+            return std::unique_ptr<TSearchSource>(std::make_unique<TEngineSearches>(link_, *setup_, message_));
         }
         if (!pool_)
             StartPool();
@@ -195,7 +177,7 @@ std::unique_ptr<TSearchSource> TRunSources::For(int i, TRunEnd& end)
             mine = found->second;
             ahead_.erase(found);
         }
-        return std::make_unique<TPooledSearches>(*pool_, i, mine, view_, link_, message_);
+        return std::unique_ptr<TSearchSource>(std::make_unique<TPooledSearches>(*pool_, i, mine, view_, link_, message_));
     }
 
 void TRunSources::StartPool()

@@ -19,14 +19,11 @@
 class TSearchSource {
 public:
     virtual ~TSearchSource() = default;
-    // The lines of a search of the position reached by `line`, as asked;
-    // nothing when it failed.
-    virtual std::optional<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) = 0;
-    // How the run ends after a failed search (the source has said why).
-    virtual TRunEnd FailureEnd() const = 0;
-    // For searches a saved review kept: what to say when one cannot be read
-    // (the file's fault, not the engine's). Empty for an engine's searches.
-    virtual QString DamagedText() const { return {}; }
+    // The lines of a search of the position reached by `line`, as asked, or why there are none.
+    virtual TResult<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) = 0;
+    // What a search of this source that cannot be read means: the engine's
+    // fault (`engineError` itself), or, for searches a saved review kept, the file's.
+    virtual TError Unreadable(TError engineError) const { return engineError; }
 
     std::vector<QStringList> Made;
 };
@@ -47,8 +44,8 @@ public:
 
     const QByteArray& KeptPacked(int i) const { return kept_[std::size_t(i)].Packed; }
 
-    // The source of half-move i, or nothing when no engine could be started (`end` says how the run ends).
-    std::unique_ptr<TSearchSource> For(int i, TRunEnd& end);
+    // The source of half-move i, or why no engine could be started.
+    TResult<std::unique_ptr<TSearchSource>> For(int i);
 
 private:
     void StartPool();

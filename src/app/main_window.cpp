@@ -682,6 +682,17 @@ void TForm2::ShowMessage(const QString& text)
         ShowBox(text);
 }
 
+void TForm2::ShowError(const TError& error)
+{
+    QString text = ErrorText(error);
+    // An engine that failed is mended in the settings: the message says where.
+    if (error.Kind == TErrorKind::Engine)
+        text += QLatin1Char('\n') + QCoreApplication::translate("MainWindow", "Движок выбирается в «%1», поле «%2».")
+                                        .arg(QCoreApplication::translate("MainWindow", "Настройки..."),
+                                             QCoreApplication::translate("SettingsDialog", "Движок:").chopped(1));
+    ShowMessage(text);
+}
+
 void TForm2::SetPath(const QString& path)
 {
     pathEdit_->setText(path);

@@ -97,6 +97,7 @@ public:
 
     // TReviewView
     void ShowMessage(const QString& text) override;
+    void ShowError(const TError& error) override;
     void SetPath(const QString& path) override;
     void SetMemo(const QStringList& lines) override;
     void SetPlayersLine(const QString& text) override;

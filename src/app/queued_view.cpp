@@ -22,6 +22,11 @@ void TQueuedView::Call(const std::function<void()>& call, bool wait)
         QMetaObject::invokeMethod(&context_, call, Qt::QueuedConnection);
 }
 
+void TQueuedView::ShowError(const TError& error)
+{
+    Call([this, error] { target_.ShowError(error); }, false);
+}
+
 void TQueuedView::ShowMessage(const QString& text)
 {
     // The call not waited for owns a copy of the text.

@@ -19,6 +19,7 @@ public:
     void Detach();
 
     void ShowMessage(const QString& text) override;
+    void ShowError(const TError& error) override;
     void SetPath(const QString& path) override;
     void SetMemo(const QStringList& lines) override;
     void SetPlayersLine(const QString& text) override;

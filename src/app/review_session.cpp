@@ -47,12 +47,7 @@ void TReviewSession::UseEngine(TEngineConfig config)
     // The engine used so far ends in the thread it lives in.
     if (link_)
         engineThread_->RunNow([this] { link_.reset(); });
-    link_ = std::make_unique<TEngineLink>(std::move(config), [this](const QString& m) {
-        queuedView_.ShowMessage(m + QLatin1Char('\n') +
-                                QCoreApplication::translate("MainWindow", "Движок выбирается в «%1», поле «%2».")
-                                    .arg(QCoreApplication::translate("MainWindow", "Настройки..."),
-                                         QCoreApplication::translate("SettingsDialog", "Движок:").chopped(1)));
-    });
+    link_ = std::make_unique<TEngineLink>(std::move(config));
 }
 
 void TReviewSession::UseProgram(const QString& program)
@@ -170,8 +165,9 @@ bool TReviewSession::Open(const QString& path)
             return false;
         // A saved review is rebuilt at once from its searches, without the engine.
         const bool opened = OpenSavedReview(state_, view_, path).Ok();
+        // A rebuild that stops has said why; the review keeps what it rebuilt.
         if (opened)
-            RunAnalysis(state_, view_, *link_, TRunMode::Rebuild);
+            static_cast<void>(RunAnalysis(state_, view_, *link_, TRunMode::Rebuild));
         Announce(opened);
         return true;
     }
@@ -231,7 +227,9 @@ bool TReviewSession::Analyse()
     if (mode == TRunMode::Fresh && !KeepOrDropUnsaved())
         return false;
     RenewAbortedEngine();
-    engineThread_->Start([this, mode] { RunAnalysis(state_, queuedView_, *link_, mode); }, [this] { emit RunEnded(); });
+    // A run that ends early says why through the view.
+    engineThread_->Start([this, mode] { static_cast<void>(RunAnalysis(state_, queuedView_, *link_, mode)); },
+                         [this] { emit RunEnded(); });
     return true;
 }
 
@@ -255,8 +253,12 @@ void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<voi
     auto look = std::make_shared<std::optional<TMove*>>();
     engineThread_->Start(
         [this, look, ply, coord] {
-            *look = ::LookDeeper(*link_, state_, ply, coord, state_.Result.Records,
-                                 [this](const QString& m) { queuedView_.ShowMessage(m); });
+            const TResult<TMove*> found = ::LookDeeper(*link_, state_, ply, coord, state_.Result.Records,
+                                                       [this](const QString& m) { queuedView_.ShowMessage(m); });
+            if (found)
+                *look = found.Value();
+            else if (found.Kind() != TErrorKind::Stopped)
+                queuedView_.ShowError(found.Failure());
         },
         [look, done = std::move(done)] { done(*look); });
 }

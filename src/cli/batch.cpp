@@ -107,19 +107,18 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
     state.Settings = settings.Settings;
     view.Messages.clear();
     view.OnStop = [&state] { RequestStop(state); };
-    const TRunEnd end = OpenGameText(state, view, options.GamePath, text, game.Number, game.FirstLine)
-                            ? RunAnalysis(state, view, link)
-                            : TRunEnd::NotStarted;
+    TStatus run = OpenGameText(state, view, options.GamePath, text, game.Number, game.FirstLine);
+    if (run)
+        run = RunAnalysis(state, view, link);
+    const TRunEnd end = RunEndOf(run);
     view.OnStop = nullptr;
     halfMoves += qint64(state.Result.Searches.size());
     const bool stopped = end == TRunEnd::Stopped && StopSignalled();
     if (stopped && state.Result.Searches.empty())
         return TGameOutcome::Untouched;
-    if (end != TRunEnd::Completed && !stopped) {
-        // The reason may name the game already ("Партия 3: ..."): it is named once.
-        QString reason = view.Messages.isEmpty() ? EndName(end) : view.Messages.last();
-        if (const QString named = QCoreApplication::translate("Batch", "Партия %1: ").arg(game.Number); reason.startsWith(named))
-            reason = reason.mid(named.size());
+    if (!run && !stopped) {
+        // The game is named once, by this line, whether or not the reason is about it.
+        const QString reason = run.Failure().Message.isEmpty() ? EndName(end) : run.Failure().Message;
         std::fputs(QCoreApplication::translate("Batch", "Партия %1 пропущена: %2\n")
                        .arg(game.Number)
                        .arg(WithoutControlCharacters(reason))

@@ -15,3 +15,5 @@ enum TExitCode {
 };
 
 TExitCode ExitCode(TRunEnd end);
+// The code of a review that could not go on for this reason.
+TExitCode ExitCodeOf(TErrorKind kind);

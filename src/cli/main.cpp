@@ -66,24 +66,17 @@ QString EngineProgram(const TCliOptions& options, const QString& programFolder)
                       programFolder);
 }
 
-std::optional<TEngineConfig> EngineConfigOf(const TCliOptions& options, const QString& programFolder, TRunMode mode,
-                                            TCliView& view, int& failure)
+TResult<TEngineConfig> EngineConfigOf(const TCliOptions& options, const QString& programFolder, TRunMode mode)
 {
     TEngineConfig engine;
     engine.Program = EngineProgram(options, programFolder);
     engine.WorkingFolder = programFolder;
-    if (engine.Program.isEmpty() && mode != TRunMode::Rebuild) {
-        view.ShowMessage(QCoreApplication::translate("EngineLink", kEngineConnectFailed));
-        failure = kEngineUnavailable;
-        return std::nullopt;
-    }
+    if (engine.Program.isEmpty() && mode != TRunMode::Rebuild)
+        return TError{QCoreApplication::translate("EngineLink", kEngineConnectFailed), TErrorKind::Engine};
     if (!options.EngineLog.isEmpty()) {
         auto transcript = TEngineTranscript::Open(options.EngineLog);
-        if (!transcript) {
-            view.ShowMessage(transcript.Error());
-            failure = kBadInput;
-            return std::nullopt;
-        }
+        if (!transcript)
+            return transcript.Failure();
         engine.Transcript = transcript.Value();
     }
     return engine;
@@ -136,9 +129,8 @@ int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& 
 }
 
 // The decimal separator, the rules of the commentary and a check of the
-// outputs against the inputs; a failure has been said and gives the exit code.
-std::optional<int> PrepareReview(const TCliOptions& options, const QString& programFolder, TGameState& state,
-                                 TCliView& view)
+// outputs against the inputs; fails when the review cannot go on.
+TStatus PrepareReview(const TCliOptions& options, const QString& programFolder, TGameState& state, TCliView& view)
 {
     state.Settings.SearchMs = options.SearchMs;
     // JSON is for programs: its texts do not follow the locale unless asked to.
@@ -152,25 +144,19 @@ std::optional<int> PrepareReview(const TCliOptions& options, const QString& prog
     if (!engine.contains(QLatin1Char('/')))
         engine = QStandardPaths::findExecutable(engine);
     const QStringList inputs = rulesPaths + QStringList{options.GamePath, options.OpenReviewPath, engine, OpeningBookPath()};
-    if (const TStatus outputs = CheckOutputs(options, inputs); !outputs) {
-        view.ShowMessage(outputs.Error());
-        return kBadInput;
-    }
+    if (const TStatus outputs = CheckOutputs(options, inputs); !outputs)
+        return outputs;
     // An output that cannot be written is said before the run, not after it.
-    if (const TStatus places = CheckOutputPlaces(options); !places) {
-        view.ShowMessage(places.Error());
-        return kWriteFailed;
-    }
+    if (const TStatus places = CheckOutputPlaces(options); !places)
+        return places;
     const TResult<TAnnotations> rules = LoadAnnotations(rulesPaths);
-    if (rules) {
+    if (rules)
         state.Settings.Annotations = rules.Value();
-    } else {
-        view.ShowMessage(rules.Error());
-        // Rules asked for by name and not read: the commentary would be blank.
-        if (!options.Annotations.isEmpty())
-            return kBadInput;
-    }
-    return std::nullopt;
+    else if (!options.Annotations.isEmpty())  // asked for by name and not read: the commentary would be blank
+        return rules.Failure();
+    else
+        view.ShowError(rules.Failure());
+    return Success();
 }
 
 int Review()
@@ -189,8 +175,10 @@ int Review()
 
     TCliView view;
     TGameState state;
-    if (const std::optional<int> failed = PrepareReview(options, programFolder, state, view))
-        return *failed;
+    if (const TStatus prepared = PrepareReview(options, programFolder, state, view); !prepared) {
+        view.ShowError(prepared.Failure());
+        return ExitCodeOf(prepared.Kind());
+    }
 
     if (options.ListGames)
         return ListGames(options, view);
@@ -209,19 +197,21 @@ int Review()
     state.Settings.Jobs = options.Jobs > 0 ? options.Jobs : std::max(1, QThread::idealThreadCount());
     const TRunMode mode = !fromReview ? TRunMode::Fresh : options.Continue ? TRunMode::Continue : TRunMode::Rebuild;
 
-    int failure = kDone;
-    const std::optional<TEngineConfig> engine = EngineConfigOf(options, programFolder, mode, view, failure);
-    if (!engine)
-        return failure;
-    TEngineLink link(*engine, [&view](const QString& m) { view.ShowMessage(m); });
+    const TResult<TEngineConfig> configured = EngineConfigOf(options, programFolder, mode);
+    if (!configured) {
+        view.ShowError(configured.Failure());
+        return ExitCodeOf(configured.Kind());
+    }
+    const TEngineConfig& engine = configured.Value();
+    TEngineLink link(engine);
     CatchStopSignals();
     if (options.Batch) {
         const int code = ReviewGames(options, state, view, link);
         link.Close();
-        return TranscriptWhole(*engine, view, code);
+        return TranscriptWhole(engine, view, code);
     }
     view.OnStop = [&state] { RequestStop(state); };
-    const TRunEnd end = RunAnalysis(state, view, link, mode);
+    const TRunEnd end = RunEndOf(RunAnalysis(state, view, link, mode));
     link.Close();
     if (end == TRunEnd::NotStarted)
         return kBadInput;
@@ -230,7 +220,7 @@ int Review()
                                         "(--continue доанализирует остальные).")
                              .arg(state.Result.Searches.size())
                              .arg(state.Result.Moves.size()));
-    return TranscriptWhole(*engine, view, WriteResults(options, state, view, end));
+    return TranscriptWhole(engine, view, WriteResults(options, state, view, end));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TStatus CheckOutputs(const TCliOptions& options, const QStringList& inputs)
 TStatus CheckOutputPlaces(const TCliOptions& options)
 {
     for (const auto& [option, path] : NamedOutputs(options, false))
-        if (const QString problem = OutputPlaceProblem(path); !problem.isEmpty())
-            return TError{problem};
+        if (const TStatus place = CheckOutputPlace(path); !place)
+            return place;
     return Success();
 }

@@ -23,6 +23,20 @@ TExitCode ExitCode(TRunEnd end)
     return kInternalError;
 }
 
+TExitCode ExitCodeOf(TErrorKind kind)
+{
+    switch (kind) {
+    case TErrorKind::Input: return kBadInput;
+    case TErrorKind::Game: return kNoMatch;
+    case TErrorKind::Engine: return kEngineUnavailable;
+    case TErrorKind::EngineOutput: return kEngineOutput;
+    case TErrorKind::Stopped: return kStopped;
+    case TErrorKind::File: return kWriteFailed;
+    case TErrorKind::Internal: break;
+    }
+    return kInternalError;
+}
+
 QString EndName(TRunEnd end)
 {
     switch (end) {

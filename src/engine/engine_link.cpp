@@ -44,8 +44,7 @@ TLinesArray GroupEngineLines(const QStringList& lines)
     return grouped;
 }
 
-TEngineLink::TEngineLink(TEngineConfig config, TMessageSink message)
-    : config_(std::move(config)), message_(std::move(message))
+TEngineLink::TEngineLink(TEngineConfig config) : config_(std::move(config))
 {
 }
 
@@ -54,18 +53,19 @@ TEngineLink::~TEngineLink()
     Close();
 }
 
-QString ProgramProblem(const QString& path)
+TStatus CheckProgram(const QString& path)
 {
     if (!path.contains(QLatin1Char('/')))
-        return {};
+        return Success();
     const QFileInfo file(path);
     if (!file.exists())
-        return QCoreApplication::translate("EngineLink", "Файл не найден: %1").arg(path);
+        return TError{QCoreApplication::translate("EngineLink", "Файл не найден: %1").arg(path), TErrorKind::Engine};
     if (!file.isFile() || !file.isExecutable())
-        return QCoreApplication::translate("EngineLink", "Файл «%1» нельзя запустить: это не программа "
-                                                         "или у неё нет права на исполнение.")
-            .arg(path);
-    return {};
+        return TError{QCoreApplication::translate("EngineLink", "Файл «%1» нельзя запустить: это не программа "
+                                                                "или у неё нет права на исполнение.")
+                          .arg(path),
+                      TErrorKind::Engine};
+    return Success();
 }
 
 bool TEngineLink::EnsureStarted()
@@ -83,15 +83,13 @@ bool TEngineLink::EnsureStarted()
     return true;
 }
 
-void TEngineLink::Lost(TFailure failure, const char* message)
+TError TEngineLink::Lost(const char* message)
 {
-    failure_ = failure;
     if (process_)
         process_->Kill();
     process_.reset();
     processId_ = 0;
-    if (message != nullptr && message_)
-        message_(Named(message));
+    return message == nullptr ? TError{QString(), TErrorKind::Stopped} : TError{Named(message), TErrorKind::Engine};
 }
 
 QString TEngineLink::Named(const char* message) const
@@ -113,22 +111,16 @@ std::pair<QString, int> TEngineLink::AwaitedReply(TAwait await, int searchMs) co
     return {QString(), 0};
 }
 
-TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int searchMs)
+TResult<TLinesArray> TEngineLink::EngineCommand(const QString& command, TAwait await, int searchMs)
 {
-    failure_ = TFailure::None;
     lastAnswer_.clear();
-    if (aborted_) {
-        failure_ = TFailure::Aborted;
-        return {};
-    }
+    if (aborted_)
+        return TError{QString(), TErrorKind::Stopped};
     if (!EnsureStarted()) {
-        failure_ = TFailure::NotStarted;
         // A path that names no runnable file says so.
-        if (message_) {
-            const QString problem = ProgramProblem(config_.Program);
-            message_(Named(kEngineConnectFailed) + (problem.isEmpty() ? QString() : QLatin1Char(' ') + problem));
-        }
-        return {};
+        const TStatus runnable = CheckProgram(config_.Program);
+        return TError{Named(kEngineConnectFailed) + (runnable ? QString() : QLatin1Char(' ') + runnable.Error()),
+                      TErrorKind::Engine};
     }
     // A search's report is what comes after "go": a line left from before would end it early.
     if (await == TAwait::BestMove)
@@ -136,9 +128,7 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
     process_->BeginAnswer();
     if (!process_->Send(command)) {
         // The pipe is closed or stuck: the engine is gone or has stopped reading.
-        const bool ended = process_->HasEnded();
-        Lost(ended ? TFailure::Died : TFailure::Stalled, ended ? kEngineDied : kEngineStalled);
-        return {};
+        return Lost(process_->HasEnded() ? kEngineDied : kEngineStalled);
     }
 
     if (await == TAwait::Nothing)
@@ -146,7 +136,7 @@ TLinesArray TEngineLink::EngineCommand(const QString& command, TAwait await, int
     return AwaitAnswer(await, searchMs);
 }
 
-TLinesArray TEngineLink::AwaitAnswer(TAwait await, int searchMs)
+TResult<TLinesArray> TEngineLink::AwaitAnswer(TAwait await, int searchMs)
 {
     const auto [prefix, timeoutMs] = AwaitedReply(await, searchMs);
     const auto abort = [this] { return aborted_.load(); };
@@ -158,24 +148,16 @@ TLinesArray TEngineLink::AwaitAnswer(TAwait await, int searchMs)
             wait = TEngineProcess::TWait::TimedOut;
         else
             wait = process_->ReadUntil(prefix, config_.Timeouts.StopMs, lines, abort);
-        if (wait == TEngineProcess::TWait::TimedOut) {
-            Lost(TFailure::Stalled, kEngineStalled);
-            return {};
-        }
+        if (wait == TEngineProcess::TWait::TimedOut)
+            return Lost(kEngineStalled);
     }
     if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::ReadyOk)
         readyFailed_ = true;
     lastAnswer_ = lines;
     switch (wait) {
-    case TEngineProcess::TWait::Died:
-        Lost(TFailure::Died, kEngineDied);
-        return {};
-    case TEngineProcess::TWait::Aborted:
-        Lost(TFailure::Aborted, nullptr);
-        return {};
-    case TEngineProcess::TWait::Flooded:
-        Lost(TFailure::Stalled, kEngineFlooded);
-        return {};
+    case TEngineProcess::TWait::Died: return Lost(kEngineDied);
+    case TEngineProcess::TWait::Aborted: return Lost(nullptr);
+    case TEngineProcess::TWait::Flooded: return Lost(kEngineFlooded);
     default:
         // A time-out of "uci" or "isready" returns what came; the caller's
         // check for the expected reply then reports it.

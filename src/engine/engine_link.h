@@ -3,7 +3,7 @@
 // holds every line before the first one that begins with "info", "go depth"
 // or "bestmove"; each such line is an element of its own.
 #include "engine/engine_process.h"
-#include "util/message_sink.h"
+#include "util/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,9 +29,9 @@ struct TEngineConfig {
 // program's folder, then stockfish on PATH, then /usr/games/stockfish.
 QString FindEngine(const QString& explicitPath, const QString& programFolder);
 
-// Why a program path cannot be started: "Файл не найден: PATH" or not a
-// runnable file; empty when it may be (a bare name is looked up on PATH).
-QString ProgramProblem(const QString& path);
+// Whether a program path may be started (a bare name is looked up on PATH);
+// fails (as Engine) with "Файл не найден: PATH" or as not a runnable file.
+TStatus CheckProgram(const QString& path);
 
 // Groups answer lines as described above. A line that begins with none of the
 // prefixes after the first report stays an element of its own, never glued to a report.
@@ -44,18 +44,17 @@ extern const char* const kEngineFlooded;
 
 class TEngineLink {
 public:
-    enum class TFailure { None, NotStarted, Died, Stalled, Aborted };
-
-    TEngineLink(TEngineConfig config, TMessageSink message);
+    explicit TEngineLink(TEngineConfig config);
     ~TEngineLink();
 
     // Sends one command, starting the engine first when none runs, and waits
-    // for the answer `await` names (a search of searchMs for BestMove).
-    TLinesArray EngineCommand(const QString& command, TAwait await, int searchMs = 0);
+    // for the answer `await` names (a search of searchMs for BestMove). Fails
+    // as an Engine error naming the engine when it cannot be started, dies,
+    // stops answering or floods the answer (the engine is then ended, and the
+    // next command starts a new one), and as Stopped once the link is aborted.
+    TResult<TLinesArray> EngineCommand(const QString& command, TAwait await, int searchMs = 0);
     // The child's process id, 0 when no engine runs.
     uint32_t EngineProcessId() const { return processId_; }
-    // Why the last command got no answer; None when it got one.
-    TFailure LastFailure() const { return failure_; }
     bool EverStarted() const { return everStarted_; }
     const TEngineConfig& Config() const { return config_; }
     // The lines of the last command's answer, one per line as the engine wrote them.
@@ -76,18 +75,17 @@ public:
 private:
     // The line that ends the answer awaited, and how long it may take.
     // Reads the answer to the command just sent: its lines grouped, or none when the engine failed.
-    TLinesArray AwaitAnswer(TAwait await, int searchMs);
+    TResult<TLinesArray> AwaitAnswer(TAwait await, int searchMs);
     std::pair<QString, int> AwaitedReply(TAwait await, int searchMs) const;
     bool EnsureStarted();
-    void Lost(TFailure failure, const char* message);
+    // Ends the engine after a failure, which `message` says.
+    TError Lost(const char* message);
     // A failure's message with the engine it is about.
     QString Named(const char* message) const;
 
     TEngineConfig config_;
-    TMessageSink message_;
     std::unique_ptr<TEngineProcess> process_;
     uint32_t processId_ = 0;
-    TFailure failure_ = TFailure::None;
     bool everStarted_ = false;
     std::atomic<bool> aborted_ = false;
     bool readyFailed_ = false;

@@ -4,11 +4,6 @@
 #include <map>
 #include <QCoreApplication>
 
-TEngineOutputError::TEngineOutputError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message)
-{
-}
-
 namespace {
 
 // A report item that should be a decimal integer; the sentence that says it
@@ -86,9 +81,9 @@ struct TReadReports {
 
 // Reads the reports of a search. A line with a number that cannot be read is
 // passed over with one notice; a search none of whose lines can be read
-// throws TEngineOutputError. A "score mate 0" report (the mover is mated:
+// fails as EngineOutput. A "score mate 0" report (the mover is mated:
 // there is no move to report) is shown once.
-TReadReports ReadReports(const QStringList& lines, const TMessageSink& message)
+TResult<TReadReports> ReadReports(const QStringList& lines, const TMessageSink& message)
 {
     TReadReports read;
     QString firstWrong;
@@ -110,7 +105,7 @@ TReadReports ReadReports(const QStringList& lines, const TMessageSink& message)
         }
     }
     if (wrongLines > 0 && read.Reports.empty())
-        throw TEngineOutputError(firstWrong);
+        return TError{firstWrong, TErrorKind::EngineOutput};
     if (wrongLines > 0 && message)
         message(QCoreApplication::translate("EngineReport", "Строк отчёта движка пропущено: %1. %2").arg(wrongLines).arg(firstWrong));
     return read;
@@ -170,9 +165,12 @@ std::vector<std::size_t> FinishedIndices(const std::vector<TReport>& reports)
 
 }  // namespace
 
-std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message)
+TResult<std::vector<TReport>> FinishedReports(const QStringList& lines, const TMessageSink& message)
 {
-    TReadReports read = ReadReports(lines, message);
+    TResult<TReadReports> reading = ReadReports(lines, message);
+    if (!reading)
+        return reading.Failure();
+    TReadReports& read = reading.Value();
     std::vector<TReport> finished;
     for (const std::size_t i : FinishedIndices(read.Reports))
         finished.push_back(std::move(read.Reports[i]));
@@ -181,7 +179,10 @@ std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSin
 
 QStringList KeptSearchLines(const QStringList& lines)
 {
-    const TReadReports read = ReadReports(lines, {});
+    const TResult<TReadReports> reading = ReadReports(lines, {});
+    if (!reading)
+        return {};
+    const TReadReports& read = reading.Value();
     std::vector<bool> kept(std::size_t(lines.size()), false);
     for (const std::size_t i : FinishedIndices(read.Reports))
         kept[std::size_t(read.Lines[i])] = true;

@@ -4,22 +4,12 @@
 // the reports of the depths the engine finished.
 #include "chess/score.h"
 #include "util/message_sink.h"
+#include "util/result.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <stdexcept>
 #include <vector>
-
-// A report item that should be a decimal integer is not one.
-class TEngineOutputError : public std::runtime_error {
-public:
-    explicit TEngineOutputError(const QString& message);
-    QString Message() const { return message_; }
-
-private:
-    QString message_;
-};
 
 // A multipv number is a rank of 0-255 once stored, so 256 lines at most.
 constexpr int kMaxMultiPv = 256;
@@ -44,13 +34,13 @@ std::optional<TReport> ReadReport(const QString& line, QString* wrong = nullptr)
 
 // The reports of the depths the engine finished (lines with unreadable
 // numbers passed over with one notice through `message`; a search none of
-// whose lines can be read throws TEngineOutputError), in increasing depth, each
+// whose lines can be read fails as EngineOutput), in increasing depth, each
 // depth as one block of lines with the multipv numbers 1 to K in order, K
 // being the most lines the engine gave. A depth is finished when a whole block
 // of K lines carries it with no bound; the last such block is taken. A timed
 // search stops inside an iteration: the unfinished last depth, the bound
 // reports and the stale repeats printed after it are left out.
-std::vector<TReport> FinishedReports(const QStringList& lines, const TMessageSink& message);
+TResult<std::vector<TReport>> FinishedReports(const QStringList& lines, const TMessageSink& message);
 
 // The largest node count the answer's reports give ("info ... nodes N"); 0 when none does.
 qint64 MostNodes(const QStringList& lines);

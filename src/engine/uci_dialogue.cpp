@@ -26,11 +26,6 @@ bool Ready(const TLinesArray& lines)
                        [](const QString& l) { return l.contains(QLatin1String("readyok")); });
 }
 
-bool Reachable(const TEngineLink& link)
-{
-    return link.LastFailure() == TEngineLink::TFailure::None;
-}
-
 // The value after `key` up to the next keyword of an option line.
 QString OptionItem(const QStringList& tokens, const QString& key)
 {
@@ -45,11 +40,12 @@ QString OptionItem(const QStringList& tokens, const QString& key)
     return value.join(QLatin1Char(' '));
 }
 
-// Sends a numeric option the user set, after checking it against the engine's range.
-TStatus SetSpin(TEngineLink& link, const TEngineInfo& info, const QString& name, int value)
+// The command that sets a numeric option the user set, after checking it
+// against the engine's range; none when the option is left as it is.
+TResult<QStringList> SpinCommand(const TEngineInfo& info, const QString& name, int value)
 {
     if (value == 0 || !info.Spins.contains(name))
-        return Success();
+        return QStringList();
     const TSpinOption spin = info.Spins.value(name);
     if (value < spin.Min || value > spin.Max)
         return TError{QCoreApplication::translate("UciDialogue", "Движок «%1» принимает %2 от %3 до %4, а не %5.")
@@ -57,7 +53,15 @@ TStatus SetSpin(TEngineLink& link, const TEngineInfo& info, const QString& name,
                           .arg(spin.Min)
                           .arg(spin.Max)
                           .arg(value)};
-    link.EngineCommand(QStringLiteral("setoption name %1 value %2").arg(name).arg(value), TAwait::Nothing);
+    return QStringList{QStringLiteral("setoption name %1 value %2").arg(name).arg(value)};
+}
+
+// Sends commands that await no answer, in order, up to the first that fails.
+TStatus SendAll(TEngineLink& link, const QStringList& commands)
+{
+    for (const QString& command : commands)
+        if (const TResult<TLinesArray> sent = link.EngineCommand(command, TAwait::Nothing); !sent)
+            return sent.Failure();
     return Success();
 }
 
@@ -67,14 +71,12 @@ TStatus SetSpin(TEngineLink& link, const TEngineInfo& info, const QString& name,
 // than asked for is searched to depth 1 again, which costs next to nothing.
 bool FinishedDepthOne(const TLinesArray& lines, int lineCount)
 {
-    try {
-        const std::vector<TReport> reports = FinishedReports(lines, {});
-        if (reports.empty())
-            return false;
-        return reports.back().Depth > 1 || int(reports.size()) >= std::max(1, lineCount);
-    } catch (const TEngineOutputError&) {
+    const TResult<std::vector<TReport>> reports = FinishedReports(lines, {});
+    if (!reports)
         return true;  // unreadable: the parser says so when it reads these lines
-    }
+    if (reports.Value().empty())
+        return false;
+    return reports.Value().back().Depth > 1 || int(reports.Value().size()) >= std::max(1, lineCount);
 }
 
 }  // namespace
@@ -104,37 +106,40 @@ TEngineInfo ReadEngineInfo(const QStringList& answer)
 
 TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settings, const TMessageSink& message)
 {
-    link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk);
-    if (!Reachable(link))
-        return TError{};  // the link has said why
+    if (const TResult<TLinesArray> answered = link.EngineCommand(QStringLiteral("uci"), TAwait::UciOk); !answered)
+        return answered.Failure();
     TEngineInfo info = ReadEngineInfo(link.LastAnswer());
     if (info.Name.isEmpty())
         info.Name = QFileInfo(link.Config().Program).fileName();
-    link.EngineCommand(QStringLiteral("ucinewgame"), TAwait::Nothing);
-    for (const TStatus& set : {SetSpin(link, info, QStringLiteral("Threads"), settings.Threads),
-                               SetSpin(link, info, QStringLiteral("Hash"), settings.HashMb)})
+    QStringList commands{QStringLiteral("ucinewgame")};
+    for (const TResult<QStringList>& set : {SpinCommand(info, QStringLiteral("Threads"), settings.Threads),
+                                            SpinCommand(info, QStringLiteral("Hash"), settings.HashMb)}) {
         if (!set)
-            return TError{set.Error()};
+            return set.Failure();
+        commands << set.Value();
+    }
     if (settings.Chess960) {
         if (!info.Has(QStringLiteral("UCI_Chess960")))
             return TError{QCoreApplication::translate("UciDialogue", "Движок «%1» не играет в шахматы Фишера (Chess960): "
                                          "нужен движок с параметром UCI_Chess960.")
                               .arg(info.Name)};
-        link.EngineCommand(QStringLiteral("setoption name UCI_Chess960 value true"), TAwait::Nothing);
+        commands << QStringLiteral("setoption name UCI_Chess960 value true");
     } else if (info.Has(QStringLiteral("UCI_Chess960"))) {
         // The same engine may have reviewed a Chess960 game before.
-        link.EngineCommand(QStringLiteral("setoption name UCI_Chess960 value false"), TAwait::Nothing);
+        commands << QStringLiteral("setoption name UCI_Chess960 value false");
     }
     if (info.MultiPv > 0)
-        link.EngineCommand(QStringLiteral("setoption name MultiPV value %1").arg(info.MultiPv), TAwait::Nothing);
+        commands << QStringLiteral("setoption name MultiPV value %1").arg(info.MultiPv);
     // A review wants the engine's judgement, not moves played from its opening book.
     if (info.Has(QStringLiteral("OwnBook")))
-        link.EngineCommand(QStringLiteral("setoption name OwnBook value false"), TAwait::Nothing);
+        commands << QStringLiteral("setoption name OwnBook value false");
+    if (const TStatus sent = SendAll(link, commands); !sent)
+        return sent.Failure();
     link.ForgetReadinessFailures();
-    const TLinesArray lines = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
-    if (!Reachable(link))
-        return TError{};
-    if (!Ready(lines))
+    const TResult<TLinesArray> lines = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
+    if (!lines)
+        return lines.Failure();
+    if (!Ready(lines.Value()))
         message(QCoreApplication::translate("UciDialogue", kEngineNotReady));
     return info;
 }
@@ -171,37 +176,40 @@ TSearchLimit ShareOf(const TSearchLimit& limit, int percent)
             limit.Nodes > 0 ? std::max<qint64>(1, limit.Nodes * percent / 100) : 0};
 }
 
-TLinesArray EngineAnalyse(TEngineLink& link, const QStringList& line, const TSearchSetup& setup,
-                          const TMessageSink& message, const TSearchAsk& ask)
+TResult<TLinesArray> EngineAnalyse(TEngineLink& link, const QStringList& line, const TSearchSetup& setup,
+                                   const TMessageSink& message, const TSearchAsk& ask)
 {
     const QStringList& searchMoves = ask.SearchMoves;
     const int lineCount = ask.Lines == kEveryLine ? setup.Engine.MultiPv : std::min(ask.Lines, setup.Engine.MultiPv);
     // Sent before every search that asks for it: an engine of the pool may
     // have searched with another number of lines before.
     if (ask.Lines != 0 && setup.Engine.MultiPv > 0)
-        link.EngineCommand(QStringLiteral("setoption name MultiPV value %1").arg(std::max(1, lineCount)), TAwait::Nothing);
+        if (const TStatus sent = SendAll(link, {QStringLiteral("setoption name MultiPV value %1").arg(std::max(1, lineCount))}); !sent)
+            return sent.Failure();
     for (int attempt = 0; attempt < 4; ++attempt) {
         // An engine that is never ready is said to be so once in a run, not at every half-move.
         const bool said = link.ReadinessFailed();
-        const TLinesArray lines = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
-        if (!Reachable(link))
-            return {};
-        if (Ready(lines))
+        const TResult<TLinesArray> lines = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
+        if (!lines)
+            return lines.Failure();
+        if (Ready(lines.Value()))
             break;
         if (!said)
             message(QCoreApplication::translate("UciDialogue", kEngineNotReady));
     }
-    link.EngineCommand(PositionCommand(line, setup.StartFen), TAwait::Nothing);
+    QStringList commands{PositionCommand(line, setup.StartFen)};
     if (setup.Engine.Has(QStringLiteral("Clear Hash")))
-        link.EngineCommand(QStringLiteral("setoption name Clear Hash"), TAwait::Nothing);
+        commands << QStringLiteral("setoption name Clear Hash");
+    if (const TStatus sent = SendAll(link, commands); !sent)
+        return sent.Failure();
     // Clearing a large hash takes a moment; the search starts once the engine says it is ready.
-    link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk);
-    if (!Reachable(link))
-        return {};
+    if (const TResult<TLinesArray> ready = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk); !ready)
+        return ready.Failure();
     const TSearchLimit limit = ShareOf(setup.Limit, ask.SharePercent);
-    TLinesArray answer = link.EngineCommand(GoCommand(limit, searchMoves), TAwait::BestMove, SearchBudgetMs(limit));
-    if (!Reachable(link))
-        return {};
+    const TResult<TLinesArray> searched = link.EngineCommand(GoCommand(limit, searchMoves), TAwait::BestMove, SearchBudgetMs(limit));
+    if (!searched)
+        return searched;
+    const TLinesArray& answer = searched.Value();
     // An engine that searches far past its node budget runs each search until
     // it is stopped at the time-out: said, so the user can choose a time instead.
     if (limit.Nodes > 0 && MostNodes(answer) > 2 * limit.Nodes + kNodesSlack)
@@ -214,7 +222,7 @@ TLinesArray EngineAnalyse(TEngineLink& link, const QStringList& line, const TSea
         QString depthOne = QStringLiteral("go depth 1");
         if (!searchMoves.isEmpty())
             depthOne += QStringLiteral(" searchmoves ") + searchMoves.join(QLatin1Char(' '));
-        answer = link.EngineCommand(depthOne, TAwait::BestMove, SearchBudgetMs({}));
+        return link.EngineCommand(depthOne, TAwait::BestMove, SearchBudgetMs({}));
     }
-    return answer;
+    return searched;
 }

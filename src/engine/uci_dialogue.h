@@ -3,6 +3,7 @@
 // engine's declared options, and one search per position.
 #include "chess/move.h"
 #include "engine/engine_link.h"
+#include "util/message_sink.h"
 #include "util/result.h"
 
 #include <QMap>
@@ -60,8 +61,9 @@ TEngineInfo ReadEngineInfo(const QStringList& answer);
 // Once per run: uci, ucinewgame, the options (MultiPV: the smaller of 100 and
 // the engine's maximum; Threads and Hash only when set and declared; no
 // opening book), isready.
-// Fails with a sentence for a setting outside the declared range, or with an
-// empty one when the engine could not be reached (the link has said why).
+// Fails as Input for a setting outside the declared range or an engine
+// without Chess960 for a Chess960 game, else as the link fails.
+// `message` says what the engine's answers make worth telling.
 TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settings, const TMessageSink& message);
 
 // Sets the position reached by the coordinate moves of `line` (from the
@@ -70,8 +72,8 @@ TResult<TEngineInfo> EngineInit(TEngineLink& link, const TEngineSettings& settin
 // given, with the asked number of lines. A search
 // stopped before it finished depth 1 is followed by a search to depth 1, so
 // that every half-move has a finished depth.
-// Returns the lines of the search, or nothing when the engine could not be reached.
-TLinesArray EngineAnalyse(TEngineLink& link, const QStringList& line, const TSearchSetup& setup,
+// Returns the lines of the search, or why the engine could not be reached.
+TResult<TLinesArray> EngineAnalyse(TEngineLink& link, const QStringList& line, const TSearchSetup& setup,
                           const TMessageSink& message, const TSearchAsk& ask = {});
 
 // "position startpos" or "position startpos moves e2e4 e7e5 ...", or

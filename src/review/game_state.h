@@ -16,8 +16,10 @@
 #include "pgn/pgn_tags.h"
 #include "review/result_tree.h"
 #include "review/statistics.h"
+#include "util/result.h"
 
 #include <atomic>
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -37,7 +39,7 @@ struct TGameDocument {
     TGameMoveText GameMoves;        // its move text as read then: runs take their half-moves from here
     TGameLine Line;                 // those moves on the board, as far as each fits one legal move
     QStringList Echo;               // what the text area shows of the file: all of it, or the chosen game's lines
-    QString Refused;                // why the open game cannot be reviewed; empty when it can
+    std::optional<TError> Refused;  // why the open game cannot be reviewed; none when it can
     bool GameFromText = false;      // the game came as its own lines (a saved review, a batch), not from the path
     QString Source;                 // the game file a reopened saved review was made from
     int TextFirstLine = 0;          // with GameFromText: the line of its file GameText starts at (0: unknown)

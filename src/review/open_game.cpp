@@ -24,10 +24,10 @@ TResult<TGameEntry> ChosenGame(const std::vector<TGameEntry>& games, int number)
 namespace {
 
 // Shows the reason to the user and hands it back to the caller.
-TError Refuse(TReviewView& view, const QString& message)
+TError Refuse(TReviewView& view, TError error)
 {
-    view.ShowMessage(message);
-    return TError{message};
+    view.ShowError(error);
+    return error;
 }
 
 bool IsChess960(const QString& variant)
@@ -50,17 +50,18 @@ TResult<TFenPosition> GameStart(const TGameTags& tags, int number)
     const bool standard = variant.isEmpty() || variant.compare(QLatin1String("Standard"), Qt::CaseInsensitive) == 0 ||
                           variant.compare(QLatin1String("From Position"), Qt::CaseInsensitive) == 0;
     if (!standard && !chess960)
-        return TError{QCoreApplication::translate("GameFile", "Партия %1: вариант шахмат «%2» не поддерживается, "
-                                     "разбираются обычные шахматы и шахматы Фишера (Chess960).")
-                          .arg(number)
-                          .arg(variant)};
+        return TError{QCoreApplication::translate("GameFile", "вариант шахмат «%1» не поддерживается, "
+                                                          "разбираются обычные шахматы и шахматы Фишера (Chess960).")
+                          .arg(variant),
+                      TErrorKind::Input, number};
     if (chess960 && tags.Fen.trimmed().isEmpty())
-        return TError{QCoreApplication::translate("GameFile", "Партия %1: у партии в шахматы Фишера нет начальной позиции (тега FEN).").arg(number)};
+        return TError{QCoreApplication::translate("GameFile", "у партии в шахматы Фишера нет начальной позиции (тега FEN)."),
+                      TErrorKind::Input, number};
     TResult<TFenPosition> start = ParseFen(tags.Fen.trimmed().isEmpty() ? QString::fromLatin1(kStandardStartFen)
                                                                        : tags.Fen,
                                            chess960);
     if (!start)
-        return TError{QCoreApplication::translate("GameFile", "Партия %1: %2").arg(number).arg(start.Error())};
+        return TError{start.Failure().Message, TErrorKind::Input, number};
     return start;
 }
 
@@ -80,11 +81,11 @@ TResult<QStringList> GameTextOf(const TTextLines& lines, const TGameEntry& game,
     QStringList text = lines.Mid(game.FirstLine, game.EndLine - game.FirstLine);
     for (qsizetype k = 0; k < text.size(); ++k)
         if (text[k].contains(QChar(0)))
-            return TError{QCoreApplication::translate("GameFile", "Партия %1: в её тексте нулевой байт (строка %2 %3), "
-                                         "а PGN — текстовый формат: партия повреждена и не читается.")
-                              .arg(number)
+            return TError{QCoreApplication::translate("GameFile", "в её тексте нулевой байт (строка %1 %2), "
+                                                              "а PGN — текстовый формат: партия повреждена и не читается.")
                               .arg(game.FirstLine + k + 1)
-                              .arg(fromText ? QCoreApplication::translate("GameFile", "её текста") : QCoreApplication::translate("GameFile", "файла"))};
+                              .arg(fromText ? QCoreApplication::translate("GameFile", "её текста") : QCoreApplication::translate("GameFile", "файла")),
+                          TErrorKind::Input, number};
     return text;
 }
 
@@ -163,22 +164,22 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
                    bool fromText, std::optional<std::vector<TGameEntry>> indexed = std::nullopt)
 {
     ForgetGame(state, view, fromText);
-    const auto refuse = [&state, &view](const QString& reason) {
+    const auto refuse = [&state, &view](const TError& reason) {
         state.Document.Refused = reason;
         return Refuse(view, reason);
     };
     if (!read)
-        return refuse(read.Error());
+        return refuse(read.Failure());
     const TTextLines& lines = read.Value();
     const bool named = indexed.has_value();
     std::vector<TGameEntry> games = named ? std::move(*indexed) : IndexGames(lines);
     const TResult<TGameEntry> chosen = ChosenGame(games, fromText ? 1 : gameNumber);
     if (!chosen)
-        return refuse(chosen.Error());
+        return refuse(chosen.Failure());
     state.Document.GameNumber = gameNumber;
     const TResult<QStringList> text = GameTextOf(lines, chosen.Value(), gameNumber, fromText);
     if (!text)
-        return refuse(text.Error());
+        return refuse(text.Failure());
     state.Document.GameText = text.Value();
     state.Document.Tags = ReadTagPairs(state.Document.GameText);
     // Read from the file's lines: a comment left open is told up to where the next game starts.
@@ -200,10 +201,10 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
     view.SetPlayersLine(PlayersLine(state.Document.Players));
     view.SetEventLine(EventLine(tags));
     if (!start)
-        return refuse(start.Error());
+        return refuse(start.Failure());
     if (const QString notAGame = NotAGame(state, gameNumber); !notAGame.isEmpty())
-        return refuse(notAGame);
-    state.Document.Refused.clear();
+        return refuse(TError{notAGame});
+    state.Document.Refused.reset();
     ClassifyOpening(state, view);
     return Success();
 }
@@ -243,15 +244,15 @@ TStatus OpenGameText(TGameState& state, TReviewView& view, const QString& path, 
 TStatus ReadGameMoves(TGameState& state, TReviewView& view)
 {
     if (state.Document.Path.isEmpty())
-        return Refuse(view, QCoreApplication::translate("GameFile", kNoPathMessage));
+        return Refuse(view, TError{QCoreApplication::translate("GameFile", kNoPathMessage)});
     state.Result.Moves.clear();
     state.Result.Records.Clear();
     // The tree's nodes point at the records just released.
     state.Result.Tree.Reset();
     state.Result.Summarised = false;
     // The game as it was read when opened: a run never reads the file again.
-    if (!state.Document.Refused.isEmpty())
-        return Refuse(view, state.Document.Refused);
+    if (state.Document.Refused)
+        return Refuse(view, *state.Document.Refused);
     view.SetMemo(state.Document.Echo);
     ResetHistory(state.Result.History, state.Document.Start.Board);
     if (!state.Document.Start.DroppedCastling.isEmpty())
@@ -261,20 +262,20 @@ TStatus ReadGameMoves(TGameState& state, TReviewView& view)
                              .arg(state.Document.Start.DroppedCastling));
     const TGameMoveText& game = state.Document.GameMoves;
     if (!game.Error.isEmpty())
-        return Refuse(view, QCoreApplication::translate("GameFile", "Партия %1: %2").arg(state.Document.GameNumber).arg(game.Error));
+        return Refuse(view, TError{game.Error, TErrorKind::Input, state.Document.GameNumber});
     if (game.Moves.empty())
-        return Refuse(view, QCoreApplication::translate("GameFile", kNoMovesMessage));
+        return Refuse(view, TError{QCoreApplication::translate("GameFile", kNoMovesMessage)});
     // A side that passes leaves a position no game reaches: there is no move
     // to judge, and the engine's view of what follows means nothing.
     const int first = state.Document.Start.SideToMove;
     for (std::size_t n = 0; n < game.Moves.size(); ++n)
         if (game.Moves[n].San == QLatin1String(kNullMove)) {
             const std::size_t k = n + std::size_t(first);
-            return Refuse(view, QCoreApplication::translate("GameFile", "Партия %1: ход %2%3 — нулевой ход (пропуск хода). Партии с нулевыми "
-                                               "ходами в основной линии не разбираются; в вариантах они не мешают.")
-                                    .arg(state.Document.GameNumber)
-                                    .arg(std::size_t(state.Document.Start.MoveNumber) + k / 2)
-                                    .arg(k % 2 == 0 ? QStringLiteral(".") : QStringLiteral("...")));
+            return Refuse(view, TError{QCoreApplication::translate("GameFile", "ход %1%2 — нулевой ход (пропуск хода). Партии с нулевыми "
+                                                                              "ходами в основной линии не разбираются; в вариантах они не мешают.")
+                                           .arg(std::size_t(state.Document.Start.MoveNumber) + k / 2)
+                                           .arg(k % 2 == 0 ? QStringLiteral(".") : QStringLiteral("...")),
+                                       TErrorKind::Input, state.Document.GameNumber});
         }
     // Numbers and sides count on from the start position's move number and side.
     for (std::size_t n = 0; n < game.Moves.size(); ++n) {

@@ -2,6 +2,7 @@
 // What the review core asks of a front end (the window, the command line,
 // the tests). The core never calls a toolkit itself.
 #include "chess/board.h"
+#include "util/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,9 @@ public:
     virtual ~TReviewView() = default;
 
     virtual void ShowMessage(const QString& text) = 0;
+    // Why something could not be done. A front end may add where to mend it
+    // (the window names the setting of an engine that failed).
+    virtual void ShowError(const TError& error) { ShowMessage(ErrorText(error)); }
     virtual void SetPath(const QString& path) = 0;
     virtual void SetMemo(const QStringList& lines) = 0;  // replaces the whole text
     virtual void SetPlayersLine(const QString& text) = 0;

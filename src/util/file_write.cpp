@@ -8,29 +8,29 @@ namespace {
 
 TError WriteError(const QString& path, const QString& why)
 {
-    return TError{QCoreApplication::translate("FileWrite", "Не удалось записать файл «%1»: %2").arg(path, why)};
+    return TError{QCoreApplication::translate("FileWrite", "Не удалось записать файл «%1»: %2").arg(path, why), TErrorKind::File};
 }
 
 }  // namespace
 
-QString OutputPlaceProblem(const QString& path)
+TStatus CheckOutputPlace(const QString& path)
 {
     const QFileInfo target(path);
     if (target.isDir())
-        return WriteError(path, QCoreApplication::translate("FileWrite", "это папка.")).Message;
+        return WriteError(path, QCoreApplication::translate("FileWrite", "это папка."));
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir())
-        return WriteError(path, QCoreApplication::translate("FileWrite", "нет папки «%1».").arg(folder.filePath())).Message;
+        return WriteError(path, QCoreApplication::translate("FileWrite", "нет папки «%1».").arg(folder.filePath()));
     // A regular file is replaced through a temporary one beside it: the folder must take it.
     if ((!target.exists() || target.isFile()) && !folder.isWritable())
-        return WriteError(path, QCoreApplication::translate("FileWrite", "в папку «%1» нельзя записывать.").arg(folder.filePath())).Message;
-    return {};
+        return WriteError(path, QCoreApplication::translate("FileWrite", "в папку «%1» нельзя записывать.").arg(folder.filePath()));
+    return Success();
 }
 
 TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path)
 {
-    if (const QString problem = OutputPlaceProblem(path); !problem.isEmpty())
-        return TError{problem};
+    if (const TStatus place = CheckOutputPlace(path); !place)
+        return place.Failure();
     const QFileInfo target(path);
     std::shared_ptr<QFileDevice> file;
     if (target.exists() && !target.isFile())
@@ -54,7 +54,7 @@ TStatus WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     TResult<std::shared_ptr<QFileDevice>> file = OpenOutput(path);
     if (!file)
-        return TError{file.Error()};
+        return file.Failure();
     if (file.Value()->write(bytes) != bytes.size()) {
         auto* save = qobject_cast<QSaveFile*>(file.Value().get());
         if (save != nullptr)
@@ -69,6 +69,7 @@ TStatus WriteOutput(const QString& path, const QByteArray& bytes, bool complete)
     const QFileInfo existing(path);
     if (!complete && existing.isFile() && existing.size() > bytes.size())
         return TError{QCoreApplication::translate("FileWrite", "Файл «%1» не перезаписан: анализ не завершён, а в файле больше, чем получено сейчас.")
-                          .arg(path)};
+                          .arg(path),
+                      TErrorKind::File};
     return WriteFileAtomically(path, bytes);
 }

@@ -11,10 +11,10 @@
 #include <QString>
 #include <memory>
 
-// Why an output file cannot be written at `path`, found before any work is
-// done for it: the path is a folder, its folder is missing or may not be
-// written in. Empty when it can be written.
-QString OutputPlaceProblem(const QString& path);
+// Whether an output file can be written at `path`, found before any work is
+// done for it; fails (as File) when the path is a folder, or its folder is
+// missing or may not be written in.
+TStatus CheckOutputPlace(const QString& path);
 
 // An output file open for writing, to be finished with FinishOutput.
 TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path);
