@@ -76,7 +76,7 @@ bool WaitUntil(const std::function<bool()>& done)
 }
 
 struct Window {
-    TForm2 form;
+    TReviewWindow form;
     QStringList boxes;
     QStringList questions;  // every question asked, in order
     QMessageBox::StandardButton answer = QMessageBox::Discard;

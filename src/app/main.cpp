@@ -40,7 +40,7 @@ int main(int argc, char** argv)
         else
             QMessageBox::warning(nullptr, QCoreApplication::translate("Main", "Ладьевид"), transcript.Error());
     }
-    TForm2 window(engine);
+    TReviewWindow window(engine);
     // As the user left it, else most of the screen, centred: the board and the graph grow with the window.
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr && !window.RestoreLayout()) {
         const QRect available = screen->availableGeometry();

@@ -64,7 +64,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text)
 
 }  // namespace
 
-TForm2::TForm2(TEngineConfig engine, QWidget* parent)
+TReviewWindow::TReviewWindow(TEngineConfig engine, QWidget* parent)
     : QWidget(parent), session_(new TReviewSession(std::move(engine), *this, this)), state_(session_->State())
 {
     setObjectName(QStringLiteral("Form2"));
@@ -122,14 +122,14 @@ TForm2::TForm2(TEngineConfig engine, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TForm2::~TForm2()
+TReviewWindow::~TReviewWindow()
 {
     qApp->removeEventFilter(this);
     // The session ends its run and engine while the window can still be spoken to.
     delete session_;
 }
 
-void TForm2::BuildControls()
+void TReviewWindow::BuildControls()
 {
     setWindowTitle(QCoreApplication::translate("MainWindow", kTitle));
     setMinimumSize(868, 600);
@@ -180,7 +180,7 @@ void TForm2::BuildControls()
 }
 
 // The path field, the buttons, the time choice and the progress bar.
-void TForm2::BuildTopRow(QHBoxLayout& top)
+void TReviewWindow::BuildTopRow(QHBoxLayout& top)
 {
     pathEdit_ = Named(new QLineEdit(this), "Edit1");
     pathEdit_->setReadOnly(true);
@@ -216,7 +216,7 @@ void TForm2::BuildTopRow(QHBoxLayout& top)
 }
 
 // The board with the flip button, the players, the event and the opening under it.
-void TForm2::BuildBoardColumn(QWidget& boardSide)
+void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
 {
     auto* boardColumn = new QVBoxLayout(&boardSide);
     boardColumn->setContentsMargins(0, 0, 0, 0);
@@ -265,7 +265,7 @@ void TForm2::BuildBoardColumn(QWidget& boardSide)
     boardColumn->addWidget(openingLabel_);
 }
 
-void TForm2::BuildTree()
+void TReviewWindow::BuildTree()
 {
     // The moves in two columns above the tree of the review.
     auto* right = Named(new QSplitter(Qt::Vertical, splitter_), "RightSplitter");
@@ -286,7 +286,7 @@ void TForm2::BuildTree()
     resultTree_->installEventFilter(this);
 }
 
-void TForm2::ConnectControls()
+void TReviewWindow::ConnectControls()
 {
     connect(analyzeButton_, &QPushButton::clicked, this, [this] { AnalyzeClicked(); });
     connect(stopButton_, &QPushButton::clicked, this, [this] { StopClicked(); });
@@ -317,7 +317,7 @@ void TForm2::ConnectControls()
     connect(resultTree_, &QTreeView::clicked, this, [this] { ShowSelectedNode(); });
 }
 
-void TForm2::BuildPlayThrough()
+void TReviewWindow::BuildPlayThrough()
 {
     trial_ = std::make_unique<TMoveTrial>(*session_, *this, *board_, *evalBar_);
     trial_->ChoosePromotion = [this] { return ChoosePromotion(); };
@@ -342,13 +342,13 @@ void TForm2::BuildPlayThrough()
     });
 }
 
-void TForm2::TryMove(const QString& coord)
+void TReviewWindow::TryMove(const QString& coord)
 {
     if (!training_->Try(coord, ply_))
         trial_->TryMove(coord, ply_);
 }
 
-void TForm2::ShowTrainingTask(int ply)
+void TReviewWindow::ShowTrainingTask(int ply)
 {
     ply_ = ply;
     resultTree_->setCurrentIndex(QModelIndex());
@@ -358,7 +358,7 @@ void TForm2::ShowTrainingTask(int ply)
     board_->setFocus();
 }
 
-void TForm2::TimeChosen(int index)
+void TReviewWindow::TimeChosen(int index)
 {
     // The fourth choice, when there is one, is the budget of the settings.
     const TAppSettings settings = LoadAppSettings();
@@ -371,7 +371,7 @@ void TForm2::TimeChosen(int index)
     }
 }
 
-void TForm2::ApplySettings()
+void TReviewWindow::ApplySettings()
 {
     const TAppSettings settings = LoadAppSettings();
     state_.Settings.Engine.Threads = settings.Threads;
@@ -393,7 +393,7 @@ void TForm2::ApplySettings()
     session_->UseProgram(settings.EnginePath);
 }
 
-void TForm2::UpdateActions()
+void TReviewWindow::UpdateActions()
 {
     // During a run the review belongs to the run's thread: nothing here reads it then.
     const bool idle = !Busy();
@@ -407,7 +407,7 @@ void TForm2::UpdateActions()
     thinkButton_->setEnabled(idle && trial_->Shown() && !Engine().Config().Program.isEmpty());
 }
 
-void TForm2::GameOpened(bool rebuilt)
+void TReviewWindow::GameOpened(bool rebuilt)
 {
     training_->End();
     ply_ = 0;
@@ -425,12 +425,12 @@ void TForm2::GameOpened(bool rebuilt)
         StepTo(AnalysedPlies());
 }
 
-int TForm2::AnalysedPlies() const
+int TReviewWindow::AnalysedPlies() const
 {
     return session_->AnalysedPlies();
 }
 
-void TForm2::StepTo(int ply)
+void TReviewWindow::StepTo(int ply)
 {
     if (Busy())
         return;
@@ -457,17 +457,17 @@ void TForm2::StepTo(int ply)
     moveList_->SetSelected(ply_);
 }
 
-void TForm2::OpenPath(const QString& path)
+void TReviewWindow::OpenPath(const QString& path)
 {
     session_->Open(path);
 }
 
-void TForm2::GamesClicked()
+void TReviewWindow::GamesClicked()
 {
     session_->ChooseAnotherGame();
 }
 
-void TForm2::OpenClicked()
+void TReviewWindow::OpenClicked()
 {
     if (Busy())
         return;
@@ -476,7 +476,7 @@ void TForm2::OpenClicked()
         OpenPath(path);
 }
 
-void TForm2::AnalyzeClicked()
+void TReviewWindow::AnalyzeClicked()
 {
     if (Busy())
         return;
@@ -486,7 +486,7 @@ void TForm2::AnalyzeClicked()
     }
 }
 
-void TForm2::AfterRun()
+void TReviewWindow::AfterRun()
 {
     if (closeRequested_) {
         close();
@@ -501,7 +501,7 @@ void TForm2::AfterRun()
     StepTo(AnalysedPlies());
 }
 
-void TForm2::StopClicked()
+void TReviewWindow::StopClicked()
 {
     if (!Busy() || !state_.Run.Running || state_.Run.StopRequested)
         return;
@@ -511,7 +511,7 @@ void TForm2::StopClicked()
     UpdateActions();
 }
 
-void TForm2::ShowSelectedNode()
+void TReviewWindow::ShowSelectedNode()
 {
     // During a run the board follows the run; the tree may still be opened and read.
     if (Busy())
@@ -551,7 +551,7 @@ bool TypedInto(const QWidget* widget)
 
 }  // namespace
 
-void TForm2::ShowEvaluationOf(const TTreeNode* node)
+void TReviewWindow::ShowEvaluationOf(const TTreeNode* node)
 {
     // The evaluation of a played move or an alternative; the game's node has none.
     const TMove* move = nullptr;
@@ -568,7 +568,7 @@ void TForm2::ShowEvaluationOf(const TTreeNode* node)
     evalBar_->SetWhitePercent(move != nullptr ? std::optional<double>(WhitePercentAfter(*move)) : std::nullopt);
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event)
+bool TReviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Every key released in the tree acts like a click on the selected node.
     if (watched == resultTree_ && event->type() == QEvent::KeyRelease)
@@ -597,19 +597,19 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm2::showEvent(QShowEvent* event)
+void TReviewWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ShareSides();
 }
 
-void TForm2::resizeEvent(QResizeEvent* event)
+void TReviewWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ShareSides();
 }
 
-void TForm2::ShareSides()
+void TReviewWindow::ShareSides()
 {
     // Until the user moves the split, the board's side is as wide as the
     // board's height allows it to use, and the moves and the tree take the rest.
@@ -620,14 +620,14 @@ void TForm2::ShareSides()
     splitter_->setSizes({left, width - left});
 }
 
-void TForm2::dragEnterEvent(QDragEnterEvent* event)
+void TReviewWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!Busy() && !urls.isEmpty() && urls.first().isLocalFile())
         event->acceptProposedAction();
 }
 
-void TForm2::dropEvent(QDropEvent* event)
+void TReviewWindow::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (Busy() || urls.isEmpty() || !urls.first().isLocalFile())
@@ -636,7 +636,7 @@ void TForm2::dropEvent(QDropEvent* event)
     OpenPath(urls.first().toLocalFile());
 }
 
-void TForm2::closeEvent(QCloseEvent* event)
+void TReviewWindow::closeEvent(QCloseEvent* event)
 {
     if (Busy()) {
         // The run unwinds first; the window closes when it has returned.
@@ -657,7 +657,7 @@ void TForm2::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm2::SaveLayout() const
+void TReviewWindow::SaveLayout() const
 {
     QSettings s(QStringLiteral("Ladyevid"), QStringLiteral("Ladyevid"));
     s.setValue(QStringLiteral("window/geometry"), saveGeometry());
@@ -665,7 +665,7 @@ void TForm2::SaveLayout() const
     s.setValue(QStringLiteral("window/leftSplitter"), findChild<QSplitter*>(QStringLiteral("LeftSplitter"))->saveState());
 }
 
-bool TForm2::RestoreLayout()
+bool TReviewWindow::RestoreLayout()
 {
     const QSettings s(QStringLiteral("Ladyevid"), QStringLiteral("Ladyevid"));
     if (!restoreGeometry(s.value(QStringLiteral("window/geometry")).toByteArray()))
@@ -676,13 +676,13 @@ bool TForm2::RestoreLayout()
     return true;
 }
 
-void TForm2::ShowMessage(const QString& text)
+void TReviewWindow::ShowMessage(const QString& text)
 {
     if (!closeRequested_)
         ShowBox(text);
 }
 
-void TForm2::ShowError(const TError& error)
+void TReviewWindow::ShowError(const TError& error)
 {
     QString text = ErrorText(error);
     // An engine that failed is mended in the settings: the message says where.
@@ -693,27 +693,27 @@ void TForm2::ShowError(const TError& error)
     ShowMessage(text);
 }
 
-void TForm2::SetPath(const QString& path)
+void TReviewWindow::SetPath(const QString& path)
 {
     pathEdit_->setText(path);
 }
 
-void TForm2::SetMemo(const QStringList& lines)
+void TReviewWindow::SetMemo(const QStringList& lines)
 {
     textArea_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void TForm2::SetPlayersLine(const QString& text)
+void TReviewWindow::SetPlayersLine(const QString& text)
 {
     playersLabel_->setText(text);
 }
 
-void TForm2::SetEventLine(const QString& text)
+void TReviewWindow::SetEventLine(const QString& text)
 {
     eventLabel_->setText(text);
 }
 
-void TForm2::SetOpeningLine(const QString& text)
+void TReviewWindow::SetOpeningLine(const QString& text)
 {
     openingLabel_->setText(text);
     openingLabel_->setVisible(!text.isEmpty());
@@ -722,7 +722,7 @@ void TForm2::SetOpeningLine(const QString& text)
     eventLabel_->setToolTip(tip);
 }
 
-void TForm2::DrawBoard(const TBoard& board)
+void TReviewWindow::DrawBoard(const TBoard& board)
 {
     board_->SetBoard(board);
     // Another position: no tried move is shown any more.
@@ -732,18 +732,18 @@ void TForm2::DrawBoard(const TBoard& board)
     }
 }
 
-void TForm2::MarkMoves(const QString& lastMove, const QString& bestMove)
+void TReviewWindow::MarkMoves(const QString& lastMove, const QString& bestMove)
 {
     board_->SetMarks(lastMove, bestMove);
 }
 
-void TForm2::SetAnalyzeEnabled(bool enabled)
+void TReviewWindow::SetAnalyzeEnabled(bool enabled)
 {
     analyzeButton_->setEnabled(enabled);
     UpdateActions();
 }
 
-void TForm2::ShowTree(const TResultTree& tree)
+void TReviewWindow::ShowTree(const TResultTree& tree)
 {
     CatchUp(shownTree_, tree);
     treeModel_->Refresh();
@@ -756,7 +756,7 @@ void TForm2::ShowTree(const TResultTree& tree)
     RefreshMoveList();
 }
 
-void TForm2::RefreshMoveList()
+void TReviewWindow::RefreshMoveList()
 {
     // The analysed half-moves as the review writes them, with their marks; the others as the game's text does.
     const std::size_t analysed = std::size_t(AnalysedPlies());
@@ -769,7 +769,7 @@ void TForm2::RefreshMoveList()
     moveList_->SetSelected(ply_);
 }
 
-void TForm2::ShowProgress(int index, int total)
+void TReviewWindow::ShowProgress(int index, int total)
 {
     progress_->setVisible(index >= 0);
     if (index < 0)

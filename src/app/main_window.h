@@ -35,12 +35,12 @@ class TResultTreeModel;
 class TTrainingBar;
 struct TTreeNode;
 
-class TForm2 : public QWidget, public TReviewView {
+class TReviewWindow : public QWidget, public TReviewView {
     Q_OBJECT
 
 public:
-    explicit TForm2(TEngineConfig engine, QWidget* parent = nullptr);
-    ~TForm2() override;
+    explicit TReviewWindow(TEngineConfig engine, QWidget* parent = nullptr);
+    ~TReviewWindow() override;
 
     // Opens a game (or a saved review) as if it had been chosen in the file
     // dialog; for a file of several games, the chooser asks which.
