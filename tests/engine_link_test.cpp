@@ -192,7 +192,6 @@ TEST(EngineLink, MissingEngine)
     EXPECT_EQ(EngineAnalyse(link, {}, kSearch, [&](const QString& m) { messages << m; }).Error(), init.Error());
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(link.EngineProcessId(), 0u);
-    EXPECT_FALSE(link.EverStarted());
 }
 
 TEST(EngineLink, EngineKilledFromOutside)

@@ -229,7 +229,7 @@ TStatus AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
             view.ShowMessage(text);
         }
     };
-    TRunSources sources(state, view, link, std::move(kept), message, mode);
+    TRunSources sources(state, link, std::move(kept), message, mode);
     const TError stopped{QString(), TErrorKind::Stopped};
     // The deep search of the next half-move's position, made with this one.
     std::optional<TLinesArray> deepAhead;

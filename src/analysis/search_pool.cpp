@@ -6,6 +6,13 @@
 #include <chrono>
 #include <utility>
 
+namespace {
+
+// How often a wait looks whether it was aborted; a search that ends wakes it at once.
+constexpr std::chrono::milliseconds kAbortCheck{20};
+
+}  // namespace
+
 TSearchPool::TSearchPool(const TEngineConfig& config, const TEngineSettings& settings, const TSearchLimit& limit,
                          const QString& startFen, int engines)
     : limit_(limit), startFen_(startFen)
@@ -27,17 +34,12 @@ TSearchPool::~TSearchPool()
         worker.join();
 }
 
-void TSearchPool::WaitReady(const std::function<void()>& poll, const std::function<bool()>& abort)
+void TSearchPool::WaitReady(const std::function<bool()>& abort)
 {
     std::unique_lock<std::mutex> lock(mutex_);
-    while (initialised_ < workers_.size() && !(abort && abort())) {
-        wake_.wait_for(lock, std::chrono::milliseconds(20));
-        if (poll) {
-            lock.unlock();
-            poll();
-            lock.lock();
-        }
-    }
+    // An abort wakes nobody: it is looked for now and then.
+    while (initialised_ < workers_.size() && !(abort && abort()))
+        wake_.wait_for(lock, kAbortCheck);
 }
 
 int TSearchPool::Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent,
@@ -68,8 +70,7 @@ TSearchAsk TSearchPool::AskOf(int ticket) const
     return found == asked_.end() ? TSearchAsk() : found->second.Ask;
 }
 
-TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>& poll,
-                                        const std::function<bool()>& abort)
+TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<bool()>& abort)
 {
     std::unique_lock<std::mutex> lock(mutex_);
     while (true) {
@@ -80,13 +81,7 @@ TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<void()>&
         }
         if (abort && abort())
             return TOutcome{TError{QString(), TErrorKind::Stopped}, {}, {}};
-        // A short wait, then the front end may look for a stop.
-        wake_.wait_for(lock, std::chrono::milliseconds(20));
-        if (poll) {
-            lock.unlock();
-            poll();
-            lock.lock();
-        }
+        wake_.wait_for(lock, kAbortCheck);
     }
 }
 

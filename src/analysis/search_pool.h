@@ -42,10 +42,9 @@ public:
     TSearchPool(const TSearchPool&) = delete;
     TSearchPool& operator=(const TSearchPool&) = delete;
 
-    // Waits (running `poll` now and then) until every engine has been set up or has failed
-    // to, or `abort` says so: like a single engine, the pool is ready before
-    // the first search.
-    void WaitReady(const std::function<void()>& poll, const std::function<bool()>& abort);
+    // Waits until every engine has been set up or has failed to, or `abort`
+    // says so: the pool is ready before the first search.
+    void WaitReady(const std::function<bool()>& abort);
 
     // Queues a search of the position after `coords`. Searches needed now
     // (urgent) go before those made ahead; among each, the earlier half-move first.
@@ -53,9 +52,9 @@ public:
     // search of the position after that move, as the review would ask it: the
     // half-move's searches are then made ahead. Returns the search's ticket.
     int Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent, const QString& deepenFor = {});
-    // The outcome of a ticket, waiting for it while running `poll` now and then; `abort`
-    // ends the wait (the outcome then says Stopped).
-    TOutcome Wait(int ticket, const std::function<void()>& poll, const std::function<bool()>& abort);
+    // The outcome of a ticket, waiting for it; `abort` ends the wait (the
+    // outcome then says Stopped).
+    TOutcome Wait(int ticket, const std::function<bool()>& abort);
     // The coordinate moves a ticket's search was asked on, and what was asked.
     QStringList CoordsOf(int ticket) const;
     TSearchAsk AskOf(int ticket) const;

@@ -9,27 +9,6 @@
 
 namespace {
 
-class TEngineSearches : public TSearchSource {
-public:
-    TEngineSearches(TEngineLink& link, const TSearchSetup& setup, TMessageSink message)
-        : link_(link), setup_(setup), message_(std::move(message))
-    {
-    }
-
-    TResult<TLinesArray> Search(const QStringList& line, const TSearchAsk& ask) override
-    {
-        TResult<TLinesArray> lines = EngineAnalyse(link_, line, setup_, message_, ask);
-        if (lines)
-            Made.push_back(KeptSearchLines(lines.Value()));
-        return lines;
-    }
-
-private:
-    TEngineLink& link_;
-    const TSearchSetup& setup_;
-    TMessageSink message_;
-};
-
 class TKeptSearchSource : public TSearchSource {
 public:
     // `continuing`: a failed replay is followed by a search anew, not the end of the run.
@@ -74,9 +53,8 @@ private:
 // the review has now. Any other search is asked now, before those made ahead.
 class TPooledSearches : public TSearchSource {
 public:
-    TPooledSearches(TSearchPool& pool, int halfMove, std::optional<int> ahead, TReviewView& view,
-                    const TEngineLink& link, TMessageSink message)
-        : pool_(pool), halfMove_(halfMove), ahead_(ahead), view_(view), link_(link), message_(std::move(message))
+    TPooledSearches(TSearchPool& pool, int halfMove, std::optional<int> ahead, const TEngineLink& link, TMessageSink message)
+        : pool_(pool), halfMove_(halfMove), ahead_(ahead), link_(link), message_(std::move(message))
     {
     }
 
@@ -94,11 +72,13 @@ public:
             ticket = pool_.Ask(halfMove_, coords, ask, true);
         ahead_.reset();
         TSearchPool::TOutcome outcome =
-            pool_.Wait(ticket, [this] { view_.PollStop(); }, [this] { return link_.Aborted(); });
+            pool_.Wait(ticket, [this] { return link_.Aborted(); });
         for (const QString& said : outcome.Messages)
             message_(said);
         if (outcome.Lines) {
-            deeper_ = std::move(outcome.Deeper);
+            // A search asked now brings no deep search with it: the one made ahead stays.
+            if (outcome.Deeper.Made)
+                deeper_ = std::move(outcome.Deeper);
             Made.push_back(KeptSearchLines(outcome.Lines.Value()));
         }
         return std::move(outcome.Lines);
@@ -109,25 +89,15 @@ private:
     int halfMove_;
     std::optional<int> ahead_;
     TMadeSearch deeper_;  // made after the search asked ahead
-    TReviewView& view_;
     const TEngineLink& link_;
     TMessageSink message_;
 };
 
-// Starts the engine for the first half-move that needs it.
-TResult<TSearchSetup> StartEngine(const TGameState& state, TEngineLink& link, const TMessageSink& message)
-{
-    const TResult<TEngineInfo> engine = EngineInit(link, EngineSettingsOf(state), message);
-    if (!engine)
-        return engine.Failure();
-    return TSearchSetup{TSearchLimit{state.Settings.SearchMs, state.Settings.SearchNodes}, engine.Value(), state.Document.StartFen};
-}
-
 }  // namespace
 
-TRunSources::TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept,
+TRunSources::TRunSources(TGameState& state, TEngineLink& link, std::vector<TKeptSearches> kept,
                          TMessageSink message, TRunMode mode)
-    : state_(state), view_(view), link_(link), kept_(std::move(kept)), message_(std::move(message)), mode_(mode)
+    : state_(state), link_(link), kept_(std::move(kept)), message_(std::move(message)), mode_(mode)
 {
 }
 
@@ -155,20 +125,13 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
         if (replaying_)
             return std::unique_ptr<TSearchSource>(std::make_unique<TKeptSearchSource>(
                 UnpackSearches(KeptPacked(i)), HalfMoveName(move), mode_ == TRunMode::Continue));
-        if (state_.Settings.Jobs <= 1) {
-            if (!setup_) {
-                TResult<TSearchSetup> started = StartEngine(state_, link_, message_);
-                if (!started)
-                    return started.Failure();
-                setup_ = std::move(started).Value();
-            }
-            return std::unique_ptr<TSearchSource>(std::make_unique<TEngineSearches>(link_, *setup_, message_));
-        }
         if (!pool_)
             StartPool();
-        // As many searches asked as there are engines, from this half-move on.
+        // One search more asked than there are engines, from this half-move
+        // on: an engine that finishes finds the next one waiting, and starts
+        // it while the review reads what it found.
         const int count = int(state_.Result.Moves.size());
-        for (int j = i; j < std::min(count, i + state_.Settings.Jobs); ++j)
+        for (int j = i; j < std::min(count, i + Engines() + 1); ++j)
             if (ahead_.count(j) == 0 && j <= state_.Document.Line.Coords.size())
                 ahead_[j] = pool_->Ask(j, state_.Document.Line.Coords.mid(0, j), BroadAsk(state_.Settings.Scheme), false,
                                        state_.Settings.Scheme == TSearchScheme::Deep ? state_.Document.Line.Coords.value(j) : QString());
@@ -177,12 +140,17 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
             mine = found->second;
             ahead_.erase(found);
         }
-        return std::unique_ptr<TSearchSource>(std::make_unique<TPooledSearches>(*pool_, i, mine, view_, link_, message_));
+        return std::unique_ptr<TSearchSource>(std::make_unique<TPooledSearches>(*pool_, i, mine, link_, message_));
     }
+
+int TRunSources::Engines() const
+{
+    return std::max(1, state_.Settings.Jobs);
+}
 
 void TRunSources::StartPool()
 {
     pool_ = std::make_unique<TSearchPool>(link_.Config(), EngineSettingsOf(state_), TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
-                                          state_.Document.StartFen, state_.Settings.Jobs);
-    pool_->WaitReady([this] { view_.PollStop(); }, [this] { return link_.Aborted(); });
+                                          state_.Document.StartFen, Engines());
+    pool_->WaitReady([this] { return link_.Aborted(); });
 }

@@ -1,13 +1,12 @@
 #pragma once
 // Where the searches of each half-move come from during one run: the
-// searches a saved review kept, one engine started for the first half-move
-// that needs it, or a pool of engines asked ahead on the moves of the game's text.
+// searches a saved review kept, or the engines (one or more), started for the
+// first half-move that needs them and asked ahead on the moves of the game's text.
 #include "analysis/run_end.h"
 #include "analysis/search_pool.h"
 #include "engine/engine_link.h"
 #include "engine/uci_dialogue.h"
 #include "review/game_state.h"
-#include "review/review_view.h"
 
 #include <map>
 #include <memory>
@@ -31,7 +30,7 @@ public:
 class TRunSources {
 public:
     // `message` says what the engines' searches make the run say.
-    TRunSources(TGameState& state, TReviewView& view, TEngineLink& link, std::vector<TKeptSearches> kept,
+    TRunSources(TGameState& state, TEngineLink& link, std::vector<TKeptSearches> kept,
                 TMessageSink message, TRunMode mode);
     ~TRunSources();
 
@@ -49,15 +48,14 @@ public:
 
 private:
     void StartPool();
+    int Engines() const;
 
     TGameState& state_;
-    TReviewView& view_;
     TEngineLink& link_;
     std::vector<TKeptSearches> kept_;
     TMessageSink message_;
     TRunMode mode_;
     bool replaying_ = true;
-    std::optional<TSearchSetup> setup_;
     std::unique_ptr<TSearchPool> pool_;
     std::map<int, int> ahead_;  // half-move -> ticket of the search asked ahead
 };

@@ -79,7 +79,6 @@ bool TEngineLink::EnsureStarted()
         return false;
     }
     processId_ = uint32_t(process_->ProcessId());
-    everStarted_ = true;
     return true;
 }
 

@@ -55,7 +55,6 @@ public:
     TResult<TLinesArray> EngineCommand(const QString& command, TAwait await, int searchMs = 0);
     // The child's process id, 0 when no engine runs.
     uint32_t EngineProcessId() const { return processId_; }
-    bool EverStarted() const { return everStarted_; }
     const TEngineConfig& Config() const { return config_; }
     // The lines of the last command's answer, one per line as the engine wrote them.
     const QStringList& LastAnswer() const { return lastAnswer_; }
@@ -86,7 +85,6 @@ private:
     TEngineConfig config_;
     std::unique_ptr<TEngineProcess> process_;
     uint32_t processId_ = 0;
-    bool everStarted_ = false;
     std::atomic<bool> aborted_ = false;
     bool readyFailed_ = false;
     QStringList lastAnswer_;
