@@ -13,6 +13,7 @@
 // n·T/K, and the depth reached per half-move in each case.
 //   ladyevid-bench --jobs [--movetime MS] [--game PGN]
 #include "chess/legal_moves.h"
+#include "chess/apply_move.h"
 #include "analysis/candidate_tables.h"
 #include "review/move_assessment.h"
 #include "analysis/analysis_run.h"

@@ -1,4 +1,5 @@
 #include "chess/move_notation.h"
+#include "chess/apply_move.h"
 #include "analysis/candidate_tables.h"
 #include "annotations/move_label.h"
 #include "engine_test_util.h"

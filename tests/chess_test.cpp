@@ -1,4 +1,5 @@
 #include "chess/board.h"
+#include "chess/apply_move.h"
 #include "chess/fen.h"
 #include "chess/legal_moves.h"
 #include "chess/move.h"

@@ -3,6 +3,7 @@
 // scripts/capture-engine.sh) and
 // hand-written report sets.
 #include "chess/board.h"
+#include "chess/apply_move.h"
 #include "chess/san_forms.h"
 #include "engine/engine_link.h"
 #include "analysis/candidate_tables.h"

@@ -1,4 +1,5 @@
 #include "review/open_game.h"
+#include "chess/apply_move.h"
 #include "chess/fen.h"
 #include "chess/legal_moves.h"
 #include "chess/board.h"

@@ -1,4 +1,5 @@
 #include "analysis/analysis_run.h"
+#include "chess/apply_move.h"
 #include "analysis/deeper_look.h"
 #include "review/navigation.h"
 #include "review/statistics.h"

@@ -1,6 +1,7 @@
 // Writing moves in standard algebraic notation: disambiguation by legal
 // moves only, captures, en passant, promotion, castling, check and mate.
 #include "chess/fen.h"
+#include "chess/apply_move.h"
 #include "chess/legal_moves.h"
 #include "chess/san_writer.h"
 #include "pgn/move_text.h"

@@ -1,4 +1,5 @@
 #include "engine/engine_probe.h"
+#include "chess/apply_move.h"
 #include "result_tree_model.h"
 #include "util/language.h"
 #include "main_window.h"

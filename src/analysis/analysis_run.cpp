@@ -1,5 +1,6 @@
 #include "analysis/analysis_run.h"
 
+#include "chess/apply_move.h"
 #include "annotations/move_label.h"
 #include "chess/legal_moves.h"
 #include "chess/move_notation.h"

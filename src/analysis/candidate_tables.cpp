@@ -1,5 +1,6 @@
 #include "analysis/candidate_tables.h"
 
+#include "chess/apply_move.h"
 #include "chess/move_notation.h"
 
 #include <QHash>

@@ -1,4 +1,5 @@
 #include "annotations/variation_probes.h"
+#include "chess/apply_move.h"
 
 #include <vector>
 

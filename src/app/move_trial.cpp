@@ -1,5 +1,6 @@
 #include "move_trial.h"
 
+#include "chess/apply_move.h"
 #include "board_widget.h"
 #include "eval_bar.h"
 

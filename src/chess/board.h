@@ -33,8 +33,3 @@ void PushPosition(TPositionHistory& history);
 void ResetHistory(TPositionHistory& history);
 // Empties the history and starts it from a set-up position.
 void ResetHistory(TPositionHistory& history, const TBoard& start);
-
-// Plays a coordinate move (e2e4, e7e8q) mechanically: castling rook, en
-// passant, promotion. Returns false, leaving the board untouched, when the
-// text is not a well-formed coordinate move.
-bool ApplyMove(QString coord, TBoard& board);

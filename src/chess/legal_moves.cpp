@@ -1,5 +1,6 @@
 #include "chess/legal_moves.h"
 
+#include "chess/apply_move.h"
 #include "chess/piece_moves.h"
 #include "chess/square.h"
 

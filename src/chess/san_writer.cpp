@@ -1,33 +1,9 @@
 #include "chess/san_writer.h"
 
+#include "chess/apply_move.h"
 #include "chess/legal_moves.h"
-#include "chess/move_notation.h"
-#include "chess/piece_moves.h"
+#include "chess/move_reading.h"
 #include "chess/square.h"
-
-uint8_t SanDisambiguation(const TBoard& board, const QString& coord, int side)
-{
-    const char mover = PieceAt(board, coord, 0);
-    if (mover == '\0' || mover == 'P' || mover == 'p' || mover == 'K' || mover == 'k' || coord.size() < 4)
-        return 0;
-    const QString from = coord.left(2), to = coord.mid(2, 2);
-    bool rivals = false, sameFile = false, sameRank = false;
-    for (char file = 'a'; file <= 'h'; ++file)
-        for (int rank = 1; rank <= 8; ++rank) {
-            if (board.at(file, rank) != mover)
-                continue;
-            const QString square = SquareName(file, rank);
-            const QString move = square + to;
-            if (square == from || !PieceCanMove(board, move) || !IsLegalMove(board, move, side, QString()))
-                continue;
-            rivals = true;
-            sameFile = sameFile || square[0] == from[0];
-            sameRank = sameRank || square[1] == from[1];
-        }
-    if (!rivals)
-        return 0;
-    return !sameFile ? 1 : !sameRank ? 2 : 3;
-}
 
 QString MoveSan(const TMoveForm& form, QStringView coord)
 {

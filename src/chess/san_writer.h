@@ -7,11 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-// What SAN adds to a piece move for another piece of the same kind that can
-// go to the same square legally: 1 the from-file, 2 the from-rank, 3 both;
-// 0 when none can (and for pawns and kings).
-uint8_t SanDisambiguation(const TBoard& board, const QString& coord, int side);
-
 // SAN of a move from its form ("Nf3", "exd5", "Rad1", "e8=Q+", "O-O"): the
 // check sign as the board shows it, unless the game's text gave one.
 QString MoveSan(const TMoveForm& form, QStringView coord);

@@ -1,5 +1,6 @@
 #include "formats/pgn_export.h"
 
+#include "chess/apply_move.h"
 #include "annotations/comment_composer.h"
 #include "annotations/move_label.h"
 #include "chess/legal_moves.h"

@@ -1,5 +1,6 @@
 #include "pgn/game_line.h"
 
+#include "chess/apply_move.h"
 #include "annotations/move_label.h"
 #include "chess/legal_moves.h"
 

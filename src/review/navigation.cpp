@@ -1,5 +1,6 @@
 #include "review/navigation.h"
 
+#include "chess/apply_move.h"
 #include "review/move_memo.h"
 
 #include "annotations/move_label.h"
