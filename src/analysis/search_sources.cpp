@@ -6,6 +6,7 @@
 #include "review/kept_searches.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -49,12 +50,13 @@ private:
 
 // Searches made by the pool of engines. The half-move's first search was
 // asked ahead on the moves of the game's text, with the deep search of the
-// position after its played move; each counts only when those are the moves
-// the review has now. Any other search is asked now, before those made ahead.
+// position after its played move (and, at the start, the deep search of the
+// start position); each counts only when those are the moves the review has
+// now. Any other search is asked now, before those made ahead.
 class TPooledSearches : public TSearchSource {
 public:
-    TPooledSearches(TSearchPool& pool, int halfMove, std::optional<int> ahead, const TEngineLink& link, TMessageSink message)
-        : pool_(pool), halfMove_(halfMove), ahead_(ahead), link_(link), message_(std::move(message))
+    TPooledSearches(TSearchPool& pool, int halfMove, std::vector<int> ahead, const TEngineLink& link, TMessageSink message)
+        : pool_(pool), halfMove_(halfMove), ahead_(std::move(ahead)), link_(link), message_(std::move(message))
     {
     }
 
@@ -66,11 +68,15 @@ public:
             Made.push_back(KeptSearchLines(deeper_.Lines));
             return std::move(deeper_.Lines);
         }
-        if (ahead_ && coords.size() == halfMove_ && pool_.AskOf(*ahead_) == ask && pool_.CoordsOf(*ahead_) == coords)
-            ticket = *ahead_;
-        else
+        const auto asked = std::find_if(ahead_.begin(), ahead_.end(), [&](int t) {
+            return coords.size() == halfMove_ && pool_.AskOf(t) == ask && pool_.CoordsOf(t) == coords;
+        });
+        if (asked != ahead_.end()) {
+            ticket = *asked;
+            ahead_.erase(asked);
+        } else {
             ticket = pool_.Ask(halfMove_, coords, ask, true);
-        ahead_.reset();
+        }
         TSearchPool::TOutcome outcome =
             pool_.Wait(ticket, [this] { return link_.Aborted(); });
         for (const QString& said : outcome.Messages)
@@ -87,7 +93,7 @@ public:
 private:
     TSearchPool& pool_;
     int halfMove_;
-    std::optional<int> ahead_;
+    std::vector<int> ahead_;  // the tickets of the searches asked ahead for this half-move
     TMadeSearch deeper_;  // made after the search asked ahead
     const TEngineLink& link_;
     TMessageSink message_;
@@ -125,22 +131,26 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
         if (replaying_)
             return std::unique_ptr<TSearchSource>(std::make_unique<TKeptSearchSource>(
                 UnpackSearches(KeptPacked(i)), HalfMoveName(move), mode_ == TRunMode::Continue));
-        if (!pool_)
+        const bool deep = state_.Settings.Scheme == TSearchScheme::Deep;
+        const QStringList& text = state_.Document.Line.Coords;
+        const bool starting = !pool_;
+        if (starting)
             StartPool();
         // One search more asked than there are engines, from this half-move
         // on: an engine that finishes finds the next one waiting, and starts
         // it while the review reads what it found.
         const int count = int(state_.Result.Moves.size());
         for (int j = i; j < std::min(count, i + Engines() + 1); ++j)
-            if (ahead_.count(j) == 0 && j <= state_.Document.Line.Coords.size())
-                ahead_[j] = pool_->Ask(j, state_.Document.Line.Coords.mid(0, j), BroadAsk(state_.Settings.Scheme), false,
-                                       state_.Settings.Scheme == TSearchScheme::Deep ? state_.Document.Line.Coords.value(j) : QString());
-        std::optional<int> mine;
-        if (const auto found = ahead_.find(i); found != ahead_.end()) {
-            mine = found->second;
-            ahead_.erase(found);
-        }
-        return std::unique_ptr<TSearchSource>(std::make_unique<TPooledSearches>(*pool_, i, mine, link_, message_));
+            if (ahead_.count(j) == 0 && j <= text.size())
+                ahead_[j].push_back(pool_->Ask(j, text.mid(0, j), BroadAsk(state_.Settings.Scheme), false,
+                                               deep ? text.value(j) : QString()));
+        // The start position's own deep search, which every later position
+        // has from the half-move before it, is made beside the first one.
+        if (starting && deep && i == 0)
+            ahead_[0].push_back(pool_->Ask(0, {}, DeepAsk(), false));
+        std::vector<int> mine = std::move(ahead_[i]);
+        ahead_.erase(i);
+        return std::unique_ptr<TSearchSource>(std::make_unique<TPooledSearches>(*pool_, i, std::move(mine), link_, message_));
     }
 
 int TRunSources::Engines() const

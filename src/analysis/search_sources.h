@@ -57,5 +57,5 @@ private:
     TRunMode mode_;
     bool replaying_ = true;
     std::unique_ptr<TSearchPool> pool_;
-    std::map<int, int> ahead_;  // half-move -> ticket of the search asked ahead
+    std::map<int, std::vector<int>> ahead_;  // half-move -> tickets of the searches asked ahead
 };
