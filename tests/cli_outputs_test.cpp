@@ -262,14 +262,16 @@ TEST(CliOutputs, StopSignalKeepsTheReviewSoFar)
     for (const TCase c : {TCase{SIGINT, false}, TCase{SIGTERM, false}, TCase{SIGINT, true}, TCase{SIGTERM, true}}) {
         SCOPED_TRACE(std::to_string(c.signal) + (c.twice ? " twice" : " once"));
         TWorkspace w("slow-searches.script");
-        const QString pgn = w.Path("annotated.pgn"), review = w.Path("game.ladyevid");
+        const QString pgn = w.Path("annotated.pgn"), review = w.Path("game.ladyevid"), log = w.Path("engine.log");
         QProcess cli;
         cli.start(QStringLiteral(LADYEVID_CLI),
                   w.Review({QStringLiteral("--search"), QStringLiteral("broad"), QStringLiteral("--jobs"),
                             QStringLiteral("1"), QStringLiteral("--json"), QStringLiteral("--pgn"), pgn,
-                            QStringLiteral("--save-review"), review, w.game}));
+                            QStringLiteral("--save-review"), review, QStringLiteral("--engine-log"), log, w.game}));
         ASSERT_TRUE(cli.waitForStarted());
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // within the first search
+        // Within the first search (600 ms), however slowly a busy machine started the program.
+        for (int waited = 0; !Bytes(log).contains("> go") && waited < 20000; waited += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ::kill(pid_t(cli.processId()), c.signal);
         if (c.twice)
             ::kill(pid_t(cli.processId()), c.signal);
@@ -282,12 +284,13 @@ TEST(CliOutputs, StopSignalKeepsTheReviewSoFar)
         EXPECT_FALSE(Bytes(review).isEmpty()) << "the review of the half-move done";
     }
     TWorkspace w("very-slow-search.script");
-    const QString pgn = w.Path("annotated.pgn");
+    const QString pgn = w.Path("annotated.pgn"), log = w.Path("engine.log");
     Write(pgn, "earlier");
     QProcess cli;
-    cli.start(QStringLiteral(LADYEVID_CLI), w.Review({QStringLiteral("--pgn"), pgn, w.game}));
+    cli.start(QStringLiteral(LADYEVID_CLI), w.Review({QStringLiteral("--pgn"), pgn, QStringLiteral("--engine-log"), log, w.game}));
     ASSERT_TRUE(cli.waitForStarted());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int waited = 0; !Bytes(log).contains("> go") && waited < 20000; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ::kill(pid_t(cli.processId()), SIGINT);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     ASSERT_EQ(cli.state(), QProcess::Running) << "the first search is still under way";

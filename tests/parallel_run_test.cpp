@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -65,5 +66,24 @@ TEST(ParallelRun, DeadEngineEndsTheRunOnce)
     EXPECT_EQ(f.Run(), TRunEnd::EngineError);
     EXPECT_EQ(f.view.Messages.filter(Q("неожиданно прекратил работу")).size(), 1) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(f.state.Result.Tree.Root().Children[0]->Children.empty());
+    EXPECT_EQ(ChildProcesses(), 0);
+}
+
+// A deep search that hangs, made ahead with a half-move's first search, is
+// handed on as failed: the run ends after that one time-out, not after a
+// second engine has hung on the same search.
+TEST(ParallelRun, HungDeepSearchIsWaitedForOnce)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("engine.log"));
+    TRunFixture f("one_knight_move.pgn", "deep-hang.script", log);
+    f.state.Settings.Scheme = TSearchScheme::Deep;
+    f.state.Settings.Jobs = 2;
+    EXPECT_EQ(f.Run(), TRunEnd::EngineError);
+    EXPECT_EQ(f.view.Messages.filter(Q("перестал отвечать")).size(), 1) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+    f.link->Close();
+    QFile transcript(log);
+    ASSERT_TRUE(transcript.open(QIODevice::ReadOnly));
+    EXPECT_EQ(transcript.readAll().count("> position startpos moves g1f3"), 1) << "the hung search is asked once";
     EXPECT_EQ(ChildProcesses(), 0);
 }

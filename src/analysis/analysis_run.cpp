@@ -167,6 +167,23 @@ TStatus DeepLook(TGameState& state, TSearchSource& source, int i, const QString&
     return Success();
 }
 
+// A move the text names plainly but that leaves its own king in check is
+// not played at all: refused before anything of it goes to the engine.
+TStatus Playable(const TGameState& state, int i)
+{
+    const TMove& move = *state.Result.Moves[std::size_t(i)];
+    const TBoard& position = state.Result.History.Last();
+    const bool chess960 = state.Document.Start.Chess960;
+    if (CoordsForSan(move.San, position, move.Side, chess960).isEmpty())
+        return Success();
+    const TMove* previous = i > 0 ? state.Result.Moves[std::size_t(i - 1)] : nullptr;
+    if (!LegalCoordsForSan(move.San, position, move.Side, previous != nullptr ? previous->Coord.str() : QString(), chess960).isEmpty())
+        return Success();
+    return TError{QCoreApplication::translate("AnalysisRun", "Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
+                      .arg(HalfMoveName(move)),
+                  TErrorKind::Game};
+}
+
 // Searches half-move i and recognises the played move: every move first,
 // then (deep scheme) one line of this position, deep, and one of the position
 // after the played move, which values that move and is kept in `deepAhead`
@@ -184,17 +201,11 @@ TStatus AnalyseHalfMove(TGameState& state, TSearchSource& source, int i, std::op
     const TParseInput input{position, previous, state.Result.Records, message,
                             LegalCoordsForSan(move.San, position, move.Side, lastCoord, state.Document.Start.Chess960)};
     std::optional<TLinesArray> deepHere = std::exchange(deepAhead, std::nullopt);
-    // A move the text names plainly but that leaves its own king in check is
-    // not played at all: nothing of it goes to the engine.
-    if (!CoordsForSan(move.San, position, move.Side, state.Document.Start.Chess960).isEmpty() && input.Played.isEmpty())
-        return TError{QCoreApplication::translate("AnalysisRun", "Ход %1 невозможен: после него король своей стороны под шахом. Анализ прерван!")
-                          .arg(HalfMoveName(move)),
-                      TErrorKind::Game};
     const TResult<TLinesArray> lines = source.Search(LineBefore(state.Result.Moves, i), BroadAsk(state.Settings.Scheme));
     if (!lines)
         return lines.Failure();
     if (const TStatus parsed = Read(ParseEngineOutput(lines.Value(), move, input), source); !parsed)
-        return parsed;
+        return parsed.Failure();
     // The position has a move (the one played): a search that finished no
     // depth of it is the engine's failure, not the game's.
     if (move.Candidates.empty())
@@ -211,7 +222,7 @@ TStatus AnalyseHalfMove(TGameState& state, TSearchSource& source, int i, std::op
     const QString played = PlayedCoord(move, input);
     if (state.Settings.Scheme == TSearchScheme::Deep && !played.isEmpty())
         if (const TStatus deepened = DeepLook(state, source, i, played, input, deepHere, deepAhead); !deepened)
-            return deepened;
+            return deepened.Failure();
     if (move.Coord.isEmpty())
         return SearchPlayedAlone(state, source, i, input);
     return Success();
@@ -242,6 +253,8 @@ TStatus AnalyseHalfMoves(TGameState& state, TReviewView& view, TEngineLink& link
         bool replaying = sources.Replays(i);
         if (!replaying && mode == TRunMode::Rebuild)
             return stopped;
+        if (const TStatus playable = Playable(state, i); !playable)
+            return playable.Failure();
         TResult<std::unique_ptr<TSearchSource>> source = sources.For(i);
         if (!source)
             return source.Failure();

@@ -268,6 +268,50 @@ bool TakeDeepRows(TMove& move, std::vector<TMoveRow>& deep, const TMove* own, co
 
 }  // namespace
 
+namespace {
+
+// The rows of the depths beyond the broad search's, as the deep search gives them.
+class TDeepRows {
+public:
+    TDeepRows(TMove& move, const TParseInput& input, int deepestDepth)
+        : move_(move), input_(input), broadRows_(move.Candidates.size()), deepestDepth_(deepestDepth),
+          rows_(std::size_t(deepestDepth) - broadRows_)
+    {
+    }
+
+    TMove* Add(const TReport& r, int best)
+    {
+        TMove* c = NewCandidate(r, best, move_, input_, r.Depth == deepestDepth_);
+        c->Form = ReadMoveForm(QString(), r.First, input_.Position);
+        // The ranks go on from the nearest depth that holds the move.
+        for (std::size_t d = std::size_t(r.Depth) - 1; d-- > 0 && c->Ranks.empty();)
+            ContinueRanks(*c, RowOf(d), r);
+        if (c->Ranks.empty())
+            SetRank(c->Ranks, r.Depth, r.MultiPv);
+        TMoveRow& row = rows_[std::size_t(r.Depth) - 1 - broadRows_];
+        if (row.size() < std::size_t(r.MultiPv))
+            row.resize(std::size_t(r.MultiPv), nullptr);
+        row[std::size_t(r.MultiPv - 1)] = c;
+        return c;
+    }
+
+    std::vector<TMoveRow>& Rows() { return rows_; }
+
+private:
+    const TMoveRow& RowOf(std::size_t depthIndex) const
+    {
+        return depthIndex < broadRows_ ? move_.Candidates[depthIndex] : rows_[depthIndex - broadRows_];
+    }
+
+    TMove& move_;
+    const TParseInput& input_;
+    std::size_t broadRows_;
+    int deepestDepth_;
+    std::vector<TMoveRow> rows_;
+};
+
+}  // namespace
+
 TResult<bool> DeepenSearch(const TLinesArray& deepLines, const TLinesArray& nextLines, TMove& move, const QString& played,
                            const TParseInput& input)
 {
@@ -286,35 +330,16 @@ TResult<bool> DeepenSearch(const TLinesArray& deepLines, const TLinesArray& next
     if (reports.empty() || std::size_t(reports.back().Depth) <= broadRows || broadRows == 0)
         return false;
     const int deepestDepth = reports.back().Depth;
-
-    // Rows of the depths beyond the broad search's, as the deep search gives them.
-    std::vector<TMoveRow> deep(std::size_t(deepestDepth) - broadRows);
-    const auto rowOf = [&](std::size_t depthIndex) -> const TMoveRow& {
-        return depthIndex < broadRows ? move.Candidates[depthIndex] : deep[depthIndex - broadRows];
-    };
-    const auto add = [&](const TReport& r, int best) {
-        TMove* c = NewCandidate(r, best, move, input, r.Depth == deepestDepth);
-        c->Form = ReadMoveForm(QString(), r.First, input.Position);
-        // The ranks go on from the nearest depth that holds the move.
-        for (std::size_t d = std::size_t(r.Depth) - 1; d-- > 0 && c->Ranks.empty();)
-            ContinueRanks(*c, rowOf(d), r);
-        if (c->Ranks.empty())
-            SetRank(c->Ranks, r.Depth, r.MultiPv);
-        TMoveRow& row = deep[std::size_t(r.Depth) - 1 - broadRows];
-        if (row.size() < std::size_t(r.MultiPv))
-            row.resize(std::size_t(r.MultiPv), nullptr);
-        row[std::size_t(r.MultiPv - 1)] = c;
-        return c;
-    };
+    TDeepRows deep(move, input, deepestDepth);
     int best = 0;
     for (const TReport& r : reports) {
         if (std::size_t(r.Depth) <= broadRows)
             continue;
         if (r.MultiPv == 1)
             best = r.Score;
-        add(r, best);
+        deep.Add(r, best);
     }
-    TMoveRow& merged = deep.back();
+    TMoveRow& merged = deep.Rows().back();
     if (merged.empty() || merged.front() == nullptr)
         return false;
     // The played move, when it is not the deep search's choice, is valued by
@@ -329,11 +354,11 @@ TResult<bool> DeepenSearch(const TLinesArray& deepLines, const TLinesArray& next
             const int ownDepth = reply->Depth;
             reply->Depth = deepestDepth;  // its place: the deepest row, after the deep search's lines
             reply->MultiPv = int(merged.size()) + 1;
-            own = add(*reply, merged.front()->Score);
+            own = deep.Add(*reply, merged.front()->Score);
             own->Depth = uint8_t(ownDepth);
         }
     }
-    return TakeDeepRows(move, deep, own, played, input);
+    return TakeDeepRows(move, deep.Rows(), own, played, input);
 }
 
 namespace {

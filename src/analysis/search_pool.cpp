@@ -106,13 +106,12 @@ TSearchPool::TOutcome TSearchPool::Search(TEngineLink& link, const TSearchSetup&
     TOutcome outcome;
     const auto message = [&said](const QString& m) { said << m; };
     outcome.Lines = EngineAnalyse(link, job.Coords, setup, message, job.Ask);
-    // The deep search of the position after the played move; a failed
-    // one is left for the review to ask again, and fail then.
+    // The deep search of the position after the played move. A failed one
+    // is handed on as failed: asked again, an engine that hung would cost
+    // a second time-out.
     if (outcome.Lines && !job.DeepenFor.isEmpty()) {
         const QStringList after = job.Coords + QStringList{job.DeepenFor};
-        TResult<TLinesArray> deeper = EngineAnalyse(link, after, setup, message, DeepAsk());
-        if (deeper)
-            outcome.Deeper = {true, DeepAsk(), after, std::move(deeper).Value()};
+        outcome.Deeper = {true, DeepAsk(), after, EngineAnalyse(link, after, setup, message, DeepAsk())};
     }
     return outcome;
 }

@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-// A search as asked, and its lines once made.
+// A search as asked, and its lines once made (or why the engine failed it).
 struct TMadeSearch {
     bool Made = false;
     TSearchAsk Ask;
     QStringList Coords;  // the moves to the position searched
-    TLinesArray Lines;
+    TResult<TLinesArray> Lines{TLinesArray()};
 };
 
 class TSearchPool {

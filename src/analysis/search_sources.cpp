@@ -65,7 +65,8 @@ public:
         int ticket = 0;
         if (deeper_.Made && deeper_.Coords == coords && deeper_.Ask == ask) {
             deeper_.Made = false;
-            Made.push_back(KeptSearchLines(deeper_.Lines));
+            if (deeper_.Lines)
+                Made.push_back(KeptSearchLines(deeper_.Lines.Value()));
             return std::move(deeper_.Lines);
         }
         const auto asked = std::find_if(ahead_.begin(), ahead_.end(), [&](int t) {

@@ -143,6 +143,49 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
     return TGameOutcome::Reviewed;
 }
 
+// The batch's annotated PGN: the file --pgn names, open before the first
+// game; none for "-" (standard output) or without --pgn.
+TResult<std::shared_ptr<QFileDevice>> OpenBatchPgn(const TCliOptions& options)
+{
+    if (options.PgnOut.isEmpty() || options.PgnOut == QLatin1String("-"))
+        return std::shared_ptr<QFileDevice>();
+    return OpenOutput(options.PgnOut);
+}
+
+// What became of the chosen games.
+struct TBatchTally {
+    int Reviewed = 0;
+    bool SomeSkipped = false;
+};
+
+// Reviews the chosen games in order, each from its own lines, until the last
+// or a stop, with the progress after each.
+TBatchTally ReviewChosen(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link,
+                         const TTextLines& lines, const std::vector<const TGameEntry*>& chosen, QFileDevice* pgn,
+                         TBatchPages& pages)
+{
+    qint64 halfMovesLeft = 0;
+    for (const TGameEntry* game : chosen)
+        halfMovesLeft += game->HalfMoves;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 halfMoves = 0;
+    int tried = 0;
+    TBatchTally tally;
+    for (const TGameEntry* game : chosen) {
+        if (StopSignalled())
+            break;
+        const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
+        const TGameOutcome outcome = ReviewOneGame(options, settings, view, link, text, *game, pgn, pages, halfMoves);
+        tally.SomeSkipped = tally.SomeSkipped || outcome == TGameOutcome::Skipped;
+        tally.Reviewed += outcome == TGameOutcome::Reviewed ? 1 : 0;
+        ++tried;
+        halfMovesLeft -= game->HalfMoves;
+        Progress(tried, chosen.size(), halfMoves, halfMovesLeft, clock.elapsed());
+    }
+    return tally;
+}
+
 }  // namespace
 
 int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link)
@@ -159,38 +202,15 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         return kBadInput;
     }
     const std::vector<const TGameEntry*> chosen = ChosenGames(options, games);
-
-    const bool pgnToScreen = options.PgnOut == QLatin1String("-");
-    std::shared_ptr<QFileDevice> pgn;
-    if (!options.PgnOut.isEmpty() && !pgnToScreen) {
-        TResult<std::shared_ptr<QFileDevice>> opened = OpenOutput(options.PgnOut);
-        if (!opened) {
-            view.ShowMessage(opened.Error());
-            return kWriteFailed;
-        }
-        pgn = opened.Value();
+    const TResult<std::shared_ptr<QFileDevice>> opened = OpenBatchPgn(options);
+    if (!opened) {
+        view.ShowMessage(opened.Error());
+        return kWriteFailed;
     }
-    qint64 halfMovesLeft = 0;
-    for (const TGameEntry* game : chosen)
-        halfMovesLeft += game->HalfMoves;
-    QElapsedTimer clock;
-    clock.start();
+    const std::shared_ptr<QFileDevice>& pgn = opened.Value();
     TBatchPages pages;
     pages.Index = options.HtmlOut;
-    qint64 halfMoves = 0;
-    int tried = 0, reviewed = 0;
-    bool failed = false;
-    for (const TGameEntry* game : chosen) {
-        if (StopSignalled())
-            break;
-        const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
-        const TGameOutcome outcome = ReviewOneGame(options, settings, view, link, text, *game, pgn.get(), pages, halfMoves);
-        failed = failed || outcome == TGameOutcome::Skipped;
-        reviewed += outcome == TGameOutcome::Reviewed ? 1 : 0;
-        ++tried;
-        halfMovesLeft -= game->HalfMoves;
-        Progress(tried, chosen.size(), halfMoves, halfMovesLeft, clock.elapsed());
-    }
+    const TBatchTally tally = ReviewChosen(options, settings, view, link, lines, chosen, pgn.get(), pages);
     pages.Finish(options, settings.Settings.DecimalSeparator, view);
     if (pgn)
         if (const TStatus finished = FinishOutput(*pgn); !finished) {
@@ -199,7 +219,7 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
         }
     if (StopSignalled()) {
         std::fputs(QCoreApplication::translate("Batch", "Разбор остановлен: партий разобрано %1 из %2.\n")
-                       .arg(reviewed)
+                       .arg(tally.Reviewed)
                        .arg(chosen.size())
                        .toUtf8()
                        .constData(),
@@ -208,5 +228,5 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
     }
     if (pages.Failed)
         return kWriteFailed;
-    return failed ? kSomeGamesFailed : kDone;
+    return tally.SomeSkipped ? kSomeGamesFailed : kDone;
 }

@@ -145,10 +145,10 @@ TStatus PrepareReview(const TCliOptions& options, const QString& programFolder, 
         engine = QStandardPaths::findExecutable(engine);
     const QStringList inputs = rulesPaths + QStringList{options.GamePath, options.OpenReviewPath, engine, OpeningBookPath()};
     if (const TStatus outputs = CheckOutputs(options, inputs); !outputs)
-        return outputs;
+        return outputs.Failure();
     // An output that cannot be written is said before the run, not after it.
     if (const TStatus places = CheckOutputPlaces(options); !places)
-        return places;
+        return places.Failure();
     const TResult<TAnnotations> rules = LoadAnnotations(rulesPaths);
     if (rules)
         state.Settings.Annotations = rules.Value();
@@ -157,6 +157,22 @@ TStatus PrepareReview(const TCliOptions& options, const QString& programFolder, 
     else
         view.ShowError(rules.Failure());
     return Success();
+}
+
+// Reviews the one open game and writes what the options ask for; the exit code.
+int ReviewTheGame(const TCliOptions& options, TGameState& state, TCliView& view, TEngineLink& link, TRunMode mode)
+{
+    view.OnStop = [&state] { RequestStop(state); };
+    const TRunEnd end = RunEndOf(RunAnalysis(state, view, link, mode));
+    link.Close();
+    if (end == TRunEnd::NotStarted)
+        return kBadInput;
+    if (end == TRunEnd::Stopped && mode == TRunMode::Rebuild)
+        view.ShowMessage(QCoreApplication::translate("Main", "Сохранённый анализ неполон: в нём %1 из %2 полуходов партии "
+                                        "(--continue доанализирует остальные).")
+                             .arg(state.Result.Searches.size())
+                             .arg(state.Result.Moves.size()));
+    return TranscriptWhole(link.Config(), view, WriteResults(options, state, view, end));
 }
 
 int Review()
@@ -210,17 +226,7 @@ int Review()
         link.Close();
         return TranscriptWhole(engine, view, code);
     }
-    view.OnStop = [&state] { RequestStop(state); };
-    const TRunEnd end = RunEndOf(RunAnalysis(state, view, link, mode));
-    link.Close();
-    if (end == TRunEnd::NotStarted)
-        return kBadInput;
-    if (end == TRunEnd::Stopped && mode == TRunMode::Rebuild)
-        view.ShowMessage(QCoreApplication::translate("Main", "Сохранённый анализ неполон: в нём %1 из %2 полуходов партии "
-                                        "(--continue доанализирует остальные).")
-                             .arg(state.Result.Searches.size())
-                             .arg(state.Result.Moves.size()));
-    return TranscriptWhole(engine, view, WriteResults(options, state, view, end));
+    return ReviewTheGame(options, state, view, link, mode);
 }
 
 }  // namespace

@@ -59,6 +59,6 @@ TStatus CheckOutputPlaces(const TCliOptions& options)
 {
     for (const auto& [option, path] : NamedOutputs(options, false))
         if (const TStatus place = CheckOutputPlace(path); !place)
-            return place;
+            return place.Failure();
     return Success();
 }

@@ -206,7 +206,7 @@ TResult<TLinesArray> EngineAnalyse(TEngineLink& link, const QStringList& line, c
     if (const TResult<TLinesArray> ready = link.EngineCommand(QStringLiteral("isready"), TAwait::ReadyOk); !ready)
         return ready.Failure();
     const TSearchLimit limit = ShareOf(setup.Limit, ask.SharePercent);
-    const TResult<TLinesArray> searched = link.EngineCommand(GoCommand(limit, searchMoves), TAwait::BestMove, SearchBudgetMs(limit));
+    TResult<TLinesArray> searched = link.EngineCommand(GoCommand(limit, searchMoves), TAwait::BestMove, SearchBudgetMs(limit));
     if (!searched)
         return searched;
     const TLinesArray& answer = searched.Value();

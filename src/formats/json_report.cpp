@@ -147,6 +147,39 @@ QJsonValue OpeningObject(const TOpening& opening)
                        {"plies", opening.Plies}};
 }
 
+// An analysed half-move with what the review made of it.
+QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo)
+{
+    QJsonObject o = MoveObject(m);
+    o.insert(QStringLiteral("moveNo"), int(m.MoveNo));
+    o.insert(QStringLiteral("side"), m.Side == 0 ? QStringLiteral("white") : QStringLiteral("black"));
+    o.insert(QStringLiteral("san"), m.San.str());
+    o.insert(QStringLiteral("label"), memo.Label);
+    o.insert(QStringLiteral("depth"), int(m.Depth));
+    o.insert(QStringLiteral("ranks"), Numbers(m.Ranks));
+    // Outside the engine's lines, and so searched on its own.
+    if (m.Ranks.empty())
+        o.insert(QStringLiteral("searchedAlone"), true);
+    o.insert(QStringLiteral("book"), m.Book);
+    o.insert(QStringLiteral("commentary"), memo.Commentary);
+    QJsonArray expected;
+    for (const TMove* n = m.Next; n != nullptr; n = n->Next)
+        expected.append(MoveObject(*n));
+    o.insert(QStringLiteral("expected"), expected);
+    QJsonArray candidates;
+    if (!m.Candidates.empty())
+        for (const TMove* c : m.Candidates.back())
+            candidates.append(c ? QJsonValue(MoveObject(*c)) : QJsonValue());
+    o.insert(QStringLiteral("candidates"), candidates);
+    // The move the engine found best, when it is not the one played, with its line written out.
+    if (const TMove* best = m.Candidates.Deepest(0); best != nullptr && best->Coord.str() != m.Coord.str()) {
+        QJsonObject better = MoveObject(*best);
+        better.insert(QStringLiteral("line"), WrittenLine(best, kBetterLineMoves));
+        o.insert(QStringLiteral("better"), better);
+    }
+    return o;
+}
+
 }  // namespace
 
 QByteArray JsonReport(const TGameState& state, const QString& playersLine, const QString& eventLine,
@@ -155,39 +188,9 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
     QJsonArray players;
     for (const TPlayer& p : state.Document.Players)
         players.append(QJsonObject{{"name", Raw(p.Name)}, {"elo", Rating(p.Elo)}});
-
     QJsonArray moves;
-    for (std::size_t i = 0; i < analysed.size() && i < state.Result.Moves.size(); ++i) {
-        const TMove& m = *state.Result.Moves[i];
-        QJsonObject o = MoveObject(m);
-        o.insert(QStringLiteral("moveNo"), int(m.MoveNo));
-        o.insert(QStringLiteral("side"), m.Side == 0 ? QStringLiteral("white") : QStringLiteral("black"));
-        o.insert(QStringLiteral("san"), m.San.str());
-        o.insert(QStringLiteral("label"), analysed[i].Label);
-        o.insert(QStringLiteral("depth"), int(m.Depth));
-        o.insert(QStringLiteral("ranks"), Numbers(m.Ranks));
-        // Outside the engine's lines, and so searched on its own.
-        if (m.Ranks.empty())
-            o.insert(QStringLiteral("searchedAlone"), true);
-        o.insert(QStringLiteral("book"), m.Book);
-        o.insert(QStringLiteral("commentary"), analysed[i].Commentary);
-        QJsonArray expected;
-        for (const TMove* n = m.Next; n != nullptr; n = n->Next)
-            expected.append(MoveObject(*n));
-        o.insert(QStringLiteral("expected"), expected);
-        QJsonArray candidates;
-        if (!m.Candidates.empty())
-            for (const TMove* c : m.Candidates.back())
-                candidates.append(c ? QJsonValue(MoveObject(*c)) : QJsonValue());
-        o.insert(QStringLiteral("candidates"), candidates);
-        // The move the engine found best, when it is not the one played, with its line written out.
-        if (const TMove* best = m.Candidates.Deepest(0); best != nullptr && best->Coord.str() != m.Coord.str()) {
-            QJsonObject better = MoveObject(*best);
-            better.insert(QStringLiteral("line"), WrittenLine(best, kBetterLineMoves));
-            o.insert(QStringLiteral("better"), better);
-        }
-        moves.append(o);
-    }
+    for (std::size_t i = 0; i < analysed.size() && i < state.Result.Moves.size(); ++i)
+        moves.append(AnalysedMoveObject(*state.Result.Moves[i], analysed[i]));
 
     QJsonObject tags;
     for (const TTagPair& tag : state.Document.Tags)
