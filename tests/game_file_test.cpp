@@ -114,6 +114,11 @@ TEST(MoveText, LineExamples)
         EXPECT_EQ(Sans(ReadGameMoveText(TTextLines(QString::fromLatin1(c.text))).Moves),
                   QString::fromLatin1(c.sans))
             << c.text;
+    // Long algebraic is read without its hyphen, and kept as the file writes it.
+    QStringList written;
+    for (const TMoveText& m : ReadGameMoveText(TTextLines(QStringLiteral("1. e2-e4!? e7-e5 2. Ng1-f3 Nb8c6"))).Moves)
+        written << m.Written;
+    EXPECT_EQ(written, QStringList({"e2-e4", "e7-e5", "Ng1-f3", "Nb8c6"}));
 }
 
 TEST(PgnTags, Table)

@@ -183,6 +183,10 @@ TEST(RealEngine, ChosenGameOfAFile)
         EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
         const QJsonObject doc = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
         EXPECT_EQ(doc.value(QStringLiteral("moves")).toArray().size(), moves) << args.join(QLatin1Char(' ')).toStdString();
+        if (args.last().endsWith(QLatin1String("long_algebraic.pgn"))) {
+            EXPECT_EQ(doc.value(QStringLiteral("moves")).toArray()[0].toObject().value(QStringLiteral("san")).toString(),
+                      QStringLiteral("e2-e4")) << "the move as the file writes it";
+        }
     }
 
     cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QStringLiteral("50"),

@@ -139,6 +139,15 @@ TEST(SavedReview, DamagedKeptSearch)
     EXPECT_EQ(Shown(continued.state), Shown(whole.state));
     EXPECT_EQ(continued.state.Result.Searches.size(), 4u);
     EXPECT_FALSE(continued.state.Result.ReviewSaved);
+
+    // Another position's searches under a half-move's text (a relabelled file) are no search of it.
+    std::vector<TKeptSearches> relabelled = whole.state.Result.Searches;
+    relabelled[2].Packed = relabelled[3].Packed;
+    TRunFixture misled("short.pgn", "crash.script");
+    misled.state.Result.Searches = relabelled;
+    EXPECT_EQ(RunEndOf(RunAnalysis(misled.state, misled.view, *misled.link, TRunMode::Rebuild)), TRunEnd::Stopped);
+    EXPECT_EQ(misled.view.Messages, QStringList{Q("Сохранённый анализ хода 2. Nf3 повреждён: анализ остановлен на нём.")});
+    EXPECT_EQ(misled.state.Result.Searches.size(), 2u);
 }
 
 TEST(SavedReview, BadFilesAreRefusedAndChangeNothing)

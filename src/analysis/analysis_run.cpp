@@ -76,9 +76,11 @@ QString PlayedCoord(const TMove& move, const TParseInput& input)
 std::optional<TError> Ambiguous(const TMove& move, const TParseInput& input)
 {
     const TBoard& position = input.Position;
-    const QStringList both = MovesMatchingPlayed(move, input.Played);
+    QStringList both = MovesMatchingPlayed(move, input.Played);
     if (both.size() < 2)
         return std::nullopt;
+    // In the board's order, not the engine's, which changes from search to search.
+    both.sort();
     QStringList shown;
     for (const QString& coord : both)
         shown << MoveNotation(QString(), coord, position);

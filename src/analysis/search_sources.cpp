@@ -3,28 +3,57 @@
 #include "analysis/search_plan.h"
 #include "engine/engine_report.h"
 #include "annotations/move_label.h"
+#include "chess/apply_move.h"
+#include "chess/legal_moves.h"
 #include "review/kept_searches.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <algorithm>
 
 namespace {
 
+// Whether kept report lines can be a search of the position `line` leads to
+// from `start`: every report's first move is a legal move there. The searches
+// of another game's positions, put under this game's moves, are not.
+bool SearchOfPosition(const QStringList& lines, const TFenPosition& start, const QStringList& line)
+{
+    TBoard board = start.Board;
+    for (const QString& coord : line)
+        if (!ApplyMove(coord, board))
+            return false;
+    const int side = int((start.SideToMove + line.size()) % 2);
+    const QString last = line.isEmpty() ? QString() : line.last();
+    QSet<QString> legal;  // each move is looked at once, however many depths report it
+    for (const QString& text : lines) {
+        const std::optional<TReport> report = ReadReport(text);
+        if (!report || legal.contains(report->First))
+            continue;
+        if (!IsLegalMove(board, report->First, side, last))
+            return false;
+        legal.insert(report->First);
+    }
+    return true;
+}
+
 class TKeptSearchSource : public TSearchSource {
 public:
     // `continuing`: a failed replay is followed by a search anew, not the end of the run.
-    TKeptSearchSource(std::vector<QStringList> searches, QString halfMove, bool continuing)
-        : searches_(std::move(searches)), halfMove_(std::move(halfMove)), continuing_(continuing)
+    TKeptSearchSource(std::vector<QStringList> searches, const TFenPosition& start, QString halfMove, bool continuing)
+        : searches_(std::move(searches)), start_(start), halfMove_(std::move(halfMove)), continuing_(continuing)
     {
     }
 
-    // A saved review's searches that end early, or cannot be read, stop the
-    // run at the half-move (a continued one searches it anew).
-    TResult<TLinesArray> Search(const QStringList&, const TSearchAsk&) override
+    // A saved review's searches that end early, cannot be read, or are not of
+    // the position asked for, stop the run at the half-move (a continued one
+    // searches it anew).
+    TResult<TLinesArray> Search(const QStringList& line, const TSearchAsk&) override
     {
         if (next_ >= searches_.size())
             return TError{QCoreApplication::translate("AnalysisRun", "Сохранённый анализ хода %1 неполон: %2").arg(halfMove_, Ending()),
                           TErrorKind::Stopped};
+        if (!SearchOfPosition(searches_[next_], start_, line))
+            return Unreadable({});
         Made.push_back(searches_[next_]);
         return searches_[next_++];
     }
@@ -43,6 +72,7 @@ private:
     }
 
     std::vector<QStringList> searches_;
+    const TFenPosition& start_;
     std::size_t next_ = 0;
     QString halfMove_;
     bool continuing_;
@@ -131,7 +161,7 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
         TMove& move = *state_.Result.Moves[std::size_t(i)];
         if (replaying_)
             return std::unique_ptr<TSearchSource>(std::make_unique<TKeptSearchSource>(
-                UnpackSearches(KeptPacked(i)), HalfMoveName(move), mode_ == TRunMode::Continue));
+                UnpackSearches(KeptPacked(i)), state_.Document.Start, HalfMoveName(move), mode_ == TRunMode::Continue));
         const bool deep = state_.Settings.Scheme == TSearchScheme::Deep;
         const QStringList& text = state_.Document.Line.Coords;
         const bool starting = !pool_;

@@ -147,13 +147,14 @@ QJsonValue OpeningObject(const TOpening& opening)
                        {"plies", opening.Plies}};
 }
 
-// An analysed half-move with what the review made of it.
-QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo)
+// An analysed half-move with what the review made of it; `written` is the
+// move as the game's text writes it.
+QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QString& written)
 {
     QJsonObject o = MoveObject(m);
     o.insert(QStringLiteral("moveNo"), int(m.MoveNo));
     o.insert(QStringLiteral("side"), m.Side == 0 ? QStringLiteral("white") : QStringLiteral("black"));
-    o.insert(QStringLiteral("san"), m.San.str());
+    o.insert(QStringLiteral("san"), written);
     o.insert(QStringLiteral("label"), memo.Label);
     o.insert(QStringLiteral("depth"), int(m.Depth));
     o.insert(QStringLiteral("ranks"), Numbers(m.Ranks));
@@ -189,8 +190,9 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
     for (const TPlayer& p : state.Document.Players)
         players.append(QJsonObject{{"name", Raw(p.Name)}, {"elo", Rating(p.Elo)}});
     QJsonArray moves;
-    for (std::size_t i = 0; i < analysed.size() && i < state.Result.Moves.size(); ++i)
-        moves.append(AnalysedMoveObject(*state.Result.Moves[i], analysed[i]));
+    // The game's moves as read are the review's, one for one.
+    for (std::size_t i = 0; i < analysed.size() && i < state.Result.Moves.size() && i < state.Document.GameMoves.Moves.size(); ++i)
+        moves.append(AnalysedMoveObject(*state.Result.Moves[i], analysed[i], state.Document.GameMoves.Moves[i].Written));
 
     QJsonObject tags;
     for (const TTagPair& tag : state.Document.Tags)

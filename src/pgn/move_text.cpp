@@ -226,7 +226,8 @@ private:
         if (keepMoves_)
             game_.Moves.push_back(TMoveText{uint16_t(n / 2 + 1), uint8_t(n % 2),
                                             IsNullMove(move) ? QString::fromLatin1(kNullMove)
-                                                             : WithoutSquareHyphen(move).left(6)});
+                                                             : WithoutSquareHyphen(move).left(6),
+                                            move.toString()});
     }
 
     const bool keepMoves_;

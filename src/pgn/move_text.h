@@ -22,7 +22,8 @@ QStringView MoveOf(QStringView token);
 struct TMoveText {
     uint16_t MoveNo = 0;
     uint8_t Side = 0;
-    QString San;  // as written, glyphs (!, ?) removed, cut to 6 characters
+    QString San;      // as read: glyphs (!, ?) removed, long algebraic's hyphen dropped, cut to 6 characters
+    QString Written;  // as the file writes it, glyphs removed
 };
 
 struct TGameMoveText {
