@@ -414,7 +414,7 @@ TEST(GameFile, UnreadableFileNamesThePathAndKeepsTheRest)
     EXPECT_EQ(opened.Error(), view.Messages[0]);
     EXPECT_TRUE(view.Messages[0].contains(missing));
     EXPECT_EQ(view.Path, missing);
-    EXPECT_FALSE(state.Document.Players[0].Name.has_value());
+    EXPECT_FALSE(state.Document.Header.Players[0].Name.has_value());
     EXPECT_EQ(view.PlayersLine, Q("Петров, Иван (2310) - Сидорова, Анна (2250)"));
     EXPECT_EQ(view.Memo.size(), 9);
 }

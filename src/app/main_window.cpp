@@ -105,7 +105,7 @@ TReviewWindow::TReviewWindow(TEngineConfig engine, QWidget* parent)
     };
     ChooseGameOf = [this](const std::vector<TGameEntry>& games, int current) { return ChooseGame(games, current, this); };
     ChoosePromotion = [this] { return AskPromotionPiece(this); };
-    ChooseTrainingSide = [this] { return AskTrainingSide(this, state_.Document.Players); };
+    ChooseTrainingSide = [this] { return AskTrainingSide(this, state_.Document.Header.Players); };
     EditSettings = [this] {
         TSettingsDialog dialog(LoadAppSettings(), this);
         if (dialog.exec() != QDialog::Accepted)
@@ -416,8 +416,8 @@ void TReviewWindow::GameOpened(bool rebuilt)
     RefreshMoveList();
     moveList_->SetSelected(ply_);
     const bool named = !state_.Document.GameText.isEmpty();
-    setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Document.Players, 0) +
-                               QStringLiteral(" – ") + PlayerName(state_.Document.Players, 1)
+    setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Document.Header.Players, 0) +
+                               QStringLiteral(" – ") + PlayerName(state_.Document.Header.Players, 1)
                          : QCoreApplication::translate("MainWindow", kTitle));
     UpdateActions();
     // A reopened review shows its last analysed half-move.

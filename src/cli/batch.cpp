@@ -65,12 +65,12 @@ struct TBatchPages {
         if (Index.isEmpty())
             return;
         const QString path = GamePagePath(Index, game.Number);
-        if (const TStatus saved = WriteOutput(path, ReviewPage(state, view, end), end == TRunEnd::Completed); !saved) {
+        if (const TStatus saved = WriteOutput(path, ReviewPage(state, end), end == TRunEnd::Completed); !saved) {
             view.ShowMessage(saved.Error());
             Failed = true;
             return;
         }
-        THtmlIndexEntry entry{game.Number, view.PlayersLine, ShownTags(game.Tags).Event, game.Result, QFileInfo(path).fileName(),
+        THtmlIndexEntry entry{game.Number, PlayersLine(state.Document.Header.Players), ShownTags(game.Tags).Event, game.Result, QFileInfo(path).fileName(),
                               int(state.Result.Searches.size()), int(state.Result.Moves.size())};
         for (std::size_t side = 0; side < 2; ++side)
             entry.Accuracy[side] = state.Result.Accuracy[side].Accuracy;
@@ -105,7 +105,6 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
 {
     TGameState state;
     state.Settings = settings.Settings;
-    view.Messages.clear();
     view.OnStop = [&state] { RequestStop(state); };
     TStatus run = OpenGameText(state, view, options.GamePath, text, game.Number, game.FirstLine);
     if (run)
@@ -136,7 +135,7 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
     if (!pgnToScreen) {
         if (!options.Json)
             std::fputs(QCoreApplication::translate("Batch", "=== Партия %1 ===\n").arg(game.Number).toUtf8().constData(), stdout);
-        std::fputs(ReviewReport(state, view, end, ReportFormOf(options), ColourWanted(ReportFormOf(options))).constData(), stdout);
+        std::fputs(ReviewReport(state, end, ReportFormOf(options), ColourWanted(ReportFormOf(options))).constData(), stdout);
     }
     std::fflush(stdout);
     pages.Add(state, view, end, game);

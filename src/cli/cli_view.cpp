@@ -9,7 +9,6 @@
 
 void TCliView::ShowMessage(const QString& text)
 {
-    Messages << text;
     std::fprintf(stderr, "%s\n", WithoutControlCharacters(text).toUtf8().constData());
 }
 

@@ -107,7 +107,7 @@ int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& 
             written = false;
         }
     if (!options.HtmlOut.isEmpty())
-        if (const TStatus saved = WriteOutput(options.HtmlOut, ReviewPage(state, view, end), completed); !saved) {
+        if (const TStatus saved = WriteOutput(options.HtmlOut, ReviewPage(state, end), completed); !saved) {
             view.ShowMessage(saved.Error());
             written = false;
         }
@@ -122,7 +122,7 @@ int WriteResults(const TCliOptions& options, const TGameState& state, TCliView& 
 
     // With "--pgn -" the PGN took standard output instead of the report.
     if (!pgnToScreen)
-        std::fputs(ReviewReport(state, view, end, ReportFormOf(options), ColourWanted(ReportFormOf(options))).constData(), stdout);
+        std::fputs(ReviewReport(state, end, ReportFormOf(options), ColourWanted(ReportFormOf(options))).constData(), stdout);
 
     // A run that failed says so by its own code; a file it kept is no further failure.
     return completed && !written ? kWriteFailed : ExitCode(end);

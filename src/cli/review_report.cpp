@@ -6,6 +6,7 @@
 #include "formats/json_report.h"
 #include "formats/text_report.h"
 
+#include "review/header_lines.h"
 #include "review/move_memo.h"
 
 #include <unistd.h>
@@ -61,20 +62,21 @@ bool ColourWanted(TReportForm form)
            qEnvironmentVariable("TERM") != QLatin1String("dumb");
 }
 
-QByteArray ReviewPage(const TGameState& state, const TCliView& view, TRunEnd end)
+QByteArray ReviewPage(const TGameState& state, TRunEnd end)
 {
-    return HtmlReport(state, {view.PlayersLine, view.EventLine, view.OpeningLine}, AnalysedMemos(state), EndName(end));
+    return HtmlReport(state, HeaderLines(state.Document), AnalysedMemos(state), EndName(end));
 }
 
-QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd end, TReportForm form, bool colour)
+QByteArray ReviewReport(const TGameState& state, TRunEnd end, TReportForm form, bool colour)
 {
     const std::vector<TMoveMemo> analysed = AnalysedMemos(state);
+    const QStringList header = HeaderLines(state.Document);
     if (form == TReportForm::Json)
-        return JsonReport(state, view.PlayersLine, view.EventLine, analysed, EndName(end)) + '\n';
+        return JsonReport(state, header[0], header[1], analysed, EndName(end)) + '\n';
     if (form == TReportForm::Report)
-        return TextReport(state, {view.PlayersLine, view.EventLine, view.OpeningLine}, analysed, colour).toUtf8();
-    QString text = view.PlayersLine + QLatin1Char('\n') + view.EventLine + QLatin1Char('\n') +
-                   (view.OpeningLine.isEmpty() ? QString() : view.OpeningLine + QLatin1Char('\n')) + QLatin1Char('\n') +
+        return TextReport(state, header, analysed, colour).toUtf8();
+    QString text = header[0] + QLatin1Char('\n') + header[1] + QLatin1Char('\n') +
+                   (header[2].isEmpty() ? QString() : header[2] + QLatin1Char('\n')) + QLatin1Char('\n') +
                    TreeLines(state.Result.Tree).join(QLatin1Char('\n')) + QLatin1Char('\n');
     for (const TMoveMemo& r : analysed)
         text += QLatin1Char('\n') + r.Label + QLatin1Char('\n') + r.Commentary + QLatin1Char('\n');

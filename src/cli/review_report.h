@@ -12,10 +12,10 @@
 
 enum class TReportForm { Report, Tree, Json };
 
-QByteArray ReviewReport(const TGameState& state, const TCliView& view, TRunEnd end, TReportForm form, bool colour);
+QByteArray ReviewReport(const TGameState& state, TRunEnd end, TReportForm form, bool colour);
 
 // The review as one web page (--html).
-QByteArray ReviewPage(const TGameState& state, const TCliView& view, TRunEnd end);
+QByteArray ReviewPage(const TGameState& state, TRunEnd end);
 
 // What the options ask for; the report is coloured on a terminal that knows
 // colours, unless NO_COLOR says none.

@@ -91,7 +91,7 @@ QByteArray PageTexts(const TGameState& state)
         {"decimal", QString(state.Settings.DecimalSeparator)},
         {"white", QCoreApplication::translate("TextReport", "Белые")},
         {"black", QCoreApplication::translate("TextReport", "Чёрные")},
-        {"players", QJsonArray{PlayerName(state.Document.Players, 0), PlayerName(state.Document.Players, 1)}},
+        {"players", QJsonArray{PlayerName(state.Document.Header.Players, 0), PlayerName(state.Document.Header.Players, 1)}},
         {"accuracy", QCoreApplication::translate("TextReport", "Точность")},
         {"averageLoss", QCoreApplication::translate("TextReport", "Средняя потеря, пешки")},
         {"book", QCoreApplication::translate("TextReport", "Ходы по теории")},

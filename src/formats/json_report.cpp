@@ -187,7 +187,7 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
                       const std::vector<TMoveMemo>& analysed, const QString& end, bool withTree)
 {
     QJsonArray players;
-    for (const TPlayer& p : state.Document.Players)
+    for (const TPlayer& p : state.Document.Header.Players)
         players.append(QJsonObject{{"name", Raw(p.Name)}, {"elo", Rating(p.Elo)}});
     QJsonArray moves;
     // The game's moves as read are the review's, one for one.

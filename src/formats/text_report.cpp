@@ -84,8 +84,8 @@ QStringList SummaryTable(const TGameState& state, bool colour)
     const QChar sep = state.Settings.DecimalSeparator;
     const TAccuracy& a = state.Result.Accuracy;
     QStringList lines{Row(QString(), QCoreApplication::translate("TextReport", "Белые"), QCoreApplication::translate("TextReport", "Чёрные")),
-                      Row(QString(), WithoutControlCharacters(PlayerName(state.Document.Players, 0)),
-                          WithoutControlCharacters(PlayerName(state.Document.Players, 1)))};
+                      Row(QString(), WithoutControlCharacters(PlayerName(state.Document.Header.Players, 0)),
+                          WithoutControlCharacters(PlayerName(state.Document.Header.Players, 1)))};
     if (a[0].Moves + a[1].Moves == 0)
         return lines;
     lines << Row(QCoreApplication::translate("TextReport", "Точность"), FormatFixed(a[0].Accuracy, 1, sep) + QStringLiteral(" %"),

@@ -29,7 +29,7 @@
 // moves, the line of positions they lead to, its opening.
 struct TGameDocument {
     QString Path;  // the game file shown in the path field
-    TPlayers Players;
+    TGameTags Header;  // the tags its header lines show (players, event, site, date), as its file's index read them
     std::vector<TGameEntry> Games;  // the games of the file
     int GameNumber = 1;             // the one under review (1-based)
     TFenPosition Start;             // where the game starts (the standard start unless set up)

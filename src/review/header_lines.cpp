@@ -5,6 +5,5 @@
 
 QStringList HeaderLines(const TGameDocument& document)
 {
-    const TTextLines text(document.GameText.join(QLatin1Char('\n')));
-    return {PlayersLine(document.Players), EventLine(ReadTags(text)), OpeningLine(document.Opening.Opening)};
+    return {PlayersLine(document.Header.Players), EventLine(document.Header), OpeningLine(document.Opening.Opening)};
 }

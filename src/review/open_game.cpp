@@ -124,7 +124,7 @@ void ClassifyOpening(TGameState& state, TReviewView& view)
 // Forgets the open game and its review (tree, graph and records go with it).
 void ForgetGame(TGameState& state, TReviewView& view, bool fromText)
 {
-    state.Document.Players = {};
+    state.Document.Header = {};
     state.Document.Games.clear();
     state.Document.GameText.clear();
     state.Document.Tags.clear();
@@ -192,13 +192,13 @@ TStatus OpenGameOf(TGameState& state, TReviewView& view, const TResult<TTextLine
         state.Document.Games = std::move(games);
     }
     const TGameTags& tags = chosen.Value().Tags;
-    state.Document.Players = tags.Players;
+    state.Document.Header = tags;
     const TResult<TFenPosition> start = GameStart(tags, gameNumber);
     // A start that cannot be used leaves the standard one on the board.
     TakeStart(state, start ? start.Value() : ParseFen(QString::fromLatin1(kStandardStartFen)).Value());
     state.Document.Line = ResolveGameLine(state.Document.GameMoves.Moves, state.Document.Start);
     view.DrawBoard(state.Result.History.Last());
-    view.SetPlayersLine(PlayersLine(state.Document.Players));
+    view.SetPlayersLine(PlayersLine(state.Document.Header.Players));
     view.SetEventLine(EventLine(tags));
     if (!start)
         return refuse(start.Failure());
