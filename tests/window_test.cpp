@@ -37,6 +37,11 @@
 #include "eval_graph.h"
 #include "settings_dialog.h"
 #include "review/accuracy.h"
+#include "review/move_assessment.h"
+#include "review/review_summary.h"
+#include "annotations/move_label.h"
+#include "summary_panel.h"
+#include "util/number_format.h"
 
 #include <QChart>
 #include <QFile>
@@ -1076,4 +1081,71 @@ TEST(ReviewSession, RunsWithoutAWindow)
     EXPECT_TRUE(session.State().Result.ReviewSaved);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("short.ladyevid"))));
     session.CloseEngine();
+}
+
+// What a player reads first: who played how well, with a click on a count
+// walking that side's moves of the mark; N and P go from mistake to mistake;
+// at a mistake the board shows the position before it, the move played in
+// its mark's colour and the better move.
+TEST(Window, SummaryMistakesAndTheirArrows)
+{
+    Window w("training.script");
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
+    const TReviewSummary summary = SummaryOf(w.form.State());
+    const std::vector<int> dubious = HalfMovesMarked(summary, 1, {DubiousMove});
+    std::vector<int> mistakes;
+    for (int i = 0; i < summary.Analysed(); ++i)
+        if (IsErrorMark(summary.Marks[std::size_t(i)]))
+            mistakes.push_back(i);
+    ASSERT_EQ(mistakes.size(), 2u) << "the script's two mistakes of Black";
+    ASSERT_FALSE(dubious.empty());
+
+    EXPECT_EQ(w.Get<QLabel>("SummaryAccuracy1")->text(),
+              FormatFixed(summary.Accuracy[1].Accuracy, 1, w.form.State().Settings.DecimalSeparator) + QStringLiteral(" %"));
+    auto* count = w.Get<QToolButton>("SummaryCount1_2");  // Black's ?!
+    EXPECT_EQ(count->text(), QString::number(dubious.size()));
+    EXPECT_EQ(w.Get<QToolButton>("SummaryCount0_2")->text(), QStringLiteral("0"));
+    EXPECT_TRUE(w.Get<QLabel>("SummaryPartial")->text().isEmpty()) << "the whole game is analysed";
+    QTest::mouseClick(count, Qt::LeftButton);
+    EXPECT_EQ(w.form.CurrentPly(), dubious[0] + 1);
+
+    QTest::keyClick(w.Get<TBoardWidget>("RichEdit1"), Qt::Key_Home);
+    EXPECT_EQ(w.form.CurrentPly(), 0);
+    for (int expected : {mistakes[0], mistakes[1], mistakes[1]}) {
+        QTest::keyClick(w.Get<TBoardWidget>("RichEdit1"), Qt::Key_N);
+        EXPECT_EQ(w.form.CurrentPly(), expected + 1) << "N stops at the last mistake";
+    }
+    QTest::mouseClick(w.Get<QToolButton>("MistakeBack"), Qt::LeftButton);
+    EXPECT_EQ(w.form.CurrentPly(), mistakes[0] + 1);
+
+    const TMove& played = *w.form.State().Result.Moves[std::size_t(mistakes[0])];
+    const TBoardMarks& marks = w.Get<TBoardWidget>("RichEdit1")->Marks();
+    EXPECT_EQ(w.Board(), w.form.State().Result.History.Positions[std::size_t(mistakes[0])]) << "the position before the mistake";
+    EXPECT_EQ(marks.Played, played.Coord.str());
+    EXPECT_EQ(marks.PlayedQuality, MarkedQuality(played));
+    EXPECT_EQ(marks.Better, played.Candidates.Deepest(0)->Coord.str());
+    EXPECT_TRUE(marks.Reply.isEmpty());
+    // A move without a mark: the position after it and the engine's reply.
+    QTest::keyClick(w.Get<TBoardWidget>("RichEdit1"), Qt::Key_Left);
+    EXPECT_TRUE(w.Get<TBoardWidget>("RichEdit1")->Marks().Played.isEmpty());
+}
+
+// A review of part of the game says so under its figures.
+TEST(Window, SummaryOfPartOfTheGame)
+{
+    TSummaryPanel panel;
+    TReviewSummary summary;
+    summary.Total = 4;
+    summary.Marks = {0, DubiousMove};
+    summary.Accuracy[1].Moves = 1;
+    summary.Accuracy[1].Marks[DubiousMove] = 1;
+    panel.Show(summary, Q("А"), Q("Б"), QLatin1Char(','));
+    EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("SummaryPartial"))->text(), Q("(2 из 4 полуходов проанализировано)"));
+    EXPECT_EQ(panel.findChild<QLabel*>(QStringLiteral("SummaryAccuracy0"))->text(), QStringLiteral("—")) << "White has no analysed move";
+    QSignalSpy chosen(&panel, &TSummaryPanel::PlyChosen);
+    panel.findChild<QToolButton*>(QStringLiteral("SummaryCount1_2"))->click();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 2);
 }

@@ -2,6 +2,12 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('SummaryPanel', 'Потеря'): 'Loss',
+ ('SummaryPanel', 'Средняя потеря за ход, в пешках'): 'Average loss per move, in pawns',
+ ('SummaryPanel', 'Показать ходы с этим знаком по очереди'): 'Show the moves with this mark in turn',
+ ('SummaryPanel', '(%1 из %2 полуходов проанализировано)'): '(%1 of %2 half-moves analysed)',
+ ('MainWindow', 'Предыдущая ошибка (P)'): 'Previous mistake (P)',
+ ('MainWindow', 'Следующая ошибка (N)'): 'Next mistake (N)',
  ('MainWindow', 'Страница (HTML)'): 'Page (HTML)',
  ('MainWindow', 'Сохранить страницу'): 'Save the page',
  ('MainWindow', 'Страницы HTML (*.html)'): 'HTML pages (*.html)',

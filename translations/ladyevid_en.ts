@@ -895,6 +895,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Страницы HTML (*.html)</source>
       <translation>HTML pages (*.html)</translation>
     </message>
+    <message>
+      <source>Предыдущая ошибка (P)</source>
+      <translation>Previous mistake (P)</translation>
+    </message>
+    <message>
+      <source>Следующая ошибка (N)</source>
+      <translation>Next mistake (N)</translation>
+    </message>
   </context>
   <context>
     <name>MoveAssessment</name>
@@ -1428,6 +1436,29 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>По игрокам</source>
       <translation>By player</translation>
+    </message>
+  </context>
+  <context>
+    <name>SummaryPanel</name>
+    <message>
+      <source>Точность</source>
+      <translation>Accuracy</translation>
+    </message>
+    <message>
+      <source>Потеря</source>
+      <translation>Loss</translation>
+    </message>
+    <message>
+      <source>Средняя потеря за ход, в пешках</source>
+      <translation>Average loss per move, in pawns</translation>
+    </message>
+    <message>
+      <source>Показать ходы с этим знаком по очереди</source>
+      <translation>Show the moves with this mark in turn</translation>
+    </message>
+    <message>
+      <source>(%1 из %2 полуходов проанализировано)</source>
+      <translation>(%1 of %2 half-moves analysed)</translation>
     </message>
   </context>
   <context>

@@ -856,6 +856,14 @@
         <source>Страницы HTML (*.html)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Предыдущая ошибка (P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая ошибка (N)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveAssessment</name>
@@ -1388,6 +1396,29 @@
     </message>
     <message>
         <source>По игрокам</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPanel</name>
+    <message>
+        <source>Точность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Потеря</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Средняя потеря за ход, в пешках</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показать ходы с этим знаком по очереди</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 из %2 полуходов проанализировано)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,7 @@
 #include "board_widget.h"
 
+#include "mark_colours.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,7 @@ const QColor kLight(240, 217, 181);
 const QColor kDark(181, 136, 99);
 const QColor kLastMove(205, 210, 106, 150);
 const QColor kArrow(40, 110, 200, 170);
+const QColor kBetter(30, 150, 60);
 
 // The solid chess symbol of a board piece letter (upper case White, lower
 // case Black); none for an empty square.
@@ -46,15 +49,13 @@ void TBoardWidget::SetBoard(const TBoard& board)
 {
     board_ = board;
     picked_.clear();
-    last_.clear();
-    best_.clear();
+    marks_ = {};
     update();
 }
 
-void TBoardWidget::SetMarks(const QString& lastMove, const QString& bestMove)
+void TBoardWidget::SetMarks(const TBoardMarks& marks)
 {
-    last_ = lastMove;
-    best_ = bestMove;
+    marks_ = marks;
     update();
 }
 
@@ -155,7 +156,7 @@ void DrawPiece(QPainter& p, const QRect& square, QChar symbol, bool white, const
 }
 
 // An arrow from centre to centre, its head ending short of the target's centre.
-void DrawArrow(QPainter& p, QPointF from, QPointF to, int size)
+void DrawArrow(QPainter& p, QPointF from, QPointF to, int size, const QColor& colour)
 {
     const QLineF shaft(from, to);
     const qreal head = size * 0.45, width = size * 0.16;
@@ -172,7 +173,7 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to, int size)
     arrow.lineTo(from - normal * width / 2);
     arrow.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(kArrow);
+    p.setBrush(colour);
     p.drawPath(arrow);
 }
 
@@ -187,7 +188,8 @@ void TBoardWidget::paintEvent(QPaintEvent*)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(std::max(1, size - 3));
     int lastFrom[2], lastTo[2];
-    const bool hasLast = SquareOf(last_, 0, lastFrom[0], lastFrom[1]) && SquareOf(last_, 2, lastTo[0], lastTo[1]);
+    const QString& last = marks_.LastMove;
+    const bool hasLast = SquareOf(last, 0, lastFrom[0], lastFrom[1]) && SquareOf(last, 2, lastTo[0], lastTo[1]);
     for (int rank = 0; rank < 8; ++rank) {
         for (int file = 0; file < 8; ++file) {
             const QRect square = SquareRect(file, rank);
@@ -200,10 +202,17 @@ void TBoardWidget::paintEvent(QPaintEvent*)
                 DrawPiece(p, square, symbol, QChar(piece).isUpper(), font);
         }
     }
-    int bestFrom[2], bestTo[2];
-    if (SquareOf(best_, 0, bestFrom[0], bestFrom[1]) && SquareOf(best_, 2, bestTo[0], bestTo[1]))
-        DrawArrow(p, QRectF(SquareRect(bestFrom[0], bestFrom[1])).center(),
-                  QRectF(SquareRect(bestTo[0], bestTo[1])).center(), size);
+    const auto arrow = [&](const QString& move, QColor colour) {
+        int from[2], to[2];
+        if (!SquareOf(move, 0, from[0], from[1]) || !SquareOf(move, 2, to[0], to[1]))
+            return;
+        colour.setAlpha(kArrow.alpha());
+        DrawArrow(p, QRectF(SquareRect(from[0], from[1])).center(), QRectF(SquareRect(to[0], to[1])).center(), size, colour);
+    };
+    arrow(marks_.Reply, kArrow);
+    const QColor played = MarkColour(marks_.PlayedQuality);
+    arrow(marks_.Played, played.isValid() ? played : kArrow);
+    arrow(marks_.Better, kBetter);
     int pickedFile = 0, pickedRank = 0;
     if (SquareOf(picked_, 0, pickedFile, pickedRank)) {
         p.setPen(QPen(kArrow, std::max(2, size / 16)));

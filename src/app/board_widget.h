@@ -1,9 +1,11 @@
 #pragma once
 // The board: paints a position as squares with chess symbols (DejaVu Sans)
 // as large as the widget allows, square, with the last move's squares tinted
-// and an arrow for the engine's best move. A move is given by clicking its
+// and arrows: the engine's expected move (blue), or at a mistake the move
+// played (in its mark's colour) and the better one (green). A move is given by clicking its
 // two squares or by dragging the piece: both report the squares as clicks.
 #include "chess/board.h"
+#include "review/review_view.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,10 +17,10 @@ public:
     explicit TBoardWidget(QWidget* parent = nullptr);
     void SetBoard(const TBoard& board);
     const TBoard& Position() const { return board_; }
-    // Coordinate moves ("e2e4"); empty for none.
-    void SetMarks(const QString& lastMove, const QString& bestMove);
-    const QString& LastMove() const { return last_; }
-    const QString& BestMove() const { return best_; }
+    void SetMarks(const TBoardMarks& marks);
+    const TBoardMarks& Marks() const { return marks_; }
+    const QString& LastMove() const { return marks_.LastMove; }
+    const QString& BestMove() const { return marks_.Reply; }
     void SetFlipped(bool flipped);
     bool Flipped() const { return flipped_; }
     int SquareSize() const;
@@ -42,7 +44,7 @@ protected:
 private:
     TBoard board_;
     QString picked_;
-    QString last_, best_;
+    TBoardMarks marks_;
     bool flipped_ = false;
     QString pressed_;       // the square the button went down on
     QPoint pressPoint_;

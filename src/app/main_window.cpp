@@ -9,11 +9,14 @@
 #include "settings_dialog.h"
 #include "training_bar.h"
 #include "result_tree_model.h"
+#include "summary_panel.h"
 
 #include "annotations/move_label.h"
 #include "chess/board.h"
 #include "chess/move_notation.h"
+#include "review/move_assessment.h"
 #include "review/navigation.h"
+#include "review/review_summary.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -40,6 +43,7 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <QCoreApplication>
 
@@ -154,15 +158,13 @@ void TReviewWindow::BuildControls()
     auto* left = Named(new QSplitter(Qt::Vertical, splitter_), "LeftSplitter");
     left->setChildrenCollapsible(false);
     BuildBoardColumn(*new QWidget(left));
-    graph_ = new TEvalGraph(left);
     textArea_ = Named(new QPlainTextEdit(left), "Memo1");
     textArea_->setReadOnly(true);
     textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     textArea_->setMinimumHeight(80);
     left->setStretchFactor(0, 5);
-    left->setStretchFactor(1, 2);
-    left->setStretchFactor(2, 2);
-    left->setSizes({560, 200, 160});
+    left->setStretchFactor(1, 1);
+    left->setSizes({560, 120});
     BuildTree();
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
@@ -238,6 +240,15 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
     playersLabel_ = Named(new QLabel(&boardSide), "Label1");
     playersLabel_->setAlignment(Qt::AlignCenter);
     players->addWidget(playersLabel_, 1);
+    // From mistake to mistake (?!, ?, ??, ???) of either side, or of the side a training chose.
+    mistakeBack_ = Named(new QToolButton(&boardSide), "MistakeBack");
+    mistakeBack_->setText(QStringLiteral("◀ ?"));
+    mistakeBack_->setToolTip(QCoreApplication::translate("MainWindow", "Предыдущая ошибка (P)"));
+    players->addWidget(mistakeBack_);
+    mistakeNext_ = Named(new QToolButton(&boardSide), "MistakeNext");
+    mistakeNext_->setText(QStringLiteral("? ▶"));
+    mistakeNext_->setToolTip(QCoreApplication::translate("MainWindow", "Следующая ошибка (N)"));
+    players->addWidget(mistakeNext_);
     trainButton_ = Button(&boardSide, "TrainButton", QCoreApplication::translate("MainWindow", "Учиться на ошибках"));
     trainButton_->setToolTip(QCoreApplication::translate("MainWindow", "Найти заново лучшие ходы там, где игрок ошибся"));
     trainButton_->setEnabled(false);
@@ -267,15 +278,20 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
 
 void TReviewWindow::BuildTree()
 {
-    // The moves in two columns above the tree of the review.
+    // Who played how well first, then the graph, the moves in two columns,
+    // and the tree of the review for the engine's every word.
     auto* right = Named(new QSplitter(Qt::Vertical, splitter_), "RightSplitter");
     right->setChildrenCollapsible(false);
+    summary_ = new TSummaryPanel(right);
+    graph_ = new TEvalGraph(right);
     moveList_ = new TMoveList(right);
     resultTree_ = Named(new QTreeView(right), "TreeView1");
     treeModel_ = new TResultTreeModel(shownTree_.Tree, this);
     resultTree_->setModel(treeModel_);
-    right->setStretchFactor(0, 2);
-    right->setStretchFactor(1, 3);
+    right->setStretchFactor(0, 0);
+    right->setStretchFactor(1, 2);
+    right->setStretchFactor(2, 2);
+    right->setStretchFactor(3, 3);
     resultTree_->setHeaderHidden(true);
     resultTree_->setIndentation(22);
     resultTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -306,6 +322,9 @@ void TReviewWindow::ConnectControls()
             TryMove(coord);
     });
     connect(moveList_, &TMoveList::PlyChosen, this, [this](int ply) { StepTo(ply); });
+    connect(summary_, &TSummaryPanel::PlyChosen, this, [this](int ply) { StepTo(ply); });
+    connect(mistakeBack_, &QToolButton::clicked, this, [this] { StepToMistake(-1); });
+    connect(mistakeNext_, &QToolButton::clicked, this, [this] { StepToMistake(1); });
     connect(graph_, &TEvalGraph::PlyChosen, this, [this](int ply) {
         StepTo(ply);
         // During a run the board stays where it is, and so does the mark.
@@ -415,6 +434,7 @@ void TReviewWindow::GameOpened(bool rebuilt)
     graph_->SetSelected(0);
     RefreshMoveList();
     moveList_->SetSelected(ply_);
+    ShowSummary();
     const bool named = !state_.Document.GameText.isEmpty();
     setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Document.Header.Players, 0) +
                                QStringLiteral(" – ") + PlayerName(state_.Document.Header.Players, 1)
@@ -449,7 +469,7 @@ void TReviewWindow::StepTo(int ply)
     if (state_.Document.Line.Positions.empty())
         return;
     DrawBoard(state_.Document.Line.Positions[std::size_t(ply)]);
-    MarkMoves(ply > 0 ? state_.Document.Line.Coords[ply - 1] : QString(), QString());
+    MarkMoves(MarksAfter(ply > 0 ? state_.Document.Line.Coords[ply - 1] : QString()));
     SetMemo(ply > 0 ? QStringList{state_.Document.Line.Names[ply - 1]} : QStringList{});
     evalBar_->SetWhitePercent(std::nullopt);
     ply_ = ply;
@@ -593,6 +613,12 @@ bool TReviewWindow::eventFilter(QObject* watched, QEvent* event)
             StepTo(step);
             return true;
         }
+        // N and P go from mistake to mistake, in the tree too.
+        const int mistake = !here ? 0 : key->key() == Qt::Key_N ? 1 : key->key() == Qt::Key_P ? -1 : 0;
+        if (mistake != 0 && !Busy()) {
+            StepToMistake(mistake);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -732,9 +758,9 @@ void TReviewWindow::DrawBoard(const TBoard& board)
     }
 }
 
-void TReviewWindow::MarkMoves(const QString& lastMove, const QString& bestMove)
+void TReviewWindow::MarkMoves(const TBoardMarks& marks)
 {
-    board_->SetMarks(lastMove, bestMove);
+    board_->SetMarks(marks);
 }
 
 void TReviewWindow::SetAnalyzeEnabled(bool enabled)
@@ -751,9 +777,29 @@ void TReviewWindow::ShowTree(const TResultTree& tree)
     const QModelIndex top = treeModel_->IndexOf(shownTree_.Tree.Root());
     if (!shownTree_.Tree.Root().Children.empty() && !resultTree_->isExpanded(top))
         resultTree_->expand(top);
-    // During a run the kept searches grow with the tree; the graph follows.
+    // During a run the kept searches grow with the tree; the graph and the summary follow.
     graph_->ShowGame(state_.Result.Moves, std::size_t(AnalysedPlies()));
     RefreshMoveList();
+    ShowSummary();
+}
+
+void TReviewWindow::ShowSummary()
+{
+    summary_->Show(SummaryOf(state_), PlayerName(state_.Document.Header.Players, 0), PlayerName(state_.Document.Header.Players, 1),
+                   state_.Settings.DecimalSeparator);
+    const bool any = std::any_of(summary_->Summary().Marks.begin(), summary_->Summary().Marks.end(), IsErrorMark);
+    mistakeBack_->setEnabled(any);
+    mistakeNext_->setEnabled(any);
+}
+
+void TReviewWindow::StepToMistake(int direction)
+{
+    const std::optional<TTraining>& training = Training();
+    const int side = training ? training->Side : -1;
+    // From the half-move shown (ply_ is the position after half-move ply_ - 1).
+    const int found = NearestMistake(summary_->Summary(), ply_ - 1, direction, side);
+    if (found >= 0)
+        StepTo(found + 1);
 }
 
 void TReviewWindow::RefreshMoveList()

@@ -31,6 +31,7 @@ class TBoardWidget;
 class TEvalBar;
 class TEvalGraph;
 class TMoveList;
+class TSummaryPanel;
 class TResultTreeModel;
 class TTrainingBar;
 struct TTreeNode;
@@ -104,7 +105,7 @@ public:
     void SetEventLine(const QString& text) override;
     void SetOpeningLine(const QString& text) override;
     void DrawBoard(const TBoard& board) override;
-    void MarkMoves(const QString& lastMove, const QString& bestMove) override;
+    void MarkMoves(const TBoardMarks& marks) override;
     void SetAnalyzeEnabled(bool enabled) override;
     void ShowTree(const TResultTree& tree) override;
     void ShowProgress(int index, int total) override;
@@ -136,6 +137,9 @@ private:
     int AnalysedPlies() const;
     void BuildPlayThrough();  // the move trial and the training, over the board's widgets
     void ShowTrainingTask(int ply);
+    void ShowSummary();
+    // Steps to the next (1) or previous (-1) half-move with an error mark.
+    void StepToMistake(int direction);
 
     TReviewSession* session_;
     TGameState& state_;  // the session's
@@ -163,6 +167,9 @@ private:
     TEvalGraph* graph_ = nullptr;
     TEvalBar* evalBar_ = nullptr;
     TMoveList* moveList_ = nullptr;
+    TSummaryPanel* summary_ = nullptr;
+    QToolButton* mistakeBack_ = nullptr;
+    QToolButton* mistakeNext_ = nullptr;
     QPushButton* trainButton_ = nullptr;
     QPushButton* thinkButton_ = nullptr;
     TTrainingBar* trainingBar_ = nullptr;

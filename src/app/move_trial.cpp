@@ -71,7 +71,7 @@ void TMoveTrial::ShowMoveOnBoard(const QString& coord, int ply)
     TBoard after = session_.State().Document.Line.Positions[std::size_t(ply)];
     ApplyMove(coord, after);
     view_.DrawBoard(after);
-    view_.MarkMoves(coord, QString());
+    view_.MarkMoves(MarksAfter(coord));
 }
 
 void TMoveTrial::TryMove(const QString& coord, int ply)
@@ -90,7 +90,7 @@ void TMoveTrial::TryMove(const QString& coord, int ply)
     coord_ = coord;
     ply_ = ply;
     if (tried && tried->Candidate->Next != nullptr)
-        view_.MarkMoves(coord, tried->Candidate->Next->Coord.str());
+        view_.MarkMoves(MarksAfter(coord, tried->Candidate->Next->Coord.str()));
     bar_.SetWhitePercent(tried ? std::optional<double>(WhitePercentAfter(*tried->Candidate)) : std::nullopt);
     text_ = tried ? TriedMoveText(*tried, state.Settings.DecimalSeparator)
                   : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
@@ -111,7 +111,7 @@ void TMoveTrial::ThinkLonger()
             text_ << DeeperLookText(**look, session_.State().Settings.DecimalSeparator);
         view_.SetMemo(text_);
         if (look)
-            view_.MarkMoves(coord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString());
+            view_.MarkMoves(MarksAfter(coord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString()));
     });
     Changed();
 }

@@ -63,9 +63,9 @@ void TQueuedView::DrawBoard(const TBoard& board)
     Call([&] { target_.DrawBoard(board); });
 }
 
-void TQueuedView::MarkMoves(const QString& lastMove, const QString& bestMove)
+void TQueuedView::MarkMoves(const TBoardMarks& marks)
 {
-    Call([&] { target_.MarkMoves(lastMove, bestMove); });
+    Call([&] { target_.MarkMoves(marks); });
 }
 
 void TQueuedView::SetAnalyzeEnabled(bool enabled)

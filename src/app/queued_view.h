@@ -26,7 +26,7 @@ public:
     void SetEventLine(const QString& text) override;
     void SetOpeningLine(const QString& text) override;
     void DrawBoard(const TBoard& board) override;
-    void MarkMoves(const QString& lastMove, const QString& bestMove) override;
+    void MarkMoves(const TBoardMarks& marks) override;
     void SetAnalyzeEnabled(bool enabled) override;
     void ShowTree(const TResultTree& tree) override;
     void ShowProgress(int index, int total) override;

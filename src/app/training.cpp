@@ -57,7 +57,7 @@ void TTrainingWalk::ShowStep()
     // The position before the mistake, without the engine's answer.
     ShowTask(ply);
     view_.DrawBoard(state.Document.Line.Positions[std::size_t(ply)]);
-    view_.MarkMoves(ply > 0 ? state.Document.Line.Coords[ply - 1] : QString(), QString());
+    view_.MarkMoves(MarksAfter(ply > 0 ? state.Document.Line.Coords[ply - 1] : QString()));
     view_.SetMemo({TrainingTask(state, *training_), QCoreApplication::translate("Training", "Найдите ход сильнее.")});
     bar_.ShowStep(TrainingProgress(*training_), false);
 }

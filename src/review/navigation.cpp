@@ -1,6 +1,7 @@
 #include "review/navigation.h"
 
 #include "chess/apply_move.h"
+#include "review/move_assessment.h"
 #include "review/move_memo.h"
 
 #include "annotations/move_label.h"
@@ -43,7 +44,22 @@ void Draw(TReviewView& view, const TBoard& board, const TMove* last, const TMove
     view.DrawBoard(board);
     if (best == nullptr && last != nullptr)
         best = last->Next;
-    view.MarkMoves(last != nullptr ? last->Coord.str() : QString(), best != nullptr ? best->Coord.str() : QString());
+    view.MarkMoves(MarksAfter(last != nullptr ? last->Coord.str() : QString(), best != nullptr ? best->Coord.str() : QString()));
+}
+
+// Half-move k, a mistake, on the position before it: the move played in its
+// mark's colour and the engine's better move, as a player learns from it.
+void DrawMistake(const TGameState& state, TReviewView& view, int k, const TMove& played)
+{
+    view.DrawBoard(state.Result.History.Positions[std::size_t(k)]);
+    TBoardMarks marks;
+    if (k > 0)
+        marks.LastMove = state.Result.Moves[std::size_t(k - 1)]->Coord.str();
+    marks.Played = played.Coord.str();
+    marks.PlayedQuality = MarkedQuality(played);
+    if (const TMove* best = played.Candidates.Deepest(0); best != nullptr && best->Coord.str() != marks.Played)
+        marks.Better = best->Coord.str();
+    view.MarkMoves(marks);
 }
 
 void SelectExpectation(const TGameState& state, TReviewView& view, const TTreeNode& node)
@@ -115,7 +131,10 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
     } else if (IsMoveNode(*node)) {
         const int k = node->Ref;
         if (const TMove* played = PlayedMove(state, k)) {
-            Draw(view, state.Result.History.Positions[std::size_t(k) + 1], played);
+            if (IsErrorMark(MarkedQuality(*played)))
+                DrawMistake(state, view, k, *played);
+            else
+                Draw(view, state.Result.History.Positions[std::size_t(k) + 1], played);
             ShowPosition(state, view, *played, state.Result.History.Positions[std::size_t(k)]);
         }
     } else if (IsCandidateNode(*node)) {

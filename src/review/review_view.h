@@ -6,8 +6,30 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 class TResultTree;
+
+// What a board marks besides the pieces (coordinate moves, empty for none):
+// the squares of the move that led to the position, the engine's expected
+// move in it, and for a mistake shown on the position before it, the move
+// played (in its mark's colour) and the better one.
+struct TBoardMarks {
+    QString LastMove;
+    QString Reply;
+    QString Played;
+    uint16_t PlayedQuality = 0;
+    QString Better;
+};
+
+// The marks of a position reached by `lastMove`, with the engine's expected `reply` in it.
+inline TBoardMarks MarksAfter(const QString& lastMove, const QString& reply = {})
+{
+    TBoardMarks marks;
+    marks.LastMove = lastMove;
+    marks.Reply = reply;
+    return marks;
+}
 
 class TReviewView {
 public:
@@ -24,14 +46,9 @@ public:
     // The game's opening ("C41 Philidor's defence"), empty when it has none.
     virtual void SetOpeningLine(const QString& text) = 0;
     virtual void DrawBoard(const TBoard& board) = 0;  // the position to show
-    // After DrawBoard: the move that led to the shown position and the
-    // engine's best move in it (coordinate moves, empty for none), for a
-    // board that can mark them. Views without such a board ignore them.
-    virtual void MarkMoves(const QString& lastMove, const QString& bestMove)
-    {
-        static_cast<void>(lastMove);
-        static_cast<void>(bestMove);
-    }
+    // After DrawBoard: what the board marks, for a board that can mark it.
+    // Views without such a board ignore it.
+    virtual void MarkMoves(const TBoardMarks& marks) { static_cast<void>(marks); }
     virtual void SetAnalyzeEnabled(bool enabled) = 0;
     // The tree has grown or been replaced; show it as it stands.
     virtual void ShowTree(const TResultTree& tree) = 0;
