@@ -12,6 +12,8 @@
 #include "test_util.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSplitter>
@@ -491,6 +493,13 @@ TEST(Window, GamesOfAFile)
     EXPECT_EQ(chooser.Chosen(), 2);
     EXPECT_TRUE(table->isRowHidden(0));
     EXPECT_TRUE(table->isSortingEnabled());
+    // As wide as its columns, the last one (the half-moves) on the screen, within nine tenths of it.
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    int columns = 0;
+    for (int c = 0; c < table->columnCount(); ++c)
+        columns += table->columnWidth(c);
+    EXPECT_LE(chooser.width(), screen * 9 / 10);
+    EXPECT_GE(chooser.width(), std::min(columns, screen * 9 / 10 - 40)) << "every column shown";
 }
 
 // The window grows: the board takes the room it gets, its labels stay beside
@@ -1130,6 +1139,16 @@ TEST(Window, SummaryMistakesAndTheirArrows)
     // A move without a mark: the position after it and the engine's reply.
     QTest::keyClick(w.Get<TBoardWidget>("RichEdit1"), Qt::Key_Left);
     EXPECT_TRUE(w.Get<TBoardWidget>("RichEdit1")->Marks().Played.isEmpty());
+
+    // The bar writes White's evaluation, and forgets it with the game.
+    auto* bar = w.Get<TEvalBar>("EvalBar");
+    EXPECT_GE(bar->width(), 24);
+    const TMove& shown = *w.form.State().Result.Moves[std::size_t(mistakes[0] - 1)];
+    const int white = shown.Side == 0 ? shown.Score : -shown.Score;
+    EXPECT_EQ(bar->Text(), (white > 0 ? QStringLiteral("+") : QString()) + FormatFixed(white / 100.0, 1, w.form.State().Settings.DecimalSeparator));
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
+    EXPECT_TRUE(bar->Text().isEmpty());
+    EXPECT_FALSE(bar->WhitePercent().has_value());
 }
 
 // A review of part of the game says so under its figures.

@@ -1,18 +1,37 @@
 #include "eval_bar.h"
 
+#include "chess/move.h"
+#include "review/accuracy.h"
+#include "util/number_format.h"
+
 #include <QPainter>
 #include <algorithm>
+
+namespace {
+
+// White's view of the evaluation after a move: pawns with one decimal, or the mate's distance.
+QString WhiteText(const TMove& move, QChar decimalSeparator)
+{
+    const int toWhite = move.Side == 0 ? 1 : -1;
+    if (move.Mate)
+        return QStringLiteral("#%1").arg(toWhite * int(*move.Mate));
+    const int white = toWhite * move.Score;
+    return (white > 0 ? QStringLiteral("+") : QString()) + FormatFixed(white / 100.0, 1, decimalSeparator);
+}
+
+}  // namespace
 
 TEvalBar::TEvalBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EvalBar"));
-    setFixedWidth(14);
+    setFixedWidth(30);
 }
 
-void TEvalBar::SetWhitePercent(std::optional<double> percent)
+void TEvalBar::ShowMove(const TMove* move, QChar decimalSeparator)
 {
-    percent_ = percent;
-    setToolTip(percent ? QStringLiteral("%1%").arg(*percent, 0, 'f', 0) : QString());
+    percent_ = move != nullptr ? std::optional<double>(WhitePercentAfter(*move)) : std::nullopt;
+    text_ = move != nullptr ? WhiteText(*move, decimalSeparator) : QString();
+    setToolTip(percent_ ? QStringLiteral("%1 (%2%)").arg(text_).arg(*percent_, 0, 'f', 0) : QString());
     update();
 }
 
@@ -35,6 +54,17 @@ void TEvalBar::paintEvent(QPaintEvent*)
         const QRect share = flipped_ ? QRect(whole.left(), whole.top(), whole.width(), white)
                                      : QRect(whole.left(), whole.bottom() - white + 1, whole.width(), white);
         p.fillRect(share, QColor(245, 245, 245));
+        // The number at the end of the side ahead, in the other colour.
+        const bool whiteAhead = *percent_ >= 50;
+        const bool atBottom = whiteAhead != flipped_;
+        QFont font = p.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(whiteAhead ? QColor(40, 40, 40) : QColor(245, 245, 245));
+        const QRect end = atBottom ? QRect(whole.left(), whole.bottom() - 16, whole.width(), 14)
+                                   : QRect(whole.left(), whole.top() + 2, whole.width(), 14);
+        p.drawText(end, Qt::AlignCenter, text_);
     }
     p.setPen(QColor(90, 70, 50));
     p.drawRect(whole);

@@ -1,17 +1,23 @@
 #pragma once
 // The evaluation bar beside the board: White's winning percentage in the
 // shown position (the graph's curve), White's share from White's side of the
-// board, turned round with it; grey when the position has no evaluation.
+// board, turned round with it, and the evaluation written at the end of the
+// side ahead (White's view: "+1,3", "#4"); grey when the position has none.
+#include <QString>
 #include <QWidget>
 #include <optional>
+
+struct TMove;
 
 class TEvalBar : public QWidget {
     Q_OBJECT
 
 public:
     explicit TEvalBar(QWidget* parent = nullptr);
-    void SetWhitePercent(std::optional<double> percent);  // 0..100; none: no evaluation
+    // The position after `move`; none: no evaluation.
+    void ShowMove(const TMove* move, QChar decimalSeparator);
     std::optional<double> WhitePercent() const { return percent_; }
+    const QString& Text() const { return text_; }
     void SetFlipped(bool flipped);
 
 protected:
@@ -19,5 +25,6 @@ protected:
 
 private:
     std::optional<double> percent_;
+    QString text_;
     bool flipped_ = false;
 };

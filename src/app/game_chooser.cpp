@@ -8,6 +8,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QCoreApplication>
+#include <algorithm>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 
 namespace {
 
@@ -36,7 +40,6 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
 {
     setObjectName(QStringLiteral("GameChooser"));
     setWindowTitle(QCoreApplication::translate("GameChooser", "Партии файла"));
-    resize(820, 480);
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("GameFilter"));
     filter_->setPlaceholderText(QCoreApplication::translate("GameChooser", "Отбор: игрок, событие, дата, результат..."));
@@ -70,6 +73,10 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
     // Every column as wide as its contents, the event's taking what is left:
     // the half-moves at the end stay readable.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->resizeColumnsToContents();
+    int wanted = table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+    for (int column = 0; column < table_->columnCount(); ++column)
+        wanted += table_->horizontalHeader()->sectionSize(column);
     table_->horizontalHeader()->setSectionResizeMode(8, QHeaderView::Stretch);
     table_->horizontalHeader()->setStretchLastSection(false);
     if (current >= 1 && current <= int(games.size()))
@@ -80,6 +87,11 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
     layout->addWidget(filter_);
     layout->addWidget(table_);
     layout->addWidget(buttons);
+    // As wide as its columns, within nine tenths of the screen.
+    const QMargins margins = layout->contentsMargins();
+    const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+    const int most = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : wanted;
+    resize(std::clamp(wanted + margins.left() + margins.right(), std::min(480, most), most), 480);
     connect(filter_, &QLineEdit::textChanged, this, &TGameChooser::Filter);
     connect(table_, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -371,7 +371,7 @@ void TReviewWindow::ShowTrainingTask(int ply)
 {
     ply_ = ply;
     resultTree_->setCurrentIndex(QModelIndex());
-    evalBar_->SetWhitePercent(std::nullopt);
+    evalBar_->ShowMove(nullptr, state_.Settings.DecimalSeparator);
     graph_->SetSelected(ply_);
     moveList_->SetSelected(ply_);
     board_->setFocus();
@@ -435,6 +435,7 @@ void TReviewWindow::GameOpened(bool rebuilt)
     RefreshMoveList();
     moveList_->SetSelected(ply_);
     ShowSummary();
+    evalBar_->ShowMove(nullptr, state_.Settings.DecimalSeparator);
     const bool named = !state_.Document.GameText.isEmpty();
     setWindowTitle(named ? QCoreApplication::translate("MainWindow", kTitle) + QStringLiteral(" — ") + PlayerName(state_.Document.Header.Players, 0) +
                                QStringLiteral(" – ") + PlayerName(state_.Document.Header.Players, 1)
@@ -471,7 +472,7 @@ void TReviewWindow::StepTo(int ply)
     DrawBoard(state_.Document.Line.Positions[std::size_t(ply)]);
     MarkMoves(MarksAfter(ply > 0 ? state_.Document.Line.Coords[ply - 1] : QString()));
     SetMemo(ply > 0 ? QStringList{state_.Document.Line.Names[ply - 1]} : QStringList{});
-    evalBar_->SetWhitePercent(std::nullopt);
+    evalBar_->ShowMove(nullptr, state_.Settings.DecimalSeparator);
     ply_ = ply;
     graph_->SetSelected(0);
     moveList_->SetSelected(ply_);
@@ -585,7 +586,7 @@ void TReviewWindow::ShowEvaluationOf(const TTreeNode* node)
     } else if (node == nullptr || node->Kind != TNodeKind::Game) {
         return;
     }
-    evalBar_->SetWhitePercent(move != nullptr ? std::optional<double>(WhitePercentAfter(*move)) : std::nullopt);
+    evalBar_->ShowMove(move, state_.Settings.DecimalSeparator);
 }
 
 bool TReviewWindow::eventFilter(QObject* watched, QEvent* event)

@@ -91,7 +91,7 @@ void TMoveTrial::TryMove(const QString& coord, int ply)
     ply_ = ply;
     if (tried && tried->Candidate->Next != nullptr)
         view_.MarkMoves(MarksAfter(coord, tried->Candidate->Next->Coord.str()));
-    bar_.SetWhitePercent(tried ? std::optional<double>(WhitePercentAfter(*tried->Candidate)) : std::nullopt);
+    bar_.ShowMove(tried ? tried->Candidate : nullptr, session_.State().Settings.DecimalSeparator);
     text_ = tried ? TriedMoveText(*tried, state.Settings.DecimalSeparator)
                   : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
                                                                          "оценку хода даст анализ.")};
