@@ -1168,3 +1168,30 @@ TEST(Window, SummaryOfPartOfTheGame)
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0][0].toInt(), 2);
 }
+
+// A Chess960 game says so in its header, and its king castles onto its own
+// rook on the board, by drag as by two clicks; in standard chess the second
+// click on an own rook picks the rook instead.
+TEST(Window, Chess960CastlesOntoTheRook)
+{
+    Window w;
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/chess960.pgn"));
+    EXPECT_EQ(w.Get<QLabel>("OpeningLabel")->text(), QStringLiteral("Chess960"));
+    auto* board = w.Get<TBoardWidget>("RichEdit1");
+    const auto centre = [board](const char* square) { return board->SquareRect(square[0] - 'a', square[1] - '1').center(); };
+    w.form.StepTo(6);  // 1. Nf3 Nf6 2. g3 g6 3. Bg2 Bg7: White may castle
+    QTest::mousePress(board, Qt::LeftButton, {}, centre("e1"));
+    QTest::mouseMove(board, (centre("e1") + centre("h1")) / 2);
+    QTest::mouseMove(board, centre("h1"));
+    QTest::mouseRelease(board, Qt::LeftButton, {}, centre("h1"));
+    EXPECT_EQ(board->LastMove(), QStringLiteral("e1h1"));
+    EXPECT_EQ(w.Board().at('g', 1), 'K');
+    EXPECT_EQ(w.Board().at('f', 1), 'R');
+
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    EXPECT_NE(w.Get<QLabel>("OpeningLabel")->text(), QStringLiteral("Chess960"));
+    w.form.StepTo(0);
+    QTest::mouseClick(board, Qt::LeftButton, {}, centre("e1"));
+    QTest::mouseClick(board, Qt::LeftButton, {}, centre("h1"));
+    EXPECT_EQ(board->Picked(), QStringLiteral("h1"));
+}

@@ -318,7 +318,7 @@ void TReviewWindow::ConnectControls()
         evalBar_->SetFlipped(flipped);
     });
     connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) {
-        if (const QString coord = trial_->PickSquare(square, ply_); !coord.isEmpty())
+        if (const QString coord = trial_->PickSquare(square, BoardPly()); !coord.isEmpty())
             TryMove(coord);
     });
     connect(moveList_, &TMoveList::PlyChosen, this, [this](int ply) { StepTo(ply); });
@@ -363,8 +363,20 @@ void TReviewWindow::BuildPlayThrough()
 
 void TReviewWindow::TryMove(const QString& coord)
 {
-    if (!training_->Try(coord, ply_))
-        trial_->TryMove(coord, ply_);
+    const int ply = BoardPly();
+    if (!training_->Try(coord, ply))
+        trial_->TryMove(coord, ply);
+}
+
+int TReviewWindow::BoardPly() const
+{
+    // A mistake is shown on the position before it.
+    const std::vector<TBoard>& positions = state_.Document.Line.Positions;
+    if (ply_ > 0 && std::size_t(ply_) <= positions.size() &&
+        !(std::size_t(ply_) < positions.size() && board_->Position() == positions[std::size_t(ply_)]) &&
+        board_->Position() == positions[std::size_t(ply_ - 1)])
+        return ply_ - 1;
+    return ply_;
 }
 
 void TReviewWindow::ShowTrainingTask(int ply)

@@ -82,6 +82,8 @@ public:
     // review when that half-move was analysed, else from the game's text.
     void StepTo(int ply);
     int CurrentPly() const { return ply_; }
+    // The game's position the board shows: CurrentPly, or the one before it at a mistake.
+    int BoardPly() const;
 
     // Takes the settings kept between sessions: engine, threads, hash, search budget.
     void ApplySettings();

@@ -50,7 +50,11 @@ QString TMoveTrial::PickSquare(const QString& square, int ply)
     const TBoard& position = board_.Position();
     const char piece = PieceAt(position, square, 0);
     const bool own = piece != '\0' && (QChar(piece).isUpper() ? 0 : 1) == SideAfter(state, ply);
-    if (board_.Picked().isEmpty() || own) {
+    // In Chess960 the king castles onto its own rook, as engines write it.
+    const char picked = board_.Picked().isEmpty() ? '\0' : PieceAt(position, board_.Picked(), 0);
+    const bool castling = state.Document.Start.Chess960 && own && QChar(picked).toUpper() == QLatin1Char('K') &&
+                          QChar(piece).toUpper() == QLatin1Char('R');
+    if (board_.Picked().isEmpty() || (own && !castling)) {
         board_.SetPicked(own ? square : QString());
         return {};
     }

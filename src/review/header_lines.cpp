@@ -5,5 +5,10 @@
 
 QStringList HeaderLines(const TGameDocument& document)
 {
-    return {PlayersLine(document.Header.Players), EventLine(document.Header), OpeningLine(document.Opening.Opening)};
+    return {PlayersLine(document.Header.Players), EventLine(document.Header), OpeningLineOf(document)};
+}
+
+QString OpeningLineOf(const TGameDocument& document)
+{
+    return document.Start.Chess960 ? QStringLiteral("Chess960") : OpeningLine(document.Opening.Opening);
 }

@@ -8,3 +8,7 @@
 
 // Players, event, opening; the opening line is empty when none is named.
 QStringList HeaderLines(const TGameDocument& document);
+
+// The opening as its line says it: "Chess960" for a Chess960 game, which no
+// classification names.
+QString OpeningLineOf(const TGameDocument& document);

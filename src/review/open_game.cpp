@@ -4,6 +4,7 @@
 #include "pgn/game_line.h"
 #include "pgn/opening_book.h"
 #include "pgn/move_text.h"
+#include "review/header_lines.h"
 #include "util/text_decode.h"
 
 #include <optional>
@@ -118,7 +119,7 @@ void ClassifyOpening(TGameState& state, TReviewView& view)
     state.Document.Opening = state.Document.StartFen.isEmpty()
                         ? OpeningsOf(state, view).Classify(state.Document.Line)
                         : TOpeningClass{};
-    view.SetOpeningLine(OpeningLine(state.Document.Opening.Opening));
+    view.SetOpeningLine(OpeningLineOf(state.Document));
 }
 
 // Forgets the open game and its review (tree, graph and records go with it).
