@@ -59,6 +59,8 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
         TTreeNode* alternative =
             variants->Add(QLatin1Char('[') + MoveLabel(*deepest[j]) + QLatin1Char(']'), TNodeKind::Alternative, int(j));
         alternative->Tip = QualityName(MarkedQuality(*deepest[j]));
+        // Its evaluation at a glance, before it is opened.
+        alternative->Note = FormatEvaluation(deepest[j]->Score, deepest[j]->Mate, sep);
         AddMoveDetails(*alternative, *deepest[j], sep);
     }
 }

@@ -145,12 +145,6 @@ void TReviewWindow::BuildControls()
     auto* top = new QHBoxLayout;
     root->addLayout(top);
     BuildTopRow(*top);
-    // The run's progress on a line of its own: the path field keeps its width
-    // and the stop notice is read whole.
-    progress_ = Named(new QProgressBar(this), "ProgressBar1");
-    progress_->setFormat(QString::fromLatin1(kProgressFormat));
-    progress_->setVisible(false);
-    root->addWidget(progress_);
 
     splitter_ = Named(new QSplitter(Qt::Horizontal, this), "Splitter");
     splitter_->setChildrenCollapsible(false);
@@ -184,9 +178,22 @@ void TReviewWindow::BuildControls()
 // The path field, the buttons, the time choice and the progress bar.
 void TReviewWindow::BuildTopRow(QHBoxLayout& top)
 {
+    // The open file's path, to read and copy: no field to type in.
     pathEdit_ = Named(new QLineEdit(this), "Edit1");
     pathEdit_->setReadOnly(true);
+    pathEdit_->setFrame(false);
+    pathEdit_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     top.addWidget(pathEdit_, 1);
+    // The run's progress beside it, its place kept when there is no run, so
+    // nothing moves when a run starts or ends; wide enough for the stop notice.
+    progress_ = Named(new QProgressBar(this), "ProgressBar1");
+    progress_->setFormat(QString::fromLatin1(kProgressFormat));
+    progress_->setFixedWidth(240);
+    QSizePolicy kept = progress_->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    progress_->setSizePolicy(kept);
+    progress_->setVisible(false);
+    top.addWidget(progress_);
     saveButton_ = Button(this, "SaveButton", QCoreApplication::translate("MainWindow", "Сохранить"));
     auto* saveMenu = new QMenu(saveButton_);
     saveMenu->addAction(QCoreApplication::translate("MainWindow", "Сохранить анализ..."), this, [this] { SaveReviewAs(); });
@@ -261,6 +268,10 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
     thinkButton_->setEnabled(false);
     play->addWidget(thinkButton_);
     trainingBar_ = new TTrainingBar(&boardSide);
+    // Its place kept: the board does not move when a training starts.
+    QSizePolicy keptBar = trainingBar_->sizePolicy();
+    keptBar.setRetainSizeWhenHidden(true);
+    trainingBar_->setSizePolicy(keptBar);
     trainingBar_->hide();
     play->addWidget(trainingBar_, 1);
     play->addStretch();
@@ -272,7 +283,6 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
     openingLabel_ = Named(new QLabel(&boardSide), "OpeningLabel");
     openingLabel_->setAlignment(Qt::AlignCenter);
     openingLabel_->setWordWrap(true);
-    openingLabel_->hide();
     boardColumn->addWidget(openingLabel_);
 }
 
@@ -754,8 +764,8 @@ void TReviewWindow::SetEventLine(const QString& text)
 
 void TReviewWindow::SetOpeningLine(const QString& text)
 {
+    // Always there, empty when no opening is named: the board keeps its size.
     openingLabel_->setText(text);
-    openingLabel_->setVisible(!text.isEmpty());
     const QString tip = text.isEmpty() ? QString() : QCoreApplication::translate("MainWindow", "Дебют: ") + text;
     playersLabel_->setToolTip(tip);
     eventLabel_->setToolTip(tip);

@@ -6,11 +6,32 @@
 
 #include <QHeaderView>
 
+namespace {
+
+// A mark as the list shows it: the clear best move as a star and the only
+// move as a square, as players know them, the others as written.
+QString ListedMark(uint16_t quality)
+{
+    switch (quality) {
+    case ClearBestMove: return QStringLiteral(" ★");
+    case OnlyMove: return QStringLiteral(" □");
+    default: return QualityMark(quality);
+    }
+}
+
+}  // namespace
+
 TMoveList::TMoveList(QWidget* parent) : QTableWidget(0, 2, parent)
 {
     setObjectName(QStringLiteral("MoveList"));
     horizontalHeader()->hide();
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its moves: "e2-e4" needs no half of the window.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setMinimumSectionSize(90);
+    QStringList legend;
+    for (uint16_t code = 1; code <= WorstMove; ++code)
+        legend << ListedMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
+    setToolTip(legend.join(QLatin1Char('\n')));
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -37,7 +58,7 @@ void TMoveList::ShowMoves(const std::vector<TListedMove>& moves, int firstMove, 
             auto* item = new QTableWidgetItem;
             if (ply > 0) {
                 const TListedMove& move = moves[std::size_t(ply - 1)];
-                item->setText(move.Text + QualityMark(move.Quality));
+                item->setText(move.Text + ListedMark(move.Quality));
                 if (const QColor colour = MarkColour(move.Quality); colour.isValid())
                     item->setForeground(colour);
                 item->setToolTip(QualityName(move.Quality));

@@ -58,7 +58,7 @@ QVariant TResultTreeModel::data(const QModelIndex& index, int role) const
     if (node == nullptr)
         return {};
     if (role == Qt::DisplayRole)
-        return node->Text;
+        return node->Note.isEmpty() ? node->Text : node->Text + QStringLiteral("   ") + node->Note;
     // A long line can always be read whole, with what its marks mean.
     if (role == Qt::ToolTipRole)
         return node->Tip.isEmpty() ? node->Text : node->Text + QLatin1Char('\n') + node->Tip;

@@ -72,6 +72,7 @@ std::unique_ptr<TTreeNode> CopyOf(const TTreeNode& source)
         todo.pop_back();
         into->Text = from->Text;
         into->Tip = from->Tip;
+        into->Note = from->Note;
         into->Kind = from->Kind;
         into->Ref = from->Ref;
         into->Pending = from->Pending;

@@ -31,6 +31,7 @@ struct TTreeNode {
 
     QString Text;
     QString Tip;  // what a view shows on hovering, beside the text; empty: the text alone
+    QString Note;  // what a view shows after the text (an alternative's evaluation); no text output writes it
     TNodeKind Kind = TNodeKind::Detail;
     int Ref = -1;  // see TNodeKind
     TTreeNode* Parent = nullptr;
