@@ -1195,3 +1195,41 @@ TEST(Window, Chess960CastlesOntoTheRook)
     QTest::mouseClick(board, Qt::LeftButton, {}, centre("h1"));
     EXPECT_EQ(board->Picked(), QStringLiteral("h1"));
 }
+
+// The small things a player meets: a longer look can be stopped (and the
+// analysis cannot be started meanwhile), a training gives the board back
+// turned as it was, and a new language is said to come at the next start.
+TEST(Window, LongerLookStopsAndTrainingTurnsTheBoardBack)
+{
+    {
+        Window w("very-slow-search.script");
+        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        w.form.TryMove(QStringLiteral("e2e4"));
+        QTest::mouseClick(w.Get<QPushButton>("ThinkLongerButton"), Qt::LeftButton);
+        ASSERT_TRUE(w.form.Busy());
+        EXPECT_FALSE(w.Get<QPushButton>("Button1")->isEnabled()) << "no analysis during the look";
+        auto* stop = w.Get<QPushButton>("Button2");
+        ASSERT_TRUE(stop->isEnabled());
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(stop, Qt::LeftButton);
+        w.WaitIdle();
+        EXPECT_LT(clock.elapsed(), 4000) << "stopped before the engine's five seconds";
+        EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
+    }
+    {
+        Window w("training.script");
+        QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+        QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+        w.WaitIdle();
+        auto* flip = w.Get<QToolButton>("FlipButton");
+        ASSERT_FALSE(flip->isChecked());
+        w.form.ChooseTrainingSide = [] { return 1; };
+        QTest::mouseClick(w.Get<QPushButton>("TrainButton"), Qt::LeftButton);
+        EXPECT_TRUE(flip->isChecked()) << "Black's trainee sees the board from Black's side";
+        QTest::mouseClick(w.Get<QWidget>("TrainingBar")->findChild<QPushButton*>(QStringLiteral("TrainingEndButton")), Qt::LeftButton);
+        EXPECT_FALSE(w.form.Training().has_value());
+        EXPECT_FALSE(flip->isChecked()) << "turned back as it was";
+    }
+}

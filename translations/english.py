@@ -2,6 +2,8 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('MainWindow', 'Записано: %1'): 'Written: %1',
+ ('MainWindow', 'Новый язык появится при следующем запуске программы.'): 'The new language shows at the next start of the program.',
  ('SummaryPanel', 'Потеря'): 'Loss',
  ('SummaryPanel', 'Средняя потеря за ход, в пешках'): 'Average loss per move, in pawns',
  ('SummaryPanel', 'Показать ходы с этим знаком по очереди'): 'Show the moves with this mark in turn',

@@ -903,6 +903,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Следующая ошибка (N)</source>
       <translation>Next mistake (N)</translation>
     </message>
+    <message>
+      <source>Новый язык появится при следующем запуске программы.</source>
+      <translation>The new language shows at the next start of the program.</translation>
+    </message>
+    <message>
+      <source>Записано: %1</source>
+      <translation>Written: %1</translation>
+    </message>
   </context>
   <context>
     <name>MoveAssessment</name>
@@ -1209,6 +1217,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Статистика. </source>
       <translation>Statistics. </translation>
+    </message>
+    <message>
+      <source>Ладьевид</source>
+      <translation>Ladyevid</translation>
     </message>
   </context>
   <context>

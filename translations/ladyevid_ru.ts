@@ -864,6 +864,14 @@
         <source>Следующая ошибка (N)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Новый язык появится при следующем запуске программы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveAssessment</name>
@@ -1169,6 +1177,10 @@
     <name>PgnExport</name>
     <message>
         <source>Статистика. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ладьевид</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

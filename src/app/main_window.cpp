@@ -114,9 +114,13 @@ TReviewWindow::TReviewWindow(TEngineConfig engine, QWidget* parent)
         TSettingsDialog dialog(LoadAppSettings(), this);
         if (dialog.exec() != QDialog::Accepted)
             return false;
+        const TAppSettings before = LoadAppSettings();
         TAppSettings chosen = dialog.Settings();
-        chosen.LastFolder = LoadAppSettings().LastFolder;
+        chosen.LastFolder = before.LastFolder;
         SaveAppSettings(chosen);
+        // The window's texts are loaded at start: a new language shows at the next one.
+        if (chosen.Language != before.Language)
+            ShowBox(QCoreApplication::translate("MainWindow", "Новый язык появится при следующем запуске программы."));
         return true;
     };
     BuildControls();
@@ -359,7 +363,12 @@ void TReviewWindow::BuildPlayThrough()
     training_->ChooseSide = [this] { return ChooseTrainingSide(); };
     training_->ShowBox = [this](const QString& text) { ShowBox(text); };
     training_->ShowTask = [this](int ply) { ShowTrainingTask(ply); };
-    training_->FaceSide = [this](int side) { flipButton_->setChecked(side == 1); };
+    // The board faces the training's side, and is turned back when it ends.
+    training_->FaceSide = [this](int side) {
+        flippedBeforeTraining_ = flipButton_->isChecked();
+        flipButton_->setChecked(side == 1);
+    };
+    training_->LeaveSide = [this] { flipButton_->setChecked(flippedBeforeTraining_); };
     training_->Ended = [this](int ply) { StepTo(ply + 1); };
     connect(thinkButton_, &QPushButton::clicked, this, [this] { trial_->ThinkLonger(); });
     connect(trainButton_, &QPushButton::clicked, this, [this] { training_->Start(); });
@@ -438,7 +447,9 @@ void TReviewWindow::UpdateActions()
 {
     // During a run the review belongs to the run's thread: nothing here reads it then.
     const bool idle = !Busy();
-    stopButton_->setEnabled(state_.Run.Running && !state_.Run.StopRequested);
+    // Stop ends a run after its half-move, or a longer look at once.
+    stopButton_->setEnabled(Busy() && !state_.Run.StopRequested);
+    analyzeButton_->setEnabled(idle);
     openButton_->setEnabled(idle);
     timeChoice_->setEnabled(idle);  // the run reads its budget as it goes
     gamesButton_->setEnabled(idle && state_.Document.Games.size() > 1);
@@ -546,11 +557,12 @@ void TReviewWindow::AfterRun()
 
 void TReviewWindow::StopClicked()
 {
-    if (!Busy() || !state_.Run.Running || state_.Run.StopRequested)
+    if (!Busy() || state_.Run.StopRequested)
         return;
     // The half-move under way is finished first: say so until the run returns.
+    if (state_.Run.Running)
+        progress_->setFormat(QCoreApplication::translate("MainWindow", "Остановка после этого хода…"));
     session_->Stop();
-    progress_->setFormat(QCoreApplication::translate("MainWindow", "Остановка после этого хода…"));
     UpdateActions();
 }
 
@@ -697,8 +709,10 @@ void TReviewWindow::closeEvent(QCloseEvent* event)
     // Closing would throw the review away: the user may keep it first, also
     // when the close came during the run (what it analysed is there now).
     if (!session_->KeepOrDropUnsaved()) {
+        // The window stays, and its actions are those of a window after a run.
         closeRequested_ = false;
         event->ignore();
+        UpdateActions();
         return;
     }
     session_->CloseEngine();

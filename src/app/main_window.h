@@ -149,7 +149,8 @@ private:
     TTreeCopy shownTree_;
     int ply_ = 0;
     bool closeRequested_ = false;
-    bool userSplit_ = false;  // the user has placed the split between the sides (now or at an earlier start)
+    bool userSplit_ = false;
+    bool flippedBeforeTraining_ = false;  // the board's side as the user had it before a training  // the user has placed the split between the sides (now or at an earlier start)
 
     QLineEdit* pathEdit_ = nullptr;
     QPushButton* analyzeButton_ = nullptr;

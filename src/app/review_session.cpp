@@ -123,6 +123,7 @@ bool TReviewSession::SaveOutputAs(const QString& title, const QString& filter, c
         view_.ShowMessage(saved.Error());
         return false;
     }
+    view_.ShowMessage(QCoreApplication::translate("MainWindow", "Записано: %1").arg(path));
     return true;
 }
 
@@ -237,6 +238,8 @@ void TReviewSession::Stop()
 {
     if (Busy() && state_.Run.Running && !state_.Run.StopRequested)
         RequestStop(state_);
+    else if (Busy() && !state_.Run.Running)
+        link_->Abort();  // a longer look: its search ends now, and says nothing
 }
 
 void TReviewSession::Abort()

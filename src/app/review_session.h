@@ -49,7 +49,7 @@ public:
     // Starts a run, asking first whether a stopped one goes on and whether an
     // unsaved review may go; false when none was started. RunEnded follows.
     bool Analyse();
-    // The run ends after the half-move under way.
+    // The run ends after the half-move under way; a longer look ends at once.
     void Stop();
     // The run, or the longer look, ends at once and the engine is left; for a closing window.
     void Abort();

@@ -109,4 +109,5 @@ void TTrainingWalk::End()
         return;
     training_.reset();
     bar_.hide();
+    LeaveSide();
 }

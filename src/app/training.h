@@ -28,6 +28,8 @@ public:
     std::function<void(int ply)> ShowTask;
     // The trainee sees the board from their own side (0 White, 1 Black).
     std::function<void(int side)> FaceSide;
+    // The training is over: the board faces as it did before it.
+    std::function<void()> LeaveSide;
     // The walk is over: the window goes on from the half-move after `ply`.
     std::function<void(int ply)> Ended;
 

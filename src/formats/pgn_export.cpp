@@ -206,7 +206,8 @@ QString TagSection(const TGameState& state, const std::vector<TTagPair>& tags, c
     for (const auto& [name, value] : named)
         if (!value.isEmpty() && tagValue(name, "").isEmpty())
             text += QLatin1Char('[') + QLatin1String(name) + QLatin1Char(' ') + Quoted(value) + QStringLiteral("]\n");
-    text += QStringLiteral("[Annotator \"Ладьевид " LADYEVID_VERSION "\"]\n\n");
+    // The program's name in the review's language.
+    text += QStringLiteral("[Annotator \"%1 " LADYEVID_VERSION "\"]\n\n").arg(QCoreApplication::translate("PgnExport", "Ладьевид"));
     return text;
 }
 
