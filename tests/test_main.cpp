@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -7,6 +8,9 @@ int main(int argc, char** argv)
     qputenv("LADYEVID_ECO_FILE", LADYEVID_TEST_DATA "/openings/eco-test.pgn");
     // The texts the tests read are Russian, the language they are written in.
     qputenv("LADYEVID_LANG", "ru");
+    // The review database of the programs the tests run is the test's own, never the user's.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -223,6 +223,10 @@
       <translation>Give one game file.</translation>
     </message>
     <message>
+      <source>--html записывает страницу в файл: укажите имя файла, а не «-».</source>
+      <translation>--html writes the page to a file: give a file name, not "-".</translation>
+    </message>
+    <message>
       <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
@@ -251,6 +255,14 @@
   --games A-B           разобрать партии с A по B (или одну: --games N)
   --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I
   --lang ru|en          язык текстов (по умолчанию LADYEVID_LANG, иначе язык системы)
+  --db ФАЙЛ             база анализов (по умолчанию ~/.local/share/ladyevid/reviews.sqlite);
+                        каждый законченный анализ сохраняется в ней
+  --no-db               ничего не сохранять в базу анализов
+  --db-import ФАЙЛ...   загрузить в базу JSON Lines разборов (--all-games --json, в том числе с других машин)
+  --db-export ФАЙЛ      выгрузить базу в JSON Lines
+  --insights ИГРОК      статистика игрока по всем его партиям в базе (с --json: документом JSON)
+  --alias ИМЯ           ещё одно имя того же игрока (можно повторять)
+  --since ДАТА          статистика партий с этой даты (ГГГГ.ММ.ДД)
   --version             версия программы
   -h, --help            эта справка
 Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
@@ -286,6 +298,14 @@
   --games A-B           review games A to B (or one: --games N)
   --shard I/N           of the chosen games only those whose number minus one modulo N is I
   --lang ru|en          the language of the texts (LADYEVID_LANG by default, else the system's)
+  --db FILE             the review database (default ~/.local/share/ladyevid/reviews.sqlite);
+                        every completed review is stored in it
+  --no-db               store nothing in the review database
+  --db-import FILE...   load JSON Lines of reviews into the database (--all-games --json, from other machines too)
+  --db-export FILE      write the database out as JSON Lines
+  --insights PLAYER     a player's figures over all of their games in the database (with --json: one JSON document)
+  --alias NAME          another name of the same player (may be repeated)
+  --since DATE          figures of the games from this date on (YYYY.MM.DD)
   --version             the program's version
   -h, --help            this help
 A value may also follow "=" (--nodes=3000); "-" for the game file reads it from standard input.
@@ -295,8 +315,12 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
 8 in a review of several games some games failed.</translation>
     </message>
     <message>
-      <source>--html записывает страницу в файл: укажите имя файла, а не «-».</source>
-      <translation>--html writes the page to a file: give a file name, not "-".</translation>
+      <source>--no-db не сочетается с --db-import, --db-export и --insights.</source>
+      <translation>--no-db does not go with --db-import, --db-export and --insights.</translation>
+    </message>
+    <message>
+      <source>--db-import: укажите файлы JSON Lines.</source>
+      <translation>--db-import: name the JSON Lines files.</translation>
     </message>
   </context>
   <context>
@@ -738,6 +762,81 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>сжатые данные повреждены</source>
       <translation>the compressed data are damaged</translation>
+    </message>
+  </context>
+  <context>
+    <name>Insights</name>
+    <message>
+      <source>дебют</source>
+      <translation>opening</translation>
+    </message>
+    <message>
+      <source>миттельшпиль</source>
+      <translation>middlegame</translation>
+    </message>
+    <message>
+      <source>эндшпиль</source>
+      <translation>endgame</translation>
+    </message>
+    <message>
+      <source>больше 5 минут</source>
+      <translation>over 5 minutes</translation>
+    </message>
+    <message>
+      <source>от 1 до 5 минут</source>
+      <translation>1 to 5 minutes</translation>
+    </message>
+    <message>
+      <source>меньше минуты</source>
+      <translation>under a minute</translation>
+    </message>
+    <message>
+      <source>Игрок: %1</source>
+      <translation>Player: %1</translation>
+    </message>
+    <message>
+      <source>Партий: %1 (выиграно %2, ничьих %3, проиграно %4)</source>
+      <translation>Games: %1 (won %2, drawn %3, lost %4)</translation>
+    </message>
+    <message>
+      <source>Точность: %1 %, средняя потеря: %2</source>
+      <translation>Accuracy: %1 %, average loss: %2</translation>
+    </message>
+    <message>
+      <source>По месяцам:</source>
+      <translation>By month:</translation>
+    </message>
+    <message>
+      <source>По стадиям (точность, ошибок на 100 ходов):</source>
+      <translation>By phase (accuracy, mistakes per 100 moves):</translation>
+    </message>
+    <message>
+      <source>ходов: %1</source>
+      <translation>moves: %1</translation>
+    </message>
+    <message>
+      <source>По времени на часах (ошибок на 100 ходов):</source>
+      <translation>By the time on the clock (mistakes per 100 moves):</translation>
+    </message>
+    <message>
+      <source>По дебютам:</source>
+      <translation>By opening:</translation>
+    </message>
+    <message>
+      <source>белыми</source>
+      <translation>as White</translation>
+    </message>
+    <message>
+      <source>чёрными</source>
+      <translation>as Black</translation>
+    </message>
+    <message>
+      <source>Самые дорогие ошибки:</source>
+      <translation>The costliest mistakes:</translation>
+    </message>
+    <message>
+      <source>потеря %1</source>
+      <translation>loss %1</translation>
     </message>
   </context>
   <context>
@@ -1251,6 +1350,47 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Партия</source>
       <translation>Game</translation>
+    </message>
+  </context>
+  <context>
+    <name>ReviewDb</name>
+    <message>
+      <source>Загружено анализов: %1.
+</source>
+      <translation>Reviews loaded: %1.
+</translation>
+    </message>
+    <message>
+      <source>База анализов «%1»: %2</source>
+      <translation>Review database "%1": %2</translation>
+    </message>
+    <message>
+      <source>это не база SQLite или она повреждена (%1).</source>
+      <translation>it is no SQLite database, or it is damaged (%1).</translation>
+    </message>
+    <message>
+      <source>она записана более новой версией программы (схема %1, эта знает %2): обновите программу.</source>
+      <translation>it was written by a newer version of the program (schema %1, this one knows %2): update the program.</translation>
+    </message>
+    <message>
+      <source>это не файл.</source>
+      <translation>it is not a file.</translation>
+    </message>
+    <message>
+      <source>не удалось создать папку «%1».</source>
+      <translation>the folder "%1" could not be made.</translation>
+    </message>
+    <message>
+      <source>нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite).</source>
+      <translation>Qt has no SQLite driver (the package libqt6sql6-sqlite).</translation>
+    </message>
+    <message>
+      <source>Не удалось прочитать «%1»: %2</source>
+      <translation>Could not read "%1": %2</translation>
+    </message>
+    <message>
+      <source>«%1», строка %2: это не анализ партии в JSON (%3).</source>
+      <translation>"%1", line %2: this is no game review in JSON (%3).</translation>
     </message>
   </context>
   <context>

@@ -219,6 +219,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>--html записывает страницу в файл: укажите имя файла, а не «-».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
@@ -247,6 +251,14 @@
   --games A-B           разобрать партии с A по B (или одну: --games N)
   --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I
   --lang ru|en          язык текстов (по умолчанию LADYEVID_LANG, иначе язык системы)
+  --db ФАЙЛ             база анализов (по умолчанию ~/.local/share/ladyevid/reviews.sqlite);
+                        каждый законченный анализ сохраняется в ней
+  --no-db               ничего не сохранять в базу анализов
+  --db-import ФАЙЛ...   загрузить в базу JSON Lines разборов (--all-games --json, в том числе с других машин)
+  --db-export ФАЙЛ      выгрузить базу в JSON Lines
+  --insights ИГРОК      статистика игрока по всем его партиям в базе (с --json: документом JSON)
+  --alias ИМЯ           ещё одно имя того же игрока (можно повторять)
+  --since ДАТА          статистика партий с этой даты (ГГГГ.ММ.ДД)
   --version             версия программы
   -h, --help            эта справка
 Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
@@ -257,7 +269,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--html записывает страницу в файл: укажите имя файла, а не «-».</source>
+        <source>--no-db не сочетается с --db-import, --db-export и --insights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--db-import: укажите файлы JSON Lines.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -699,6 +715,81 @@
     </message>
     <message>
         <source>сжатые данные повреждены</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Insights</name>
+    <message>
+        <source>дебют</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>миттельшпиль</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>эндшпиль</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>больше 5 минут</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>от 1 до 5 минут</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>меньше минуты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Игрок: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партий: %1 (выиграно %2, ничьих %3, проиграно %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точность: %1 %, средняя потеря: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По месяцам:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По стадиям (точность, ошибок на 100 ходов):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ходов: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По времени на часах (ошибок на 100 ходов):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По дебютам:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>белыми</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чёрными</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Самые дорогие ошибки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>потеря %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1211,6 +1302,46 @@
     <name>ResultTree</name>
     <message>
         <source>Партия</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDb</name>
+    <message>
+        <source>Загружено анализов: %1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База анализов «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не база SQLite или она повреждена (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>она записана более новой версией программы (схема %1, эта знает %2): обновите программу.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не файл.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не удалось создать папку «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1», строка %2: это не анализ партии в JSON (%3).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

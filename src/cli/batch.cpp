@@ -2,6 +2,7 @@
 
 #include "exit_codes.h"
 #include "game_input.h"
+#include "review_database.h"
 #include "review_report.h"
 #include "stop_signals.h"
 
@@ -100,8 +101,15 @@ enum class TGameOutcome {
 // its output is written), writes its results or says why it was skipped. A
 // stop finishes the half-move under way and keeps the game so far, as a
 // single game's review does.
+// Where each reviewed game of a batch goes besides the report.
+struct TBatchOutputs {
+    QFileDevice* Pgn;  // none: no annotated PGN file
+    TBatchPages& Pages;
+    TCliDatabase& Database;
+};
+
 TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link,
-                   const QStringList& text, const TGameEntry& game, QFileDevice* pgn, TBatchPages& pages, qint64& halfMoves)
+                           const QStringList& text, const TGameEntry& game, TBatchOutputs& outputs, qint64& halfMoves)
 {
     TGameState state;
     state.Settings = settings.Settings;
@@ -130,15 +138,16 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
     const QByteArray annotated = AnnotatedPgn(state).toUtf8() + '\n';
     if (pgnToScreen)
         std::fputs(annotated.constData(), stdout);
-    else if (pgn != nullptr)
-        pgn->write(annotated);
+    else if (outputs.Pgn != nullptr)
+        outputs.Pgn->write(annotated);
     if (!pgnToScreen) {
         if (!options.Json)
             std::fputs(QCoreApplication::translate("Batch", "=== Партия %1 ===\n").arg(game.Number).toUtf8().constData(), stdout);
         std::fputs(ReviewReport(state, end, ReportFormOf(options), ColourWanted(ReportFormOf(options))).constData(), stdout);
     }
     std::fflush(stdout);
-    pages.Add(state, view, end, game);
+    outputs.Pages.Add(state, view, end, game);
+    outputs.Database.Keep(state, view, QFileInfo(link.Config().Program).fileName());
     return TGameOutcome::Reviewed;
 }
 
@@ -160,8 +169,7 @@ struct TBatchTally {
 // Reviews the chosen games in order, each from its own lines, until the last
 // or a stop, with the progress after each.
 TBatchTally ReviewChosen(const TCliOptions& options, const TGameState& settings, TCliView& view, TEngineLink& link,
-                         const TTextLines& lines, const std::vector<const TGameEntry*>& chosen, QFileDevice* pgn,
-                         TBatchPages& pages)
+                         const TTextLines& lines, const std::vector<const TGameEntry*>& chosen, TBatchOutputs& outputs)
 {
     qint64 halfMovesLeft = 0;
     for (const TGameEntry* game : chosen)
@@ -175,7 +183,7 @@ TBatchTally ReviewChosen(const TCliOptions& options, const TGameState& settings,
         if (StopSignalled())
             break;
         const QStringList text = lines.Mid(game->FirstLine, game->EndLine - game->FirstLine);
-        const TGameOutcome outcome = ReviewOneGame(options, settings, view, link, text, *game, pgn, pages, halfMoves);
+        const TGameOutcome outcome = ReviewOneGame(options, settings, view, link, text, *game, outputs, halfMoves);
         tally.SomeSkipped = tally.SomeSkipped || outcome == TGameOutcome::Skipped;
         tally.Reviewed += outcome == TGameOutcome::Reviewed ? 1 : 0;
         ++tried;
@@ -209,7 +217,9 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
     const std::shared_ptr<QFileDevice>& pgn = opened.Value();
     TBatchPages pages;
     pages.Index = options.HtmlOut;
-    const TBatchTally tally = ReviewChosen(options, settings, view, link, lines, chosen, pgn.get(), pages);
+    TCliDatabase database(options);
+    TBatchOutputs outputs{pgn.get(), pages, database};
+    const TBatchTally tally = ReviewChosen(options, settings, view, link, lines, chosen, outputs);
     pages.Finish(options, settings.Settings.DecimalSeparator, view);
     if (pgn)
         if (const TStatus finished = FinishOutput(*pgn); !finished) {

@@ -34,6 +34,14 @@ QString CliUsage()
         "  --games A-B           разобрать партии с A по B (или одну: --games N)\n"
         "  --shard I/N           из выбранных партий только те, чей номер без единицы по модулю N равен I\n"
         "  --lang ru|en          язык текстов (по умолчанию LADYEVID_LANG, иначе язык системы)\n"
+        "  --db ФАЙЛ             база анализов (по умолчанию ~/.local/share/ladyevid/reviews.sqlite);\n"
+        "                        каждый законченный анализ сохраняется в ней\n"
+        "  --no-db               ничего не сохранять в базу анализов\n"
+        "  --db-import ФАЙЛ...   загрузить в базу JSON Lines разборов (--all-games --json, в том числе с других машин)\n"
+        "  --db-export ФАЙЛ      выгрузить базу в JSON Lines\n"
+        "  --insights ИГРОК      статистика игрока по всем его партиям в базе (с --json: документом JSON)\n"
+        "  --alias ИМЯ           ещё одно имя того же игрока (можно повторять)\n"
+        "  --since ДАТА          статистика партий с этой даты (ГГГГ.ММ.ДД)\n"
         "  --version             версия программы\n"
         "  -h, --help            эта справка\n"
         "Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.\n"
@@ -61,8 +69,9 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
 // Options that take a value, and flags.
 const char* const kValueOptions[] = {"time",    "movetime",    "nodes",       "engine",  "threads",   "hash",
                                      "engine-log", "annotations", "decimal-separator", "game", "pgn", "save-review",
-                                     "open-review", "html", "games",      "shard",       "jobs",    "search",      "lang"};
-const char* const kFlags[] = {"json", "tree", "list-games", "all-games", "continue", "version"};
+                                     "open-review", "html", "games",      "shard",       "jobs",    "search",      "lang",
+                                     "db",          "db-export", "insights", "alias", "since"};
+const char* const kFlags[] = {"json", "tree", "list-games", "all-games", "continue", "version", "no-db", "db-import"};
 
 // Why the parser refused the command line, in the program's words.
 QString ParserError(const QCommandLineParser& parser, const QStringList& arguments)
@@ -170,6 +179,13 @@ TStatus ReadGameRange(const QCommandLineParser& parser, TCliOptions& options)
 // The options that cannot go together, and the file that must be named.
 TStatus CheckCombination(const TCliOptions& options)
 {
+    if (options.DatabaseWork()) {
+        if (options.NoDb)
+            return TError{QCoreApplication::translate("CliOptions", "--no-db не сочетается с --db-import, --db-export и --insights.")};
+        if (!options.DbImport.isEmpty() && options.DbImport.contains(QString()))
+            return TError{QCoreApplication::translate("CliOptions", "--db-import: укажите файлы JSON Lines.")};
+        return Success();
+    }
     if (!options.OpenReviewPath.isEmpty() && !options.GamePath.isEmpty())
         return TError{QCoreApplication::translate("CliOptions", "Укажите либо файл партии, либо --open-review, но не оба.")};
     if (options.Continue && options.OpenReviewPath.isEmpty())
@@ -232,10 +248,22 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             return TError{QCoreApplication::translate("CliOptions", "--decimal-separator принимает один символ, а не «%1».").arg(v)};
         options.DecimalSeparator = v[0];
     }
+    options.Db = Value(parser, "db");
+    options.NoDb = Has(parser, "no-db");
+    options.DbExport = Value(parser, "db-export");
+    options.Insights = Value(parser, "insights");
+    options.Aliases = parser.values(QStringLiteral("alias"));
+    options.Since = Value(parser, "since");
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
+    if (Has(parser, "db-import")) {
+        if (files.isEmpty())
+            return TError{QCoreApplication::translate("CliOptions", "--db-import: укажите файлы JSON Lines.")};
+        options.DbImport = files;
+    } else if (files.size() > 1) {
         return TError{QCoreApplication::translate("CliOptions", "Укажите один файл партии.")};
-    options.GamePath = files.value(0);
+    } else {
+        options.GamePath = files.value(0);
+    }
     if (const TStatus combination = CheckCombination(options); !combination)
         return TError{combination.Error()};
     return options;

@@ -29,6 +29,18 @@ struct TCliOptions {
     bool Continue = false;   // with OpenReviewPath: analyse the half-moves the saved review lacks
     QString Language;        // "ru" or "en"; empty: LADYEVID_LANG, else the system's
 
+    // The review database: where (empty: the default place), or none at all.
+    QString Db;
+    bool NoDb = false;
+    // Work on the database instead of a review: load JSON Lines, write them
+    // out, or the insights of a player (and the names they also go by).
+    QStringList DbImport;
+    QString DbExport;
+    QString Insights;
+    QStringList Aliases;
+    QString Since;  // insights of the games from this date on ("2024.01.01")
+    bool DatabaseWork() const { return !DbImport.isEmpty() || !DbExport.isEmpty() || !Insights.isEmpty(); }
+
     // Several games at once: --all-games or --games A-B, then a shard of them.
     bool Batch = false;
     int FirstGame = 1, LastGame = 0;  // 1-based, inclusive; 0: to the last game

@@ -8,6 +8,7 @@
 #include "game_input.h"
 #include "formats/json_report.h"
 #include "output_files.h"
+#include "review_database.h"
 #include "review_report.h"
 #include "stop_signals.h"
 
@@ -165,6 +166,8 @@ int ReviewTheGame(const TCliOptions& options, TGameState& state, TCliView& view,
     view.OnStop = [&state] { RequestStop(state); };
     const TRunEnd end = RunEndOf(RunAnalysis(state, view, link, mode));
     link.Close();
+    if (end == TRunEnd::Completed)
+        TCliDatabase(options).Keep(state, view, QFileInfo(link.Config().Program).fileName());
     if (end == TRunEnd::NotStarted)
         return kBadInput;
     if (end == TRunEnd::Stopped && mode == TRunMode::Rebuild)
@@ -186,6 +189,10 @@ int Review()
     if (options.Help) {
         Print(CliUsage() + QLatin1Char('\n'));
         return kDone;
+    }
+    if (options.DatabaseWork()) {
+        TCliView view;
+        return DatabaseCommand(options, view);
     }
     const QString programFolder = QCoreApplication::applicationDirPath();
 

@@ -1,5 +1,8 @@
 #include "formats/json_report.h"
 
+#include "pgn/clock_commands.h"
+#include "pgn/own_annotations.h"
+
 #include "annotations/move_label.h"
 #include "chess/fen.h"
 #include "chess/move_notation.h"
@@ -148,10 +151,17 @@ QJsonValue OpeningObject(const TOpening& opening)
 }
 
 // An analysed half-move with what the review made of it; `written` is the
-// move as the game's text writes it.
-QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QString& written)
+// move as the game's text writes it, `notes` what the text says of it.
+QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QString& written, const TMoveNotes& notes)
 {
     QJsonObject o = MoveObject(m);
+    if (const std::optional<TMoveFigures> figures = MoveFigures(m))
+        o.insert(QStringLiteral("accuracy"), figures->Accuracy);
+    // The clock as the game's comments give it, in seconds.
+    if (const std::optional<double> left = CommandSeconds(notes.Comments, QStringLiteral("clk")))
+        o.insert(QStringLiteral("clock"), *left);
+    if (const std::optional<double> spent = CommandSeconds(notes.Comments, QStringLiteral("emt")))
+        o.insert(QStringLiteral("timeSpent"), *spent);
     o.insert(QStringLiteral("moveNo"), int(m.MoveNo));
     o.insert(QStringLiteral("side"), m.Side == 0 ? QStringLiteral("white") : QStringLiteral("black"));
     o.insert(QStringLiteral("san"), written);
@@ -191,8 +201,10 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
         players.append(QJsonObject{{"name", Raw(p.Name)}, {"elo", Rating(p.Elo)}});
     QJsonArray moves;
     // The game's moves as read are the review's, one for one.
+    const TOwnAnnotations own = ReadOwnAnnotations(state.Document.GameText);
     for (std::size_t i = 0; i < analysed.size() && i < state.Result.Moves.size() && i < state.Document.GameMoves.Moves.size(); ++i)
-        moves.append(AnalysedMoveObject(*state.Result.Moves[i], analysed[i], state.Document.GameMoves.Moves[i].Written));
+        moves.append(AnalysedMoveObject(*state.Result.Moves[i], analysed[i], state.Document.GameMoves.Moves[i].Written,
+                                        i < own.After.size() ? own.After[i] : TMoveNotes{}));
 
     QJsonObject tags;
     for (const TTagPair& tag : state.Document.Tags)
@@ -209,6 +221,9 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
                           {"startPosition", PiecePlacement(state.Document.Start.Board)},
                           {"startSide", state.Document.Start.SideToMove == 0 ? "white" : "black"},
                           {"line", LineArray(state.Document.Line)},
+                          {"settings", QJsonObject{{"moveTimeMs", state.Settings.SearchMs},
+                                                   {"nodes", state.Settings.SearchNodes},
+                                                   {"search", state.Settings.Scheme == TSearchScheme::Deep ? "deep" : "broad"}}},
                           {"moves", moves},
                           {"statistics", Statistics(state)},
                           {"accuracy", AccuracyObject(state.Result.Accuracy)}};

@@ -77,6 +77,17 @@ double WhitePercentAfter(const TMove& move)
     return WinPercent(move.Side == 0 ? move.Score : -move.Score);
 }
 
+std::optional<TMoveFigures> MoveFigures(const TMove& move)
+{
+    const TMove* best = move.Candidates.Deepest(0);
+    if (best == nullptr || move.Coord.isEmpty())
+        return std::nullopt;
+    // A book move is theory: it loses nothing, whatever the engine thinks of it.
+    const double before = WinPercent(best->Score), after = move.Book ? before : WinPercent(move.Score);
+    return TMoveFigures{MoveAccuracy(before, after), move.Book ? 0 : std::max(0, Capped(best->Score) - Capped(move.Score)),
+                        before, after};
+}
+
 TAccuracy ComputeAccuracy(const TMoves& moves)
 {
     // Per analysed half-move: the mover's accuracy, and White's winning
@@ -85,14 +96,11 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
     std::vector<double> whiteWins;
     for (const TMove* move : moves) {
         // A half-move whose move was not recognised was not analysed.
-        const TMove* best = move->Candidates.Deepest(0);
-        if (best == nullptr || move->Coord.isEmpty())
+        const std::optional<TMoveFigures> figures = MoveFigures(*move);
+        if (!figures)
             continue;
-        // A book move is theory: it loses nothing, whatever the engine thinks of it.
-        const double before = WinPercent(best->Score), after = move->Book ? before : WinPercent(move->Score);
-        const uint16_t quality = MarkedQuality(*move);
-        halfMoves.push_back({move->Side, MoveAccuracy(before, after),
-                             move->Book ? 0 : std::max(0, Capped(best->Score) - Capped(move->Score)), quality});
+        const double before = figures->WinBefore, after = figures->WinAfter;
+        halfMoves.push_back({move->Side, figures->Accuracy, figures->Loss, MarkedQuality(*move)});
         if (whiteWins.empty())
             whiteWins.push_back(move->Side == 0 ? before : 100 - before);
         whiteWins.push_back(move->Side == 0 ? after : 100 - after);

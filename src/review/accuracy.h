@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 constexpr int kAccuracyCapCp = 1000;
@@ -22,6 +23,17 @@ double WhitePercentAfter(const TMove& move);
 // 103.1668 * exp(-0.04354 * drop) - 3.1669, plus 1 for the analysis' own
 // uncertainty, within 0..100; 100 when the move lost nothing.
 double MoveAccuracy(double winBefore, double winAfter);
+
+// An analysed half-move's own figures: the mover's accuracy and the loss in
+// centipawns (a book move loses nothing), and the mover's winning
+// percentages of the best and the played move.
+struct TMoveFigures {
+    double Accuracy = 0;
+    int32_t Loss = 0;
+    double WinBefore = 0, WinAfter = 0;
+};
+// None for a half-move that was not analysed (no table, or not recognised).
+std::optional<TMoveFigures> MoveFigures(const TMove& move);
 
 struct TPlayerAccuracy {
     int Moves = 0;             // analysed half-moves of the player

@@ -1,0 +1,249 @@
+#include "store/insights.h"
+
+#include "util/number_format.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// "?, ?, ?" for n values.
+QString Placeholders(qsizetype n)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+bool IsMistake(int quality)
+{
+    return quality == 2 || quality == 4 || quality == 6 || quality == 9;  // ?, ??, ?!, ???
+}
+
+// Running sums of a group of moves.
+struct TMoveSums {
+    int Moves = 0, Mistakes = 0;
+    double Accuracy = 0;
+    void Add(double accuracy, int quality)
+    {
+        ++Moves;
+        Accuracy += accuracy;
+        Mistakes += IsMistake(quality) ? 1 : 0;
+    }
+    TPhaseFigures Figures() const
+    {
+        return Moves == 0 ? TPhaseFigures{} : TPhaseFigures{Moves, Accuracy / Moves, 100.0 * Mistakes / Moves};
+    }
+};
+
+// The points of a result for a side: 1, 0.5, 0; none for an unfinished game.
+std::optional<double> Points(const QString& result, int side)
+{
+    if (result == QLatin1String("1/2-1/2"))
+        return 0.5;
+    if (result == QLatin1String("1-0"))
+        return side == 0 ? 1.0 : 0.0;
+    if (result == QLatin1String("0-1"))
+        return side == 1 ? 1.0 : 0.0;
+    return std::nullopt;
+}
+
+QJsonObject PhaseJson(const TPhaseFigures& f)
+{
+    return {{"moves", f.Moves}, {"accuracy", f.Accuracy}, {"mistakesPer100", f.MistakesPer100}};
+}
+
+}  // namespace
+
+TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names, const QString& since)
+{
+    TInsights insights;
+    insights.Names = names;
+    QSqlDatabase sql = QSqlDatabase::database(db.Connection());
+    const QString in = Placeholders(names.size());
+    // An empty date, not a null one: NULL would compare as unknown.
+    const QString from = since.isEmpty() ? QStringLiteral("") : since;
+    const auto bind = [&names, &from](QSqlQuery& query) {
+        for (int twice = 0; twice < 2; ++twice)
+            for (const QString& name : names)
+                query.addBindValue(name);
+        query.addBindValue(from);
+        query.addBindValue(from);
+    };
+    const auto failed = [&sql](const QSqlQuery& query) {
+        return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(sql.databaseName(), query.lastError().text()),
+                      TErrorKind::File};
+    };
+    const QString player = QStringLiteral("(g.white IN (%1) OR g.black IN (%1)) AND (? = '' OR g.date >= ?)").arg(in);
+
+    QSqlQuery games(sql);
+    games.prepare(QStringLiteral("SELECT g.id, g.white, g.result, g.date, g.eco, g.opening, g.white_accuracy, g.black_accuracy, "
+                                 "g.white_loss, g.black_loss FROM games g WHERE ") + player);
+    bind(games);
+    if (!games.exec())
+        return failed(games);
+    std::map<qlonglong, int> sideOf;
+    std::map<QString, TMonthFigures> months;
+    std::map<std::tuple<QString, QString, int>, TOpeningFigures> openings;
+    double accuracy = 0, loss = 0;
+    while (games.next()) {
+        const int side = names.contains(games.value(1).toString()) ? 0 : 1;
+        sideOf[games.value(0).toLongLong()] = side;
+        ++insights.Games;
+        const std::optional<double> points = Points(games.value(2).toString(), side);
+        insights.Wins += points == 1.0 ? 1 : 0;
+        insights.Draws += points == 0.5 ? 1 : 0;
+        insights.Losses += points == 0.0 ? 1 : 0;
+        const double a = games.value(6 + side).toDouble(), l = games.value(8 + side).toDouble();
+        accuracy += a;
+        loss += l;
+        TMonthFigures& month = months[games.value(3).toString().left(7)];
+        month.Month = games.value(3).toString().left(7);
+        ++month.Games;
+        month.Accuracy += a;
+        month.AverageLoss += l;
+        TOpeningFigures& opening = openings[{games.value(4).toString(), games.value(5).toString(), side}];
+        opening.Eco = games.value(4).toString();
+        opening.Name = games.value(5).toString();
+        opening.Side = side;
+        ++opening.Games;
+        opening.Score += points.value_or(0);
+        opening.Accuracy += a;
+    }
+    if (insights.Games > 0) {
+        insights.Accuracy = accuracy / insights.Games;
+        insights.AverageLoss = loss / insights.Games;
+    }
+    for (auto& [key, month] : months) {
+        month.Accuracy /= month.Games;
+        month.AverageLoss /= month.Games;
+        insights.Months.push_back(month);
+    }
+
+    QSqlQuery moves(sql);
+    moves.prepare(QStringLiteral("SELECT h.game_id, h.side, h.ply, h.move_no, h.san, h.loss, h.quality, h.accuracy, h.clock, h.phase, "
+                                 "h.position, g.white, g.black, g.date, g.eco, g.opening FROM half_moves h JOIN games g ON g.id = h.game_id "
+                                 "WHERE h.accuracy IS NOT NULL AND ") + player);
+    bind(moves);
+    if (!moves.exec())
+        return failed(moves);
+    TMoveSums phases[3], clock[3];
+    std::map<std::tuple<QString, QString, int>, std::map<QString, int>> erredIn;
+    while (moves.next()) {
+        const qlonglong game = moves.value(0).toLongLong();
+        const int side = moves.value(1).toInt();
+        if (sideOf[game] != side)
+            continue;
+        const int quality = moves.value(6).toInt();
+        const double moveAccuracy = moves.value(7).toDouble();
+        phases[std::clamp(moves.value(9).toInt(), 0, 2)].Add(moveAccuracy, quality);
+        if (!moves.value(8).isNull()) {
+            const double left = moves.value(8).toDouble();
+            clock[left > 300 ? 0 : left >= 60 ? 1 : 2].Add(moveAccuracy, quality);
+        }
+        if (!IsMistake(quality))
+            continue;
+        ++erredIn[{moves.value(14).toString(), moves.value(15).toString(), side}][moves.value(10).toString()];
+        insights.Costliest.push_back({moves.value(11).toString(), moves.value(12).toString(), moves.value(13).toString(),
+                                      moves.value(4).toString(), moves.value(3).toInt(), side, moves.value(2).toInt(),
+                                      moves.value(5).toInt(), game});
+    }
+    for (int k = 0; k < 3; ++k) {
+        insights.Phases[k] = phases[k].Figures();
+        insights.Clock[k] = clock[k].Figures();
+    }
+    std::sort(insights.Costliest.begin(), insights.Costliest.end(),
+              [](const TCostlyMistake& a, const TCostlyMistake& b) { return a.Loss > b.Loss; });
+    if (insights.Costliest.size() > 10)
+        insights.Costliest.resize(10);
+    for (auto& [key, opening] : openings) {
+        opening.Score /= opening.Games;
+        opening.Accuracy /= opening.Games;
+        std::vector<std::pair<int, QString>> positions;
+        for (const auto& [position, count] : erredIn[key])
+            positions.push_back({-count, position});
+        std::sort(positions.begin(), positions.end());
+        for (std::size_t i = 0; i < positions.size() && i < 3; ++i)
+            opening.MistakePositions << positions[i].second;
+        insights.Openings.push_back(opening);
+    }
+    std::sort(insights.Openings.begin(), insights.Openings.end(),
+              [](const TOpeningFigures& a, const TOpeningFigures& b) { return a.Games > b.Games; });
+    return insights;
+}
+
+QJsonObject InsightsJson(const TInsights& insights)
+{
+    QJsonArray months, openings, costliest;
+    for (const TMonthFigures& m : insights.Months)
+        months.append(QJsonObject{{"month", m.Month}, {"games", m.Games}, {"accuracy", m.Accuracy}, {"averageLoss", m.AverageLoss}});
+    for (const TOpeningFigures& o : insights.Openings)
+        openings.append(QJsonObject{{"eco", o.Eco}, {"name", o.Name}, {"side", o.Side == 0 ? "white" : "black"},
+                                    {"games", o.Games}, {"score", o.Score}, {"accuracy", o.Accuracy},
+                                    {"mistakePositions", QJsonArray::fromStringList(o.MistakePositions)}});
+    for (const TCostlyMistake& c : insights.Costliest)
+        costliest.append(QJsonObject{{"game", c.Game}, {"white", c.White}, {"black", c.Black}, {"date", c.Date},
+                                     {"moveNo", c.MoveNo}, {"side", c.Side == 0 ? "white" : "black"}, {"san", c.San},
+                                     {"halfMove", c.Ply}, {"loss", c.Loss}});
+    return {{"player", QJsonArray::fromStringList(insights.Names)},
+            {"games", insights.Games},
+            {"accuracy", insights.Accuracy},
+            {"averageLoss", insights.AverageLoss},
+            {"results", QJsonObject{{"wins", insights.Wins}, {"draws", insights.Draws}, {"losses", insights.Losses}}},
+            {"months", months},
+            {"phases", QJsonObject{{"opening", PhaseJson(insights.Phases[0])},
+                                   {"middlegame", PhaseJson(insights.Phases[1])},
+                                   {"endgame", PhaseJson(insights.Phases[2])}}},
+            {"openings", openings},
+            {"clock", QJsonObject{{"over5min", PhaseJson(insights.Clock[0])},
+                                  {"from1to5min", PhaseJson(insights.Clock[1])},
+                                  {"under1min", PhaseJson(insights.Clock[2])}}},
+            {"costliest", costliest}};
+}
+
+QString InsightsText(const TInsights& in, QChar sep)
+{
+    const auto number = [sep](double value, int decimals) { return FormatFixed(value, decimals, sep); };
+    QStringList lines;
+    lines << QCoreApplication::translate("Insights", "Игрок: %1").arg(in.Names.join(QStringLiteral(", ")))
+          << QCoreApplication::translate("Insights", "Партий: %1 (выиграно %2, ничьих %3, проиграно %4)").arg(in.Games).arg(in.Wins).arg(in.Draws).arg(in.Losses);
+    if (in.Games == 0)
+        return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    lines << QCoreApplication::translate("Insights", "Точность: %1 %, средняя потеря: %2").arg(number(in.Accuracy, 1), number(in.AverageLoss / 100, 2)) << QString()
+          << QCoreApplication::translate("Insights", "По месяцам:");
+    for (const TMonthFigures& m : in.Months)
+        lines << QStringLiteral("  %1  %2  %3 %  %4").arg(m.Month.leftJustified(8), QString::number(m.Games).rightJustified(4),
+                                                            number(m.Accuracy, 1).rightJustified(6), number(m.AverageLoss / 100, 2));
+    lines << QString() << QCoreApplication::translate("Insights", "По стадиям (точность, ошибок на 100 ходов):");
+    const char* phases[] = {QT_TRANSLATE_NOOP("Insights", "дебют"), QT_TRANSLATE_NOOP("Insights", "миттельшпиль"),
+                            QT_TRANSLATE_NOOP("Insights", "эндшпиль")};
+    for (int k = 0; k < 3; ++k)
+        lines << QStringLiteral("  %1 %2 %  %3  (%4)").arg(QCoreApplication::translate("Insights", phases[k]).leftJustified(14), number(in.Phases[k].Accuracy, 1).rightJustified(6),
+                                                          number(in.Phases[k].MistakesPer100, 1).rightJustified(5))
+                     .arg(QCoreApplication::translate("Insights", "ходов: %1").arg(in.Phases[k].Moves));
+    lines << QString() << QCoreApplication::translate("Insights", "По времени на часах (ошибок на 100 ходов):");
+    const char* clocks[] = {QT_TRANSLATE_NOOP("Insights", "больше 5 минут"), QT_TRANSLATE_NOOP("Insights", "от 1 до 5 минут"),
+                            QT_TRANSLATE_NOOP("Insights", "меньше минуты")};
+    for (int k = 0; k < 3; ++k)
+        lines << QStringLiteral("  %1 %2  (%3)").arg(QCoreApplication::translate("Insights", clocks[k]).leftJustified(16), number(in.Clock[k].MistakesPer100, 1).rightJustified(5))
+                     .arg(QCoreApplication::translate("Insights", "ходов: %1").arg(in.Clock[k].Moves));
+    lines << QString() << QCoreApplication::translate("Insights", "По дебютам:");
+    for (const TOpeningFigures& o : in.Openings)
+        lines << QStringLiteral("  %1 %2 %3  %4  %5 %").arg(o.Eco.leftJustified(4), (o.Side == 0 ? QCoreApplication::translate("Insights", "белыми") : QCoreApplication::translate("Insights", "чёрными")).leftJustified(8),
+                                                           o.Name.left(40).leftJustified(40), QString::number(o.Games).rightJustified(3),
+                                                           number(o.Accuracy, 1).rightJustified(6));
+    lines << QString() << QCoreApplication::translate("Insights", "Самые дорогие ошибки:");
+    for (const TCostlyMistake& c : in.Costliest)
+        lines << QStringLiteral("  %1%2 %3  %4  (%5 - %6, %7)")
+                     .arg(c.MoveNo)
+                     .arg(c.Side == 0 ? QStringLiteral(".") : QStringLiteral("..."))
+                     .arg(c.San, QCoreApplication::translate("Insights", "потеря %1").arg(number(c.Loss / 100.0, 2)), c.White, c.Black, c.Date);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Where a player gains and loses over all of their stored games: results,
+// accuracy and loss, their trend by month, by phase, by opening, by the time
+// left on the clock, and the costliest mistakes.
+#include "store/review_db.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct TPhaseFigures {
+    int Moves = 0;
+    double Accuracy = 0;       // mean of the moves' accuracies
+    double MistakesPer100 = 0; // moves marked ?!, ?, ?? or ??? per 100 moves
+};
+
+struct TMonthFigures {
+    QString Month;  // "2024.03"
+    int Games = 0;
+    double Accuracy = 0, AverageLoss = 0;
+};
+
+struct TOpeningFigures {
+    QString Eco, Name;
+    int Side = 0;  // the colour the player had
+    int Games = 0;
+    double Score = 0;     // points per game
+    double Accuracy = 0;
+    QStringList MistakePositions;  // the positions most often erred in, most frequent first
+};
+
+struct TCostlyMistake {
+    QString White, Black, Date, San;
+    int MoveNo = 0, Side = 0, Ply = 0, Loss = 0;
+    qlonglong Game = 0;  // the stored game's id
+};
+
+struct TInsights {
+    QStringList Names;  // the player's names as the files write them
+    int Games = 0, Wins = 0, Draws = 0, Losses = 0;
+    double Accuracy = 0, AverageLoss = 0;
+    std::vector<TMonthFigures> Months;
+    TPhaseFigures Phases[3];  // opening, middlegame, endgame
+    std::vector<TOpeningFigures> Openings;
+    TPhaseFigures Clock[3];  // more than 5 minutes, 1 to 5 minutes, under a minute left
+    std::vector<TCostlyMistake> Costliest;
+};
+
+// The insights of the player named `names` (a name and its aliases, matched
+// exactly), over the games dated `since` or later when it is given ("2024.01.01").
+TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names, const QString& since = {});
+
+// As one JSON document: games and accuracy at its top, then the sections.
+QJsonObject InsightsJson(const TInsights& insights);
+// As a report a player reads in a terminal.
+QString InsightsText(const TInsights& insights, QChar decimalSeparator);
