@@ -24,7 +24,8 @@ namespace {
 constexpr int kSchemaVersion = 1;
 
 const char* const kSchema[] = {
-    "CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT UNIQUE NOT NULL, document TEXT NOT NULL, "
+    // The review as --json wrote it, compressed: what an export writes again.
+    "CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT UNIQUE NOT NULL, document BLOB NOT NULL, "
     "game_text TEXT NOT NULL, white TEXT, black TEXT, date TEXT, result TEXT, eco TEXT, opening TEXT, "
     "engine TEXT, budget REAL NOT NULL, white_accuracy REAL, black_accuracy REAL, white_loss REAL, "
     "black_loss REAL, stored_at TEXT NOT NULL)",
@@ -241,7 +242,7 @@ TResult<bool> TReviewDb::Store(const QJsonObject& review, const QStringList& gam
     const QString name = tags.contains(QStringLiteral("Opening")) ? tags.value(QStringLiteral("Opening")).toString()
                                                                    : opening.value(QStringLiteral("name")).toString();
     for (const QVariant& value :
-         {QVariant(key), QVariant(QString::fromUtf8(QJsonDocument(review).toJson(QJsonDocument::Compact))),
+         {QVariant(key), QVariant(qCompress(QJsonDocument(review).toJson(QJsonDocument::Compact))),
           QVariant(gameText.isEmpty() ? QStringLiteral("") : gameText.join(QLatin1Char('\n'))), QVariant(tags.value(QStringLiteral("White")).toString()),
           QVariant(tags.value(QStringLiteral("Black")).toString()), QVariant(tags.value(QStringLiteral("Date")).toString()),
           QVariant(tags.value(QStringLiteral("Result")).toString()), QVariant(eco), QVariant(name), QVariant(engine),
@@ -267,15 +268,18 @@ TResult<bool> TReviewDb::Store(const QJsonObject& review, const QStringList& gam
         const QString before = ply == 0 ? start : line[ply - 1].toObject().value(QStringLiteral("position")).toString();
         const int moveNo = m.value(QStringLiteral("moveNo")).toInt();
         const bool book = m.value(QStringLiteral("book")).toBool();
+        const int quality = QualityOf(m.value(QStringLiteral("marks")).toArray());
+        // The position is kept where the player erred: what the insights name.
+        const bool erred = quality == 2 || quality == 4 || quality == 6 || quality == 9;
         for (const QVariant& value :
              {QVariant(id), QVariant(int(ply)), QVariant(m.value(QStringLiteral("side")).toString() == QLatin1String("black") ? 1 : 0),
               QVariant(moveNo), QVariant(m.value(QStringLiteral("san")).toString()), QVariant(m.value(QStringLiteral("coord")).toString()),
               m.value(QStringLiteral("score")).toVariant(), m.value(QStringLiteral("mate")).toVariant(),
-              m.value(QStringLiteral("loss")).toVariant(), QVariant(QualityOf(m.value(QStringLiteral("marks")).toArray()))
-              , QVariant(book ? 1 : 0),
+              m.value(QStringLiteral("loss")).toVariant(), QVariant(quality), QVariant(book ? 1 : 0),
               QVariant(m.value(QStringLiteral("better")).toObject().value(QStringLiteral("coord")).toString()),
               m.value(QStringLiteral("accuracy")).toVariant(), m.value(QStringLiteral("clock")).toVariant(),
-              m.value(QStringLiteral("timeSpent")).toVariant(), QVariant(int(PhaseOf(moveNo, book, before))), QVariant(before)})
+              m.value(QStringLiteral("timeSpent")).toVariant(), QVariant(int(PhaseOf(moveNo, book, before))),
+              erred ? QVariant(before) : QVariant()})
             half.addBindValue(value);
         if (const TStatus ran = Run(half, path); !ran)
             return fail(ran.Failure());
@@ -323,6 +327,6 @@ TStatus TReviewDb::Export(const QString& path) const
         return DbError(QSqlDatabase::database(connection_).databaseName(), all.lastError().text());
     QByteArray lines;
     while (all.next())
-        lines += all.value(0).toString().toUtf8() + '\n';
+        lines += qUncompress(all.value(0).toByteArray()) + '\n';
     return WriteFileAtomically(path, lines);
 }
