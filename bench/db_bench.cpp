@@ -33,6 +33,7 @@ QJsonObject SyntheticReview(int n)
     return {{"tags", QJsonObject{{"White", white}, {"Black", black}, {"Result", n % 3 == 0 ? "1-0" : n % 3 == 1 ? "0-1" : "1/2-1/2"},
                                  {"Date", QStringLiteral("20%1.%2.01").arg(10 + n % 14).arg(1 + n % 12, 2, 10, QLatin1Char('0'))},
                                  {"ECO", QStringLiteral("C%1").arg(n % 100, 2, 10, QLatin1Char('0'))}}},
+            {"result", n % 3 == 0 ? "1-0" : n % 3 == 1 ? "0-1" : "1/2-1/2"},
             {"startPosition", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"},
             {"startSide", "white"},
             {"line", line},

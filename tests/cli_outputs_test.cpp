@@ -575,3 +575,30 @@ TEST(CliOutputs, ReportByDefaultTreeOnRequest)
     EXPECT_FALSE(text.contains(QLatin1Char('\033'))) << "no colour into a pipe";
     EXPECT_LT(text.count(QLatin1Char('\n')), 60);
 }
+
+// Each completed review is kept in the database the options name (none with
+// --no-db), once however often the game is reviewed, and the player's
+// insights read it back.
+TEST(CliOutputs, ReviewsGoToTheDatabase)
+{
+    TWorkspace w;
+    const QString db = w.Path("reviews.sqlite");
+    ASSERT_EQ(RunCli(w.Review({QStringLiteral("--no-db"), w.game})).Code, 0);
+    EXPECT_FALSE(QFileInfo::exists(db));
+    for (int twice = 0; twice < 2; ++twice)
+        ASSERT_EQ(RunCli(w.Review({QStringLiteral("--db"), db, QStringLiteral("--all-games"), w.game})).Code, 0);
+    const TCliRun insights = RunCli({QStringLiteral("--db"), db, QStringLiteral("--insights"), QStringLiteral("A"), QStringLiteral("--json")});
+    ASSERT_EQ(insights.Code, 0) << insights.Err.toStdString();
+    const QJsonObject doc = QJsonDocument::fromJson(insights.Out).object();
+    EXPECT_EQ(doc.value(QStringLiteral("games")).toInt(), 1) << insights.Out.toStdString();
+    EXPECT_EQ(doc.value(QStringLiteral("results")).toObject().value(QStringLiteral("wins")).toInt(), 1);
+    const QString exported = w.Path("all.jsonl");
+    ASSERT_EQ(RunCli({QStringLiteral("--db"), db, QStringLiteral("--db-export"), exported}).Code, 0);
+    EXPECT_EQ(Bytes(exported).count('\n'), 2) << "the file's two games, each once";
+    // A file the database cannot use is refused, with its reason, and kept.
+    const QString text = w.Path("notes.txt");
+    Write(text, "not a database");
+    const TCliRun refused = RunCli({QStringLiteral("--db"), text, QStringLiteral("--insights"), QStringLiteral("White")});
+    EXPECT_EQ(refused.Code, 7) << refused.Err.toStdString();
+    EXPECT_EQ(Bytes(text), "not a database");
+}

@@ -42,6 +42,7 @@ QJsonObject Review(const char* white, const char* black, const char* result, con
         list.append(m);
     }
     return {{"tags", QJsonObject{{"White", white}, {"Black", black}, {"Result", result}, {"Date", date}, {"ECO", eco}}},
+            {"result", result},
             {"startPosition", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"},
             {"startSide", "white"},
             {"line", line},

@@ -209,9 +209,13 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
     QJsonObject tags;
     for (const TTagPair& tag : state.Document.Tags)
         tags.insert(tag.Name, tag.Value);
+    // The result as the tag gives it, else as the move text ends.
+    const QString result = tags.contains(QStringLiteral("Result")) ? tags.value(QStringLiteral("Result")).toString()
+                                                                   : state.Document.GameMoves.Result;
     QJsonObject doc{{"format", kJsonFormat},
                           {"gameNumber", state.Document.GameNumber},
                           {"tags", tags},
+                          {"result", result},
                           {"players", players},
                           {"playersLine", playersLine},
                           {"eventLine", eventLine},

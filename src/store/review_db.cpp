@@ -245,7 +245,7 @@ TResult<bool> TReviewDb::Store(const QJsonObject& review, const QStringList& gam
          {QVariant(key), QVariant(qCompress(QJsonDocument(review).toJson(QJsonDocument::Compact))),
           QVariant(gameText.isEmpty() ? QStringLiteral("") : gameText.join(QLatin1Char('\n'))), QVariant(tags.value(QStringLiteral("White")).toString()),
           QVariant(tags.value(QStringLiteral("Black")).toString()), QVariant(tags.value(QStringLiteral("Date")).toString()),
-          QVariant(tags.value(QStringLiteral("Result")).toString()), QVariant(eco), QVariant(name), QVariant(engine),
+          QVariant(review.value(QStringLiteral("result")).toString()), QVariant(eco), QVariant(name), QVariant(engine),
           QVariant(budget), accuracy.value(QStringLiteral("white")).toObject().value(QStringLiteral("accuracy")).toVariant(),
           accuracy.value(QStringLiteral("black")).toObject().value(QStringLiteral("accuracy")).toVariant(),
           accuracy.value(QStringLiteral("white")).toObject().value(QStringLiteral("averageLoss")).toVariant(),
