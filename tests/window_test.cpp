@@ -43,6 +43,8 @@
 #include "review/review_summary.h"
 #include "annotations/move_label.h"
 #include "summary_panel.h"
+#include "store/insights.h"
+#include "app_settings.h"
 #include "util/number_format.h"
 
 #include <QChart>
@@ -1232,4 +1234,33 @@ TEST(Window, LongerLookStopsAndTrainingTurnsTheBoardBack)
         EXPECT_FALSE(w.form.Training().has_value());
         EXPECT_FALSE(flip->isChecked()) << "turned back as it was";
     }
+}
+
+// A complete review of the window goes into the review database its
+// settings name, and into none when they say so.
+TEST(Window, CompleteReviewsGoToTheDatabase)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reviews.sqlite"));
+    for (const bool none : {true, false}) {
+        TAppSettings settings = LoadAppSettings();
+        settings.DbPath = path;
+        settings.NoDb = none;
+        SaveAppSettings(settings);
+        Window w;
+        QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+        QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+        w.WaitIdle();
+        EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(QFileInfo::exists(path), !none);
+    }
+    TResult<std::unique_ptr<TReviewDb>> db = TReviewDb::Open(path);
+    ASSERT_TRUE(db.Ok());
+    const TResult<TInsights> insights = PlayerInsights(*db.Value(), {Q("Белый")});
+    ASSERT_TRUE(insights.Ok());
+    EXPECT_EQ(insights.Value().Games, 1);
+    TAppSettings settings = LoadAppSettings();
+    settings.DbPath.clear();
+    settings.NoDb = false;
+    SaveAppSettings(settings);
 }

@@ -2,6 +2,8 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('SettingsDialog', 'не сохранять'): 'keep none',
+ ('SettingsDialog', 'База анализов:'): 'Review database:',
  ('CliOptions', '--no-db не сочетается с --db-import, --db-export и --insights.'): '--no-db does not go with --db-import, --db-export and --insights.',
  ('CliOptions', '--db-import: укажите файлы JSON Lines.'): '--db-import: name the JSON Lines files.',
  ('Insights', 'дебют'): 'opening',

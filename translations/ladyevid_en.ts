@@ -1554,6 +1554,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>проверяется…</source>
       <translation>asking the engine…</translation>
     </message>
+    <message>
+      <source>не сохранять</source>
+      <translation>keep none</translation>
+    </message>
+    <message>
+      <source>База анализов:</source>
+      <translation>Review database:</translation>
+    </message>
   </context>
   <context>
     <name>Statistics</name>

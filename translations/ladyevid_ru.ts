@@ -1506,6 +1506,14 @@
         <source>проверяется…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>не сохранять</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База анализов:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

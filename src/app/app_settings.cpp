@@ -15,6 +15,8 @@ TAppSettings LoadAppSettings()
     a.BroadSearch = s.value(QStringLiteral("search/broad"), false).toBool();
     a.LastFolder = s.value(QStringLiteral("files/lastFolder")).toString();
     a.Language = s.value(QStringLiteral("ui/language")).toString();
+    a.DbPath = s.value(QStringLiteral("db/path")).toString();
+    a.NoDb = s.value(QStringLiteral("db/none"), false).toBool();
     return a;
 }
 
@@ -30,4 +32,6 @@ void SaveAppSettings(const TAppSettings& a)
     s.setValue(QStringLiteral("search/broad"), a.BroadSearch);
     s.setValue(QStringLiteral("files/lastFolder"), a.LastFolder);
     s.setValue(QStringLiteral("ui/language"), a.Language);
+    s.setValue(QStringLiteral("db/path"), a.DbPath);
+    s.setValue(QStringLiteral("db/none"), a.NoDb);
 }

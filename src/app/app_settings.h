@@ -15,6 +15,8 @@ struct TAppSettings {
     bool BroadSearch = false;  // every move for the whole budget, as before the deep search
     QString LastFolder;  // where the file dialog opens
     QString Language;    // "ru" or "en"; empty: LADYEVID_LANG, else the system's
+    QString DbPath;      // the review database; empty: the default place
+    bool NoDb = false;   // keep no review in a database
 };
 
 TAppSettings LoadAppSettings();

@@ -12,6 +12,7 @@
 #include "review/header_lines.h"
 #include "review/move_memo.h"
 #include "review/open_game.h"
+#include "store/keep_review.h"
 #include "util/file_write.h"
 #include "util/number_format.h"
 #include "util/text_decode.h"
@@ -230,8 +231,25 @@ bool TReviewSession::Analyse()
     RenewAbortedEngine();
     // A run that ends early says why through the view.
     engineThread_->Start([this, mode] { static_cast<void>(RunAnalysis(state_, queuedView_, *link_, mode)); },
-                         [this] { emit RunEnded(); });
+                         [this] {
+                             KeepInDatabase();
+                             emit RunEnded();
+                         });
     return true;
+}
+
+void TReviewSession::KeepInDatabase()
+{
+    const TAppSettings settings = LoadAppSettings();
+    if (settings.NoDb)
+        return;
+    TResult<std::unique_ptr<TReviewDb>> db = TReviewDb::Open(settings.DbPath.isEmpty() ? DefaultDbPath() : settings.DbPath);
+    if (!db) {
+        view_.ShowError(db.Failure());
+        return;
+    }
+    if (const TResult<bool> kept = KeepReview(*db.Value(), state_, QFileInfo(link_->Config().Program).fileName()); !kept)
+        view_.ShowError(kept.Failure());
 }
 
 void TReviewSession::Stop()

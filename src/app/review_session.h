@@ -76,6 +76,8 @@ signals:
     void RunEnded();  // a run has returned
 
 private:
+    // A complete review goes into the review database the settings name (none when they say so).
+    void KeepInDatabase();
     // A new link (the old one ended), its failures said with where to choose another engine.
     void UseEngine(TEngineConfig config);
     // A link aborted for a close that was then cancelled would end every

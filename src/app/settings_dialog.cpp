@@ -1,5 +1,9 @@
 #include "settings_dialog.h"
 
+#include "store/review_db.h"
+
+#include <QCheckBox>
+
 #include "engine/engine_probe.h"
 
 #include <QComboBox>
@@ -44,6 +48,17 @@ TSettingsDialog::TSettingsDialog(const TAppSettings& settings, QWidget* parent) 
     language_->setCurrentIndex(std::max(0, language_->findData(settings.Language)));
     language_->setToolTip(tr("Язык окна, сообщений и комментариев; меняется при следующем запуске"));
     form->addRow(tr("Язык:"), language_);
+    // Where completed reviews are kept, or nowhere.
+    db_ = new QLineEdit(settings.DbPath, this);
+    db_->setObjectName(QStringLiteral("DbPath"));
+    db_->setPlaceholderText(DefaultDbPath());
+    noDb_ = new QCheckBox(QCoreApplication::translate("SettingsDialog", "не сохранять"), this);
+    noDb_->setObjectName(QStringLiteral("NoDb"));
+    noDb_->setChecked(settings.NoDb);
+    auto* dbRow = new QHBoxLayout;
+    dbRow->addWidget(db_, 1);
+    dbRow->addWidget(noDb_);
+    form->addRow(QCoreApplication::translate("SettingsDialog", "База анализов:"), dbRow);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     ok_ = buttons->button(QDialogButtonBox::Ok);
     form->addRow(buttons);
@@ -142,6 +157,8 @@ TAppSettings TSettingsDialog::Settings() const
     a.SearchMs = budget_->currentIndex() == ByTime ? budgetValue_->value() : 0;
     a.Nodes = budget_->currentIndex() == ByNodes ? budgetValue_->value() : 0;
     a.Language = language_->currentData().toString();
+    a.DbPath = db_->text().trimmed();
+    a.NoDb = noDb_->isChecked();
     return a;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -50,6 +51,8 @@ private:
     QComboBox* budget_ = nullptr;
     QSpinBox* budgetValue_ = nullptr;
     QComboBox* language_ = nullptr;
+    QLineEdit* db_ = nullptr;
+    QCheckBox* noDb_ = nullptr;
     QPushButton* ok_ = nullptr;
     QString probedPath_;
     QFutureWatcher<TResult<QString>>* probing_ = nullptr;  // of probedPath_, until it answers

@@ -2,10 +2,8 @@
 
 #include "exit_codes.h"
 
-#include "formats/json_report.h"
-#include "review/header_lines.h"
-#include "review/move_memo.h"
 #include "store/insights.h"
+#include "store/keep_review.h"
 #include "util/number_format.h"
 
 #include <QCoreApplication>
@@ -29,7 +27,7 @@ TCliDatabase::TCliDatabase(const TCliOptions& options) : path_(PathOf(options)),
 void TCliDatabase::Keep(const TGameState& state, TCliView& view, const QString& engine)
 {
     if (off_ || state.Result.Searches.size() < state.Result.Moves.size() || state.Result.Moves.empty())
-        return;
+        return;  // only a complete review is kept
     if (!db_) {
         TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(path_);
         if (!opened) {
@@ -39,9 +37,7 @@ void TCliDatabase::Keep(const TGameState& state, TCliView& view, const QString& 
         }
         db_ = std::move(opened).Value();
     }
-    const QStringList header = HeaderLines(state.Document);
-    const QByteArray json = JsonReport(state, header[0], header[1], AnalysedMemos(state), QStringLiteral("completed"), false);
-    if (const TResult<bool> kept = db_->Store(QJsonDocument::fromJson(json).object(), state.Document.GameText, engine); !kept) {
+    if (const TResult<bool> kept = KeepReview(*db_, state, engine); !kept) {
         view.ShowError(kept.Failure());
         off_ = true;
     }

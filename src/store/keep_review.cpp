@@ -1,0 +1,16 @@
+#include "store/keep_review.h"
+
+#include "formats/json_report.h"
+#include "review/header_lines.h"
+#include "review/move_memo.h"
+
+#include <QJsonDocument>
+
+TResult<bool> KeepReview(TReviewDb& db, const TGameState& state, const QString& engine)
+{
+    if (state.Result.Moves.empty() || state.Result.Searches.size() < state.Result.Moves.size())
+        return false;
+    const QStringList header = HeaderLines(state.Document);
+    const QByteArray json = JsonReport(state, header[0], header[1], AnalysedMemos(state), QStringLiteral("completed"), false);
+    return db.Store(QJsonDocument::fromJson(json).object(), state.Document.GameText, engine);
+}
