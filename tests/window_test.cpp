@@ -44,6 +44,7 @@
 #include "annotations/move_label.h"
 #include "summary_panel.h"
 #include "store/insights.h"
+#include "insights_dialog.h"
 #include "app_settings.h"
 #include "util/number_format.h"
 
@@ -1259,6 +1260,13 @@ TEST(Window, CompleteReviewsGoToTheDatabase)
     const TResult<TInsights> insights = PlayerInsights(*db.Value(), {Q("Белый")});
     ASSERT_TRUE(insights.Ok());
     EXPECT_EQ(insights.Value().Games, 1);
+    // «Статистика игрока» shows them, with its charts and tables.
+    TInsightsDialog dialog(std::move(db).Value(), Q("Белый"), QLatin1Char(','));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("InsightsSummary"))->text().startsWith(Q("Партий: 1"))) <<
+        dialog.findChild<QLabel*>(QStringLiteral("InsightsSummary"))->text().toStdString();
+    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("InsightsPlayer"))->count(), 2) << "both players of the game";
+    EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("InsightsCostliest"))->rowCount(), int(dialog.Shown().Costliest.size()));
+    EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("InsightsOpenings"))->rowCount(), 1);
     TAppSettings settings = LoadAppSettings();
     settings.DbPath.clear();
     settings.NoDb = false;

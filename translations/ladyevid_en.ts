@@ -840,6 +840,105 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>InsightsDialog</name>
+    <message>
+      <source>Статистика игрока</source>
+      <translation>Player statistics</translation>
+    </message>
+    <message>
+      <source>%1 (партий: %2)</source>
+      <translation>%1 (games: %2)</translation>
+    </message>
+    <message>
+      <source>Дебют</source>
+      <translation>Opening</translation>
+    </message>
+    <message>
+      <source>Цвет</source>
+      <translation>Colour</translation>
+    </message>
+    <message>
+      <source>Партий</source>
+      <translation>Games</translation>
+    </message>
+    <message>
+      <source>Очков за партию</source>
+      <translation>Points per game</translation>
+    </message>
+    <message>
+      <source>Точность</source>
+      <translation>Accuracy</translation>
+    </message>
+    <message>
+      <source>Ход</source>
+      <translation>Move</translation>
+    </message>
+    <message>
+      <source>Потеря</source>
+      <translation>Loss</translation>
+    </message>
+    <message>
+      <source>Партия</source>
+      <translation>Game</translation>
+    </message>
+    <message>
+      <source>Дата</source>
+      <translation>Date</translation>
+    </message>
+    <message>
+      <source>Двойной щелчок открывает партию на этом ходе</source>
+      <translation>A double click opens the game at this move</translation>
+    </message>
+    <message>
+      <source>В базе нет партий этого игрока.</source>
+      <translation>The database holds no game of this player.</translation>
+    </message>
+    <message>
+      <source>Партий: %1 (+%2 =%3 −%4), точность %5 %, средняя потеря %6</source>
+      <translation>Games: %1 (+%2 =%3 −%4), accuracy %5 %, average loss %6</translation>
+    </message>
+    <message>
+      <source>Точность по месяцам</source>
+      <translation>Accuracy by month</translation>
+    </message>
+    <message>
+      <source>точность, %</source>
+      <translation>accuracy, %</translation>
+    </message>
+    <message>
+      <source>По стадиям партии</source>
+      <translation>By phase of the game</translation>
+    </message>
+    <message>
+      <source>ошибок на 100 ходов</source>
+      <translation>mistakes per 100 moves</translation>
+    </message>
+    <message>
+      <source>дебют</source>
+      <translation>opening</translation>
+    </message>
+    <message>
+      <source>миттельшпиль</source>
+      <translation>middlegame</translation>
+    </message>
+    <message>
+      <source>эндшпиль</source>
+      <translation>endgame</translation>
+    </message>
+    <message>
+      <source>белые</source>
+      <translation>White</translation>
+    </message>
+    <message>
+      <source>чёрные</source>
+      <translation>Black</translation>
+    </message>
+    <message>
+      <source>В базе анализов «%1» ещё нет партий: она пополняется законченными анализами.</source>
+      <translation>The review database "%1" holds no game yet: completed reviews go into it.</translation>
+    </message>
+  </context>
+  <context>
     <name>Main</name>
     <message>
       <source>Ладьевид</source>
@@ -1009,6 +1108,18 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Записано: %1</source>
       <translation>Written: %1</translation>
+    </message>
+    <message>
+      <source>Статистика игрока</source>
+      <translation>Player statistics</translation>
+    </message>
+    <message>
+      <source>Где игрок теряет очки по всем его партиям в базе анализов</source>
+      <translation>Where the player loses points, over all of their games in the review database</translation>
+    </message>
+    <message>
+      <source>(из базы анализов)</source>
+      <translation>(from the review database)</translation>
     </message>
   </context>
   <context>

@@ -794,6 +794,105 @@
     </message>
 </context>
 <context>
+    <name>InsightsDialog</name>
+    <message>
+        <source>Статистика игрока</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (партий: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дебют</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очков за партию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Потеря</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает партию на этом ходе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В базе нет партий этого игрока.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партий: %1 (+%2 =%3 −%4), точность %5 %, средняя потеря %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точность по месяцам</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>точность, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По стадиям партии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибок на 100 ходов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дебют</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>миттельшпиль</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>эндшпиль</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>белые</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чёрные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В базе анализов «%1» ещё нет партий: она пополняется законченными анализами.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>Ладьевид</source>
@@ -961,6 +1060,18 @@
     </message>
     <message>
         <source>Записано: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статистика игрока</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Где игрок теряет очки по всем его партиям в базе анализов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(из базы анализов)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

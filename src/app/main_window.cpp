@@ -9,6 +9,7 @@
 #include "settings_dialog.h"
 #include "training_bar.h"
 #include "result_tree_model.h"
+#include "insights_dialog.h"
 #include "summary_panel.h"
 
 #include "annotations/move_label.h"
@@ -271,6 +272,9 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
     thinkButton_->setToolTip(QCoreApplication::translate("MainWindow", "Движок ищет дольше в позиции после хода, опробованного на доске"));
     thinkButton_->setEnabled(false);
     play->addWidget(thinkButton_);
+    insightsButton_ = Button(&boardSide, "InsightsButton", QCoreApplication::translate("MainWindow", "Статистика игрока"));
+    insightsButton_->setToolTip(QCoreApplication::translate("MainWindow", "Где игрок теряет очки по всем его партиям в базе анализов"));
+    play->addWidget(insightsButton_);
     trainingBar_ = new TTrainingBar(&boardSide);
     // Its place kept: the board does not move when a training starts.
     QSizePolicy keptBar = trainingBar_->sizePolicy();
@@ -371,6 +375,15 @@ void TReviewWindow::BuildPlayThrough()
     training_->LeaveSide = [this] { flipButton_->setChecked(flippedBeforeTraining_); };
     training_->Ended = [this](int ply) { StepTo(ply + 1); };
     connect(thinkButton_, &QPushButton::clicked, this, [this] { trial_->ThinkLonger(); });
+    connect(insightsButton_, &QPushButton::clicked, this, [this] {
+        const std::optional<QString>& white = state_.Document.Header.Players[0].Name;
+        ShowPlayerInsights(white.value_or(QString()), state_.Settings.DecimalSeparator, this,
+                           [this](const QStringList& text, int halfMove) {
+                               if (session_->OpenText(text, QCoreApplication::translate("MainWindow", "(из базы анализов)")))
+                                   StepTo(halfMove + 1);
+                           },
+                           [this](const QString& text) { ShowBox(text); });
+    });
     connect(trainButton_, &QPushButton::clicked, this, [this] { training_->Start(); });
     connect(trainingBar_, &TTrainingBar::NextChosen, this, [this] { training_->Next(); });
     connect(trainingBar_, &TTrainingBar::AnswerChosen, this, [this] { training_->ShowAnswer(); });
@@ -457,6 +470,7 @@ void TReviewWindow::UpdateActions()
     settingsButton_->setEnabled(idle);
     trainButton_->setEnabled(idle && AnalysedPlies() > 0);
     thinkButton_->setEnabled(idle && trial_->Shown() && !Engine().Config().Program.isEmpty());
+    insightsButton_->setEnabled(idle);
 }
 
 void TReviewWindow::GameOpened(bool rebuilt)

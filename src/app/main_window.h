@@ -175,6 +175,7 @@ private:
     QToolButton* mistakeNext_ = nullptr;
     QPushButton* trainButton_ = nullptr;
     QPushButton* thinkButton_ = nullptr;
+    QPushButton* insightsButton_ = nullptr;
     TTrainingBar* trainingBar_ = nullptr;
     std::unique_ptr<TMoveTrial> trial_;
     std::unique_ptr<TTrainingWalk> training_;

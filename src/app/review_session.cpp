@@ -209,6 +209,15 @@ bool TReviewSession::ChooseAnotherGame()
     return true;
 }
 
+bool TReviewSession::OpenText(const QStringList& text, const QString& shownAs)
+{
+    if (Busy() || !KeepOrDropUnsaved())
+        return false;
+    const bool opened = OpenGameText(state_, view_, shownAs, text, 1).Ok();
+    Announce(false);
+    return opened;
+}
+
 bool TReviewSession::Analyse()
 {
     if (Busy())

@@ -46,6 +46,9 @@ public:
     bool Open(const QString& path);
     // Another game of the open file; false when none was chosen.
     bool ChooseAnotherGame();
+    // Opens a game from its text (a game the review database kept), shown
+    // under `shownAs`, after asking about an unsaved review; false when not opened.
+    bool OpenText(const QStringList& text, const QString& shownAs);
     // Starts a run, asking first whether a stopped one goes on and whether an
     // unsaved review may go; false when none was started. RunEnded follows.
     bool Analyse();

@@ -179,6 +179,30 @@ TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names,
     return insights;
 }
 
+TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db)
+{
+    QSqlDatabase sql = QSqlDatabase::database(db.Connection());
+    QSqlQuery players(sql);
+    if (!players.exec(QStringLiteral("SELECT name, count(*) FROM (SELECT white AS name FROM games UNION ALL SELECT black FROM games) "
+                                     "WHERE name <> '' GROUP BY name ORDER BY count(*) DESC, name")))
+        return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(sql.databaseName(), players.lastError().text()),
+                      TErrorKind::File};
+    std::vector<TStoredPlayer> list;
+    while (players.next())
+        list.push_back({players.value(0).toString(), players.value(1).toInt()});
+    return list;
+}
+
+QStringList StoredGameText(const TReviewDb& db, qlonglong game)
+{
+    QSqlQuery text(QSqlDatabase::database(db.Connection()));
+    text.prepare(QStringLiteral("SELECT game_text FROM games WHERE id = ?"));
+    text.addBindValue(game);
+    if (!text.exec() || !text.next() || text.value(0).toString().isEmpty())
+        return {};
+    return text.value(0).toString().split(QLatin1Char('\n'));
+}
+
 QJsonObject InsightsJson(const TInsights& insights)
 {
     QJsonArray months, openings, costliest;

@@ -47,6 +47,16 @@ struct TInsights {
     std::vector<TCostlyMistake> Costliest;
 };
 
+// The players of the stored games with how many games each has, most first.
+struct TStoredPlayer {
+    QString Name;
+    int Games = 0;
+};
+TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db);
+
+// A stored game's text as it was read, for a front end to open; empty when there is none.
+QStringList StoredGameText(const TReviewDb& db, qlonglong game);
+
 // The insights of the player named `names` (a name and its aliases, matched
 // exactly), over the games dated `since` or later when it is given ("2024.01.01").
 TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names, const QString& since = {});

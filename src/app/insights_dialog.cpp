@@ -1,0 +1,204 @@
+#include "insights_dialog.h"
+
+#include "app_settings.h"
+
+#include "util/number_format.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidget* Table(QWidget* parent, const char* name, const QStringList& headers)
+{
+    auto* table = new QTableWidget(0, int(headers.size()), parent);
+    table->setObjectName(QLatin1String(name));
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QChartView* ChartView(QWidget* parent, const char* name)
+{
+    auto* view = new QChartView(new QChart(), parent);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(180);
+    view->chart()->legend()->setAlignment(Qt::AlignBottom);
+    return view;
+}
+
+}  // namespace
+
+TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& player, QChar decimalSeparator, QWidget* parent)
+    : QDialog(parent), db_(std::move(db)), separator_(decimalSeparator)
+{
+    setObjectName(QStringLiteral("InsightsDialog"));
+    setWindowTitle(QCoreApplication::translate("InsightsDialog", "Статистика игрока"));
+    resize(900, 700);
+    player_ = new QComboBox(this);
+    player_->setObjectName(QStringLiteral("InsightsPlayer"));
+    if (const TResult<std::vector<TStoredPlayer>> players = StoredPlayers(*db_))
+        for (const TStoredPlayer& p : players.Value())
+            player_->addItem(QCoreApplication::translate("InsightsDialog", "%1 (партий: %2)").arg(p.Name).arg(p.Games), p.Name);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("InsightsSummary"));
+    months_ = ChartView(this, "InsightsMonths");
+    phases_ = ChartView(this, "InsightsPhases");
+    openings_ = Table(this, "InsightsOpenings",
+                      {QStringLiteral("ECO"), QCoreApplication::translate("InsightsDialog", "Дебют"), QCoreApplication::translate("InsightsDialog", "Цвет"),
+                       QCoreApplication::translate("InsightsDialog", "Партий"), QCoreApplication::translate("InsightsDialog", "Очков за партию"),
+                       QCoreApplication::translate("InsightsDialog", "Точность")});
+    costliest_ = Table(this, "InsightsCostliest",
+                       {QCoreApplication::translate("InsightsDialog", "Ход"), QCoreApplication::translate("InsightsDialog", "Потеря"),
+                        QCoreApplication::translate("InsightsDialog", "Партия"), QCoreApplication::translate("InsightsDialog", "Дата")});
+    costliest_->setToolTip(QCoreApplication::translate("InsightsDialog", "Двойной щелчок открывает партию на этом ходе"));
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(months_, 1);
+    charts->addWidget(phases_, 1);
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(openings_, 1);
+    tables->addWidget(costliest_, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(player_);
+    layout->addWidget(summary_);
+    layout->addLayout(charts, 1);
+    layout->addLayout(tables, 1);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(player_, &QComboBox::currentIndexChanged, this, [this](int) { ShowPlayer(player_->currentData().toString()); });
+    connect(costliest_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (row < 0 || std::size_t(row) >= insights_.Costliest.size())
+            return;
+        const TCostlyMistake& m = insights_.Costliest[std::size_t(row)];
+        const QStringList text = StoredGameText(*db_, m.Game);
+        if (!text.isEmpty())
+            emit MistakeChosen(text, m.Ply);
+    });
+    const int at = player_->findData(player);
+    if (at >= 0 && at != player_->currentIndex())
+        player_->setCurrentIndex(at);
+    else
+        ShowPlayer(player_->currentData().toString());
+}
+
+TInsightsDialog::~TInsightsDialog() = default;
+
+void TInsightsDialog::ShowPlayer(const QString& name)
+{
+    const TResult<TInsights> read = name.isEmpty() ? TResult<TInsights>(TInsights{}) : PlayerInsights(*db_, {name});
+    insights_ = read ? read.Value() : TInsights{};
+    const TInsights& in = insights_;
+    summary_->setText(in.Games == 0 ? QCoreApplication::translate("InsightsDialog", "В базе нет партий этого игрока.")
+                                    : QCoreApplication::translate("InsightsDialog", "Партий: %1 (+%2 =%3 −%4), точность %5 %, средняя потеря %6")
+                                          .arg(in.Games)
+                                          .arg(in.Wins)
+                                          .arg(in.Draws)
+                                          .arg(in.Losses)
+                                          .arg(FormatFixed(in.Accuracy, 1, separator_), FormatFixed(in.AverageLoss / 100, 2, separator_)));
+    // Accuracy by month.
+    QChart* months = months_->chart();
+    months->removeAllSeries();
+    for (QAbstractAxis* axis : months->axes())
+        months->removeAxis(axis);
+    months->setTitle(QCoreApplication::translate("InsightsDialog", "Точность по месяцам"));
+    auto* trend = new QLineSeries;
+    trend->setName(QCoreApplication::translate("InsightsDialog", "точность, %"));
+    QStringList monthNames;
+    for (std::size_t i = 0; i < in.Months.size(); ++i) {
+        trend->append(qreal(i), in.Months[i].Accuracy);
+        monthNames << in.Months[i].Month;
+    }
+    months->addSeries(trend);
+    auto* monthAxis = new QBarCategoryAxis;
+    monthAxis->append(monthNames);
+    auto* percent = new QValueAxis;
+    percent->setRange(0, 100);
+    months->addAxis(monthAxis, Qt::AlignBottom);
+    months->addAxis(percent, Qt::AlignLeft);
+    trend->attachAxis(monthAxis);
+    trend->attachAxis(percent);
+    // Accuracy and mistakes by phase.
+    QChart* phases = phases_->chart();
+    phases->removeAllSeries();
+    for (QAbstractAxis* axis : phases->axes())
+        phases->removeAxis(axis);
+    phases->setTitle(QCoreApplication::translate("InsightsDialog", "По стадиям партии"));
+    auto* accuracy = new QBarSet(QCoreApplication::translate("InsightsDialog", "точность, %"));
+    auto* mistakes = new QBarSet(QCoreApplication::translate("InsightsDialog", "ошибок на 100 ходов"));
+    for (const TPhaseFigures& f : in.Phases) {
+        *accuracy << f.Accuracy;
+        *mistakes << f.MistakesPer100;
+    }
+    auto* bars = new QBarSeries;
+    bars->append(accuracy);
+    bars->append(mistakes);
+    phases->addSeries(bars);
+    auto* phaseAxis = new QBarCategoryAxis;
+    phaseAxis->append({QCoreApplication::translate("InsightsDialog", "дебют"), QCoreApplication::translate("InsightsDialog", "миттельшпиль"),
+                       QCoreApplication::translate("InsightsDialog", "эндшпиль")});
+    auto* values = new QValueAxis;
+    values->setRange(0, 100);
+    phases->addAxis(phaseAxis, Qt::AlignBottom);
+    phases->addAxis(values, Qt::AlignLeft);
+    bars->attachAxis(phaseAxis);
+    bars->attachAxis(values);
+    // The tables.
+    openings_->setRowCount(int(in.Openings.size()));
+    for (int row = 0; row < int(in.Openings.size()); ++row) {
+        const TOpeningFigures& o = in.Openings[std::size_t(row)];
+        const QStringList cells{o.Eco, o.Name,
+                                o.Side == 0 ? QCoreApplication::translate("InsightsDialog", "белые") : QCoreApplication::translate("InsightsDialog", "чёрные"),
+                                QString::number(o.Games), FormatFixed(o.Score, 2, separator_), FormatFixed(o.Accuracy, 1, separator_)};
+        for (int c = 0; c < int(cells.size()); ++c)
+            openings_->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    costliest_->setRowCount(int(in.Costliest.size()));
+    for (int row = 0; row < int(in.Costliest.size()); ++row) {
+        const TCostlyMistake& m = in.Costliest[std::size_t(row)];
+        const QStringList cells{QStringLiteral("%1%2 %3").arg(m.MoveNo).arg(m.Side == 0 ? QStringLiteral(".") : QStringLiteral("...")).arg(m.San),
+                                FormatFixed(m.Loss / 100.0, 2, separator_), m.White + QStringLiteral(" - ") + m.Black, m.Date};
+        for (int c = 0; c < int(cells.size()); ++c)
+            costliest_->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void ShowPlayerInsights(const QString& player, QChar decimalSeparator, QWidget* parent,
+                        const std::function<void(const QStringList&, int)>& openMistake,
+                        const std::function<void(const QString&)>& showBox)
+{
+    const TAppSettings settings = LoadAppSettings();
+    const QString path = settings.DbPath.isEmpty() ? DefaultDbPath() : settings.DbPath;
+    if (!QFileInfo::exists(path)) {
+        showBox(QCoreApplication::translate("InsightsDialog", "В базе анализов «%1» ещё нет партий: она пополняется законченными анализами.").arg(path));
+        return;
+    }
+    TResult<std::unique_ptr<TReviewDb>> db = TReviewDb::Open(path);
+    if (!db) {
+        showBox(db.Error());
+        return;
+    }
+    auto* dialog = new TInsightsDialog(std::move(db).Value(), player, decimalSeparator, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &TInsightsDialog::MistakeChosen, parent, [openMistake](const QStringList& text, int ply) { openMistake(text, ply); });
+    dialog->open();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// «Статистика игрока»: where a player gains and loses over all of their
+// stored games, with charts: accuracy by month, accuracy and mistakes by
+// phase, the openings, and the costliest mistakes, each of which opens its game.
+#include "store/insights.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QChartView;
+class QComboBox;
+class QLabel;
+class QTableWidget;
+
+class TInsightsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The database is open for as long as the dialog is.
+    TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& player, QChar decimalSeparator, QWidget* parent = nullptr);
+    ~TInsightsDialog() override;
+
+    const TInsights& Shown() const { return insights_; }
+
+signals:
+    // A costly mistake was chosen: its game's text and the half-move (0-based).
+    void MistakeChosen(const QStringList& gameText, int halfMove);
+
+private:
+    void ShowPlayer(const QString& name);
+
+    std::unique_ptr<TReviewDb> db_;
+    QChar separator_;
+    TInsights insights_;
+    QComboBox* player_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QChartView* months_ = nullptr;
+    QChartView* phases_ = nullptr;
+    QTableWidget* openings_ = nullptr;
+    QTableWidget* costliest_ = nullptr;
+};
+
+// Opens the review database the settings name and shows the dialog; says
+// why when there is no database to read.
+void ShowPlayerInsights(const QString& player, QChar decimalSeparator, QWidget* parent,
+                        const std::function<void(const QStringList&, int)>& openMistake,
+                        const std::function<void(const QString&)>& showBox);
