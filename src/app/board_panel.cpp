@@ -68,15 +68,27 @@ void TBoardPanel::resizeEvent(QResizeEvent* event)
     Arrange();
 }
 
+void TBoardPanel::SetSideBar(QWidget* bar)
+{
+    sideBar_ = bar;
+    bar->setParent(this);
+    bar->show();
+    Arrange();
+}
+
 void TBoardPanel::Arrange()
 {
     // The square size that leaves room for the labels, then labels sized by it.
-    const int square = std::max(27, std::min((width() - kRankColumn - 4) / 8, (height() - 18) / 8));
+    const int bar = sideBar_ != nullptr ? sideBar_->width() + 4 : 0;
+    const int square = std::max(27, std::min((width() - kRankColumn - 4 - bar) / 8, (height() - 18) / 8));
     const int labelSize = std::clamp(square / 2, 11, 18);
     const int column = std::max(kRankColumn, labelSize);
     const int boardSide = 8 * square;
-    const int left = std::max(column + 4, (width() - boardSide + column) / 2);
+    const int left = std::max(column + 4 + bar, (width() - boardSide + column + bar) / 2);
     board_->setGeometry(left, 0, boardSide, boardSide);
+    // The bar stays beside the rank numbers, wherever the board stands.
+    if (sideBar_ != nullptr)
+        sideBar_->setGeometry(left - column - 4 - bar, 0, sideBar_->width(), boardSide);
     QFont font = this->font();
     font.setPixelSize(labelSize);
     for (int i = 0; i < 8; ++i) {

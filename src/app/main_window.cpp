@@ -238,11 +238,9 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
     boardPanel_ = new TBoardPanel(&boardSide);
     board_ = boardPanel_->Board();
     board_->SetBoard(TBoard{});
-    auto* boardRow = new QHBoxLayout;
     evalBar_ = new TEvalBar(&boardSide);
-    boardRow->addWidget(evalBar_);
-    boardRow->addWidget(boardPanel_, 1);
-    boardColumn->addLayout(boardRow, 1);
+    boardPanel_->SetSideBar(evalBar_);
+    boardColumn->addWidget(boardPanel_, 1);
     auto* players = new QHBoxLayout;
     flipButton_ = Named(new QToolButton(&boardSide), "FlipButton");
     flipButton_->setText(QStringLiteral("⇅"));
