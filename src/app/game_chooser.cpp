@@ -34,6 +34,35 @@ QTableWidgetItem* TextItem(const QString& text)
     return new QTableWidgetItem(text);
 }
 
+// A row per game: number, players and ratings, result, opening, date, event, half-moves.
+void FillGames(QTableWidget& table, const std::vector<TGameEntry>& games)
+{
+    for (int row = 0; row < int(games.size()); ++row) {
+        const TGameEntry& g = games[std::size_t(row)];
+        table.setItem(row, 0, NumberItem(g.Number));
+        const TShownTags shown = ShownTags(g.Tags);
+        table.setItem(row, 1, TextItem(PlayerName(g.Tags.Players, 0)));
+        table.setItem(row, 2, RatingItem(g.Tags.Players[0].Elo));
+        table.setItem(row, 3, TextItem(PlayerName(g.Tags.Players, 1)));
+        table.setItem(row, 4, RatingItem(g.Tags.Players[1].Elo));
+        table.setItem(row, 5, TextItem(g.Result));
+        table.setItem(row, 6, TextItem(g.Opening));
+        table.setItem(row, 7, TextItem(shown.Date));
+        table.setItem(row, 8, TextItem(shown.Event));
+        table.setItem(row, 9, NumberItem(g.HalfMoves));
+    }
+}
+
+// The width that shows every column of the table whole.
+int ContentWidth(QTableWidget& table)
+{
+    table.resizeColumnsToContents();
+    int width = table.verticalScrollBar()->sizeHint().width() + 2 * table.frameWidth();
+    for (int column = 0; column < table.columnCount(); ++column)
+        width += table.horizontalHeader()->sectionSize(column);
+    return width;
+}
+
 }  // namespace
 
 TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QWidget* parent) : QDialog(parent)
@@ -54,29 +83,13 @@ TGameChooser::TGameChooser(const std::vector<TGameEntry>& games, int current, QW
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->verticalHeader()->hide();
-    for (int row = 0; row < int(games.size()); ++row) {
-        const TGameEntry& g = games[std::size_t(row)];
-        table_->setItem(row, 0, NumberItem(g.Number));
-        const TShownTags shown = ShownTags(g.Tags);
-        table_->setItem(row, 1, TextItem(PlayerName(g.Tags.Players, 0)));
-        table_->setItem(row, 2, RatingItem(g.Tags.Players[0].Elo));
-        table_->setItem(row, 3, TextItem(PlayerName(g.Tags.Players, 1)));
-        table_->setItem(row, 4, RatingItem(g.Tags.Players[1].Elo));
-        table_->setItem(row, 5, TextItem(g.Result));
-        table_->setItem(row, 6, TextItem(g.Opening));
-        table_->setItem(row, 7, TextItem(shown.Date));
-        table_->setItem(row, 8, TextItem(shown.Event));
-        table_->setItem(row, 9, NumberItem(g.HalfMoves));
-    }
+    FillGames(*table_, games);
     table_->setSortingEnabled(true);
     table_->sortByColumn(0, Qt::AscendingOrder);
     // Every column as wide as its contents, the event's taking what is left:
     // the half-moves at the end stay readable.
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table_->resizeColumnsToContents();
-    int wanted = table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
-    for (int column = 0; column < table_->columnCount(); ++column)
-        wanted += table_->horizontalHeader()->sectionSize(column);
+    const int wanted = ContentWidth(*table_);
     table_->horizontalHeader()->setSectionResizeMode(8, QHeaderView::Stretch);
     table_->horizontalHeader()->setStretchLastSection(false);
     if (current >= 1 && current <= int(games.size()))

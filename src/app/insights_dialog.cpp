@@ -115,7 +115,14 @@ void TInsightsDialog::ShowPlayer(const QString& name)
                                           .arg(in.Draws)
                                           .arg(in.Losses)
                                           .arg(FormatFixed(in.Accuracy, 1, separator_), FormatFixed(in.AverageLoss / 100, 2, separator_)));
-    // Accuracy by month.
+    ShowMonths();
+    ShowPhases();
+    ShowTables();
+}
+
+void TInsightsDialog::ShowMonths()
+{
+    const TInsights& in = insights_;
     QChart* months = months_->chart();
     months->removeAllSeries();
     for (QAbstractAxis* axis : months->axes())
@@ -137,7 +144,11 @@ void TInsightsDialog::ShowPlayer(const QString& name)
     months->addAxis(percent, Qt::AlignLeft);
     trend->attachAxis(monthAxis);
     trend->attachAxis(percent);
-    // Accuracy and mistakes by phase.
+}
+
+void TInsightsDialog::ShowPhases()
+{
+    const TInsights& in = insights_;
     QChart* phases = phases_->chart();
     phases->removeAllSeries();
     for (QAbstractAxis* axis : phases->axes())
@@ -162,7 +173,11 @@ void TInsightsDialog::ShowPlayer(const QString& name)
     phases->addAxis(values, Qt::AlignLeft);
     bars->attachAxis(phaseAxis);
     bars->attachAxis(values);
-    // The tables.
+}
+
+void TInsightsDialog::ShowTables()
+{
+    const TInsights& in = insights_;
     openings_->setRowCount(int(in.Openings.size()));
     for (int row = 0; row < int(in.Openings.size()); ++row) {
         const TOpeningFigures& o = in.Openings[std::size_t(row)];

@@ -28,6 +28,9 @@ signals:
 
 private:
     void ShowPlayer(const QString& name);
+    void ShowMonths();  // accuracy by month
+    void ShowPhases();  // accuracy and mistakes by phase
+    void ShowTables();  // the openings and the costliest mistakes
 
     std::unique_ptr<TReviewDb> db_;
     QChar separator_;

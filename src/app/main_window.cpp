@@ -241,28 +241,10 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
     evalBar_ = new TEvalBar(&boardSide);
     boardPanel_->SetSideBar(evalBar_);
     boardColumn->addWidget(boardPanel_, 1);
-    auto* players = new QHBoxLayout;
-    flipButton_ = Named(new QToolButton(&boardSide), "FlipButton");
-    flipButton_->setText(QStringLiteral("⇅"));
-    flipButton_->setToolTip(QCoreApplication::translate("MainWindow", "Перевернуть доску"));
-    flipButton_->setCheckable(true);
-    players->addWidget(flipButton_);
-    playersLabel_ = Named(new QLabel(&boardSide), "Label1");
-    playersLabel_->setAlignment(Qt::AlignCenter);
-    players->addWidget(playersLabel_, 1);
-    // From mistake to mistake (?!, ?, ??, ???) of either side, or of the side a training chose.
-    mistakeBack_ = Named(new QToolButton(&boardSide), "MistakeBack");
-    mistakeBack_->setText(QStringLiteral("◀ ?"));
-    mistakeBack_->setToolTip(QCoreApplication::translate("MainWindow", "Предыдущая ошибка (P)"));
-    players->addWidget(mistakeBack_);
-    mistakeNext_ = Named(new QToolButton(&boardSide), "MistakeNext");
-    mistakeNext_->setText(QStringLiteral("? ▶"));
-    mistakeNext_->setToolTip(QCoreApplication::translate("MainWindow", "Следующая ошибка (N)"));
-    players->addWidget(mistakeNext_);
+    boardColumn->addLayout(BuildPlayersRow(boardSide));
     trainButton_ = Button(&boardSide, "TrainButton", QCoreApplication::translate("MainWindow", "Учиться на ошибках"));
     trainButton_->setToolTip(QCoreApplication::translate("MainWindow", "Найти заново лучшие ходы там, где игрок ошибся"));
     trainButton_->setEnabled(false);
-    boardColumn->addLayout(players);
     // Playing through the review: training, the engine's longer look, and the training's own bar.
     auto* play = new QHBoxLayout;
     play->addWidget(trainButton_);
@@ -290,6 +272,30 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
     openingLabel_->setAlignment(Qt::AlignCenter);
     openingLabel_->setWordWrap(true);
     boardColumn->addWidget(openingLabel_);
+}
+
+// The flip button, the players and the steps from mistake to mistake, in a row under the board.
+QHBoxLayout* TReviewWindow::BuildPlayersRow(QWidget& boardSide)
+{
+    auto* players = new QHBoxLayout;
+    flipButton_ = Named(new QToolButton(&boardSide), "FlipButton");
+    flipButton_->setText(QStringLiteral("⇅"));
+    flipButton_->setToolTip(QCoreApplication::translate("MainWindow", "Перевернуть доску"));
+    flipButton_->setCheckable(true);
+    players->addWidget(flipButton_);
+    playersLabel_ = Named(new QLabel(&boardSide), "Label1");
+    playersLabel_->setAlignment(Qt::AlignCenter);
+    players->addWidget(playersLabel_, 1);
+    // From mistake to mistake (?!, ?, ??, ???) of either side, or of the side a training chose.
+    mistakeBack_ = Named(new QToolButton(&boardSide), "MistakeBack");
+    mistakeBack_->setText(QStringLiteral("◀ ?"));
+    mistakeBack_->setToolTip(QCoreApplication::translate("MainWindow", "Предыдущая ошибка (P)"));
+    players->addWidget(mistakeBack_);
+    mistakeNext_ = Named(new QToolButton(&boardSide), "MistakeNext");
+    mistakeNext_->setText(QStringLiteral("? ▶"));
+    mistakeNext_->setToolTip(QCoreApplication::translate("MainWindow", "Следующая ошибка (N)"));
+    players->addWidget(mistakeNext_);
+    return players;
 }
 
 void TReviewWindow::BuildTree()

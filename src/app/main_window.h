@@ -130,6 +130,7 @@ private:
     void BuildControls();
     void BuildTopRow(QHBoxLayout& top);
     void BuildBoardColumn(QWidget& boardSide);
+    QHBoxLayout* BuildPlayersRow(QWidget& boardSide);
     void BuildTree();
     void ConnectControls();
     void ShareSides();

@@ -201,6 +201,29 @@ TStatus CheckCombination(const TCliOptions& options)
     return Success();
 }
 
+// The review database's options, and the files: the game's, or with
+// --db-import the JSON Lines to load.
+TStatus ReadDatabaseAndFiles(const QCommandLineParser& parser, TCliOptions& options)
+{
+    options.Db = Value(parser, "db");
+    options.NoDb = Has(parser, "no-db");
+    options.DbExport = Value(parser, "db-export");
+    options.Insights = Value(parser, "insights");
+    options.Aliases = parser.values(QStringLiteral("alias"));
+    options.Since = Value(parser, "since");
+    const QStringList files = parser.positionalArguments();
+    if (Has(parser, "db-import")) {
+        if (files.isEmpty())
+            return TError{QCoreApplication::translate("CliOptions", "--db-import: укажите файлы JSON Lines.")};
+        options.DbImport = files;
+    } else if (files.size() > 1) {
+        return TError{QCoreApplication::translate("CliOptions", "Укажите один файл партии.")};
+    } else {
+        options.GamePath = files.value(0);
+    }
+    return Success();
+}
+
 }  // namespace
 
 TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
@@ -248,22 +271,8 @@ TResult<TCliOptions> ParseCliOptions(const QStringList& arguments)
             return TError{QCoreApplication::translate("CliOptions", "--decimal-separator принимает один символ, а не «%1».").arg(v)};
         options.DecimalSeparator = v[0];
     }
-    options.Db = Value(parser, "db");
-    options.NoDb = Has(parser, "no-db");
-    options.DbExport = Value(parser, "db-export");
-    options.Insights = Value(parser, "insights");
-    options.Aliases = parser.values(QStringLiteral("alias"));
-    options.Since = Value(parser, "since");
-    const QStringList files = parser.positionalArguments();
-    if (Has(parser, "db-import")) {
-        if (files.isEmpty())
-            return TError{QCoreApplication::translate("CliOptions", "--db-import: укажите файлы JSON Lines.")};
-        options.DbImport = files;
-    } else if (files.size() > 1) {
-        return TError{QCoreApplication::translate("CliOptions", "Укажите один файл партии.")};
-    } else {
-        options.GamePath = files.value(0);
-    }
+    if (const TStatus files = ReadDatabaseAndFiles(parser, options); !files)
+        return files.Failure();
     if (const TStatus combination = CheckCombination(options); !combination)
         return TError{combination.Error()};
     return options;

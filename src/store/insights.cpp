@@ -1,5 +1,6 @@
 #include "store/insights.h"
 
+#include "review/move_assessment.h"
 #include "util/number_format.h"
 
 #include <QCoreApplication>
@@ -22,11 +23,6 @@ QString Placeholders(qsizetype n)
     return marks.join(QStringLiteral(", "));
 }
 
-bool IsMistake(int quality)
-{
-    return quality == 2 || quality == 4 || quality == 6 || quality == 9;  // ?, ??, ?!, ???
-}
-
 // Running sums of a group of moves.
 struct TMoveSums {
     int Moves = 0, Mistakes = 0;
@@ -35,7 +31,7 @@ struct TMoveSums {
     {
         ++Moves;
         Accuracy += accuracy;
-        Mistakes += IsMistake(quality) ? 1 : 0;
+        Mistakes += IsErrorMark(uint16_t(quality)) ? 1 : 0;
     }
     TPhaseFigures Figures() const
     {
@@ -62,39 +58,47 @@ QJsonObject PhaseJson(const TPhaseFigures& f)
 
 }  // namespace
 
-TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names, const QString& since)
-{
-    TInsights insights;
-    insights.Names = names;
-    QSqlDatabase sql = QSqlDatabase::database(db.Connection());
-    const QString in = Placeholders(names.size());
-    // An empty date, not a null one: NULL would compare as unknown.
-    const QString from = since.isEmpty() ? QStringLiteral("") : since;
-    const auto bind = [&names, &from](QSqlQuery& query) {
-        for (int twice = 0; twice < 2; ++twice)
-            for (const QString& name : names)
-                query.addBindValue(name);
-        query.addBindValue(from);
-        query.addBindValue(from);
-    };
-    const auto failed = [&sql](const QSqlQuery& query) {
-        return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(sql.databaseName(), query.lastError().text()),
-                      TErrorKind::File};
-    };
-    const QString player = QStringLiteral("(g.white IN (%1) OR g.black IN (%1)) AND (? = '' OR g.date >= ?)").arg(in);
+namespace {
 
-    QSqlQuery games(sql);
+using TOpeningKey = std::tuple<QString, QString, int>;  // ECO, name, the player's colour
+
+// The player's games and moves, as SQL selects them.
+struct TPlayerQuery {
+    QSqlDatabase Sql;
+    QStringList Names;
+    QString From;   // a date, or "" for every game
+    QString Where;  // the condition on the games `g`
+
+    void Bind(QSqlQuery& query) const
+    {
+        for (int twice = 0; twice < 2; ++twice)
+            for (const QString& name : Names)
+                query.addBindValue(name);
+        query.addBindValue(From);
+        query.addBindValue(From);
+    }
+    TError Failed(const QSqlQuery& query) const
+    {
+        return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(Sql.databaseName(), query.lastError().text()),
+                      TErrorKind::File};
+    }
+};
+
+// Results, accuracy and loss of the player's games, by month and by opening;
+// `sideOf` gets the player's colour in each game.
+TStatus ReadGames(const TPlayerQuery& player, TInsights& insights, std::map<qlonglong, int>& sideOf,
+                  std::map<TOpeningKey, TOpeningFigures>& openings)
+{
+    QSqlQuery games(player.Sql);
     games.prepare(QStringLiteral("SELECT g.id, g.white, g.result, g.date, g.eco, g.opening, g.white_accuracy, g.black_accuracy, "
-                                 "g.white_loss, g.black_loss FROM games g WHERE ") + player);
-    bind(games);
+                                 "g.white_loss, g.black_loss FROM games g WHERE ") + player.Where);
+    player.Bind(games);
     if (!games.exec())
-        return failed(games);
-    std::map<qlonglong, int> sideOf;
+        return player.Failed(games);
     std::map<QString, TMonthFigures> months;
-    std::map<std::tuple<QString, QString, int>, TOpeningFigures> openings;
     double accuracy = 0, loss = 0;
     while (games.next()) {
-        const int side = names.contains(games.value(1).toString()) ? 0 : 1;
+        const int side = player.Names.contains(games.value(1).toString()) ? 0 : 1;
         sideOf[games.value(0).toLongLong()] = side;
         ++insights.Games;
         const std::optional<double> points = Points(games.value(2).toString(), side);
@@ -126,20 +130,26 @@ TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names,
         month.AverageLoss /= month.Games;
         insights.Months.push_back(month);
     }
+    return Success();
+}
 
-    QSqlQuery moves(sql);
+// The player's analysed moves: by phase, by the clock, the costliest
+// mistakes, and where in each opening the player erred.
+TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& sideOf, TInsights& insights,
+                  std::map<TOpeningKey, std::map<QString, int>>& erredIn)
+{
+    QSqlQuery moves(player.Sql);
     moves.prepare(QStringLiteral("SELECT h.game_id, h.side, h.ply, h.move_no, h.san, h.loss, h.quality, h.accuracy, h.clock, h.phase, "
                                  "h.position, g.white, g.black, g.date, g.eco, g.opening FROM half_moves h JOIN games g ON g.id = h.game_id "
-                                 "WHERE h.accuracy IS NOT NULL AND ") + player);
-    bind(moves);
+                                 "WHERE h.accuracy IS NOT NULL AND ") + player.Where);
+    player.Bind(moves);
     if (!moves.exec())
-        return failed(moves);
+        return player.Failed(moves);
     TMoveSums phases[3], clock[3];
-    std::map<std::tuple<QString, QString, int>, std::map<QString, int>> erredIn;
     while (moves.next()) {
         const qlonglong game = moves.value(0).toLongLong();
         const int side = moves.value(1).toInt();
-        if (sideOf[game] != side)
+        if (const auto found = sideOf.find(game); found == sideOf.end() || found->second != side)
             continue;
         const int quality = moves.value(6).toInt();
         const double moveAccuracy = moves.value(7).toDouble();
@@ -148,7 +158,7 @@ TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names,
             const double left = moves.value(8).toDouble();
             clock[left > 300 ? 0 : left >= 60 ? 1 : 2].Add(moveAccuracy, quality);
         }
-        if (!IsMistake(quality))
+        if (!IsErrorMark(uint16_t(quality)))
             continue;
         ++erredIn[{moves.value(14).toString(), moves.value(15).toString(), side}][moves.value(10).toString()];
         insights.Costliest.push_back({moves.value(11).toString(), moves.value(12).toString(), moves.value(13).toString(),
@@ -163,6 +173,26 @@ TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names,
               [](const TCostlyMistake& a, const TCostlyMistake& b) { return a.Loss > b.Loss; });
     if (insights.Costliest.size() > 10)
         insights.Costliest.resize(10);
+    return Success();
+}
+
+}  // namespace
+
+TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names, const QString& since)
+{
+    TInsights insights;
+    insights.Names = names;
+    const QString in = Placeholders(names.size());
+    // An empty date, not a null one: NULL would compare as unknown.
+    const TPlayerQuery player{QSqlDatabase::database(db.Connection()), names, since.isEmpty() ? QStringLiteral("") : since,
+                              QStringLiteral("(g.white IN (%1) OR g.black IN (%1)) AND (? = '' OR g.date >= ?)").arg(in)};
+    std::map<qlonglong, int> sideOf;
+    std::map<TOpeningKey, TOpeningFigures> openings;
+    if (const TStatus read = ReadGames(player, insights, sideOf, openings); !read)
+        return read.Failure();
+    std::map<TOpeningKey, std::map<QString, int>> erredIn;
+    if (const TStatus read = ReadMoves(player, sideOf, insights, erredIn); !read)
+        return read.Failure();
     for (auto& [key, opening] : openings) {
         opening.Score /= opening.Games;
         opening.Accuracy /= opening.Games;

@@ -1,5 +1,6 @@
 #include "store/review_db.h"
 
+#include "review/move_assessment.h"
 #include "util/file_write.h"
 #include "util/text_decode.h"
 
@@ -61,7 +62,7 @@ TStatus Exec(QSqlDatabase& db, const QString& sql, const QString& path)
 QString GameKey(const QJsonObject& review)
 {
     QStringList coords;
-    for (const QJsonValue& half : review.value(QStringLiteral("line")).toArray())
+    for (const auto& half : review.value(QStringLiteral("line")).toArray())
         coords << half.toObject().value(QStringLiteral("coord")).toString();
     const QByteArray tags = QJsonDocument(review.value(QStringLiteral("tags")).toObject()).toJson(QJsonDocument::Compact);
     const QByteArray whole = review.value(QStringLiteral("startPosition")).toString().toUtf8() + ' ' +
@@ -74,7 +75,7 @@ QString GameKey(const QJsonObject& review)
 int QualityOf(const QJsonArray& marks)
 {
     int quality = 0;
-    for (const QJsonValue& code : marks)
+    for (const auto& code : marks)
         if (code.toInt() >= 1 && code.toInt() <= 9)
             quality = code.toInt();
     return quality;
@@ -105,7 +106,7 @@ TStatus Migrate(QSqlDatabase& db, const QString& path)
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
         return DbError(path, QCoreApplication::translate("ReviewDb", "это не база SQLite или она повреждена (%1).").arg(probe.lastError().text()));
     probe.finish();
-    if (const TStatus begun = Begin(db, path); !begun)
+    if (TStatus begun = Begin(db, path); !begun)
         return begun;
     QSqlQuery version(db);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
@@ -123,16 +124,91 @@ TStatus Migrate(QSqlDatabase& db, const QString& path)
     }
     if (found < kSchemaVersion) {
         for (const char* statement : kSchema)
-            if (const TStatus made = Exec(db, QString::fromLatin1(statement), path); !made) {
+            if (TStatus made = Exec(db, QString::fromLatin1(statement), path); !made) {
                 Rollback(db);
                 return made;
             }
-        if (const TStatus set = Exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), path); !set) {
+        if (TStatus set = Exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), path); !set) {
             Rollback(db);
             return set;
         }
     }
     return Commit(db, path);
+}
+
+// What a stored game's row holds besides the review's own document.
+struct TGameRow {
+    QString Key;
+    QStringList Text;
+    QString Engine;
+    double Budget;
+};
+
+// The game's row; its id.
+TResult<qlonglong> InsertGame(QSqlDatabase& db, const QString& path, const QJsonObject& review, const TGameRow& row)
+{
+    const QString& key = row.Key;
+    const QStringList& gameText = row.Text;
+    const QString& engine = row.Engine;
+    const double budget = row.Budget;
+    const QJsonObject tags = review.value(QStringLiteral("tags")).toObject();
+    const QJsonObject opening = review.value(QStringLiteral("opening")).toObject();
+    const QJsonObject accuracy = review.value(QStringLiteral("accuracy")).toObject();
+    QSqlQuery game(db);
+    game.prepare(QStringLiteral("INSERT INTO games (key, document, game_text, white, black, date, result, eco, opening, engine, "
+                                "budget, white_accuracy, black_accuracy, white_loss, black_loss, stored_at) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QString eco = tags.contains(QStringLiteral("ECO")) ? tags.value(QStringLiteral("ECO")).toString() : opening.value(QStringLiteral("eco")).toString();
+    const QString name = tags.contains(QStringLiteral("Opening")) ? tags.value(QStringLiteral("Opening")).toString()
+                                                                   : opening.value(QStringLiteral("name")).toString();
+    for (const QVariant& value :
+         {QVariant(key), QVariant(qCompress(QJsonDocument(review).toJson(QJsonDocument::Compact))),
+          QVariant(gameText.isEmpty() ? QStringLiteral("") : gameText.join(QLatin1Char('\n'))), QVariant(tags.value(QStringLiteral("White")).toString()),
+          QVariant(tags.value(QStringLiteral("Black")).toString()), QVariant(tags.value(QStringLiteral("Date")).toString()),
+          QVariant(review.value(QStringLiteral("result")).toString()), QVariant(eco), QVariant(name), QVariant(engine),
+          QVariant(budget), accuracy.value(QStringLiteral("white")).toObject().value(QStringLiteral("accuracy")).toVariant(),
+          accuracy.value(QStringLiteral("black")).toObject().value(QStringLiteral("accuracy")).toVariant(),
+          accuracy.value(QStringLiteral("white")).toObject().value(QStringLiteral("averageLoss")).toVariant(),
+          accuracy.value(QStringLiteral("black")).toObject().value(QStringLiteral("averageLoss")).toVariant(),
+          QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))})
+        game.addBindValue(value);
+    if (const TStatus ran = Run(game, path); !ran)
+        return ran.Failure();
+    return game.lastInsertId().toLongLong();
+}
+
+// The half-moves of a stored review, `id` its game's row.
+TStatus InsertHalfMoves(QSqlDatabase& db, const QString& path, qlonglong id, const QJsonObject& review)
+{
+    const QJsonArray line = review.value(QStringLiteral("line")).toArray();
+    const QString start = review.value(QStringLiteral("startPosition")).toString();
+    QSqlQuery half(db);
+    half.prepare(QStringLiteral("INSERT INTO half_moves (game_id, ply, side, move_no, san, coord, score, mate, loss, quality, "
+                                "book, best, accuracy, clock, spent, phase, position) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QJsonArray moves = review.value(QStringLiteral("moves")).toArray();
+    for (qsizetype ply = 0; ply < moves.size(); ++ply) {
+        const QJsonObject m = moves[ply].toObject();
+        const QString before = ply == 0 ? start : line[ply - 1].toObject().value(QStringLiteral("position")).toString();
+        const int moveNo = m.value(QStringLiteral("moveNo")).toInt();
+        const bool book = m.value(QStringLiteral("book")).toBool();
+        const int quality = QualityOf(m.value(QStringLiteral("marks")).toArray());
+        // The position is kept where the player erred: what the insights name.
+        const bool erred = IsErrorMark(uint16_t(quality));
+        for (const QVariant& value :
+             {QVariant(id), QVariant(int(ply)), QVariant(m.value(QStringLiteral("side")).toString() == QLatin1String("black") ? 1 : 0),
+              QVariant(moveNo), QVariant(m.value(QStringLiteral("san")).toString()), QVariant(m.value(QStringLiteral("coord")).toString()),
+              m.value(QStringLiteral("score")).toVariant(), m.value(QStringLiteral("mate")).toVariant(),
+              m.value(QStringLiteral("loss")).toVariant(), QVariant(quality), QVariant(book ? 1 : 0),
+              QVariant(m.value(QStringLiteral("better")).toObject().value(QStringLiteral("coord")).toString()),
+              m.value(QStringLiteral("accuracy")).toVariant(), m.value(QStringLiteral("clock")).toVariant(),
+              m.value(QStringLiteral("timeSpent")).toVariant(), QVariant(int(PhaseOf(moveNo, book, before))),
+              erred ? QVariant(before) : QVariant()})
+            half.addBindValue(value);
+        if (const TStatus ran = Run(half, path); !ran)
+            return ran.Failure();
+    }
+    return Success();
 }
 
 }  // namespace
@@ -231,61 +307,13 @@ TResult<bool> TReviewDb::Store(const QJsonObject& review, const QStringList& gam
     }
     known.finish();
 
-    const QJsonObject tags = review.value(QStringLiteral("tags")).toObject();
-    const QJsonObject opening = review.value(QStringLiteral("opening")).toObject();
-    const QJsonObject accuracy = review.value(QStringLiteral("accuracy")).toObject();
-    QSqlQuery game(db);
-    game.prepare(QStringLiteral("INSERT INTO games (key, document, game_text, white, black, date, result, eco, opening, engine, "
-                                "budget, white_accuracy, black_accuracy, white_loss, black_loss, stored_at) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QString eco = tags.contains(QStringLiteral("ECO")) ? tags.value(QStringLiteral("ECO")).toString() : opening.value(QStringLiteral("eco")).toString();
-    const QString name = tags.contains(QStringLiteral("Opening")) ? tags.value(QStringLiteral("Opening")).toString()
-                                                                   : opening.value(QStringLiteral("name")).toString();
-    for (const QVariant& value :
-         {QVariant(key), QVariant(qCompress(QJsonDocument(review).toJson(QJsonDocument::Compact))),
-          QVariant(gameText.isEmpty() ? QStringLiteral("") : gameText.join(QLatin1Char('\n'))), QVariant(tags.value(QStringLiteral("White")).toString()),
-          QVariant(tags.value(QStringLiteral("Black")).toString()), QVariant(tags.value(QStringLiteral("Date")).toString()),
-          QVariant(review.value(QStringLiteral("result")).toString()), QVariant(eco), QVariant(name), QVariant(engine),
-          QVariant(budget), accuracy.value(QStringLiteral("white")).toObject().value(QStringLiteral("accuracy")).toVariant(),
-          accuracy.value(QStringLiteral("black")).toObject().value(QStringLiteral("accuracy")).toVariant(),
-          accuracy.value(QStringLiteral("white")).toObject().value(QStringLiteral("averageLoss")).toVariant(),
-          accuracy.value(QStringLiteral("black")).toObject().value(QStringLiteral("averageLoss")).toVariant(),
-          QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))})
-        game.addBindValue(value);
-    if (const TStatus ran = Run(game, path); !ran)
-        return fail(ran.Failure());
-    const qlonglong id = game.lastInsertId().toLongLong();
+    const TResult<qlonglong> id = InsertGame(db, path, review, {key, gameText, engine, budget});
+    if (!id)
+        return fail(id.Failure());
 
-    const QJsonArray line = review.value(QStringLiteral("line")).toArray();
-    const QString start = review.value(QStringLiteral("startPosition")).toString();
-    QSqlQuery half(db);
-    half.prepare(QStringLiteral("INSERT INTO half_moves (game_id, ply, side, move_no, san, coord, score, mate, loss, quality, "
-                                "book, best, accuracy, clock, spent, phase, position) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    const QJsonArray moves = review.value(QStringLiteral("moves")).toArray();
-    for (qsizetype ply = 0; ply < moves.size(); ++ply) {
-        const QJsonObject m = moves[ply].toObject();
-        const QString before = ply == 0 ? start : line[ply - 1].toObject().value(QStringLiteral("position")).toString();
-        const int moveNo = m.value(QStringLiteral("moveNo")).toInt();
-        const bool book = m.value(QStringLiteral("book")).toBool();
-        const int quality = QualityOf(m.value(QStringLiteral("marks")).toArray());
-        // The position is kept where the player erred: what the insights name.
-        const bool erred = quality == 2 || quality == 4 || quality == 6 || quality == 9;
-        for (const QVariant& value :
-             {QVariant(id), QVariant(int(ply)), QVariant(m.value(QStringLiteral("side")).toString() == QLatin1String("black") ? 1 : 0),
-              QVariant(moveNo), QVariant(m.value(QStringLiteral("san")).toString()), QVariant(m.value(QStringLiteral("coord")).toString()),
-              m.value(QStringLiteral("score")).toVariant(), m.value(QStringLiteral("mate")).toVariant(),
-              m.value(QStringLiteral("loss")).toVariant(), QVariant(quality), QVariant(book ? 1 : 0),
-              QVariant(m.value(QStringLiteral("better")).toObject().value(QStringLiteral("coord")).toString()),
-              m.value(QStringLiteral("accuracy")).toVariant(), m.value(QStringLiteral("clock")).toVariant(),
-              m.value(QStringLiteral("timeSpent")).toVariant(), QVariant(int(PhaseOf(moveNo, book, before))),
-              erred ? QVariant(before) : QVariant()})
-            half.addBindValue(value);
-        if (const TStatus ran = Run(half, path); !ran)
-            return fail(ran.Failure());
-    }
-    half.finish();
-    game.finish();
+
+    if (const TStatus inserted = InsertHalfMoves(db, path, id.Value(), review); !inserted)
+        return fail(inserted.Failure());
     if (const TStatus committed = Commit(db, path); !committed)
         return fail(committed.Failure());
     return true;
