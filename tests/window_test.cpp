@@ -296,13 +296,18 @@ TEST(Window, StopAndCloseDuringARun)
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
         EXPECT_FALSE(w.Get<QPushButton>("Button2")->isEnabled()) << "nothing to stop";
         QString during;
-        QTimer::singleShot(150, &w.form, [&] {
+        // Once the first half-move is under way (its progress shown), however slowly a busy machine got there.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &w.form, [&] {
+            if (!during.isEmpty() || !w.Get<QProgressBar>("ProgressBar1")->isVisible())
+                return;
             EXPECT_FALSE(w.Get<QPushButton>("Button3")->isEnabled()) << "no opening during a run";
             w.Get<QPushButton>("Button2")->click();
             // Until the half-move under way ends, the window says it is stopping.
             during = w.Get<QProgressBar>("ProgressBar1")->text();
             EXPECT_FALSE(w.Get<QPushButton>("Button2")->isEnabled());
         });
+        watch.start(10);
         w.Get<QPushButton>("Button1")->click();
         w.WaitIdle();
         EXPECT_TRUE(during.startsWith(Q("Остановка"))) << during.toStdString();

@@ -465,7 +465,7 @@ void TReviewWindow::UpdateActions()
     // During a run the review belongs to the run's thread: nothing here reads it then.
     const bool idle = !Busy();
     // Stop ends a run after its half-move, or a longer look at once.
-    stopButton_->setEnabled(Busy() && !state_.Run.StopRequested);
+    stopButton_->setEnabled(session_->LookingDeeper() || (state_.Run.Running && !state_.Run.StopRequested));
     analyzeButton_->setEnabled(idle);
     openButton_->setEnabled(idle);
     timeChoice_->setEnabled(idle);  // the run reads its budget as it goes
@@ -575,10 +575,10 @@ void TReviewWindow::AfterRun()
 
 void TReviewWindow::StopClicked()
 {
-    if (!Busy() || state_.Run.StopRequested)
+    if (!Busy() || (!session_->LookingDeeper() && (!state_.Run.Running || state_.Run.StopRequested)))
         return;
     // The half-move under way is finished first: say so until the run returns.
-    if (state_.Run.Running)
+    if (!session_->LookingDeeper())
         progress_->setFormat(QCoreApplication::translate("MainWindow", "Остановка после этого хода…"));
     session_->Stop();
     UpdateActions();

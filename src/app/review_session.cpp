@@ -263,10 +263,12 @@ void TReviewSession::KeepInDatabase()
 
 void TReviewSession::Stop()
 {
-    if (Busy() && state_.Run.Running && !state_.Run.StopRequested)
-        RequestStop(state_);
-    else if (Busy() && !state_.Run.Running)
+    if (!Busy())
+        return;
+    if (looking_)
         link_->Abort();  // a longer look: its search ends now, and says nothing
+    else if (state_.Run.Running && !state_.Run.StopRequested)
+        RequestStop(state_);  // the run ends after the half-move under way
 }
 
 void TReviewSession::Abort()
@@ -280,6 +282,7 @@ void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<voi
     if (Busy())
         return;
     RenewAbortedEngine();
+    looking_ = true;
     auto look = std::make_shared<std::optional<TMove*>>();
     engineThread_->Start(
         [this, look, ply, coord] {
@@ -290,5 +293,8 @@ void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<voi
             else if (found.Kind() != TErrorKind::Stopped)
                 queuedView_.ShowError(found.Failure());
         },
-        [look, done = std::move(done)] { done(*look); });
+        [this, look, done = std::move(done)] {
+            looking_ = false;
+            done(*look);
+        });
 }

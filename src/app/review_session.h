@@ -72,6 +72,8 @@ public:
     void UseProgram(const QString& program);
     // Ends the engine; the window is closing.
     void CloseEngine();
+    // A longer look, not a run, is under way in the engine's thread.
+    bool LookingDeeper() const { return looking_; }
 
 signals:
     // A game, or a saved review (rebuilt: its review is whole again), is now the open one.
@@ -81,7 +83,7 @@ signals:
 private:
     // A complete review goes into the review database the settings name (none when they say so).
     void KeepInDatabase();
-    // A new link (the old one ended), its failures said with where to choose another engine.
+    // A new link (the old one ended).
     void UseEngine(TEngineConfig config);
     // A link aborted for a close that was then cancelled would end every
     // later search at once: the next engine job gets a fresh one.
@@ -94,6 +96,7 @@ private:
     TGameState state_;
     TReviewView& view_;
     TEngineThread* engineThread_ = nullptr;
+    bool looking_ = false;  // the engine thread's job is a longer look
     TQueuedView queuedView_;              // the view as the engine's thread speaks to it
     std::unique_ptr<TEngineLink> link_;  // used in the engine's thread only
     TEngineConfig baseEngine_;           // as given at start, before the settings choose another program
