@@ -11,7 +11,7 @@ build=${1:-build}
 work=/tmp/ladyevid-screenshots
 rm -rf "$work" && mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
-export LADYEVID_LANG=ru XDG_CONFIG_HOME=$work/config
+export LADYEVID_LANG=ru XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 "$build/src/cli/ladyevid-cli" --nodes 280000 --save-review "$work/morphy-opera-1858.ladyevid" data/morphy-opera-1858.pgn >/dev/null
 
 # shoot WIDTH HEIGHT OUT
