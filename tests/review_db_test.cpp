@@ -2,6 +2,7 @@
 // only by a deeper one, whole or not at all; files it cannot use refused and
 // left as they were; the insights of a small collection whose figures are known.
 #include "store/insights.h"
+#include "store/stored_training.h"
 #include "store/review_db.h"
 #include "test_util.h"
 
@@ -239,4 +240,72 @@ TEST(Insights, PhaseRule)
     EXPECT_EQ(PhaseOf(20, true, all), TPhase::Opening) << "still in the book";
     EXPECT_EQ(PhaseOf(20, false, all), TPhase::Middlegame);
     EXPECT_EQ(PhaseOf(30, false, QStringLiteral("4k3/pp3r2/8/8/8/8/PP1B4/4K2R")), TPhase::Endgame);
+}
+
+// The player's mistakes come back by spaced repetition: never trained first,
+// a solved one a day later and then 2.5 times as long, a failed one at once,
+// a skipped one the next day; a try is judged from the stored table.
+TEST(StoredTraining, MistakesComeBackByTheirSchedule)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TReviewDb> db = OpenDb(dir.filePath(QStringLiteral("reviews.sqlite")));
+    ASSERT_TRUE(db);
+    QJsonObject review = Review("Me", "X", "1-0", "2024.01.05", 280000, {{"e4", 0, 0, 100}, {"f6", 0, 0, 100}, {"Qh5", 150, 2, 40}});
+    QJsonArray moves = review.value(QStringLiteral("moves")).toArray();
+    QJsonObject mistake = moves[2].toObject();
+    mistake.insert(QStringLiteral("candidates"), QJsonArray{QJsonObject{{"coord", "d2d4"}, {"loss", 0}},
+                                                            QJsonObject{{"coord", "g1f3"}, {"loss", 30}},
+                                                            QJsonObject{{"coord", "m2"}, {"loss", 150}}});
+    moves[2] = mistake;
+    review.insert(QStringLiteral("moves"), moves);
+    ASSERT_TRUE(db->Store(review, {}, {}).Ok());
+
+    const QDate day(2025, 1, 1);
+    const auto due = [&](const QDate& on) {
+        const TResult<std::vector<TStoredMistake>> read = DueMistakes(*db, {QStringLiteral("Me")}, on);
+        EXPECT_TRUE(read.Ok()) << read.Error().toStdString();
+        return read ? read.Value() : std::vector<TStoredMistake>{};
+    };
+    std::vector<TStoredMistake> cards = due(day);
+    ASSERT_EQ(cards.size(), 1u) << "the player's one mistake";
+    const TStoredMistake& card = cards[0];
+    EXPECT_EQ(card.HalfMove, 2);
+    EXPECT_EQ(card.Side, 0);
+    EXPECT_EQ(JudgeStoredTry(card, QStringLiteral("d2d4")), TTrainingVerdict::Solved);
+    EXPECT_EQ(JudgeStoredTry(card, QStringLiteral("g1f3")), TTrainingVerdict::Solved) << "within an inaccuracy";
+    EXPECT_EQ(JudgeStoredTry(card, QStringLiteral("m2")), TTrainingVerdict::Played);
+    EXPECT_EQ(JudgeStoredTry(card, QStringLiteral("a2a3")), TTrainingVerdict::Unknown);
+
+    struct TStep {
+        TStoredOutcome Outcome;
+        int DueInDays;  // when it is due again after this outcome
+    } steps[] = {{TStoredOutcome::Solved, 1}, {TStoredOutcome::Solved, 3}, {TStoredOutcome::Failed, 0}, {TStoredOutcome::Skipped, 1}};
+    QDate today = day;
+    for (const TStep& step : steps) {
+        ASSERT_EQ(due(today).size(), 1u);
+        ASSERT_TRUE(RecordTraining(*db, card, step.Outcome, today).Ok());
+        if (step.DueInDays > 0) {
+            EXPECT_TRUE(due(today.addDays(step.DueInDays - 1)).empty()) << "not before it is due";
+        }
+        today = today.addDays(step.DueInDays);
+        EXPECT_EQ(due(today).size(), 1u);
+    }
+}
+
+// A database of the first schema is migrated, its games kept.
+TEST(ReviewDb, MigratesTheFirstSchema)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.sqlite"));
+    {
+        std::unique_ptr<TReviewDb> db = OpenDb(path);
+        ASSERT_TRUE(db->Store(Review("A", "B", "1-0", "2024.01.02", 280000, kShort), {}, {}).Ok());
+        QSqlDatabase sql = QSqlDatabase::database(db->Connection());
+        QSqlQuery(sql).exec(QStringLiteral("DROP TABLE training"));
+        QSqlQuery(sql).exec(QStringLiteral("PRAGMA user_version = 1"));
+    }
+    std::unique_ptr<TReviewDb> db = OpenDb(path);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(Count(*db, "games"), 1);
+    EXPECT_EQ(Count(*db, "training"), 0) << "the table the second schema adds";
 }

@@ -45,10 +45,13 @@
 #include "summary_panel.h"
 #include "store/insights.h"
 #include "insights_dialog.h"
+#include "stored_training_dialog.h"
 #include "app_settings.h"
 #include "util/number_format.h"
 
 #include <QChart>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QFile>
 #include <QMimeData>
 #include <QToolButton>
@@ -1276,4 +1279,49 @@ TEST(Window, CompleteReviewsGoToTheDatabase)
     settings.DbPath.clear();
     settings.NoDb = false;
     SaveAppSettings(settings);
+}
+
+// Every stored mistake of a player, found again on a board: a move of the
+// table within an inaccuracy solves it and puts it in the schedule, which
+// keeps it away until it is due.
+TEST(Window, TrainingOnEveryStoredMistake)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reviews.sqlite"));
+    const QString start = QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR");
+    const QJsonObject review{
+        {"tags", QJsonObject{{"White", "Me"}, {"Black", "X"}}},
+        {"result", "1-0"},
+        {"startPosition", start},
+        {"startSide", "white"},
+        {"line", QJsonArray{QJsonObject{{"coord", "g2g4"}, {"position", start}}}},
+        {"settings", QJsonObject{{"moveTimeMs", 1000}, {"nodes", 0}}},
+        {"moves", QJsonArray{QJsonObject{{"moveNo", 1}, {"side", "white"}, {"san", "g4"}, {"coord", "g2g4"}, {"loss", 90},
+                                         {"marks", QJsonArray{6}}, {"accuracy", 60.0},
+                                         {"better", QJsonObject{{"coord", "e2e4"}}},
+                                         {"candidates", QJsonArray{QJsonObject{{"coord", "e2e4"}, {"loss", 0}},
+                                                                   QJsonObject{{"coord", "g2g4"}, {"loss", 90}}}}}}}};
+    {
+        TResult<std::unique_ptr<TReviewDb>> db = TReviewDb::Open(path);
+        ASSERT_TRUE(db.Ok());
+        ASSERT_TRUE(db.Value()->Store(review, {}, {}).Ok());
+    }
+    {
+        TResult<std::unique_ptr<TReviewDb>> db = TReviewDb::Open(path);
+        TStoredTrainingDialog training(std::move(db).Value(), QStringLiteral("Me"));
+        ASSERT_EQ(training.Left(), 1u);
+        EXPECT_EQ(training.findChild<TBoardWidget*>(QStringLiteral("StoredTrainingBoard"))->Position().at('e', 2), 'P');
+        auto* said = training.findChild<QLabel*>(QStringLiteral("StoredTrainingSaid"));
+        training.TryMove(QStringLiteral("a2a3"));
+        EXPECT_TRUE(said->text().isEmpty()) << "not a move of the table";
+        training.TryMove(QStringLiteral("g2g4"));
+        EXPECT_EQ(said->text(), Q("Это ход партии."));
+        training.TryMove(QStringLiteral("e2e4"));
+        EXPECT_EQ(said->text(), Q("Верно!"));
+        training.Next();
+        EXPECT_EQ(training.Left(), 0u);
+    }
+    TResult<std::unique_ptr<TReviewDb>> again = TReviewDb::Open(path);
+    TStoredTrainingDialog later(std::move(again).Value(), QStringLiteral("Me"));
+    EXPECT_EQ(later.Left(), 0u) << "solved today: back tomorrow";
 }

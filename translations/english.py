@@ -2,6 +2,18 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('InsightsDialog', 'Учиться на этих ошибках'): 'Learn from these mistakes',
+ ('StoredTraining', 'Учиться на ошибках всех партий: %1'): 'Learn from the mistakes of all games: %1',
+ ('StoredTraining', 'Показать ответ'): 'Show the answer',
+ ('StoredTraining', 'Пропустить'): 'Skip',
+ ('StoredTraining', 'Закончить'): 'Finish',
+ ('StoredTraining', 'Ошибок, которые пора повторить, больше нет.'): 'No more mistakes are due.',
+ ('StoredTraining', 'Ошибка %1 из %2 (%3): в партии было %4%5 %6. Найдите ход сильнее.'): 'Mistake %1 of %2 (%3): the game had %4%5 %6. Find a stronger move.',
+ ('StoredTraining', 'Это ход партии.'): "That is the game's move.",
+ ('StoredTraining', 'Не то. Попробуйте ещё раз.'): 'Not that. Try again.',
+ ('StoredTraining', 'Верно!'): 'Right!',
+ ('StoredTraining', 'Сильнее было: %1.'): 'Stronger was: %1.',
+ ('StoredTraining', 'Дальше'): 'Next',
  ('InsightsDialog', 'Статистика игрока'): 'Player statistics',
  ('InsightsDialog', '%1 (партий: %2)'): '%1 (games: %2)',
  ('InsightsDialog', 'Дебют'): 'Opening',

@@ -937,6 +937,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>В базе анализов «%1» ещё нет партий: она пополняется законченными анализами.</source>
       <translation>The review database "%1" holds no game yet: completed reviews go into it.</translation>
     </message>
+    <message>
+      <source>Учиться на этих ошибках</source>
+      <translation>Learn from these mistakes</translation>
+    </message>
   </context>
   <context>
     <name>Main</name>
@@ -1707,6 +1711,53 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>По игрокам</source>
       <translation>By player</translation>
+    </message>
+  </context>
+  <context>
+    <name>StoredTraining</name>
+    <message>
+      <source>Учиться на ошибках всех партий: %1</source>
+      <translation>Learn from the mistakes of all games: %1</translation>
+    </message>
+    <message>
+      <source>Показать ответ</source>
+      <translation>Show the answer</translation>
+    </message>
+    <message>
+      <source>Пропустить</source>
+      <translation>Skip</translation>
+    </message>
+    <message>
+      <source>Закончить</source>
+      <translation>Finish</translation>
+    </message>
+    <message>
+      <source>Ошибок, которые пора повторить, больше нет.</source>
+      <translation>No more mistakes are due.</translation>
+    </message>
+    <message>
+      <source>Ошибка %1 из %2 (%3): в партии было %4%5 %6. Найдите ход сильнее.</source>
+      <translation>Mistake %1 of %2 (%3): the game had %4%5 %6. Find a stronger move.</translation>
+    </message>
+    <message>
+      <source>Это ход партии.</source>
+      <translation>That is the game's move.</translation>
+    </message>
+    <message>
+      <source>Не то. Попробуйте ещё раз.</source>
+      <translation>Not that. Try again.</translation>
+    </message>
+    <message>
+      <source>Верно!</source>
+      <translation>Right!</translation>
+    </message>
+    <message>
+      <source>Сильнее было: %1.</source>
+      <translation>Stronger was: %1.</translation>
+    </message>
+    <message>
+      <source>Дальше</source>
+      <translation>Next</translation>
     </message>
   </context>
   <context>

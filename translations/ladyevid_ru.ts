@@ -891,6 +891,10 @@
         <source>В базе анализов «%1» ещё нет партий: она пополняется законченными анализами.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Учиться на этих ошибках</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1658,6 +1662,53 @@
     </message>
     <message>
         <source>По игрокам</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoredTraining</name>
+    <message>
+        <source>Учиться на ошибках всех партий: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пропустить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибок, которые пора повторить, больше нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка %1 из %2 (%3): в партии было %4%5 %6. Найдите ход сильнее.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это ход партии.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не то. Попробуйте ещё раз.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Верно!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сильнее было: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дальше</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

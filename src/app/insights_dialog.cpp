@@ -1,6 +1,7 @@
 #include "insights_dialog.h"
 
 #include "app_settings.h"
+#include "stored_training_dialog.h"
 
 #include "util/number_format.h"
 
@@ -17,6 +18,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QSqlDatabase>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -78,6 +81,7 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     tables->addWidget(openings_, 1);
     tables->addWidget(costliest_, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    AddTrainButton(*buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(player_);
     layout->addWidget(summary_);
@@ -102,6 +106,21 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
 }
 
 TInsightsDialog::~TInsightsDialog() = default;
+
+void TInsightsDialog::AddTrainButton(QDialogButtonBox& buttons)
+{
+    // Every mistake of the player, by spaced repetition, with a connection of its own.
+    auto* train = buttons.addButton(QCoreApplication::translate("InsightsDialog", "Учиться на этих ошибках"), QDialogButtonBox::ActionRole);
+    train->setObjectName(QStringLiteral("InsightsTrain"));
+    connect(train, &QPushButton::clicked, this, [this] {
+        TResult<std::unique_ptr<TReviewDb>> own = TReviewDb::Open(QSqlDatabase::database(db_->Connection()).databaseName());
+        if (!own)
+            return;
+        auto* training = new TStoredTrainingDialog(std::move(own).Value(), player_->currentData().toString(), this);
+        training->setAttribute(Qt::WA_DeleteOnClose);
+        training->open();
+    });
+}
 
 void TInsightsDialog::ShowPlayer(const QString& name)
 {

@@ -9,6 +9,7 @@
 
 class QChartView;
 class QComboBox;
+class QDialogButtonBox;
 class QLabel;
 class QTableWidget;
 
@@ -28,6 +29,7 @@ signals:
 
 private:
     void ShowPlayer(const QString& name);
+    void AddTrainButton(QDialogButtonBox& buttons);
     void ShowMonths();  // accuracy by month
     void ShowPhases();  // accuracy and mistakes by phase
     void ShowTables();  // the openings and the costliest mistakes

@@ -22,20 +22,28 @@
 namespace {
 
 // The schema this program writes; a file of a newer one is refused.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
-const char* const kSchema[] = {
+// What each version adds to the one before: a file of version k gets the steps after k.
+struct TMigration {
+    int Version;
+    const char* Statement;
+};
+const TMigration kSchema[] = {
     // The review as --json wrote it, compressed: what an export writes again.
-    "CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT UNIQUE NOT NULL, document BLOB NOT NULL, "
-    "game_text TEXT NOT NULL, white TEXT, black TEXT, date TEXT, result TEXT, eco TEXT, opening TEXT, "
-    "engine TEXT, budget REAL NOT NULL, white_accuracy REAL, black_accuracy REAL, white_loss REAL, "
-    "black_loss REAL, stored_at TEXT NOT NULL)",
-    "CREATE TABLE half_moves (game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, ply INTEGER NOT NULL, "
-    "side INTEGER NOT NULL, move_no INTEGER NOT NULL, san TEXT, coord TEXT, score INTEGER, mate INTEGER, "
-    "loss INTEGER, quality INTEGER, book INTEGER, best TEXT, accuracy REAL, clock REAL, spent REAL, "
-    "phase INTEGER NOT NULL, position TEXT, PRIMARY KEY (game_id, ply))",
-    "CREATE INDEX games_white ON games(white)",
-    "CREATE INDEX games_black ON games(black)",
+    {1, "CREATE TABLE games (id INTEGER PRIMARY KEY, key TEXT UNIQUE NOT NULL, document BLOB NOT NULL, "
+       "game_text TEXT NOT NULL, white TEXT, black TEXT, date TEXT, result TEXT, eco TEXT, opening TEXT, "
+       "engine TEXT, budget REAL NOT NULL, white_accuracy REAL, black_accuracy REAL, white_loss REAL, "
+       "black_loss REAL, stored_at TEXT NOT NULL)"},
+    {1, "CREATE TABLE half_moves (game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, ply INTEGER NOT NULL, "
+       "side INTEGER NOT NULL, move_no INTEGER NOT NULL, san TEXT, coord TEXT, score INTEGER, mate INTEGER, "
+       "loss INTEGER, quality INTEGER, book INTEGER, best TEXT, accuracy REAL, clock REAL, spent REAL, "
+       "phase INTEGER NOT NULL, position TEXT, PRIMARY KEY (game_id, ply))"},
+    {1, "CREATE INDEX games_white ON games(white)"},
+    {1, "CREATE INDEX games_black ON games(black)"},
+    // The training schedule of each stored mistake: when it comes back, and after how long.
+    {2, "CREATE TABLE training (game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, ply INTEGER NOT NULL, "
+        "due TEXT NOT NULL, interval REAL NOT NULL, reps INTEGER NOT NULL, PRIMARY KEY (game_id, ply))"},
 };
 
 TError DbError(const QString& path, const QString& why)
@@ -123,11 +131,12 @@ TStatus Migrate(QSqlDatabase& db, const QString& path)
                                  .arg(kSchemaVersion));
     }
     if (found < kSchemaVersion) {
-        for (const char* statement : kSchema)
-            if (TStatus made = Exec(db, QString::fromLatin1(statement), path); !made) {
-                Rollback(db);
-                return made;
-            }
+        for (const TMigration& step : kSchema)
+            if (step.Version > found)
+                if (TStatus made = Exec(db, QString::fromLatin1(step.Statement), path); !made) {
+                    Rollback(db);
+                    return made;
+                }
         if (TStatus set = Exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), path); !set) {
             Rollback(db);
             return set;
