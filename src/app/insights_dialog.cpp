@@ -221,7 +221,7 @@ void ShowPlayerInsights(const QString& player, QChar decimalSeparator, QWidget* 
                         const std::function<void(const QString&)>& showBox)
 {
     const TAppSettings settings = LoadAppSettings();
-    const QString path = settings.DbPath.isEmpty() ? DefaultDbPath() : settings.DbPath;
+    const QString path = ReviewDbPath(settings.DbPath);
     if (!QFileInfo::exists(path)) {
         showBox(QCoreApplication::translate("InsightsDialog", "В базе анализов «%1» ещё нет партий: она пополняется законченными анализами.").arg(path));
         return;

@@ -252,7 +252,7 @@ void TReviewSession::KeepInDatabase()
     const TAppSettings settings = LoadAppSettings();
     if (settings.NoDb)
         return;
-    TResult<std::unique_ptr<TReviewDb>> db = TReviewDb::Open(settings.DbPath.isEmpty() ? DefaultDbPath() : settings.DbPath);
+    TResult<std::unique_ptr<TReviewDb>> db = TReviewDb::Open(ReviewDbPath(settings.DbPath));
     if (!db) {
         view_.ShowError(db.Failure());
         return;

@@ -11,23 +11,14 @@
 #include <QJsonDocument>
 #include <cstdio>
 
-namespace {
-
-QString PathOf(const TCliOptions& options)
-{
-    return options.Db.isEmpty() ? DefaultDbPath() : options.Db;
-}
-
-}  // namespace
-
-TCliDatabase::TCliDatabase(const TCliOptions& options) : path_(PathOf(options)), off_(options.NoDb)
+TCliDatabase::TCliDatabase(const TCliOptions& options) : path_(ReviewDbPath(options.Db)), off_(options.NoDb)
 {
 }
 
 void TCliDatabase::Keep(const TGameState& state, TCliView& view, const QString& engine)
 {
-    if (off_ || state.Result.Searches.size() < state.Result.Moves.size() || state.Result.Moves.empty())
-        return;  // only a complete review is kept
+    if (off_ || state.Result.Moves.empty() || !ReviewComplete(state))
+        return;  // only a complete review is kept: no file made for less
     if (!db_) {
         TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(path_);
         if (!opened) {
@@ -45,7 +36,7 @@ void TCliDatabase::Keep(const TGameState& state, TCliView& view, const QString& 
 
 int DatabaseCommand(const TCliOptions& options, TCliView& view)
 {
-    TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(PathOf(options));
+    TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(ReviewDbPath(options.Db));
     if (!opened) {
         view.ShowError(opened.Failure());
         return ExitCodeOf(opened.Kind());

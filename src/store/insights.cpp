@@ -14,15 +14,6 @@
 
 namespace {
 
-// "?, ?, ?" for n values.
-QString Placeholders(qsizetype n)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i)
-        marks << QStringLiteral("?");
-    return marks.join(QStringLiteral(", "));
-}
-
 // Running sums of a group of moves.
 struct TMoveSums {
     int Moves = 0, Mistakes = 0;
@@ -79,8 +70,7 @@ struct TPlayerQuery {
     }
     TError Failed(const QSqlQuery& query) const
     {
-        return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(Sql.databaseName(), query.lastError().text()),
-                      TErrorKind::File};
+        return ReviewDbError(Sql.databaseName(), query.lastError().text());
     }
 };
 
@@ -182,7 +172,7 @@ TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names,
 {
     TInsights insights;
     insights.Names = names;
-    const QString in = Placeholders(names.size());
+    const QString in = SqlPlaceholders(names.size());
     // An empty date, not a null one: NULL would compare as unknown.
     const TPlayerQuery player{QSqlDatabase::database(db.Connection()), names, since.isEmpty() ? QStringLiteral("") : since,
                               QStringLiteral("(g.white IN (%1) OR g.black IN (%1)) AND (? = '' OR g.date >= ?)").arg(in)};
@@ -215,8 +205,7 @@ TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db)
     QSqlQuery players(sql);
     if (!players.exec(QStringLiteral("SELECT name, count(*) FROM (SELECT white AS name FROM games UNION ALL SELECT black FROM games) "
                                      "WHERE name <> '' GROUP BY name ORDER BY count(*) DESC, name")))
-        return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(sql.databaseName(), players.lastError().text()),
-                      TErrorKind::File};
+        return ReviewDbError(sql.databaseName(), players.lastError().text());
     std::vector<TStoredPlayer> list;
     while (players.next())
         list.push_back({players.value(0).toString(), players.value(1).toInt()});

@@ -8,7 +8,7 @@
 
 TResult<bool> KeepReview(TReviewDb& db, const TGameState& state, const QString& engine)
 {
-    if (state.Result.Moves.empty() || state.Result.Searches.size() < state.Result.Moves.size())
+    if (state.Result.Moves.empty() || !ReviewComplete(state))
         return false;
     const QStringList header = HeaderLines(state.Document);
     const QByteArray json = JsonReport(state, header[0], header[1], AnalysedMemos(state), QStringLiteral("completed"), false);

@@ -46,15 +46,10 @@ const TMigration kSchema[] = {
         "due TEXT NOT NULL, interval REAL NOT NULL, reps INTEGER NOT NULL, PRIMARY KEY (game_id, ply))"},
 };
 
-TError DbError(const QString& path, const QString& why)
-{
-    return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(path, why), TErrorKind::File};
-}
-
 TStatus Run(QSqlQuery& query, const QString& path)
 {
     if (!query.exec())
-        return DbError(path, query.lastError().text());
+        return ReviewDbError(path, query.lastError().text());
     return Success();
 }
 
@@ -62,7 +57,7 @@ TStatus Exec(QSqlDatabase& db, const QString& sql, const QString& path)
 {
     QSqlQuery query(db);
     if (!query.exec(sql))
-        return DbError(path, query.lastError().text());
+        return ReviewDbError(path, query.lastError().text());
     return Success();
 }
 
@@ -112,20 +107,20 @@ TStatus Migrate(QSqlDatabase& db, const QString& path)
 {
     QSqlQuery probe(db);
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return DbError(path, QCoreApplication::translate("ReviewDb", "это не база SQLite или она повреждена (%1).").arg(probe.lastError().text()));
+        return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не база SQLite или она повреждена (%1).").arg(probe.lastError().text()));
     probe.finish();
     if (TStatus begun = Begin(db, path); !begun)
         return begun;
     QSqlQuery version(db);
     if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
         Rollback(db);
-        return DbError(path, QCoreApplication::translate("ReviewDb", "это не база SQLite или она повреждена (%1).").arg(version.lastError().text()));
+        return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не база SQLite или она повреждена (%1).").arg(version.lastError().text()));
     }
     const int found = version.value(0).toInt();
     version.finish();
     if (found > kSchemaVersion) {
         Rollback(db);
-        return DbError(path, QCoreApplication::translate("ReviewDb", "она записана более новой версией программы (схема %1, эта знает %2): "
+        return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "она записана более новой версией программы (схема %1, эта знает %2): "
                                                                      "обновите программу.")
                                  .arg(found)
                                  .arg(kSchemaVersion));
@@ -222,6 +217,24 @@ TStatus InsertHalfMoves(QSqlDatabase& db, const QString& path, qlonglong id, con
 
 }  // namespace
 
+TError ReviewDbError(const QString& path, const QString& why)
+{
+    return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(path, why), TErrorKind::File};
+}
+
+QString SqlPlaceholders(qsizetype n)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i)
+        marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QString ReviewDbPath(const QString& chosen)
+{
+    return chosen.isEmpty() ? DefaultDbPath() : chosen;
+}
+
 QString DefaultDbPath()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -255,20 +268,20 @@ TResult<std::unique_ptr<TReviewDb>> TReviewDb::Open(const QString& path)
 {
     const QFileInfo file(path);
     if (file.exists() && !file.isFile())
-        return DbError(path, QCoreApplication::translate("ReviewDb", "это не файл."));
+        return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не файл."));
     if (!QDir().mkpath(file.absolutePath()))
-        return DbError(path, QCoreApplication::translate("ReviewDb", "не удалось создать папку «%1».").arg(file.absolutePath()));
+        return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "не удалось создать папку «%1».").arg(file.absolutePath()));
     const QString connection = QStringLiteral("reviews-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::unique_ptr<TReviewDb> opened(new TReviewDb(connection));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         if (!db.isValid())
-            return DbError(path, QCoreApplication::translate("ReviewDb", "нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)."));
+            return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)."));
         db.setDatabaseName(path);
         // A second writer waits for the first instead of failing at once.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         if (!db.open())
-            return DbError(path, db.lastError().text());
+            return ReviewDbError(path, db.lastError().text());
         if (const TStatus migrated = Migrate(db, path); !migrated)
             return migrated.Failure();
         for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA foreign_keys = ON"})
@@ -361,7 +374,7 @@ TStatus TReviewDb::Export(const QString& path) const
 {
     QSqlQuery all(QSqlDatabase::database(connection_));
     if (!all.exec(QStringLiteral("SELECT document FROM games ORDER BY id")))
-        return DbError(QSqlDatabase::database(connection_).databaseName(), all.lastError().text());
+        return ReviewDbError(QSqlDatabase::database(connection_).databaseName(), all.lastError().text());
     QByteArray lines;
     while (all.next())
         lines += qUncompress(all.value(0).toByteArray()) + '\n';

@@ -13,6 +13,13 @@
 
 // Where the database is when none is named: $XDG_DATA_HOME/ladyevid/reviews.sqlite.
 QString DefaultDbPath();
+// The database an option or a setting names, the default one when it names none.
+QString ReviewDbPath(const QString& chosen);
+
+// "База анализов «PATH»: WHY", a File error: how the store says what failed.
+TError ReviewDbError(const QString& path, const QString& why);
+// "?, ?, ?": a place for each of `n` values a query binds.
+QString SqlPlaceholders(qsizetype n);
 
 // The phase of a half-move: the opening while the game is in the book or
 // before move 13, the endgame once the pieces (queen 9, rook 5, bishop and

@@ -17,8 +17,7 @@ namespace {
 
 TError TrainingError(const QSqlDatabase& sql, const QSqlQuery& query)
 {
-    return TError{QCoreApplication::translate("ReviewDb", "База анализов «%1»: %2").arg(sql.databaseName(), query.lastError().text()),
-                  TErrorKind::File};
+    return ReviewDbError(sql.databaseName(), query.lastError().text());
 }
 
 // The stored table of the half-move: every move with its loss, from the review's document.
@@ -37,10 +36,7 @@ std::vector<std::pair<QString, int>> StoredTable(const QJsonObject& move)
 TResult<std::vector<TStoredMistake>> DueMistakes(const TReviewDb& db, const QStringList& names, const QDate& today, int limit)
 {
     QSqlDatabase sql = QSqlDatabase::database(db.Connection());
-    QStringList marks;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString in = marks.join(QStringLiteral(", "));
+    const QString in = SqlPlaceholders(names.size());
     QSqlQuery due(sql);
     due.prepare(QStringLiteral("SELECT h.game_id, h.ply, h.position, h.side, h.coord, h.san, h.move_no, h.best, g.white, g.black, g.date "
                                "FROM half_moves h JOIN games g ON g.id = h.game_id "
