@@ -41,7 +41,7 @@ TStoredTrainingDialog::TStoredTrainingDialog(std::unique_ptr<TReviewDb> db, cons
     layout->addWidget(board_, 1);
     layout->addWidget(said_);
     layout->addLayout(buttons);
-    connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { SquareClicked(square); });
+    connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { PickSquare(square); });
     connect(answer_, &QPushButton::clicked, this, [this] { ShowAnswer(); });
     connect(next_, &QPushButton::clicked, this, [this] { Next(); });
     connect(end, &QPushButton::clicked, this, &QDialog::accept);
@@ -76,7 +76,7 @@ void TStoredTrainingDialog::ShowCard()
                        .arg(card.PlayedSan));
 }
 
-void TStoredTrainingDialog::SquareClicked(const QString& square)
+void TStoredTrainingDialog::PickSquare(const QString& square)
 {
     if (at_ >= cards_.size())
         return;

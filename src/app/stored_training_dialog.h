@@ -27,7 +27,7 @@ public:
 
 private:
     void ShowCard();
-    void SquareClicked(const QString& square);
+    void PickSquare(const QString& square);
     void Record(TStoredOutcome outcome);
 
     std::unique_ptr<TReviewDb> db_;
