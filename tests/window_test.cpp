@@ -445,9 +445,16 @@ TEST(Window, KeepTheReview)
         // Stopped after the first half-move, then continued from the second.
         Window w("slow-first.script");
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
-        QTimer::singleShot(150, &w.form, [&] { w.Get<QPushButton>("Button2")->click(); });
+        // Stopped once the first half-move is under way, however slowly a busy machine got there.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &w.form, [&] {
+            if (w.Get<QProgressBar>("ProgressBar1")->isVisible() && w.Get<QPushButton>("Button2")->isEnabled())
+                w.Get<QPushButton>("Button2")->click();
+        });
+        watch.start(10);
         w.Get<QPushButton>("Button1")->click();
         w.WaitIdle();
+        watch.stop();
         ASSERT_EQ(w.form.State().Result.Searches.size(), 1u);
         // That part of a review never replaces the whole review saved before.
         QFile whole(saved);
