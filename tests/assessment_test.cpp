@@ -2,6 +2,7 @@
 #include "engine_test_util.h"
 #include "test_util.h"
 
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -233,4 +234,40 @@ TEST(Assessment, MissingDataFiresNothing)
     Assessed a({{{"e2e4", 30}}}, "e4");
     AssessMove(*a.move, 0, 7, a.moves);  // no slot 7
     EXPECT_EQ(a.move->Candidates.At(0, 0)->Marks.size(), a.move->Marks.size());
+}
+
+// A missed chance: the opponent's "?" or worse, and a reply that gives most of its gain back.
+TEST(Assessment, MissedChance)
+{
+    // White's 1. e4 loses 200 of +100: Black could stand at about +100 by the opponent's best, +250 now.
+    const std::vector<TDepthReports> blunder = {{{"d2d4", 100}, {"e2e4", -100}, {"g1f3", -150}},
+                                                {{"d2d4", 100}, {"e2e4", -100}, {"g1f3", -150}}};
+    const std::vector<TDepthReports> sound = {{{"e2e4", 30}, {"d2d4", 20}, {"g1f3", 10}}, {{"e2e4", 30}, {"d2d4", 20}, {"g1f3", 10}}};
+    const auto reply = [](int best, int played) {
+        return std::vector<TDepthReports>{{{"d7d5", best}, {"e7e5", played}, {"g8f6", played - 50}},
+                                          {{"d7d5", best}, {"e7e5", played}, {"g8f6", played - 50}}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<TDepthReports> previous;
+        bool book;
+        std::vector<TDepthReports> move;
+        bool missed;
+    };
+    const std::vector<Case> cases = {
+        {"gives back 230 of a gain of 350", blunder, false, reply(250, 20), true},
+        {"keeps most of the gain", blunder, false, reply(250, 200), false},
+        {"the opponent's move was sound", sound, false, reply(250, 20), false},
+        {"the opponent's move was theory", blunder, true, reply(250, 20), false},
+        {"still a clear advantage after it", blunder, false, reply(400, 145), false},
+        {"the chance is gone by this position's search", blunder, false, reply(-10, -200), false},
+    };
+    for (const Case& c : cases) {
+        Assessed before(c.previous, "e4");
+        before.move->Book = c.book;
+        Assessed after(c.move, "e5", 1, 1, before.move);
+        EXPECT_EQ(MarkedMissed(*after.move), c.missed) << c.name;
+        // The miss stands beside the move's quality, never in its place.
+        EXPECT_EQ(std::count(after.move->Marks.begin(), after.move->Marks.end(), uint16_t(MissedChance)), c.missed ? 1 : 0) << c.name;
+    }
 }

@@ -2,6 +2,10 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('MoveLabel', 'Упущено'): 'Miss',
+ ('MoveLabel', 'упущено: ошибка соперника осталась ненаказанной'): "missed: the opponent's mistake went unpunished",
+ (None, 'упущенные возможности'): 'missed chances',
+ ('AnalysisRun', ': соперник ошибся, а этот ход вернул ему большую часть потерянного'): ': the opponent erred, and this move gave most of it back',
  ('InsightsDialog', 'Учиться на этих ошибках'): 'Learn from these mistakes',
  ('StoredTraining', 'Учиться на ошибках всех партий: %1'): 'Learn from the mistakes of all games: %1',
  ('StoredTraining', 'Показать ответ'): 'Show the answer',

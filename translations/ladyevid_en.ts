@@ -90,6 +90,10 @@
       <source>анализ остановлен на нём.</source>
       <translation>the analysis stopped there.</translation>
     </message>
+    <message>
+      <source>: соперник ошибся, а этот ход вернул ему большую часть потерянного</source>
+      <translation>: the opponent erred, and this move gave most of it back</translation>
+    </message>
   </context>
   <context>
     <name>AnnotationRules</name>
@@ -1346,6 +1350,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>худший ход в позиции</source>
       <translation>the worst move in the position</translation>
     </message>
+    <message>
+      <source>Упущено</source>
+      <translation>Miss</translation>
+    </message>
+    <message>
+      <source>упущено: ошибка соперника осталась ненаказанной</source>
+      <translation>missed: the opponent's mistake went unpunished</translation>
+    </message>
   </context>
   <context>
     <name>MoveText</name>
@@ -1894,6 +1906,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Ключевые моменты</source>
       <translation>Key moments</translation>
+    </message>
+    <message>
+      <source>упущенные возможности</source>
+      <translation>missed chances</translation>
     </message>
   </context>
   <context>

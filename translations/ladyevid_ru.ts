@@ -90,6 +90,10 @@
         <source>анализ остановлен на нём.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>: соперник ошибся, а этот ход вернул ему большую часть потерянного</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AnnotationRules</name>
@@ -1299,6 +1303,14 @@
         <source>худший ход в позиции</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Упущено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>упущено: ошибка соперника осталась ненаказанной</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MoveText</name>
@@ -1845,6 +1857,10 @@
     </message>
     <message>
         <source>Ключевые моменты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>упущенные возможности</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -40,9 +40,15 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
     TMove& move = *state.Result.Moves[std::size_t(index)];
     const QChar sep = state.Settings.DecimalSeparator;
     AssessMove(move, index, kAssessPlayedMove, state.Result.Moves);
-    TTreeNode* node = movesNode.Add(MoveLabel(move) + (move.Book ? QCoreApplication::translate("AnalysisRun", " (книжный ход)") : QString()),
+    const bool missed = MarkedMissed(move);
+    TTreeNode* node = movesNode.Add(MoveLabel(move) + (missed ? QualityMark(MissedChance) : QString()) +
+                                        (move.Book ? QCoreApplication::translate("AnalysisRun", " (книжный ход)") : QString()),
                                     TNodeKind::PlayedMove, index);
     node->Tip = QualityName(MarkedQuality(move));
+    if (missed) {
+        node->Tip += (node->Tip.isEmpty() ? QString() : QStringLiteral("; ")) + QualityName(MissedChance);
+        node->Add(MissedChanceWord() + QCoreApplication::translate("AnalysisRun", ": соперник ошибся, а этот ход вернул ему большую часть потерянного"));
+    }
     if (move.Book)
         node->Add(QCoreApplication::translate("AnalysisRun", "Это книжный ход: дебютная теория, ошибкой он не считается"));
     AddMoveDetails(*node, move, sep);

@@ -6,10 +6,20 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+// The missed chance's code, as the assessment gives it beside a quality.
+constexpr uint16_t kMissedChanceCode = 50;
+
 QString QualityMark(uint16_t code)
 {
     static const char* const marks[] = {"!", "?", "!!", "??", "!?", "?!", " F", " E", "???"};
+    if (code == kMissedChanceCode)
+        return QStringLiteral(" ✕");
     return code >= 1 && code <= 9 ? QLatin1String(marks[code - 1]) : QString();
+}
+
+QString MissedChanceWord()
+{
+    return QCoreApplication::translate("MoveLabel", "Упущено");
 }
 
 QString QualityName(uint16_t code)
@@ -20,14 +30,16 @@ QString QualityName(uint16_t code)
         QT_TRANSLATE_NOOP("MoveLabel", "интересный ход"),      QT_TRANSLATE_NOOP("MoveLabel", "сомнительный ход"),
         QT_TRANSLATE_NOOP("MoveLabel", "явно сильнейший ход"), QT_TRANSLATE_NOOP("MoveLabel", "единственный ход"),
         QT_TRANSLATE_NOOP("MoveLabel", "худший ход в позиции")};
+    if (code == kMissedChanceCode)
+        return QCoreApplication::translate("MoveLabel", "упущено: ошибка соперника осталась ненаказанной");
     return code >= 1 && code <= 9 ? QCoreApplication::translate("MoveLabel", names[code - 1]) : QString();
 }
 
 QString QualityLegend()
 {
     QStringList entries;
-    for (uint16_t code = 1; code <= 9; ++code)
-        entries << QualityMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
+    for (uint16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, int(kMissedChanceCode)})
+        entries << QualityMark(uint16_t(code)).trimmed() + QStringLiteral(" — ") + QualityName(uint16_t(code));
     return entries.join(QLatin1Char('\n'));
 }
 

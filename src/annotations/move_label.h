@@ -16,11 +16,13 @@ QString MoveLine(const TMove* move, int count);
 QString WrittenLine(const TMove* move, int count);
 // How many half-moves the reports write of a better move's line.
 constexpr int kBetterLineMoves = 6;
-// The mark of a quality code 1..9, empty for any other code.
+// The mark of a quality code 1..9 or of the missed chance ("✕"), empty for any other code.
 QString QualityMark(uint16_t code);
 // What the mark of a quality code means, in the language in use ("явно
 // сильнейший ход" for F); empty for none.
 QString QualityName(uint16_t code);
+// The missed chance in one word, as reviews name it: "Упущено".
+QString MissedChanceWord();
 // Every mark with its meaning, one per line.
 QString QualityLegend();
 // The move's quality code (1..9; an assessment gives at most one, and of a

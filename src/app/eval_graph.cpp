@@ -47,6 +47,10 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
     doubtful_ = Marks(chart, MarkColour(DubiousMove), 8);
     mistakes_ = Marks(chart, MarkColour(WeakMove), 9);
     blunders_ = Marks(chart, MarkColour(Blunder), 10);
+    // A miss is drawn as a ring around the point, so that a mistake's mark beneath it still shows.
+    missed_ = Marks(chart, Qt::transparent, 15);
+    missed_->setBorderColor(MarkColour(MissedChance));
+    missed_->setPen(QPen(MarkColour(MissedChance), 2));
     chosen_ = Marks(chart, QColor(40, 110, 200), 12);
     // The axis counts moves, labelled at whole move numbers; a half-move sits
     // at its move number, Black's half a move on.
@@ -73,13 +77,13 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
 
 void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
 {
-    QList<QPointF> points, doubtful, mistakes, blunders;
+    QList<QPointF> points, doubtful, mistakes, blunders, missed;
     tips_.clear();
     for (std::size_t i = 0; i < analysed && i < moves.size(); ++i) {
         const TMove& m = *moves[i];
         const QPointF point(qreal(i + 1) / 2, WhitePercentAfter(m));
         points << point;
-        tips_ << MoveLabel(m) + QStringLiteral("  ") + FormatEvaluation(m.Score, m.Mate, LocaleDecimalSeparator());
+        tips_ << MoveLabel(m) + (MarkedMissed(m) ? QualityMark(MissedChance) : QString()) + QStringLiteral("  ") + FormatEvaluation(m.Score, m.Mate, LocaleDecimalSeparator());
         for (uint16_t code : m.Marks) {
             if (code == DubiousMove)
                 doubtful << point;
@@ -87,12 +91,15 @@ void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
                 mistakes << point;
             else if (code == Blunder || code == WorstMove)
                 blunders << point;
+            else if (code == MissedChance)
+                missed << point;
         }
     }
     line_->replace(points);
     doubtful_->replace(doubtful);
     mistakes_->replace(mistakes);
     blunders_->replace(blunders);
+    missed_->replace(missed);
     SetMoveRange(std::max<qreal>(5, qreal(moves.size()) / 2));
     SetSelected(selected_ <= points.size() ? selected_ : 0);
 }

@@ -40,6 +40,7 @@ private:
     QScatterSeries* doubtful_ = nullptr;
     QScatterSeries* mistakes_ = nullptr;
     QScatterSeries* blunders_ = nullptr;
+    QScatterSeries* missed_ = nullptr;  // rings around the half-moves that missed a chance
     QScatterSeries* chosen_ = nullptr;
     QValueAxis* plies_ = nullptr;
     int selected_ = 0;

@@ -864,7 +864,8 @@ void TReviewWindow::RefreshMoveList()
     std::vector<TListedMove> listed;
     for (std::size_t i = 0; i < state_.Document.GameMoves.Moves.size(); ++i)
         listed.push_back(i < analysed && i < state_.Result.Moves.size()
-                             ? TListedMove{MoveNotation(*state_.Result.Moves[i]), MarkedQuality(*state_.Result.Moves[i])}
+                             ? TListedMove{MoveNotation(*state_.Result.Moves[i]), MarkedQuality(*state_.Result.Moves[i]),
+                                           MarkedMissed(*state_.Result.Moves[i])}
                              : TListedMove{state_.Document.GameMoves.Moves[i].San, 0});
     moveList_->ShowMoves(listed, state_.Document.Start.MoveNumber, state_.Document.Start.SideToMove == 1);
     moveList_->SetSelected(ply_);

@@ -29,8 +29,8 @@ TMoveList::TMoveList(QWidget* parent) : QTableWidget(0, 2, parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setMinimumSectionSize(90);
     QStringList legend;
-    for (uint16_t code = 1; code <= WorstMove; ++code)
-        legend << ListedMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
+    for (uint16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, int(MissedChance)})
+        legend << ListedMark(uint16_t(code)).trimmed() + QStringLiteral(" — ") + QualityName(uint16_t(code));
     setToolTip(legend.join(QLatin1Char('\n')));
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -58,10 +58,16 @@ void TMoveList::ShowMoves(const std::vector<TListedMove>& moves, int firstMove, 
             auto* item = new QTableWidgetItem;
             if (ply > 0) {
                 const TListedMove& move = moves[std::size_t(ply - 1)];
-                item->setText(move.Text + ListedMark(move.Quality));
-                if (const QColor colour = MarkColour(move.Quality); colour.isValid())
+                item->setText(move.Text + ListedMark(move.Quality) + (move.Missed ? ListedMark(MissedChance) : QString()));
+                // A miss shows in its own colour unless the move is also a mistake, whose colour says more.
+                const uint16_t shown = move.Missed && !IsErrorMark(move.Quality) ? uint16_t(MissedChance) : move.Quality;
+                if (const QColor colour = MarkColour(shown); colour.isValid())
                     item->setForeground(colour);
-                item->setToolTip(QualityName(move.Quality));
+                QStringList tip;
+                for (const uint16_t code : {move.Quality, move.Missed ? uint16_t(MissedChance) : uint16_t(0)})
+                    if (const QString name = QualityName(code); !name.isEmpty())
+                        tip << name;
+                item->setToolTip(tip.join(QStringLiteral("; ")));
             } else {
                 item->setFlags(Qt::NoItemFlags);
             }

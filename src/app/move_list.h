@@ -9,6 +9,7 @@
 struct TListedMove {
     QString Text;          // the move as the language writes it
     uint16_t Quality = 0;  // its quality code, 0 for none (or not analysed)
+    bool Missed = false;   // it missed the chance the opponent's mistake gave
 };
 
 class TMoveList : public QTableWidget {

@@ -14,7 +14,7 @@
 TSummaryPanel::TSummaryPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SummaryPanel"));
-    columns_ = {{{BrilliantMove}}, {{GoodMove}}, {{DubiousMove}}, {{WeakMove}}, {{Blunder, WorstMove}}};
+    columns_ = {{{BrilliantMove}}, {{GoodMove}}, {{DubiousMove}}, {{WeakMove}}, {{Blunder, WorstMove}}, {{MissedChance}}};
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 2, 4, 2);
     grid->setHorizontalSpacing(12);
@@ -77,7 +77,7 @@ void TSummaryPanel::Show(const TReviewSummary& summary, const QString& white, co
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             int count = 0;
             for (uint16_t code : columns_[c].Codes)
-                count += figures.Marks[code];
+                count += MarkCount(figures, code);
             counts_[side][c]->setText(any ? QString::number(count) : QStringLiteral("—"));
             counts_[side][c]->setEnabled(count > 0);
         }

@@ -1,6 +1,7 @@
 #include "formats/html_report.h"
 
 #include "annotations/move_label.h"
+#include "review/move_assessment.h"
 #include "formats/json_report.h"
 #include "pgn/pgn_tags.h"
 #include "review/mark_colour.h"
@@ -73,15 +74,16 @@ QString Hex(const std::optional<TMarkColour>& c)
 QByteArray PageTexts(const TGameState& state)
 {
     QJsonObject marks;
-    for (uint16_t code = 1; code <= 9; ++code)
-        marks.insert(QString::number(code), QJsonObject{{"mark", QualityMark(code).trimmed()},
-                                                        {"name", QualityName(code)},
-                                                        {"colour", Hex(MarkColourOf(code))}});
+    for (uint16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, int(MissedChance)})
+        marks.insert(QString::number(code), QJsonObject{{"mark", QualityMark(uint16_t(code)).trimmed()},
+                                                        {"name", QualityName(uint16_t(code))},
+                                                        {"colour", Hex(MarkColourOf(uint16_t(code)))}});
     const QJsonObject rows{{"brilliant", QCoreApplication::translate("TextReport", "блестящие ходы")},
                            {"good", QCoreApplication::translate("TextReport", "хорошие ходы")},
                            {"dubious", QCoreApplication::translate("TextReport", "неточности")},
                            {"mistake", QCoreApplication::translate("TextReport", "ошибки")},
-                           {"blunder", QCoreApplication::translate("TextReport", "грубые ошибки")}};
+                           {"blunder", QCoreApplication::translate("TextReport", "грубые ошибки")},
+                           {"missed", QCoreApplication::translate("TextReport", "упущенные возможности")}};
     const QJsonObject buttons{{"first", QCoreApplication::translate("HtmlReport", "К началу партии (Home)")},
                               {"prev", QCoreApplication::translate("HtmlReport", "Предыдущий полуход (←)")},
                               {"next", QCoreApplication::translate("HtmlReport", "Следующий полуход (→)")},

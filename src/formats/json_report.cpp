@@ -4,6 +4,7 @@
 #include "pgn/own_annotations.h"
 
 #include "annotations/move_label.h"
+#include "review/move_assessment.h"
 #include "chess/fen.h"
 #include "chess/move_notation.h"
 #include "pgn/pgn_tags.h"
@@ -114,8 +115,8 @@ QJsonObject AccuracyObject(const TAccuracy& accuracy)
     for (std::size_t side = 0; side < 2; ++side) {
         const TPlayerAccuracy& p = accuracy[side];
         QJsonObject marks;
-        for (uint16_t code = 1; code <= 9; ++code)
-            marks.insert(QString::number(code), p.Marks[code]);
+        for (uint16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, int(MissedChance)})
+            marks.insert(QString::number(code), MarkCount(p, uint16_t(code)));
         o.insert(QLatin1String(names[side]), QJsonObject{{"moves", p.Moves},
                                                           {"accuracy", p.Accuracy},
                                                           {"averageLoss", p.AverageLoss},

@@ -268,14 +268,16 @@ QString AnnotatedPgn(const TGameState& state)
             // way for the review's: readers take the first one they find.
             static const QRegularExpression evalCommand(QStringLiteral("\\[%eval[^\\]]*\\]"));
             ownWords.remove(evalCommand);
-            out.AddComment(ownWords, WhiteEvaluation(move), ComposeComment(move, board, state.Result.Moves, state.Settings.Annotations));
+            // The missed chance has no NAG of its own: it is the comment's first word.
+            const QString missed = MarkedMissed(move) ? MissedChanceWord() + QStringLiteral(". ") : QString();
+            out.AddComment(ownWords, WhiteEvaluation(move), missed + ComposeComment(move, board, state.Result.Moves, state.Settings.Annotations));
         } else {
             out.AddComment(ownWords, QString(), QString());
         }
         for (const QString& variation : notes.Variations)
             out.AddText(variation);
         const uint16_t quality = analysed ? MarkedQuality(move) : 0;
-        if (analysed && IsErrorMark(quality))
+        if (analysed && (IsErrorMark(quality) || MarkedMissed(move)))
             AddBestLine(out, move, board, last);
         afterBreak = analysed || !ownWords.isEmpty() || !notes.Variations.isEmpty();
         if (resolved) {

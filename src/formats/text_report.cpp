@@ -99,12 +99,13 @@ QStringList SummaryTable(const TGameState& state, bool colour)
                                     {{GoodMove}, QT_TRANSLATE_NOOP("TextReport", "хорошие ходы")},
                                     {{DubiousMove}, QT_TRANSLATE_NOOP("TextReport", "неточности")},
                                     {{WeakMove}, QT_TRANSLATE_NOOP("TextReport", "ошибки")},
-                                    {{Blunder, WorstMove}, QT_TRANSLATE_NOOP("TextReport", "грубые ошибки")}};
+                                    {{Blunder, WorstMove}, QT_TRANSLATE_NOOP("TextReport", "грубые ошибки")},
+                                    {{MissedChance}, QT_TRANSLATE_NOOP("TextReport", "упущенные возможности")}};
     for (const TMarkRow& row : rows) {
         int count[2] = {0, 0};
         for (int side = 0; side < 2; ++side)
             for (uint16_t code : row.Codes)
-                count[side] += a[std::size_t(side)].Marks[code];
+                count[side] += MarkCount(a[std::size_t(side)], code);
         // The mark is coloured after the label is padded: escapes take no column.
         const QString mark = QualityMark(row.Codes.front()).trimmed();
         const QString label = (mark + QLatin1Char(' ') + QCoreApplication::translate("TextReport", row.Name)).leftJustified(kLabelWidth);
@@ -116,6 +117,12 @@ QStringList SummaryTable(const TGameState& state, bool colour)
     return lines;
 }
 
+// The missed chance's mark after a half-move's quality mark, empty when it missed none.
+QString MissedMark(const TMove& m)
+{
+    return MarkedMissed(m) ? QualityMark(MissedChance) : QString();
+}
+
 constexpr int kNotationWidth = 11, kEvaluationWidth = 7, kHalfMoveWidth = kNotationWidth + kEvaluationWidth + 4;
 
 // One half-move of the list: its notation with its mark, and its evaluation when analysed.
@@ -125,10 +132,10 @@ QString ListedMove(const TGameState& state, std::size_t ply, std::size_t analyse
         return WithoutControlCharacters(state.Document.GameMoves.Moves[ply].San).leftJustified(kHalfMoveWidth);
     const TMove& m = *state.Result.Moves[ply];
     const uint16_t quality = MarkedQuality(m);
-    const QString notation = MoveNotation(m), mark = QualityMark(quality);
+    const QString notation = MoveNotation(m), mark = QualityMark(quality), missed = MissedMark(m);
     // Padded before the mark is coloured: escapes take no column.
-    const QString padding = QString(std::max(1, kNotationWidth - int(notation.size() + mark.size())), QLatin1Char(' '));
-    return notation + Coloured(mark, quality, colour) + padding +
+    const QString padding = QString(std::max(1, kNotationWidth - int(notation.size() + mark.size() + missed.size())), QLatin1Char(' '));
+    return notation + Coloured(mark, quality, colour) + Coloured(missed, MissedChance, colour) + padding +
            WhiteEvaluation(m, state.Settings.DecimalSeparator).rightJustified(kEvaluationWidth) + QStringLiteral("    ");
 }
 
@@ -186,10 +193,16 @@ QStringList KeyMoments(const TGameState& state, const std::vector<TMoveMemo>& an
     for (std::size_t ply = 0; ply < analysed.size() && ply < state.Result.Moves.size(); ++ply) {
         const TMove& m = *state.Result.Moves[ply];
         const uint16_t quality = MarkedQuality(m);
-        if (!KeyMoment(quality))
+        const bool missed = MarkedMissed(m);
+        if (!KeyMoment(quality) && !missed)
             continue;
+        QStringList names;
+        for (const uint16_t code : {quality, missed ? uint16_t(MissedChance) : uint16_t(0)})
+            if (const QString name = QualityName(code); !name.isEmpty())
+                names << name;
         QString head = MoveNumberPrefix(m.MoveNo, m.Side) + MoveNotation(m) + Coloured(QualityMark(quality).trimmed(), quality, colour) +
-                       QStringLiteral("  ") + WhiteEvaluation(m, sep) + QStringLiteral("  ") + QualityName(quality);
+                       Coloured(MissedMark(m), MissedChance, colour) + QStringLiteral("  ") + WhiteEvaluation(m, sep) + QStringLiteral("  ") +
+                       names.join(QStringLiteral(", "));
         if (quality != BrilliantMove && m.Loss > 0)
             head += QStringLiteral(", ") + QCoreApplication::translate("TextReport", "потеря %1").arg(Pawns(m.Loss, sep));
         lines << QString() << QStringLiteral("  ") + head;

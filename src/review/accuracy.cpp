@@ -1,6 +1,7 @@
 #include "review/accuracy.h"
 
 #include "annotations/move_label.h"
+#include "review/move_assessment.h"
 #include "review/statistics.h"
 #include "util/number_format.h"
 
@@ -50,6 +51,7 @@ struct THalfMove {
     double Accuracy;
     int32_t Loss;
     uint16_t Quality;
+    bool Missed;
 };
 
 // The weight of each half-move: the volatility of White's winning
@@ -100,7 +102,7 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
         if (!figures)
             continue;
         const double before = figures->WinBefore, after = figures->WinAfter;
-        halfMoves.push_back({move->Side, figures->Accuracy, figures->Loss, MarkedQuality(*move)});
+        halfMoves.push_back({move->Side, figures->Accuracy, figures->Loss, MarkedQuality(*move), MarkedMissed(*move)});
         if (whiteWins.empty())
             whiteWins.push_back(move->Side == 0 ? before : 100 - before);
         whiteWins.push_back(move->Side == 0 ? after : 100 - after);
@@ -125,6 +127,7 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
         ++p.Moves;
         p.AverageLoss += h.Loss;
         ++p.Marks[h.Quality];
+        p.Missed += h.Missed;
     }
     for (std::size_t side = 0; side < 2; ++side) {
         TPlayerAccuracy& p = result[side];
@@ -137,6 +140,13 @@ TAccuracy ComputeAccuracy(const TMoves& moves)
     return result;
 }
 
+int MarkCount(const TPlayerAccuracy& player, uint16_t code)
+{
+    if (code == MissedChance)
+        return player.Missed;
+    return code < player.Marks.size() ? player.Marks[code] : 0;
+}
+
 QStringList AccuracyFigures(const TPlayerAccuracy& p, QChar sep)
 {
     // No analysed move of the side: there is nothing to measure.
@@ -144,10 +154,10 @@ QStringList AccuracyFigures(const TPlayerAccuracy& p, QChar sep)
         return {QCoreApplication::translate("Accuracy", "Точность: ") +
                 QCoreApplication::translate("Accuracy", "нет данных")};
     // The marks in the order of their weight, good to bad.
-    static const uint16_t order[] = {3, 1, 7, 8, 5, 6, 2, 4, 9};
+    static const uint16_t order[] = {3, 1, 7, 8, 5, 6, 2, 4, 9, MissedChance};
     QStringList marks;
     for (uint16_t code : order)
-        marks << QCoreApplication::translate("Accuracy", "«%1» %2").arg(QualityMark(code).trimmed()).arg(p.Marks[code]);
+        marks << QCoreApplication::translate("Accuracy", "«%1» %2").arg(QualityMark(code).trimmed()).arg(MarkCount(p, code));
     return {QCoreApplication::translate("Accuracy", "Точность: ") + FormatFixed(p.Accuracy, 1, sep) + QLatin1Char('%'),
             QCoreApplication::translate("Accuracy", "Средняя потеря за ход: ") + FormatFixed(p.AverageLoss, 0, sep) + QCoreApplication::translate("Accuracy", " сп"),
             QCoreApplication::translate("Accuracy", "Ходы по оценкам: ") + marks.join(QStringLiteral(", "))};

@@ -40,7 +40,11 @@ struct TPlayerAccuracy {
     double Accuracy = 0;       // percent
     double AverageLoss = 0;    // centipawns per move
     std::array<int, 10> Marks{};  // half-moves with quality code 1..9
+    int Missed = 0;            // missed chances
 };
+
+// The player's half-moves with a quality code 1..9 or the missed chance.
+int MarkCount(const TPlayerAccuracy& player, uint16_t code);
 
 using TAccuracy = std::array<TPlayerAccuracy, 2>;  // White, Black
 

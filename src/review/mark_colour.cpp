@@ -14,6 +14,7 @@ std::optional<TMarkColour> MarkColourOf(uint16_t quality)
     case WeakMove: return TMarkColour{230, 120, 20};
     case Blunder:
     case WorstMove: return TMarkColour{210, 40, 40};
+    case MissedChance: return TMarkColour{200, 40, 160};
     default: return std::nullopt;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <optional>
 
@@ -212,8 +214,31 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
     for (uint16_t code : codes)
         if (code != 0)
             x->Marks.push_back(code);
-    if (played)
+    if (played) {
         move.Marks = x->Marks;
+        if (moveIndex > 0 && std::size_t(moveIndex) <= moves.size() && hasTable && IsMissedChance(*x, *moves[std::size_t(moveIndex - 1)]))
+            move.Marks.push_back(MissedChance);
+    }
+}
+
+bool IsMissedChance(const TMove& move, const TMove& previous)
+{
+    if (previous.Book || previous.Candidates.empty() || move.Candidates.empty())
+        return false;
+    const auto mistake = [](uint16_t code) { return code == WeakMove || code == Blunder || code == WorstMove; };
+    if (std::none_of(previous.Marks.begin(), previous.Marks.end(), mistake))
+        return false;
+    // From this mover's side: what the position was worth had the opponent
+    // played their best, and what it is worth now with this move's best.
+    const int before = -(previous.Score + previous.Loss);
+    const int best = move.Score + move.Loss;
+    const int gain = best - before;
+    return gain > kStepMedium && move.Loss > kStepMedium && 2 * move.Loss > gain && best > -kStepHigh && move.Score < kStepHigh;
+}
+
+bool MarkedMissed(const TMove& move)
+{
+    return std::find(move.Marks.begin(), move.Marks.end(), uint16_t(MissedChance)) != move.Marks.end();
 }
 
 QString EvaluationText(const TMove& move)

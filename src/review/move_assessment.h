@@ -15,6 +15,7 @@ enum TAssessmentCode : uint16_t {
     SlightEdgeWhite = 14, ModerateEdgeWhite = 16, DecisiveEdgeWhite = 18, BlackCanResign = 20,
     SlightSpaceWhite = 24, ModerateSpaceWhite = 26, DecisiveSpaceWhite = 28,
     InitiativeWhite = 36, SteadyInitiativeWhite = 38, AttackWhite = 40,
+    MissedChance = 50,
     OpeningVeryWeakWhite = 106, OpeningWeakWhite = 108, OpeningGoodWhite = 110, OpeningVeryGoodWhite = 112,
 };
 
@@ -24,6 +25,17 @@ constexpr bool IsErrorMark(uint16_t quality)
     return quality == DubiousMove || quality == WeakMove || quality == Blunder || quality == WorstMove;
 }
 
+// A missed chance: the opponent's last move was a mistake ("?" or worse),
+// and this one gives more than half of what it gained back while the best
+// move kept it. Judged on the played moves' own figures (mover's view):
+// the opponent's best and played scores before, and this move's score and
+// loss; the chance must still be there by this position's own search. No
+// miss when the player's best is lost anyway or the played move keeps a
+// clear advantage, as the rules leave such moves unmarked.
+bool IsMissedChance(const TMove& move, const TMove& previous);
+// Whether a half-move's marks include the missed chance.
+bool MarkedMissed(const TMove& move);
+
 // Appends the codes of the candidate in slot `which` of the deepest row of
 // move.Candidates (or of the played move's own candidate for
 // kAssessPlayedMove, whose codes are then copied to move.Marks). moves is the
@@ -31,7 +43,8 @@ constexpr bool IsErrorMark(uint16_t quality)
 // read a row, slot or rank that is not there does not fire. A played move that
 // has a coordinate move but no rank (searched on its own) is judged on its
 // own record against its table. A book move (move.Book) is never marked as an
-// error: neither the played move nor its slot among the candidates.
+// error: neither the played move nor its slot among the candidates. The
+// played move gets the missed chance's code after its others.
 void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves);
 
 QString EvaluationText(const TMove& move);

@@ -40,6 +40,10 @@
     return q;
   }
   function markOf(q) { return texts.marks[String(q)] || { mark: "", name: "", colour: "" }; }
+  // The missed chance: a mark beside the quality, when the opponent's mistake went unpunished.
+  const MISSED = 50;
+  function missed(move) { return (move.marks || []).includes(MISSED); }
+  function marked(move, codes) { return codes.includes(quality(move)) || (codes.includes(MISSED) && missed(move)); }
   function sideSign(k) { return moveSide(k) === 0 ? 1 : -1; }
   function moveSide(k) { return ((review.startSide === "black" ? 1 : 0) + k) % 2; }
 
@@ -155,7 +159,7 @@
   }
 
   // ---- the summary ----
-  const ROWS = [[[3], "brilliant"], [[1], "good"], [[6], "dubious"], [[2], "mistake"], [[4, 9], "blunder"]];
+  const ROWS = [[[3], "brilliant"], [[1], "good"], [[6], "dubious"], [[2], "mistake"], [[4, 9], "blunder"], [[MISSED], "missed"]];
   const walk = {};  // a side's count clicked: the next such move to go to
   function summary() {
     const table = document.getElementById("summary");
@@ -204,7 +208,7 @@
   function goToNextOf(side, codes) {
     const key = side + ":" + codes.join(",");
     const found = [];
-    moves.forEach((m, k) => { if (moveSide(k) === side && codes.includes(quality(m))) found.push(k); });
+    moves.forEach((m, k) => { if (moveSide(k) === side && marked(m, codes)) found.push(k); });
     if (!found.length) return;
     const next = found.find((k) => k > (walk[key] ?? -1)) ?? found[0];
     walk[key] = next;
@@ -228,9 +232,10 @@
       if (k < moves.length) {
         const m = moves[k], q = quality(m), mark = markOf(q);
         span.append(m.notation);
-        if (mark.mark) {
-          const s = el("b", { class: "mark" }, mark.mark);
-          if (mark.colour) s.style.color = mark.colour;
+        for (const shown of [mark, missed(m) ? markOf(MISSED) : null]) {
+          if (!shown || !shown.mark) continue;
+          const s = el("b", { class: "mark", title: shown.name }, shown.mark);
+          if (shown.colour) s.style.color = shown.colour;
           span.append(s);
         }
         span.append(el("span", { class: "ev" }, evaluationText(whiteScore(k))));
@@ -265,8 +270,11 @@
       const dot = svg("circle", { cx: x.toFixed(1), cy: y.toFixed(1), r: mark.colour ? 4.5 : 2.5, fill: mark.colour || "#777",
                                   stroke: "#fff", "stroke-width": 1, class: "point", "data-ply": k });
       const tip = svg("title");
-      tip.textContent = m.label + "  " + evaluationText(whiteScore(k));
+      tip.textContent = m.label + (missed(m) ? " " + markOf(MISSED).mark : "") + "  " + evaluationText(whiteScore(k));
       dot.append(tip);
+      // A miss is a ring around its point, so that a mistake's colour beneath it still shows.
+      if (missed(m))
+        g.append(svg("circle", { cx: x.toFixed(1), cy: y.toFixed(1), r: 7, fill: "none", stroke: markOf(MISSED).colour, "stroke-width": 2 }));
       g.append(dot);
     });
     g.addEventListener("click", (event) => {
