@@ -105,6 +105,29 @@ TEST(Assessment, QualityCodes)
     }
 }
 
+// "!!" is a hard-to-see move that changes the game: never a recapture, nor a move that leaves its side lost.
+TEST(Assessment, NoBrilliancyForARecaptureOrALostPosition)
+{
+    const auto brilliant = [](int shift) {
+        return std::vector<TDepthReports>{{{"d2d4", 300 + shift}, {"g1f3", 250 + shift}, {"e2e4", 100 + shift}},
+                                          {{"d2d4", 300 + shift}, {"g1f3", 250 + shift}, {"e2e4", 100 + shift}},
+                                          {{"e2e4", 200 + shift}, {"d2d4", 100 + shift}, {"g1f3", 50 + shift}}};
+    };
+    Assessed a(brilliant(0), "e4");
+    EXPECT_EQ(a.move->Marks.front(), BrilliantMove);
+    // The opponent has just taken on e4, and this move takes back there.
+    TMove previous;
+    previous.Coord = QStringLiteral("d5e4");
+    previous.Form.Capture = true;
+    a.moves.insert(a.moves.begin(), &previous);
+    a.move->Candidates.Deepest(0)->Form.Capture = true;
+    AssessMove(*a.move, 1, kAssessPlayedMove, a.moves);
+    EXPECT_NE(a.move->Marks.front(), BrilliantMove);
+
+    Assessed lost(brilliant(-400), "e4");
+    EXPECT_NE(lost.move->Marks.front(), BrilliantMove);
+}
+
 TEST(Assessment, EvaluationBands)
 {
     struct Case {

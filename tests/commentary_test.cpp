@@ -265,6 +265,18 @@ TEST(Composer, RulesAndPlaceholders)
     EXPECT_EQ(ComposeComment(m, board, {}, Rules("\nЛучше [BEST_MOVE]. Ход?.\n\n")), Q("Лучше [BEST_MOVE]. Ход? "));
 }
 
+// A mating move is said to mate, and nothing of the material or plans behind it.
+TEST(Composer, AMateIsSaidAlone)
+{
+    TMove m;
+    m.MoveNo = 30;
+    m.Form.Capture = true;
+    const TAnnotations rules = Rules("checkmate\nМат!\n\ncapture\nВзятие.\n\n");
+    EXPECT_EQ(ComposeComment(m, InitialBoard(), {}, rules), Q("Взятие. "));
+    m.Score = MateScore;
+    EXPECT_EQ(ComposeComment(m, InitialBoard(), {}, rules), Q("Мат! "));
+}
+
 TEST(Composer, MoveReferences)
 {
     const TDepthReports depth{{"e2e4 e7e5 g1f3", 30}, {"d2d4 e7e5 d4e5", 20}, {"g1f3 e7e5 f3e5", 10},

@@ -6,6 +6,7 @@
 #include "test_util.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -95,6 +96,19 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         for (const TMove* listed : deepest)
             depths.push_back(listed->Depth);
         EXPECT_EQ(depths, c.depths);
+        // What each listed move is said to lose is against the deepest row's best, whatever
+        // depth its score comes from, and only a move that scores as much is called the best.
+        const TTreeNode& moveNode = *f.state.Result.Tree.Root().Children[0]->Children[0];
+        const auto alternatives = std::find_if(moveNode.Children.begin(), moveNode.Children.end(),
+                                               [](const auto& n) { return n->Kind == TNodeKind::Alternatives; });
+        ASSERT_NE(alternatives, moveNode.Children.end());
+        for (std::size_t j = 0; j < deepest.size(); ++j) {
+            EXPECT_EQ(deepest[j]->Loss, std::max(0, deepest[0]->Score - deepest[j]->Score)) << deepest[j]->Coord.str().toStdString();
+            const auto& details = (*alternatives)->Children[j]->Children;
+            const bool saysBest = std::any_of(details.begin(), details.end(),
+                                              [](const auto& n) { return n->Text == Q("Это лучший ход в данной позиции!"); });
+            EXPECT_EQ(saysBest, deepest[j]->Score >= deepest[0]->Score) << deepest[j]->Coord.str().toStdString();
+        }
 
         const QStringList sent = Sent(log);
         QStringList asked = sent.filter(QRegularExpression(QStringLiteral("^> (go|setoption name MultiPV)")));

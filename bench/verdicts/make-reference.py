@@ -11,6 +11,9 @@ Made with (about 15 minutes on two cores):
     bench/verdicts/make-reference.py --depth 20 --jobs 2 > bench/verdicts/reference.tsv
 A game added later: its rows only, appended:
     bench/verdicts/make-reference.py --depth 20 --no-header GAME.pgn >> bench/verdicts/reference.tsv
+Chosen half-moves only, each in an engine of its own (GAME<tab>PLY per line,
+as `consensus.py --needs` prints them), for a deeper second reference:
+    bench/verdicts/make-reference.py --depth 24 --jobs 14 --plies NEEDS.tsv > bench/verdicts/reference-depth24.tsv
 Needs Debian's stockfish and pgn-extract.
 """
 import argparse
@@ -72,15 +75,19 @@ class Engine:
         self.p.wait()
 
 
-def game_rows(pgn, depth, engine_path, hash_mb):
+def row(engine, pgn, moves, ply, depth):
+    """The reference's row of half-move ply + 1 (0-based ply)."""
+    played = moves[ply]
+    d, best, best_move = engine.search(moves[:ply], depth)
+    own = best if best_move == played else engine.search(moves[:ply], depth, played)[1]
+    return f'{pgn.name}\t{ply + 1}\t{played}\t{best_move}\t{best}\t{own}\t{d}'
+
+
+def game_rows(pgn, depth, engine_path, hash_mb, plies=None):
     moves = uci_moves(pgn)
     engine = Engine(engine_path, hash_mb)
     engine.send('ucinewgame')
-    rows = []
-    for ply, played in enumerate(moves):
-        d, best, best_move = engine.search(moves[:ply], depth)
-        own = best if best_move == played else engine.search(moves[:ply], depth, played)[1]
-        rows.append(f'{pgn.name}\t{ply + 1}\t{played}\t{best_move}\t{best}\t{own}\t{d}')
+    rows = [row(engine, pgn, moves, ply, depth) for ply in (plies if plies is not None else range(len(moves)))]
     engine.close()
     return rows
 
@@ -92,14 +99,20 @@ def main():
     ap.add_argument('--hash', type=int, default=128)
     ap.add_argument('--engine', default='/usr/games/stockfish')
     ap.add_argument('--no-header', action='store_true')
+    ap.add_argument('--plies', help='a file of GAME<tab>PLY lines: only these half-moves')
     ap.add_argument('games', nargs='*', help='names of files in games/ (all when none)')
     args = ap.parse_args()
     games = [HERE / 'games' / g for g in args.games] or sorted((HERE / 'games').glob('*.pgn'))
+    # One task per game, or per chosen half-move (0-based) in a fresh engine.
+    tasks = [(g, None) for g in games]
+    if args.plies:
+        pairs = [l.split('\t') for l in pathlib.Path(args.plies).read_text().splitlines() if l.strip()]
+        tasks = [(HERE / 'games' / g, [int(p) - 1]) for g, p in pairs]
     if not args.no_header:
         print('game\tply\tplayed\tbest_move\tbest\tplayed_score\tdepth')
     with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
-        for rows in pool.map(game_rows, games, [args.depth] * len(games), [args.engine] * len(games),
-                             [args.hash] * len(games)):
+        for rows in pool.map(game_rows, [g for g, _ in tasks], [args.depth] * len(tasks), [args.engine] * len(tasks),
+                             [args.hash] * len(tasks), [p for _, p in tasks]):
             print('\n'.join(rows), flush=True)
 
 

@@ -233,16 +233,23 @@ namespace {
 // Puts the deep search's rows after the broad table's and gives the played
 // move its data from the deepest row. The deepest row lists every move: the
 // deep search's first, then the others as the broad search left them (each
-// record keeps its own depth).
+// record keeps its own depth and score). Those others are copies whose loss
+// is against the deepest row's best: a move best in the broad search is not
+// "lost nothing" beside the deep search's better choice.
 bool TakeDeepRows(TMove& move, std::vector<TMoveRow>& deep, const TMove* own, const QString& played,
                   const TParseInput& input)
 {
     const std::size_t broadRows = move.Candidates.size();
     TMoveRow& merged = deep.back();
-    for (TMove* c : move.Candidates.back())
+    const int best = merged.front()->Score;
+    for (const TMove* c : move.Candidates.back())
         if (c != nullptr && std::none_of(merged.begin(), merged.end(),
-                                         [c](const TMove* m) { return m != nullptr && m->Coord == c->Coord; }))
-            merged.push_back(c);
+                                         [c](const TMove* m) { return m != nullptr && m->Coord == c->Coord; })) {
+            TMove* copy = input.Records.New();
+            *copy = *c;
+            copy->Loss = LossBelow(best, c->Score);
+            merged.push_back(copy);
+        }
 
     std::vector<TCandidates::RowPtr> rows;
     for (std::size_t d = 0; d < broadRows; ++d)

@@ -15,9 +15,12 @@ bool RuleMatches(const QString& facts, const TConditions& conditions)
 QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& moves, const TAnnotations& rules)
 {
     const TMoveFacts facts = BuildMoveFacts(move, board, moves);
+    // A mate ends the game: only the rules written for a mate speak of it, not
+    // those of material or plans that the line behind it was scored for.
+    const bool mates = facts.Text.contains(QLatin1String(" checkmate "));
     QString text;
     for (const TAnnotation& rule : rules)
-        if (RuleMatches(facts.Text, rule.Conditions))
+        if (RuleMatches(facts.Text, rule.Conditions) && (!mates || rule.Conditions.contains(QLatin1String("checkmate"))))
             text += rule.Text + QLatin1Char(' ');
 
     // The side words of the language, in each grammatical form its rules use:

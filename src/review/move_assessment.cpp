@@ -69,7 +69,15 @@ std::size_t MiddleSlot(std::size_t lastSlot)
     return lastSlot % 2 == 1 && half % 2 == 1 ? half + 1 : half;
 }
 
-uint16_t QualityCode(const TMove& x)
+// Taking back on the square where the opponent has just captured: expected,
+// however much better than the rest it is.
+bool IsRecapture(const TMove& x, const TMove* previous)
+{
+    return previous != nullptr && previous->Form.Capture && x.Form.Capture && previous->Coord.size() >= 4 && x.Coord.size() >= 4 &&
+           previous->Coord.str().mid(2, 2) == x.Coord.str().mid(2, 2);
+}
+
+uint16_t QualityCode(const TMove& x, const TMove* previous)
 {
     const TCandidates& t = x.Candidates;
     const int s = x.Score;
@@ -93,7 +101,9 @@ uint16_t QualityCode(const TMove& x)
         return Blunder;
     if (l > kStepMedium && s < kStepHigh && Above(topDeep, -kStepHigh))
         return WeakMove;
-    if (l == 0 && firstCount > 2 && Above(loss1, kStepHigh) && Above(loss2, kStepHigh) && Above(Minus(topDeep, secondDeep), kStepLow))
+    // Brilliance is a hard-to-see move that changes the game: not a recapture, nor a move that leaves the mover lost.
+    if (l == 0 && firstCount > 2 && Above(loss1, kStepHigh) && Above(loss2, kStepHigh) && Above(Minus(topDeep, secondDeep), kStepLow) &&
+        s > -kStepHigh && !IsRecapture(x, previous))
         return BrilliantMove;
     if (l == 0 && firstCount > 2 && Above(loss1, kStepLow) && Above(Minus(topDeep, topFirst), kStepLow))
         return GoodMove;
@@ -202,7 +212,8 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
         return;
 
     const bool hasTable = !x->Candidates.empty();
-    uint16_t quality = hasTable ? QualityCode(*x) : uint16_t(0);
+    const TMove* previous = moveIndex > 0 && std::size_t(moveIndex) <= moves.size() ? moves[std::size_t(moveIndex - 1)] : nullptr;
+    uint16_t quality = hasTable ? QualityCode(*x, previous) : uint16_t(0);
     // A book move is theory: the engine's figures stay, but it is no error.
     if (move.Book && x->Coord == move.Coord && IsErrorMark(quality))
         quality = 0;
@@ -216,7 +227,7 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
             x->Marks.push_back(code);
     if (played) {
         move.Marks = x->Marks;
-        if (moveIndex > 0 && std::size_t(moveIndex) <= moves.size() && hasTable && IsMissedChance(*x, *moves[std::size_t(moveIndex - 1)]))
+        if (previous != nullptr && hasTable && IsMissedChance(*x, *previous))
             move.Marks.push_back(MissedChance);
     }
 }

@@ -56,9 +56,12 @@ void AddOwnDetails(TTreeNode& node, const TMove& move, QChar sep)
          {EvaluationText(move), InitiativeText(move), OpeningPlayText(move), SpaceCentreText(move)})
         if (!sentence.isEmpty())
             node.Add(sentence);
-    if (move.Loss == 0) {
+    // The best move is the deepest row's first, or one that scores as much:
+    // a move of a shallower search with no loss beside it is not called best too.
+    const TMove* best = t.empty() ? nullptr : t.At(t.size() - 1, 0);
+    if (move.Loss == 0 && (best == nullptr || best->Coord == move.Coord || move.Score >= best->Score)) {
         node.Add(QCoreApplication::translate("MoveDetails", "Это лучший ход в данной позиции!"));
-    } else if (const TMove* best = t.empty() ? nullptr : t.At(t.size() - 1, 0)) {
+    } else if (best != nullptr) {
         node.Add(QCoreApplication::translate("MoveDetails", "Ожидалось: ") + LabelWithScore(*best, sep));
     }
     if (const TMove* firstThought = t.empty() ? nullptr : t.At(0, 0))
