@@ -41,7 +41,7 @@ TEST(TextReport, AReviewWithItsMarks)
     };
     const Case cases[] = {
         {TLanguage::Russian, false, {"Morphy, Paul", "Точность", "!! блестящие ходы       1", "Ходы по теории          0",
-                                     "   1. e2-e4        +0,23    e7-e5        +0,35\n", "  16. Фb3-b8+!!       #2",
+                                     "   1. e2-e4          +0,23    e7-e5          +0,35\n", "  16. Фb3-b8+!!         #2",
                                      "Ключевые моменты", "  4. ... Сg4xf3?  +1,37  ошибка, потеря 1,00",
                                      "Лучше: 4. ... Кb8-d7 5. h2-h3 Сg4-h5"}},
         {TLanguage::English, false, {"Accuracy", "?! inaccuracies", "Book moves", "  16. Qb8+!!", "Key moments", "Better: 4. ... Nd7"}},

@@ -123,7 +123,7 @@ QString MissedMark(const TMove& m)
     return MarkedMissed(m) ? QualityMark(MissedChance) : QString();
 }
 
-constexpr int kNotationWidth = 11, kEvaluationWidth = 7, kHalfMoveWidth = kNotationWidth + kEvaluationWidth + 4;
+constexpr int kNotationWidth = 13, kEvaluationWidth = 7, kHalfMoveWidth = kNotationWidth + kEvaluationWidth + 4;
 
 // One half-move of the list: its notation with its mark, and its evaluation when analysed.
 QString ListedMove(const TGameState& state, std::size_t ply, std::size_t analysed, bool colour)
