@@ -58,7 +58,10 @@ void ExpectNoContradiction(TGameState& state, TFakeView& view)
         const TTreeNode& own = *alternatives.Children[m.Ranks.back()];
         EXPECT_EQ(own.Children[0]->Text, node->Children[0]->Text) << "evaluation";
         EXPECT_EQ(own.Children[1]->Text, node->Children[1]->Text) << "depth";
-        const QString label = node->Text;
+        // The mark is read without the missed chance's sign after it.
+        QString label = node->Text;
+        if (label.endsWith(QStringLiteral(" ✕")))
+            label.chop(2);
         const bool error = label.endsWith(QLatin1String("?!")) ||
                            (label.endsWith(QLatin1Char('?')) && !label.endsWith(QLatin1String("!?")));
         if (error) {
