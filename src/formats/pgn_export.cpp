@@ -226,6 +226,22 @@ QStringList MoveNags(const TMove& move, const TMoveNotes& notes, bool analysed)
     return nags;
 }
 
+// An evaluation the file already gives (a server's analysis) makes way for
+// the review's: readers take the first one they find.
+QString WithoutEvaluation(QString words)
+{
+    static const QRegularExpression evalCommand(QStringLiteral("\\[%eval[^\\]]*\\]"));
+    return words.remove(evalCommand);
+}
+
+// The review's words of an analysed half-move: the missed chance first (it
+// has no NAG of its own), then the commentary.
+QString ReviewWords(const TGameState& state, const TMove& move, const TBoard& board)
+{
+    const QString missed = MarkedMissed(move) ? MissedChanceWord() + QStringLiteral(". ") : QString();
+    return missed + ComposeComment(move, board, state.Result.Moves, state.Settings.Annotations);
+}
+
 }  // namespace
 
 QString AnnotatedPgn(const TGameState& state)
@@ -262,18 +278,11 @@ QString AnnotatedPgn(const TGameState& state)
         const bool analysed = i < analysedCount;
         for (const QString& nag : MoveNags(move, notes, analysed))
             out.Add(nag);
-        QString ownWords = notes.Comments.join(QLatin1Char(' '));
-        if (analysed) {
-            // An evaluation the file already gives (a server's analysis) makes
-            // way for the review's: readers take the first one they find.
-            static const QRegularExpression evalCommand(QStringLiteral("\\[%eval[^\\]]*\\]"));
-            ownWords.remove(evalCommand);
-            // The missed chance has no NAG of its own: it is the comment's first word.
-            const QString missed = MarkedMissed(move) ? MissedChanceWord() + QStringLiteral(". ") : QString();
-            out.AddComment(ownWords, WhiteEvaluation(move), missed + ComposeComment(move, board, state.Result.Moves, state.Settings.Annotations));
-        } else {
+        const QString ownWords = analysed ? WithoutEvaluation(notes.Comments.join(QLatin1Char(' '))) : notes.Comments.join(QLatin1Char(' '));
+        if (analysed)
+            out.AddComment(ownWords, WhiteEvaluation(move), ReviewWords(state, move, board));
+        else
             out.AddComment(ownWords, QString(), QString());
-        }
         for (const QString& variation : notes.Variations)
             out.AddText(variation);
         const uint16_t quality = analysed ? MarkedQuality(move) : 0;
