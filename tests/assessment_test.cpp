@@ -280,6 +280,8 @@ TEST(Assessment, MissedChance)
     const std::vector<Case> cases = {
         {"gives back 230 of a gain of 350", blunder, false, reply(250, 20), true},
         {"keeps most of the gain", blunder, false, reply(250, 200), false},
+        {"a chance of 120 only", blunder, false, reply(20, -150), false},
+        {"gives back 120 of a gain of 200", blunder, false, reply(100, -20), false},
         {"the opponent's move was sound", sound, false, reply(250, 20), false},
         {"the opponent's move was theory", blunder, true, reply(250, 20), false},
         {"still a clear advantage after it", blunder, false, reply(400, 145), false},

@@ -244,7 +244,10 @@ bool IsMissedChance(const TMove& move, const TMove& previous)
     const int before = -(previous.Score + previous.Loss);
     const int best = move.Score + move.Loss;
     const int gain = best - before;
-    return gain > kStepMedium && move.Loss > kStepMedium && 2 * move.Loss > gain && best > -kStepHigh && move.Score < kStepHigh;
+    // Both above the blunder's step: a chance smaller than that, or a half
+    // given back smaller than that, is within what two searches of a
+    // half-move's budget disagree by.
+    return gain > kStepHigh && move.Loss > kStepHigh && 2 * move.Loss > gain && best > -kStepHigh && move.Score < kStepHigh;
 }
 
 bool MarkedMissed(const TMove& move)

@@ -25,9 +25,9 @@ constexpr bool IsErrorMark(uint16_t quality)
     return quality == DubiousMove || quality == WeakMove || quality == Blunder || quality == WorstMove;
 }
 
-// A missed chance: the opponent's last move was a mistake ("?" or worse),
-// and this one gives more than half of what it gained back while the best
-// move kept it. Judged on the played moves' own figures (mover's view):
+// A missed chance: the opponent's last move was a mistake ("?" or worse)
+// that gave more than kStepHigh, and this one gives more than half of it
+// back, more than kStepHigh too, while the best move kept it. Judged on the played moves' own figures (mover's view):
 // the opponent's best and played scores before, and this move's score and
 // loss; the chance must still be there by this position's own search. No
 // miss when the player's best is lost anyway or the played move keeps a
