@@ -311,11 +311,12 @@
       return;
     }
     const m = moves[ply], mark = markOf(quality(m));
-    const h = el("h2", {}, m.label);
+    const h = el("h2", {}, m.label + (missed(m) ? " " + markOf(MISSED).mark : ""));
     if (mark.colour) h.style.color = mark.colour;
     box.append(h);
     const figures = [texts.evaluation + ": " + evaluationText(whiteScore(ply)), texts.depth + ": " + m.depth];
     if (m.loss > 0) figures.push(arg(texts.loss, decimal(m.loss / 100, 2)));
+    if (missed(m)) figures.unshift(markOf(MISSED).name);
     if (mark.name) figures.unshift(mark.name);
     if (m.book) figures.push(texts.bookMove);
     box.append(para("figures", figures.join(" · ")));
