@@ -44,15 +44,13 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
     TTreeNode* node = movesNode.Add(MoveLabel(move) + (missed ? QualityMark(MissedChance) : QString()) +
                                         (move.Book ? QCoreApplication::translate("AnalysisRun", " (книжный ход)") : QString()),
                                     TNodeKind::PlayedMove, index);
-    node->Tip = QualityName(MarkedQuality(move));
+    node->Tip = MarkNames(MarkedQuality(move), missed).join(QStringLiteral("; "));
     if (move.Book)
         node->Add(QCoreApplication::translate("AnalysisRun", "Это книжный ход: дебютная теория, ошибкой он не считается"));
     AddMoveDetails(*node, move, sep);
     // After the details, which are the same as those of the move's own alternative.
-    if (missed) {
-        node->Tip += (node->Tip.isEmpty() ? QString() : QStringLiteral("; ")) + QualityName(MissedChance);
+    if (missed)
         node->Add(MissedChanceWord() + QCoreApplication::translate("AnalysisRun", ": соперник ошибся, а этот ход вернул ему большую часть потерянного"));
-    }
     TTreeNode* variants = node->Add(QCoreApplication::translate("AnalysisRun", "Доступные варианты"), TNodeKind::Alternatives);
     const TMoveRow& deepest = move.Candidates.back();
     for (std::size_t j = 0; j < deepest.size(); ++j) {

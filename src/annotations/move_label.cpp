@@ -1,18 +1,17 @@
 #include "annotations/move_label.h"
 
+#include "annotations/assessment_codes.h"
+
 #include "chess/move_notation.h"
 #include "util/language.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
-// The missed chance's code, as the assessment gives it beside a quality.
-constexpr uint16_t kMissedChanceCode = 50;
-
 QString QualityMark(uint16_t code)
 {
     static const char* const marks[] = {"!", "?", "!!", "??", "!?", "?!", " F", " E", "???"};
-    if (code == kMissedChanceCode)
+    if (code == MissedChance)
         return QStringLiteral(" ✕");
     return code >= 1 && code <= 9 ? QLatin1String(marks[code - 1]) : QString();
 }
@@ -30,7 +29,7 @@ QString QualityName(uint16_t code)
         QT_TRANSLATE_NOOP("MoveLabel", "интересный ход"),      QT_TRANSLATE_NOOP("MoveLabel", "сомнительный ход"),
         QT_TRANSLATE_NOOP("MoveLabel", "явно сильнейший ход"), QT_TRANSLATE_NOOP("MoveLabel", "единственный ход"),
         QT_TRANSLATE_NOOP("MoveLabel", "худший ход в позиции")};
-    if (code == kMissedChanceCode)
+    if (code == MissedChance)
         return QCoreApplication::translate("MoveLabel", "упущено: ошибка соперника осталась ненаказанной");
     return code >= 1 && code <= 9 ? QCoreApplication::translate("MoveLabel", names[code - 1]) : QString();
 }
@@ -38,9 +37,18 @@ QString QualityName(uint16_t code)
 QString QualityLegend()
 {
     QStringList entries;
-    for (uint16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, int(kMissedChanceCode)})
-        entries << QualityMark(uint16_t(code)).trimmed() + QStringLiteral(" — ") + QualityName(uint16_t(code));
+    for (const uint16_t code : kShownMarks)
+        entries << QualityMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
     return entries.join(QLatin1Char('\n'));
+}
+
+QStringList MarkNames(uint16_t quality, bool missed)
+{
+    QStringList names;
+    for (const uint16_t code : {quality, missed ? uint16_t(MissedChance) : uint16_t(0)})
+        if (const QString name = QualityName(code); !name.isEmpty())
+            names << name;
+    return names;
 }
 
 QString MoveNumberPrefix(int moveNo, int side)

@@ -21,6 +21,8 @@ QString QualityMark(uint16_t code);
 // What the mark of a quality code means, in the language in use ("явно
 // сильнейший ход" for F); empty for none.
 QString QualityName(uint16_t code);
+// The names of a move's quality and of its missed chance, those it has.
+QStringList MarkNames(uint16_t quality, bool missed);
 // The missed chance in one word, as reviews name it: "Упущено".
 QString MissedChanceWord();
 // Every mark with its meaning, one per line.

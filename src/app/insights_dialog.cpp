@@ -49,6 +49,17 @@ QChartView* ChartView(QWidget* parent, const char* name)
     return view;
 }
 
+// A chart emptied of the last player's series and axes, under its title.
+QChart* EmptiedChart(QChartView* view, const QString& title)
+{
+    QChart* chart = view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes())
+        chart->removeAxis(axis);
+    chart->setTitle(title);
+    return chart;
+}
+
 }  // namespace
 
 TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& player, QChar decimalSeparator, QWidget* parent)
@@ -142,11 +153,7 @@ void TInsightsDialog::ShowPlayer(const QString& name)
 void TInsightsDialog::ShowMonths()
 {
     const TInsights& in = insights_;
-    QChart* months = months_->chart();
-    months->removeAllSeries();
-    for (QAbstractAxis* axis : months->axes())
-        months->removeAxis(axis);
-    months->setTitle(QCoreApplication::translate("InsightsDialog", "Точность по месяцам"));
+    QChart* months = EmptiedChart(months_, QCoreApplication::translate("InsightsDialog", "Точность по месяцам"));
     auto* trend = new QLineSeries;
     trend->setName(QCoreApplication::translate("InsightsDialog", "точность, %"));
     QStringList monthNames;
@@ -168,11 +175,7 @@ void TInsightsDialog::ShowMonths()
 void TInsightsDialog::ShowPhases()
 {
     const TInsights& in = insights_;
-    QChart* phases = phases_->chart();
-    phases->removeAllSeries();
-    for (QAbstractAxis* axis : phases->axes())
-        phases->removeAxis(axis);
-    phases->setTitle(QCoreApplication::translate("InsightsDialog", "По стадиям партии"));
+    QChart* phases = EmptiedChart(phases_, QCoreApplication::translate("InsightsDialog", "По стадиям партии"));
     auto* accuracy = new QBarSet(QCoreApplication::translate("InsightsDialog", "точность, %"));
     auto* mistakes = new QBarSet(QCoreApplication::translate("InsightsDialog", "ошибок на 100 ходов"));
     for (const TPhaseFigures& f : in.Phases) {

@@ -29,8 +29,8 @@ TMoveList::TMoveList(QWidget* parent) : QTableWidget(0, 2, parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setMinimumSectionSize(90);
     QStringList legend;
-    for (uint16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, int(MissedChance)})
-        legend << ListedMark(uint16_t(code)).trimmed() + QStringLiteral(" — ") + QualityName(uint16_t(code));
+    for (const uint16_t code : kShownMarks)
+        legend << ListedMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
     setToolTip(legend.join(QLatin1Char('\n')));
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -63,11 +63,7 @@ void TMoveList::ShowMoves(const std::vector<TListedMove>& moves, int firstMove, 
                 const uint16_t shown = move.Missed && !IsErrorMark(move.Quality) ? uint16_t(MissedChance) : move.Quality;
                 if (const QColor colour = MarkColour(shown); colour.isValid())
                     item->setForeground(colour);
-                QStringList tip;
-                for (const uint16_t code : {move.Quality, move.Missed ? uint16_t(MissedChance) : uint16_t(0)})
-                    if (const QString name = QualityName(code); !name.isEmpty())
-                        tip << name;
-                item->setToolTip(tip.join(QStringLiteral("; ")));
+                item->setToolTip(MarkNames(move.Quality, move.Missed).join(QStringLiteral("; ")));
             } else {
                 item->setFlags(Qt::NoItemFlags);
             }

@@ -74,10 +74,10 @@ QString Hex(const std::optional<TMarkColour>& c)
 QByteArray PageTexts(const TGameState& state)
 {
     QJsonObject marks;
-    for (uint16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, int(MissedChance)})
-        marks.insert(QString::number(code), QJsonObject{{"mark", QualityMark(uint16_t(code)).trimmed()},
-                                                        {"name", QualityName(uint16_t(code))},
-                                                        {"colour", Hex(MarkColourOf(uint16_t(code)))}});
+    for (const uint16_t code : kShownMarks)
+        marks.insert(QString::number(code), QJsonObject{{"mark", QualityMark(code).trimmed()},
+                                                        {"name", QualityName(code)},
+                                                        {"colour", Hex(MarkColourOf(code))}});
     const QJsonObject rows{{"brilliant", QCoreApplication::translate("TextReport", "блестящие ходы")},
                            {"good", QCoreApplication::translate("TextReport", "хорошие ходы")},
                            {"dubious", QCoreApplication::translate("TextReport", "неточности")},

@@ -115,8 +115,8 @@ QJsonObject AccuracyObject(const TAccuracy& accuracy)
     for (std::size_t side = 0; side < 2; ++side) {
         const TPlayerAccuracy& p = accuracy[side];
         QJsonObject marks;
-        for (uint16_t code : {1, 2, 3, 4, 5, 6, 7, 8, 9, int(MissedChance)})
-            marks.insert(QString::number(code), MarkCount(p, uint16_t(code)));
+        for (const uint16_t code : kShownMarks)
+            marks.insert(QString::number(code), MarkCount(p, code));
         o.insert(QLatin1String(names[side]), QJsonObject{{"moves", p.Moves},
                                                           {"accuracy", p.Accuracy},
                                                           {"averageLoss", p.AverageLoss},

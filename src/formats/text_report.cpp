@@ -196,13 +196,9 @@ QStringList KeyMoments(const TGameState& state, const std::vector<TMoveMemo>& an
         const bool missed = MarkedMissed(m);
         if (!KeyMoment(quality) && !missed)
             continue;
-        QStringList names;
-        for (const uint16_t code : {quality, missed ? uint16_t(MissedChance) : uint16_t(0)})
-            if (const QString name = QualityName(code); !name.isEmpty())
-                names << name;
         QString head = MoveNumberPrefix(m.MoveNo, m.Side) + MoveNotation(m) + Coloured(QualityMark(quality).trimmed(), quality, colour) +
                        Coloured(MissedMark(m), MissedChance, colour) + QStringLiteral("  ") + WhiteEvaluation(m, sep) + QStringLiteral("  ") +
-                       names.join(QStringLiteral(", "));
+                       MarkNames(quality, missed).join(QStringLiteral(", "));
         if (quality != BrilliantMove && m.Loss > 0)
             head += QStringLiteral(", ") + QCoreApplication::translate("TextReport", "потеря %1").arg(Pawns(m.Loss, sep));
         lines << QString() << QStringLiteral("  ") + head;

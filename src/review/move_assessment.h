@@ -1,23 +1,13 @@
 #pragma once
 // Assessment codes of a move (quality, evaluation, space, opening,
 // initiative) from the engine's scores, and their Russian sentences.
+#include "annotations/assessment_codes.h"
 #include "chess/move.h"
 
 #include <QString>
 
 // Selects the played move itself instead of a slot of the deepest row.
 constexpr int kAssessPlayedMove = 10000;
-
-enum TAssessmentCode : uint16_t {
-    GoodMove = 1, WeakMove = 2, BrilliantMove = 3, Blunder = 4, InterestingMove = 5, DubiousMove = 6,
-    ClearBestMove = 7, OnlyMove = 8, WorstMove = 9,
-    DrawnPosition = 10, QuietEquality = 11, SharpEquality = 12, UnclearPosition = 13,
-    SlightEdgeWhite = 14, ModerateEdgeWhite = 16, DecisiveEdgeWhite = 18, BlackCanResign = 20,
-    SlightSpaceWhite = 24, ModerateSpaceWhite = 26, DecisiveSpaceWhite = 28,
-    InitiativeWhite = 36, SteadyInitiativeWhite = 38, AttackWhite = 40,
-    MissedChance = 50,
-    OpeningVeryWeakWhite = 106, OpeningWeakWhite = 108, OpeningGoodWhite = 110, OpeningVeryGoodWhite = 112,
-};
 
 // The marks that say a move was a mistake: ?!, ?, ?? and ???.
 constexpr bool IsErrorMark(uint16_t quality)
