@@ -2,6 +2,7 @@
 // line of the position and one of the position after the played move, deeper;
 // the verdict rests on those two, and every move stays listed.
 #include "review/move_assessment.h"
+#include "review/tried_move.h"
 #include "review_test_util.h"
 #include "test_util.h"
 
@@ -108,6 +109,12 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
             const bool saysBest = std::any_of(details.begin(), details.end(),
                                               [](const auto& n) { return n->Text == Q("Это лучший ход в данной позиции!"); });
             EXPECT_EQ(saysBest, deepest[j]->Score >= deepest[0]->Score) << deepest[j]->Coord.str().toStdString();
+            // A move tried on the board is ranked by the scores, not by its place in the list.
+            const std::optional<TTriedMove> tried = FindTriedMove(f.state, 0, deepest[j]->Coord.str());
+            ASSERT_TRUE(tried.has_value());
+            EXPECT_EQ(tried->Rank, 1 + std::count_if(deepest.begin(), deepest.end(),
+                                                     [&](const TMove* o) { return o->Score > deepest[j]->Score; }))
+                << deepest[j]->Coord.str().toStdString();
         }
 
         const QStringList sent = Sent(log);

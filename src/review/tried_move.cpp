@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 std::optional<TTriedMove> FindTriedMove(const TGameState& state, int halfMove, const QString& coord)
 {
     if (halfMove < 0 || std::size_t(halfMove) >= state.Result.Searches.size() || std::size_t(halfMove) >= state.Result.Moves.size())
@@ -17,13 +19,16 @@ std::optional<TTriedMove> FindTriedMove(const TGameState& state, int halfMove, c
         if (c == nullptr)
             continue;
         ++tried.Count;
-        if (tried.Candidate == nullptr && c->Coord.str() == coord) {
+        if (tried.Candidate == nullptr && c->Coord.str() == coord)
             tried.Candidate = c;
-            tried.Rank = tried.Count;
-        }
     }
     if (tried.Candidate == nullptr)
         return std::nullopt;
+    // The rank says how many moves score better: the table lists the deep
+    // search's choice and the played move first, whatever their scores.
+    tried.Rank = 1 + int(std::count_if(table.back().begin(), table.back().end(), [&](const TMove* c) {
+                     return c != nullptr && c->Score > tried.Candidate->Score;
+                 }));
     return tried;
 }
 

@@ -8,7 +8,7 @@
 
 struct TTriedMove {
     const TMove* Candidate = nullptr;  // the move's record at the deepest finished depth
-    int Rank = 0;                      // 1: the engine's best
+    int Rank = 0;                      // 1 + the moves that score better: 1 for the engine's best
     int Count = 0;                     // the moves the table holds
 };
 
