@@ -25,7 +25,8 @@ Reviews are made with the command-line program, one engine each, several
 games at a time, and kept in --cache by budget and by the program's build, so
 that a second reading costs nothing.
 
-    bench/verdicts/consensus.py [--nodes 140000,280000,840000] [--jobs 14] [--set all|held-out|...]
+    bench/verdicts/consensus.py [--budgets 140000,280000,840000] [--jobs 14] [--set all|held-out|...]
+    bench/verdicts/consensus.py --budgets 500ms,1000ms,3000ms   # times per half-move instead of nodes
     bench/verdicts/consensus.py --needs > NEEDS.tsv   # half-moves the deeper reference must hold
 """
 import argparse
@@ -111,11 +112,20 @@ def build_id(cli):
     return hashlib.sha1(pathlib.Path(cli).read_bytes()).hexdigest()[:12]
 
 
+def budget_options(budget):
+    """The command line of a budget: '140000' nodes, or '500ms' of time, per half-move."""
+    return ['--movetime', budget[:-2]] if budget.endswith('ms') else ['--nodes', budget]
+
+
+def budget_name(budget):
+    return f'{budget[:-2]:>6} ms' if budget.endswith('ms') else f'{budget:>8} nodes'
+
+
 def review(cli, cache, game, nodes, lang='ru'):
     """The review's JSON, made once: in `lang`, run from the data folder so that its rules file gives every half-move its commentary."""
     path = pathlib.Path(cache) / f'{nodes}-{lang}' / (game + '.json')
     if not path.exists():
-        out = subprocess.run([cli, '--json', '--jobs', '1', '--nodes', str(nodes), '--no-db', str(HERE / 'games' / game)],
+        out = subprocess.run([cli, '--json', '--jobs', '1', *budget_options(nodes), '--no-db', str(HERE / 'games' / game)],
                              check=True, capture_output=True, text=True, env=dict(os.environ, LADYEVID_LANG=lang),
                              cwd=ROOT / 'data').stdout
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -124,7 +134,7 @@ def review(cli, cache, game, nodes, lang='ru'):
 
 
 def reviews(args, games, lang='ru'):
-    """{(game, nodes): JSON} of every game at every budget of args.nodes, made args.jobs at a time."""
+    """{(game, budget): JSON} of every game at every budget of args.nodes, made args.jobs at a time."""
     cache = pathlib.Path(args.cache) / build_id(args.cli)
     tasks = [(g, n) for n in args.nodes for g in games]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
@@ -194,14 +204,15 @@ def percent(part, whole):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument('--cli', default=str(ROOT / 'build/src/cli/ladyevid-cli'))
-    ap.add_argument('--nodes', default='140000,280000,840000', help='the budgets, node counts per search')
+    ap.add_argument('--budgets', '--nodes', dest='nodes', default='140000,280000,840000',
+                    help='the budgets per half-move: node counts, or times such as 500ms')
     ap.add_argument('--jobs', type=int, default=2, help='reviews at a time')
     ap.add_argument('--cache', default=str(ROOT / 'build/verdict-reviews'))
     ap.add_argument('--set', default='all', choices=sorted(SETS))
     ap.add_argument('--needs', action='store_true', help='print the half-moves the depth-24 reference must hold')
     ap.add_argument('--list', action='store_true', help='print each misjudged half-move')
     args = ap.parse_args()
-    args.nodes = [int(n) for n in args.nodes.split(',')]
+    args.nodes = args.nodes.split(',')
     games = SETS[args.set]
     refs = references()
     docs = reviews(args, games)
@@ -213,14 +224,14 @@ def main():
     for nodes in args.nodes:
         for name in sets:
             c, wrong = figures(refs, docs, SETS[name], nodes)
-            print(f'{nodes:>8} nodes  {name:9} clear mistakes {c["clear"]:3}  recall {percent(c["found"], c["clear"]):>7} ({c["found"]}/{c["clear"]})'
+            print(f'{budget_name(nodes)}  {name:9} clear mistakes {c["clear"]:3}  recall {percent(c["found"], c["clear"]):>7} ({c["found"]}/{c["clear"]})'
                   f'  precision {percent(c["flags"] - c["false"], c["flags"]):>7} ({c["false"]} of {c["flags"]})  gross {c["gross"]}'
                   f'  misses {c["missed"]} (wrong {c["missed wrong"]})')
             if args.list and wrong and name != 'held-out':
                 print('        ' + ' '.join(wrong))
     for a, b in zip(args.nodes, args.nodes[1:]):
         s = stability(docs, games, a, b)
-        print(f'stability {a} -> {b} nodes: one class {percent(s["one"], s["moves"])}, two or more {percent(s["two"], s["moves"])} ({s["two"]} of {s["moves"]})')
+        print(f'stability {budget_name(a).strip()} -> {budget_name(b).strip()}: one class {percent(s["one"], s["moves"])}, two or more {percent(s["two"], s["moves"])} ({s["two"]} of {s["moves"]})')
     return 0
 
 

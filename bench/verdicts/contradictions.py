@@ -13,7 +13,7 @@ speaks of:
   miss   a missed chance after a move that was no mistake, or losing 90 or less.
 Prints the count of each kind per budget and the first cases of each.
 
-    bench/verdicts/contradictions.py [--nodes 140000,280000,840000] [--jobs 14] [--set all] [--lang ru|en]
+    bench/verdicts/contradictions.py [--budgets 140000,280000,840000] [--jobs 14] [--set all] [--lang ru|en]
 """
 import argparse
 import collections
@@ -94,7 +94,8 @@ def check(doc, words):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument('--cli', default=str(consensus.ROOT / 'build/src/cli/ladyevid-cli'))
-    ap.add_argument('--nodes', default='140000,280000,840000')
+    ap.add_argument('--budgets', '--nodes', dest='nodes', default='140000,280000,840000',
+                    help='the budgets per half-move: node counts, or times such as 500ms')
     ap.add_argument('--jobs', type=int, default=2)
     ap.add_argument('--cache', default=str(consensus.ROOT / 'build/verdict-reviews'))
     ap.add_argument('--set', default='all', choices=sorted(consensus.SETS))
@@ -102,7 +103,7 @@ def main():
     ap.add_argument('--show', type=int, default=3, help='cases shown of each kind')
     args = ap.parse_args()
     games = consensus.SETS[args.set]
-    args.nodes = [int(n) for n in args.nodes.split(',')]
+    args.nodes = args.nodes.split(',')
     docs = consensus.reviews(args, games, args.lang)
     total = 0
     for n in args.nodes:
@@ -112,7 +113,7 @@ def main():
                 for kind, cases in check(doc, WORDS[args.lang]).items():
                     found[kind] += [f'{game} {c}' for c in cases]
         counts = ', '.join(f'{k} {len(found[k])}' for k in ('loss', 'best', 'mark', 'mate', 'miss'))
-        print(f'{n:>8} nodes: contradictions {sum(len(v) for v in found.values())} ({counts})')
+        print(f'{consensus.budget_name(n)}: contradictions {sum(len(v) for v in found.values())} ({counts})')
         for kind, cases in found.items():
             for c in cases[:args.show]:
                 print(f'    {kind}: {c}')
