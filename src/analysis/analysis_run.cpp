@@ -41,7 +41,7 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
     const QChar sep = state.Settings.DecimalSeparator;
     AssessMove(move, index, kAssessPlayedMove, state.Result.Moves);
     const bool missed = MarkedMissed(move);
-    TTreeNode* node = movesNode.Add(MoveLabel(move) + (missed ? QualityMark(MissedChance) : QString()) +
+    TTreeNode* node = movesNode.Add(MoveLabel(move) + MissedMark(move) +
                                         (move.Book ? QCoreApplication::translate("AnalysisRun", " (книжный ход)") : QString()),
                                     TNodeKind::PlayedMove, index);
     node->Tip = MarkNames(MarkedQuality(move), missed).join(QStringLiteral("; "));

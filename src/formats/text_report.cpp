@@ -117,12 +117,6 @@ QStringList SummaryTable(const TGameState& state, bool colour)
     return lines;
 }
 
-// The missed chance's mark after a half-move's quality mark, empty when it missed none.
-QString MissedMark(const TMove& m)
-{
-    return MarkedMissed(m) ? QualityMark(MissedChance) : QString();
-}
-
 constexpr int kNotationWidth = 13, kEvaluationWidth = 7, kHalfMoveWidth = kNotationWidth + kEvaluationWidth + 4;
 
 // One half-move of the list: its notation with its mark, and its evaluation when analysed.

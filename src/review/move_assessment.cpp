@@ -1,5 +1,7 @@
 #include "review/move_assessment.h"
 
+#include "annotations/move_label.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -253,6 +255,11 @@ bool IsMissedChance(const TMove& move, const TMove& previous)
 bool MarkedMissed(const TMove& move)
 {
     return std::find(move.Marks.begin(), move.Marks.end(), uint16_t(MissedChance)) != move.Marks.end();
+}
+
+QString MissedMark(const TMove& move)
+{
+    return MarkedMissed(move) ? QualityMark(MissedChance) : QString();
 }
 
 QString EvaluationText(const TMove& move)

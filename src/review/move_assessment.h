@@ -25,6 +25,8 @@ constexpr bool IsErrorMark(uint16_t quality)
 bool IsMissedChance(const TMove& move, const TMove& previous);
 // Whether a half-move's marks include the missed chance.
 bool MarkedMissed(const TMove& move);
+// The missed chance's mark (" ✕") to write after a half-move's own, empty when it missed none.
+QString MissedMark(const TMove& move);
 
 // Appends the codes of the candidate in slot `which` of the deepest row of
 // move.Candidates (or of the played move's own candidate for
