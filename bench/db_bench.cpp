@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     for (int n = 0; n < games; ++n) {
         const QJsonObject review = SyntheticReview(n);
         clock.start();
-        if (const TResult<bool> stored = db.Store(review, {}, QStringLiteral("stockfish")); !stored) {
+        if (const TResult<TStoreOutcome> stored = db.Store(review, {}, QStringLiteral("stockfish")); !stored) {
             std::printf("store: %s\n", stored.Error().toUtf8().constData());
             return 1;
         }

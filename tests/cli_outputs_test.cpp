@@ -19,59 +19,7 @@
 #include <unistd.h>
 #include <thread>
 
-namespace {
-
-struct TCliRun {
-    int Code = -1;
-    QByteArray Out, Err;
-};
-
-TCliRun RunCli(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
-{
-    QProcess cli;
-    cli.setProcessEnvironment(env);
-    cli.start(QStringLiteral(LADYEVID_CLI), args);
-    EXPECT_TRUE(cli.waitForFinished(60000));
-    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// A folder with a game of two half-moves' worth of text and an engine (the
-// scripted one, started through a wrapper since --engine takes no arguments).
-struct TWorkspace {
-    QTemporaryDir dir;
-    QString game = dir.filePath(QStringLiteral("game.pgn"));
-    QString engine = dir.filePath(QStringLiteral("engine.sh"));
-
-    explicit TWorkspace(const char* script = "basic.script")
-    {
-        Write(game, Bytes(QStringLiteral(LADYEVID_TEST_DATA "/pgn/two_games.pgn")));
-        Write(engine, QStringLiteral("#!/bin/sh\nexec '%1' '%2'\n")
-                          .arg(QStringLiteral(LADYEVID_FAKE_ENGINE),
-                               QStringLiteral(LADYEVID_TEST_DATA "/engine/") + QLatin1String(script))
-                          .toUtf8());
-        QFile::setPermissions(engine, QFile::permissions(engine) | QFileDevice::ExeOwner);
-    }
-    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-    QStringList Review(const QStringList& more) const
-    {
-        return QStringList{QStringLiteral("--movetime"), QStringLiteral("20"), QStringLiteral("--engine"), engine} + more;
-    }
-};
-
-}  // namespace
+#include "cli_test_util.h"
 
 TEST(CliOutputs, NoOutputIsAFileBeingRead)
 {
@@ -164,7 +112,7 @@ TEST(CliOutputs, HugeInputsAreRefusedEarly)
     }
     const TCliRun bigReview = RunCli({QStringLiteral("--open-review"), review});
     EXPECT_EQ(bigReview.Code, 2);
-    EXPECT_TRUE(bigReview.Err.contains(Q("больше 256 МБ").toUtf8())) << bigReview.Err.toStdString();
+    EXPECT_TRUE(bigReview.Err.contains(Q("больше 64 МБ").toUtf8())) << bigReview.Err.toStdString();
     // A classification many times the real one's size names no opening and says why.
     const QString eco = w.Path("eco.pgn");
     Write(eco, QByteArray(17 << 20, ' '));
@@ -601,4 +549,16 @@ TEST(CliOutputs, ReviewsGoToTheDatabase)
     const TCliRun refused = RunCli({QStringLiteral("--db"), text, QStringLiteral("--insights"), QStringLiteral("White")});
     EXPECT_EQ(refused.Code, 7) << refused.Err.toStdString();
     EXPECT_EQ(Bytes(text), "not a database");
+}
+
+// A game a batch skips is said once, on its own line with its reason: the
+// engine's failure is not said a second time before it.
+TEST(CliOutputs, BatchSaysEachSkippedGameOnce)
+{
+    TWorkspace w("crash.script");
+    const TCliRun run = RunCli(w.Review({QStringLiteral("--no-db"), QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--all-games"), w.game}));
+    EXPECT_EQ(run.Code, 8) << run.Err.toStdString();
+    const QString err = QString::fromUtf8(run.Err);
+    EXPECT_EQ(err.count(Q("пропущена")), 2) << err.toStdString();
+    EXPECT_EQ(err.count(Q("неожиданно")), 2) << err.toStdString();
 }

@@ -4,6 +4,9 @@
 #include "store/insights.h"
 #include "store/stored_training.h"
 #include "store/review_db.h"
+#include "store/review_transfer.h"
+#include "chess/apply_move.h"
+#include "chess/fen.h"
 #include "test_util.h"
 
 #include <QFile>
@@ -76,6 +79,41 @@ double Budget(const TReviewDb& db)
 
 const std::vector<TMoveSpec> kShort = {{"e4", 0, 0, 100}, {"e5", 30, 6, 80}};
 
+// The review with the moves of a real game in place of its made-up ones
+// (an import checks that the moves fit the game).
+QJsonObject WithRealMoves(QJsonObject review)
+{
+    static const char* const coords[] = {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "e1g1", "g8f6"};
+    QJsonArray line = review.value(QStringLiteral("line")).toArray(), moves = review.value(QStringLiteral("moves")).toArray();
+    TBoard board = InitialBoard();
+    for (qsizetype ply = 0; ply < line.size(); ++ply) {
+        const QString coord = QString::fromLatin1(coords[ply]);
+        ApplyMove(coord, board);
+        QJsonObject half = line[ply].toObject(), move = moves[ply].toObject();
+        half.insert(QStringLiteral("coord"), coord);
+        half.insert(QStringLiteral("position"), PiecePlacement(board));
+        move.insert(QStringLiteral("coord"), coord);
+        line[ply] = half;
+        moves[ply] = move;
+    }
+    review.insert(QStringLiteral("line"), line);
+    review.insert(QStringLiteral("moves"), moves);
+    return review;
+}
+
+QByteArray Line(const QJsonObject& review)
+{
+    return QJsonDocument(review).toJson(QJsonDocument::Compact);
+}
+
+void WriteLines(const QString& path, const QList<QByteArray>& lines)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const QByteArray& line : lines)
+        file.write(line + '\n');
+}
+
 }  // namespace
 
 TEST(ReviewDb, StoredOnceAndReplacedOnlyByADeeperReview)
@@ -89,9 +127,9 @@ TEST(ReviewDb, StoredOnceAndReplacedOnlyByADeeperReview)
         double Budget;  // the one kept
     } cases[] = {{280000, true, 1000}, {280000, true, 1000}, {560000, true, 2000}, {140000, false, 2000}};
     for (const TCase& c : cases) {
-        const TResult<bool> stored = db->Store(Review("A", "B", "1-0", "2024.01.02", c.Nodes, kShort), {}, QStringLiteral("sf"));
+        const TResult<TStoreOutcome> stored = db->Store(Review("A", "B", "1-0", "2024.01.02", c.Nodes, kShort), {}, QStringLiteral("sf"));
         ASSERT_TRUE(stored.Ok()) << stored.Error().toStdString();
-        EXPECT_EQ(stored.Value(), c.Stored) << c.Nodes;
+        EXPECT_EQ(stored.Value() != TStoreOutcome::Kept, c.Stored) << c.Nodes;
         EXPECT_EQ(Count(*db, "games"), 1) << "never stored twice";
         EXPECT_EQ(Count(*db, "half_moves"), 2);
         EXPECT_DOUBLE_EQ(Budget(*db), c.Budget);
@@ -173,24 +211,26 @@ TEST(ReviewDb, ImportAndExport)
 {
     QTemporaryDir dir;
     const QString shard0 = dir.filePath(QStringLiteral("0.jsonl")), shard1 = dir.filePath(QStringLiteral("1.jsonl"));
-    for (const auto& [path, white] : {std::pair{shard0, "A"}, std::pair{shard1, "E"}}) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(Review(white, "B", "1-0", "2024.03.01", 280000, kShort)).toJson(QJsonDocument::Compact) + "\n\n");
-    }
+    for (const auto& [path, white] : {std::pair{shard0, "A"}, std::pair{shard1, "E"}})
+        WriteLines(path, {Line(WithRealMoves(Review(white, "B", "1-0", "2024.03.01", 280000, kShort))), ""});
     std::unique_ptr<TReviewDb> db = OpenDb(dir.filePath(QStringLiteral("reviews.sqlite")));
     ASSERT_TRUE(db);
-    const TResult<int> imported = db->Import({shard0, shard1});
-    ASSERT_TRUE(imported.Ok()) << imported.Error().toStdString();
-    EXPECT_EQ(imported.Value(), 2);
+    const TImportTally imported = ImportReviews(*db, {shard0, shard1});
+    ASSERT_FALSE(imported.Failure) << imported.Failure->Message.toStdString();
+    EXPECT_EQ(imported.Added, 2);
+    EXPECT_TRUE(imported.Refused.isEmpty()) << imported.Refused.join(QLatin1Char('\n')).toStdString();
     const QString out = dir.filePath(QStringLiteral("all.jsonl"));
-    ASSERT_TRUE(db->Export(out).Ok());
+    const TResult<int> exported = ExportReviews(*db, out);
+    ASSERT_TRUE(exported.Ok()) << exported.Error().toStdString();
+    EXPECT_EQ(exported.Value(), 2);
     std::unique_ptr<TReviewDb> copy = OpenDb(dir.filePath(QStringLiteral("copy.sqlite")));
-    ASSERT_TRUE(copy->Import({out}).Ok());
+    EXPECT_EQ(ImportReviews(*copy, {out}).Added, 2);
     EXPECT_EQ(Count(*copy, "games"), 2);
     EXPECT_EQ(Count(*copy, "half_moves"), 4);
-    const TResult<int> wrong = db->Import({dir.filePath(QStringLiteral("reviews.sqlite"))});
-    EXPECT_FALSE(wrong.Ok()) << "a file that is no JSON Lines is refused";
+    // The same lines again replace the stored reviews in place.
+    const TImportTally again = ImportReviews(*copy, {out});
+    EXPECT_EQ(again.Replaced, 2);
+    EXPECT_EQ(Count(*copy, "games"), 2);
 }
 
 // Three games of one player, with known figures: results, accuracy, months,
@@ -308,4 +348,32 @@ TEST(ReviewDb, MigratesTheFirstSchema)
     ASSERT_TRUE(db);
     EXPECT_EQ(Count(*db, "games"), 1);
     EXPECT_EQ(Count(*db, "training"), 0) << "the table the second schema adds";
+}
+
+// A re-review of a stored game updates its row in place: the id stays, and
+// so does the training schedule of a move that is still a mistake; the
+// schedule of one that is no longer a mistake goes.
+TEST(ReviewDb, AReReviewKeepsTheTrainingOfItsMistakes)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TReviewDb> db = OpenDb(dir.filePath(QStringLiteral("reviews.sqlite")));
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Store(Review("A", "B", "1-0", "2024.01.02", 280000, kShort), {QStringLiteral("1. e4 e5 1-0")}, {}).Ok());
+    QSqlDatabase sql = QSqlDatabase::database(db->Connection());
+    ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("INSERT INTO training SELECT id, 1, '2025-01-01', 2.5, 2 FROM games")));
+    const auto id = [&sql] {
+        QSqlQuery q(sql);
+        q.exec(QStringLiteral("SELECT id, game_text FROM games"));
+        return q.next() ? std::pair{q.value(0).toLongLong(), q.value(1).toString()} : std::pair{qlonglong(-1), QString()};
+    };
+    const auto before = id();
+    const TResult<TStoreOutcome> again = db->Store(Review("A", "B", "1-0", "2024.01.02", 280000, kShort), {}, {});
+    ASSERT_TRUE(again.Ok()) << again.Error().toStdString();
+    EXPECT_EQ(again.Value(), TStoreOutcome::Replaced);
+    EXPECT_EQ(id(), before) << "the same row, and its text kept when the new review brings none";
+    EXPECT_EQ(Count(*db, "training"), 1);
+    const std::vector<TMoveSpec> mended = {{"e4", 0, 0, 100}, {"e5", 0, 0, 100}};
+    ASSERT_TRUE(db->Store(Review("A", "B", "1-0", "2024.01.02", 280000, mended), {}, {}).Ok());
+    EXPECT_EQ(Count(*db, "training"), 0) << "1... e5 is no longer a mistake";
+    EXPECT_EQ(Count(*db, "games"), 1);
 }

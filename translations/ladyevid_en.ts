@@ -326,6 +326,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>--db-import: укажите файлы JSON Lines.</source>
       <translation>--db-import: name the JSON Lines files.</translation>
     </message>
+    <message>
+      <source>--insights: укажите имя игрока.</source>
+      <translation>--insights: give the player's name.</translation>
+    </message>
+    <message>
+      <source>--since принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%1».</source>
+      <translation>--since takes a date YYYY, YYYY-MM or YYYY-MM-DD (or YYYY.MM.DD), not "%1".</translation>
+    </message>
   </context>
   <context>
     <name>CliView</name>
@@ -1480,13 +1488,54 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
-    <name>ReviewDb</name>
+    <name>ReviewCheck</name>
     <message>
-      <source>Загружено анализов: %1.
-</source>
-      <translation>Reviews loaded: %1.
-</translation>
+      <source>%1 вне допустимого</source>
+      <translation>%1 out of range</translation>
     </message>
+    <message>
+      <source>нет номера хода</source>
+      <translation>no move number</translation>
+    </message>
+    <message>
+      <source>неизвестная оценка хода</source>
+      <translation>an unknown mark</translation>
+    </message>
+    <message>
+      <source>не указано, кто начинает</source>
+      <translation>the side to move first is not given</translation>
+    </message>
+    <message>
+      <source>начальная позиция не читается</source>
+      <translation>the start position cannot be read</translation>
+    </message>
+    <message>
+      <source>полуход %1</source>
+      <translation>half-move %1</translation>
+    </message>
+    <message>
+      <source>%1 не тот, что в партии</source>
+      <translation>%1 is not the game's</translation>
+    </message>
+    <message>
+      <source>%1 (%2) не ход в этой позиции</source>
+      <translation>%1 (%2) is no move in its position</translation>
+    </message>
+    <message>
+      <source>нет ходов партии</source>
+      <translation>no moves of a game</translation>
+    </message>
+    <message>
+      <source>ходов анализа %1, а в партии %2</source>
+      <translation>%1 analysed half-moves for a game of %2</translation>
+    </message>
+    <message>
+      <source>точность или потеря вне допустимого</source>
+      <translation>an accuracy or loss out of range</translation>
+    </message>
+  </context>
+  <context>
+    <name>ReviewDb</name>
     <message>
       <source>База анализов «%1»: %2</source>
       <translation>Review database "%1": %2</translation>
@@ -1516,8 +1565,80 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <translation>Could not read "%1": %2</translation>
     </message>
     <message>
-      <source>«%1», строка %2: это не анализ партии в JSON (%3).</source>
-      <translation>"%1", line %2: this is no game review in JSON (%3).</translation>
+      <source>Не загружено: %1
+</source>
+      <translation>Not loaded: %1
+</translation>
+    </message>
+    <message>
+      <source>Не загружено ещё строк: %1.
+</source>
+      <translation>Lines not loaded besides: %1.
+</translation>
+    </message>
+    <message>
+      <source>Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.
+</source>
+      <translation>Reviews loaded: %1 new, %2 replaced stored ones, %3 left deeper stored ones in place; refused lines: %4.
+</translation>
+    </message>
+    <message>
+      <source>База анализов «%1»: в ней анализ этой партии с большим бюджетом, он и остаётся.</source>
+      <translation>Review database "%1": it holds a review of this game with a larger budget, which stays.</translation>
+    </message>
+    <message>
+      <source>В базе анализов «%1» не сохранено разборов: %2 из %3.</source>
+      <translation>Reviews not stored in the review database "%1": %2 of %3.</translation>
+    </message>
+    <message>
+      <source>Выгружено анализов: %1.
+</source>
+      <translation>Reviews exported: %1.
+</translation>
+    </message>
+    <message>
+      <source>это не база анализов Ладьевида (в ней таблицы другой программы).</source>
+      <translation>it is not a Ladyevid review database (it holds another program's tables).</translation>
+    </message>
+    <message>
+      <source>она повреждена: в ней нет таблицы %1.</source>
+      <translation>it is damaged: it has no table %1.</translation>
+    </message>
+    <message>
+      <source>такой базы нет.</source>
+      <translation>there is no such database.</translation>
+    </message>
+    <message>
+      <source>это не база анализов Ладьевида.</source>
+      <translation>it is not a Ladyevid review database.</translation>
+    </message>
+    <message>
+      <source>Не удалось прочитать «%1»: это папка.</source>
+      <translation>Could not read "%1": it is a folder.</translation>
+    </message>
+    <message>
+      <source>%1: это не анализ партии в JSON (%2).</source>
+      <translation>%1: this is not a game review in JSON (%2).</translation>
+    </message>
+    <message>
+      <source>«%1», строка %2</source>
+      <translation>"%1", line %2</translation>
+    </message>
+    <message>
+      <source>%1: строка длиннее %2 МиБ.</source>
+      <translation>%1: the line is longer than %2 MiB.</translation>
+    </message>
+    <message>
+      <source>Не удалось дочитать «%1»: %2</source>
+      <translation>Could not read "%1" to its end: %2</translation>
+    </message>
+    <message>
+      <source>анализ партии %1 не читается (%2); выгрузка не записана.</source>
+      <translation>the review of game %1 cannot be read (%2); the export was not written.</translation>
+    </message>
+    <message>
+      <source>%1; выгрузка не записана.</source>
+      <translation>%1; the export was not written.</translation>
     </message>
   </context>
   <context>

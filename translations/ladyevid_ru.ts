@@ -280,6 +280,14 @@
         <source>--db-import: укажите файлы JSON Lines.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--insights: укажите имя игрока.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--since принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliView</name>
@@ -1433,12 +1441,54 @@
     </message>
 </context>
 <context>
-    <name>ReviewDb</name>
+    <name>ReviewCheck</name>
     <message>
-        <source>Загружено анализов: %1.
-</source>
+        <source>%1 вне допустимого</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>нет номера хода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестная оценка хода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не указано, кто начинает</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>начальная позиция не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>полуход %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 не тот, что в партии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) не ход в этой позиции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет ходов партии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ходов анализа %1, а в партии %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>точность или потеря вне допустимого</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDb</name>
     <message>
         <source>База анализов «%1»: %2</source>
         <translation type="unfinished"></translation>
@@ -1468,7 +1518,75 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>«%1», строка %2: это не анализ партии в JSON (%3).</source>
+        <source>Не загружено: %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не загружено ещё строк: %1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>База анализов «%1»: в ней анализ этой партии с большим бюджетом, он и остаётся.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В базе анализов «%1» не сохранено разборов: %2 из %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выгружено анализов: %1.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не база анализов Ладьевида (в ней таблицы другой программы).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>она повреждена: в ней нет таблицы %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>такой базы нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>это не база анализов Ладьевида.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1»: это папка.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: это не анализ партии в JSON (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1», строка %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: строка длиннее %2 МиБ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось дочитать «%1»: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>анализ партии %1 не читается (%2); выгрузка не записана.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; выгрузка не записана.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -257,7 +257,7 @@ void TReviewSession::KeepInDatabase()
         view_.ShowError(db.Failure());
         return;
     }
-    if (const TResult<bool> kept = KeepReview(*db.Value(), state_, QFileInfo(link_->Config().Program).fileName()); !kept)
+    if (const TResult<std::optional<TStoreOutcome>> kept = KeepReview(*db.Value(), state_, QFileInfo(link_->Config().Program).fileName()); !kept)
         view_.ShowError(kept.Failure());
 }
 

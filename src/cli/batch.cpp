@@ -114,9 +114,11 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
     TGameState state;
     state.Settings = settings.Settings;
     view.OnStop = [&state] { RequestStop(state); };
+    view.HoldErrors = true;
     TStatus run = OpenGameText(state, view, options.GamePath, text, game.Number, game.FirstLine);
     if (run)
         run = RunAnalysis(state, view, link);
+    view.HoldErrors = false;
     const TRunEnd end = RunEndOf(run);
     view.OnStop = nullptr;
     halfMoves += qint64(state.Result.Searches.size());
@@ -233,9 +235,9 @@ int ReviewGames(const TCliOptions& options, const TGameState& settings, TCliView
                        .toUtf8()
                        .constData(),
                    stderr);
-        return kStopped;
+        return database.ExitCode(kStopped, view);
     }
     if (pages.Failed)
-        return kWriteFailed;
-    return tally.SomeSkipped ? kSomeGamesFailed : kDone;
+        return database.ExitCode(kWriteFailed, view);
+    return database.ExitCode(tally.SomeSkipped ? kSomeGamesFailed : kDone, view);
 }

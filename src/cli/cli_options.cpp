@@ -1,6 +1,9 @@
 #include "cli_options.h"
 
 #include <QCommandLineParser>
+#include <QDate>
+#include <QRegularExpression>
+#include <optional>
 #include <cstring>
 #include <QCoreApplication>
 
@@ -146,6 +149,23 @@ TStatus ReadNumbers(const QCommandLineParser& parser, TCliOptions& options)
     return Success();
 }
 
+// A date the user gives (2024, 2024-03, 2024-03-05, or PGN's 2024.03.05)
+// as the first day it names, written as the store writes dates; nothing for
+// anything else.
+std::optional<QString> StoredDateFrom(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{4})(?:([-.])(\\d{2})(?:\\2(\\d{2}))?)?$"));
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int year = match.captured(1).toInt();
+    const int month = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
+    const int day = match.captured(4).isEmpty() ? 1 : match.captured(4).toInt();
+    if (!QDate(year, month, day).isValid())
+        return std::nullopt;
+    return QDate(year, month, day).toString(QStringLiteral("yyyy.MM.dd"));
+}
+
 // Which games of the file: --all-games, --games A-B and --shard I/N.
 TStatus ReadGameRange(const QCommandLineParser& parser, TCliOptions& options)
 {
@@ -208,9 +228,18 @@ TStatus ReadDatabaseAndFiles(const QCommandLineParser& parser, TCliOptions& opti
     options.Db = Value(parser, "db");
     options.NoDb = Has(parser, "no-db");
     options.DbExport = Value(parser, "db-export");
-    options.Insights = Value(parser, "insights");
+    options.Insights = Value(parser, "insights").trimmed();
+    options.InsightsAsked = Has(parser, "insights");
+    if (options.InsightsAsked && options.Insights.isEmpty())
+        return TError{QCoreApplication::translate("CliOptions", "--insights: укажите имя игрока.")};
     options.Aliases = parser.values(QStringLiteral("alias"));
-    options.Since = Value(parser, "since");
+    if (Has(parser, "since")) {
+        const std::optional<QString> since = StoredDateFrom(Value(parser, "since"));
+        if (!since)
+            return TError{QCoreApplication::translate("CliOptions", "--since принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%1».")
+                              .arg(Value(parser, "since"))};
+        options.Since = *since;
+    }
     const QStringList files = parser.positionalArguments();
     if (Has(parser, "db-import")) {
         if (files.isEmpty())

@@ -38,8 +38,9 @@ struct TCliOptions {
     QString DbExport;
     QString Insights;
     QStringList Aliases;
-    QString Since;  // insights of the games from this date on ("2024.01.01")
-    bool DatabaseWork() const { return !DbImport.isEmpty() || !DbExport.isEmpty() || !Insights.isEmpty(); }
+    QString Since;  // insights of the games from this date on, as the store writes dates ("2024.01.01")
+    bool InsightsAsked = false;  // --insights was given (its name is checked not to be empty)
+    bool DatabaseWork() const { return !DbImport.isEmpty() || !DbExport.isEmpty() || InsightsAsked; }
 
     // Several games at once: --all-games or --games A-B, then a shard of them.
     bool Batch = false;

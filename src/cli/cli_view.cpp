@@ -12,6 +12,12 @@ void TCliView::ShowMessage(const QString& text)
     std::fprintf(stderr, "%s\n", WithoutControlCharacters(text).toUtf8().constData());
 }
 
+void TCliView::ShowError(const TError& error)
+{
+    if (!HoldErrors)
+        TReviewView::ShowError(error);
+}
+
 void TCliView::ShowProgress(int index, int total)
 {
     if (!isatty(STDERR_FILENO))

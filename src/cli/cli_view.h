@@ -9,8 +9,12 @@ class TCliView : public TReviewView {
 public:
     // Runs when a stop signal has come, each time the run looks up.
     std::function<void()> OnStop;
+    // A batch says why a game was skipped on the game's own line: the error
+    // that ends its review is not said a second time on its way there.
+    bool HoldErrors = false;
 
     void ShowMessage(const QString& text) override;
+    void ShowError(const TError& error) override;
     void SetPath(const QString&) override {}
     void SetMemo(const QStringList&) override {}
     void SetPlayersLine(const QString&) override {}

@@ -144,7 +144,8 @@ TStatus PrepareReview(const TCliOptions& options, const QString& programFolder, 
     QString engine = EngineProgram(options, programFolder);
     if (!engine.contains(QLatin1Char('/')))
         engine = QStandardPaths::findExecutable(engine);
-    const QStringList inputs = rulesPaths + QStringList{options.GamePath, options.OpenReviewPath, engine, OpeningBookPath()};
+    const QStringList inputs =
+        rulesPaths + QStringList{options.GamePath, options.OpenReviewPath, engine, OpeningBookPath()} + DatabaseFiles(options);
     if (const TStatus outputs = CheckOutputs(options, inputs); !outputs)
         return outputs.Failure();
     // An output that cannot be written is said before the run, not after it.
@@ -166,8 +167,9 @@ int ReviewTheGame(const TCliOptions& options, TGameState& state, TCliView& view,
     view.OnStop = [&state] { RequestStop(state); };
     const TRunEnd end = RunEndOf(RunAnalysis(state, view, link, mode));
     link.Close();
+    TCliDatabase database(options);
     if (end == TRunEnd::Completed)
-        TCliDatabase(options).Keep(state, view, QFileInfo(link.Config().Program).fileName());
+        database.Keep(state, view, QFileInfo(link.Config().Program).fileName());
     if (end == TRunEnd::NotStarted)
         return kBadInput;
     if (end == TRunEnd::Stopped && mode == TRunMode::Rebuild)
@@ -175,7 +177,7 @@ int ReviewTheGame(const TCliOptions& options, TGameState& state, TCliView& view,
                                         "(--continue доанализирует остальные).")
                              .arg(state.Result.Searches.size())
                              .arg(state.Result.Moves.size()));
-    return TranscriptWhole(link.Config(), view, WriteResults(options, state, view, end));
+    return database.ExitCode(TranscriptWhole(link.Config(), view, WriteResults(options, state, view, end)), view);
 }
 
 int Review()

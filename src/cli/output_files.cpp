@@ -13,7 +13,8 @@ using TOutputs = QList<std::pair<const char*, QString>>;
 // The output files named (standard output, "-", is none).
 TOutputs NamedOutputs(const TCliOptions& options, bool withLog)
 {
-    TOutputs outputs = {{"--pgn", options.PgnOut}, {"--save-review", options.SaveReviewPath}, {"--html", options.HtmlOut}};
+    TOutputs outputs = {{"--pgn", options.PgnOut}, {"--save-review", options.SaveReviewPath}, {"--html", options.HtmlOut},
+                        {"--db-export", options.DbExport}};
     if (withLog)
         outputs.append({"--engine-log", options.EngineLog});
     outputs.removeIf([](const auto& output) { return output.second.isEmpty() || output.second == QLatin1String("-"); });

@@ -7,9 +7,10 @@
 #include <QByteArray>
 #include <QStringList>
 
-// Refuses, with the reason, an output (--pgn, --save-review, --engine-log)
-// that is the same file as one of `inputs` (the game, the rules, a saved
-// review, the engine program, the opening classification), or as another
+// Refuses, with the reason, an output (--pgn, --save-review, --html,
+// --engine-log, --db-export) that is the same file as one of `inputs` (the
+// game, the rules, a saved review, the engine program, the opening
+// classification, the review database, the files imported), or as another
 // output, whatever path names it.
 TStatus CheckOutputs(const TCliOptions& options, const QStringList& inputs);
 

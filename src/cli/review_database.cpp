@@ -1,15 +1,68 @@
 #include "review_database.h"
 
 #include "exit_codes.h"
+#include "output_files.h"
 
 #include "store/insights.h"
 #include "store/keep_review.h"
+#include "store/review_transfer.h"
 #include "util/number_format.h"
+#include "util/text_decode.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <cstdio>
+
+namespace {
+
+void Say(const QString& text)
+{
+    std::fputs(WithoutControlCharacters(text).toUtf8().constData(), stderr);
+}
+
+// The refused lines are listed up to this many; the rest are counted.
+constexpr qsizetype kRefusedListed = 20;
+
+// --db-import: the files stored and what became of their lines; the exit code.
+int Import(TReviewDb& db, const TCliOptions& options, TCliView& view)
+{
+    const TImportTally tally = ImportReviews(db, options.DbImport);
+    for (qsizetype k = 0; k < tally.Refused.size() && k < kRefusedListed; ++k)
+        Say(QCoreApplication::translate("ReviewDb", "Не загружено: %1\n").arg(tally.Refused[k]));
+    if (tally.Refused.size() > kRefusedListed)
+        Say(QCoreApplication::translate("ReviewDb", "Не загружено ещё строк: %1.\n").arg(tally.Refused.size() - kRefusedListed));
+    Say(QCoreApplication::translate("ReviewDb", "Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.\n")
+            .arg(tally.Added)
+            .arg(tally.Replaced)
+            .arg(tally.Kept)
+            .arg(tally.Refused.size()));
+    if (tally.Failure) {
+        view.ShowError(*tally.Failure);
+        return ExitCodeOf(tally.Failure->Kind);
+    }
+    return tally.Refused.isEmpty() ? kDone : kSomeGamesFailed;
+}
+
+// --insights: the player's figures as a report or JSON; the exit code.
+int Insights(const TReviewDb& db, const TCliOptions& options, TCliView& view)
+{
+    const TResult<TInsights> insights = PlayerInsights(db, QStringList{options.Insights} + options.Aliases, options.Since);
+    if (!insights) {
+        view.ShowError(insights.Failure());
+        return ExitCodeOf(insights.Kind());
+    }
+    const QChar sep = !options.DecimalSeparator.isNull() ? options.DecimalSeparator
+                      : options.Json                     ? QLatin1Char('.')
+                                                         : LocaleDecimalSeparator();
+    // The names and openings come from game files: no control character of theirs reaches a terminal.
+    const QByteArray out = options.Json ? QJsonDocument(InsightsJson(insights.Value())).toJson(QJsonDocument::Compact) + '\n'
+                                        : WithoutControlCharacters(InsightsText(insights.Value(), sep)).toUtf8();
+    std::fputs(out.constData(), stdout);
+    return kDone;
+}
+
+}  // namespace
 
 TCliDatabase::TCliDatabase(const TCliOptions& options) : path_(ReviewDbPath(options.Db)), off_(options.NoDb)
 {
@@ -19,54 +72,70 @@ void TCliDatabase::Keep(const TGameState& state, TCliView& view, const QString& 
 {
     if (off_ || state.Result.Moves.empty() || !ReviewComplete(state))
         return;  // only a complete review is kept: no file made for less
+    ++tried_;
     if (!db_) {
         TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(path_);
         if (!opened) {
             view.ShowError(opened.Failure());
-            off_ = true;
+            ++failed_;
             return;
         }
         db_ = std::move(opened).Value();
     }
-    if (const TResult<bool> kept = KeepReview(*db_, state, engine); !kept) {
+    const TResult<std::optional<TStoreOutcome>> kept = KeepReview(*db_, state, engine);
+    if (!kept) {
         view.ShowError(kept.Failure());
-        off_ = true;
+        ++failed_;
+    } else if (kept.Value() == TStoreOutcome::Kept) {
+        view.ShowMessage(QCoreApplication::translate("ReviewDb", "База анализов «%1»: в ней анализ этой партии с большим бюджетом, он и остаётся.").arg(path_));
     }
+}
+
+int TCliDatabase::ExitCode(int code, TCliView& view) const
+{
+    if (failed_ == 0)
+        return code;
+    view.ShowMessage(QCoreApplication::translate("ReviewDb", "В базе анализов «%1» не сохранено разборов: %2 из %3.").arg(path_).arg(failed_).arg(tried_));
+    return code == kDone ? kWriteFailed : code;
+}
+
+QStringList DatabaseFiles(const TCliOptions& options)
+{
+    if (options.NoDb)
+        return {};
+    const QString db = ReviewDbPath(options.Db);
+    return {db, db + QStringLiteral("-wal"), db + QStringLiteral("-shm")};
 }
 
 int DatabaseCommand(const TCliOptions& options, TCliView& view)
 {
-    TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(ReviewDbPath(options.Db));
+    // The database and the files imported are read: an export never replaces them.
+    if (const TStatus outputs = CheckOutputs(options, DatabaseFiles(options) + options.DbImport); !outputs) {
+        view.ShowError(outputs.Failure());
+        return ExitCodeOf(outputs.Kind());
+    }
+    // Only an import writes: an export or the insights never make or change a database.
+    const TDbAccess access = options.DbImport.isEmpty() ? TDbAccess::Read : TDbAccess::Write;
+    TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(ReviewDbPath(options.Db), access);
     if (!opened) {
         view.ShowError(opened.Failure());
         return ExitCodeOf(opened.Kind());
     }
     TReviewDb& db = *opened.Value();
-    if (!options.DbImport.isEmpty()) {
-        const TResult<int> imported = db.Import(options.DbImport);
-        if (!imported) {
-            view.ShowError(imported.Failure());
-            return ExitCodeOf(imported.Kind());
-        }
-        std::fputs(QCoreApplication::translate("ReviewDb", "Загружено анализов: %1.\n").arg(imported.Value()).toUtf8().constData(), stderr);
-    }
-    if (!options.DbExport.isEmpty())
-        if (const TStatus exported = db.Export(options.DbExport); !exported) {
+    // Lines an import refused leave their code, whatever follows.
+    const int imported = options.DbImport.isEmpty() ? kDone : Import(db, options, view);
+    if (imported != kDone && imported != kSomeGamesFailed)
+        return imported;
+    if (!options.DbExport.isEmpty()) {
+        const TResult<int> exported = ExportReviews(db, options.DbExport);
+        if (!exported) {
             view.ShowError(exported.Failure());
             return ExitCodeOf(exported.Kind());
         }
-    if (!options.Insights.isEmpty()) {
-        const TResult<TInsights> insights = PlayerInsights(db, QStringList{options.Insights} + options.Aliases, options.Since);
-        if (!insights) {
-            view.ShowError(insights.Failure());
-            return ExitCodeOf(insights.Kind());
-        }
-        const QChar sep = !options.DecimalSeparator.isNull() ? options.DecimalSeparator
-                          : options.Json                     ? QLatin1Char('.')
-                                                             : LocaleDecimalSeparator();
-        const QByteArray out = options.Json ? QJsonDocument(InsightsJson(insights.Value())).toJson(QJsonDocument::Compact) + '\n'
-                                            : InsightsText(insights.Value(), sep).toUtf8();
-        std::fputs(out.constData(), stdout);
+        Say(QCoreApplication::translate("ReviewDb", "Выгружено анализов: %1.\n").arg(exported.Value()));
     }
-    return kDone;
+    if (options.InsightsAsked)
+        if (const int code = Insights(db, options, view); code != kDone)
+            return code;
+    return imported;
 }

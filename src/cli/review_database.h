@@ -12,15 +12,24 @@
 class TCliDatabase {
 public:
     explicit TCliDatabase(const TCliOptions& options);
-    // Keeps a completed review (not with --no-db); a database that cannot be
-    // written is said once, and the review's own outputs stand.
+    // Keeps a completed review (not with --no-db). A store that fails is
+    // said and counted; the next review tries again (a lock may be gone).
     void Keep(const TGameState& state, TCliView& view, const QString& engine);
+    // The exit code once the reviews are kept: a review that went well ends
+    // with the code of a write that failed when one was not stored, said
+    // with how many.
+    int ExitCode(int code, TCliView& view) const;
 
 private:
     QString path_;
     bool off_ = false;
+    int tried_ = 0, failed_ = 0;
     std::unique_ptr<TReviewDb> db_;
 };
+
+// The database files a review reads as well as writes: the file and its
+// write-ahead log; none with --no-db. No output may be one of them.
+QStringList DatabaseFiles(const TCliOptions& options);
 
 // --db-import, --db-export or --insights; the exit code.
 int DatabaseCommand(const TCliOptions& options, TCliView& view);

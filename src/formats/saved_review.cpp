@@ -103,8 +103,9 @@ TResult<QJsonObject> ReadReviewDocument(const QString& path)
     return document.object();
 }
 
-// The run's settings; what is wrong with them, or nothing.
-std::optional<QString> ReadSettings(const QJsonObject& settings, TSavedReview& review)
+}  // namespace
+
+std::optional<QString> SettingsOutOfRange(const QJsonObject& settings)
 {
     // Checked as the command line checks them: a number out of range would
     // reach the engine as a search of days, or wrap round to another one.
@@ -125,6 +126,16 @@ std::optional<QString> ReadSettings(const QJsonObject& settings, TSavedReview& r
                 .arg(qint64(r.Low))
                 .arg(qint64(r.High));
     }
+    return std::nullopt;
+}
+
+namespace {
+
+// The run's settings; what is wrong with them, or nothing.
+std::optional<QString> ReadSettings(const QJsonObject& settings, TSavedReview& review)
+{
+    if (std::optional<QString> wrong = SettingsOutOfRange(settings))
+        return wrong;
     review.SearchMs = settings.value(QStringLiteral("moveTimeMs")).toInt(1000);
     review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
     const QString scheme = settings.value(QStringLiteral("search")).toString(QStringLiteral("broad"));

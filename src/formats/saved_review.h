@@ -8,12 +8,20 @@
 #include "review/review_view.h"
 #include "util/result.h"
 
+#include <QJsonObject>
 #include <QString>
+#include <optional>
 
 constexpr int kReviewFormat = 1;
 // The most a saved review may inflate to: a 600-half-move game at 3 s per
-// half-move is about 40 MiB; anything larger is refused, not read.
-constexpr qsizetype kMaxReviewJsonBytes = qsizetype(256) * 1024 * 1024;
+// half-move is about 40 MiB; anything larger is refused, not read. Reading
+// one costs about ten times its size at its peak (the text, the parsed
+// document, the searches packed again), so the cap keeps that under 1 GB.
+constexpr qsizetype kMaxReviewJsonBytes = qsizetype(64) * 1024 * 1024;
+
+// What is wrong with a review's settings ("moveTimeMs", "nodes", "threads",
+// "hashMb"), as the command line would refuse them, or nothing.
+std::optional<QString> SettingsOutOfRange(const QJsonObject& settings);
 
 // The bytes of the saved review of the state, as SaveReview writes them.
 QByteArray SavedReviewBytes(const TGameState& state);

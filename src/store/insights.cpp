@@ -53,6 +53,13 @@ namespace {
 
 using TOpeningKey = std::tuple<QString, QString, int>;  // ECO, name, the player's colour
 
+constexpr std::size_t kCostliestKept = 10;
+
+bool CostlierFirst(const TCostlyMistake& a, const TCostlyMistake& b)
+{
+    return a.Loss > b.Loss;
+}
+
 // The player's games and moves, as SQL selects them.
 struct TPlayerQuery {
     QSqlDatabase Sql;
@@ -80,6 +87,7 @@ TStatus ReadGames(const TPlayerQuery& player, TInsights& insights, std::map<qlon
                   std::map<TOpeningKey, TOpeningFigures>& openings)
 {
     QSqlQuery games(player.Sql);
+    games.setForwardOnly(true);  // a row at a time: Qt keeps none behind
     games.prepare(QStringLiteral("SELECT g.id, g.white, g.result, g.date, g.eco, g.opening, g.white_accuracy, g.black_accuracy, "
                                  "g.white_loss, g.black_loss FROM games g WHERE ") + player.Where);
     player.Bind(games);
@@ -129,6 +137,7 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
                   std::map<TOpeningKey, std::map<QString, int>>& erredIn)
 {
     QSqlQuery moves(player.Sql);
+    moves.setForwardOnly(true);  // a row at a time: Qt keeps none behind
     moves.prepare(QStringLiteral("SELECT h.game_id, h.side, h.ply, h.move_no, h.san, h.loss, h.quality, h.accuracy, h.clock, h.phase, "
                                  "h.position, g.white, g.black, g.date, g.eco, g.opening FROM half_moves h JOIN games g ON g.id = h.game_id "
                                  "WHERE h.accuracy IS NOT NULL AND ") + player.Where);
@@ -151,18 +160,20 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
         if (!IsErrorMark(uint16_t(quality)))
             continue;
         ++erredIn[{moves.value(14).toString(), moves.value(15).toString(), side}][moves.value(10).toString()];
-        insights.Costliest.push_back({moves.value(11).toString(), moves.value(12).toString(), moves.value(13).toString(),
-                                      moves.value(4).toString(), moves.value(3).toInt(), side, moves.value(2).toInt(),
-                                      moves.value(5).toInt(), game});
+        // Only the costliest ten are kept as the moves go by.
+        const int loss = moves.value(5).toInt();
+        if (insights.Costliest.size() == kCostliestKept && insights.Costliest.back().Loss >= loss)
+            continue;
+        if (insights.Costliest.size() == kCostliestKept)
+            insights.Costliest.pop_back();
+        const TCostlyMistake mistake{moves.value(11).toString(), moves.value(12).toString(), moves.value(13).toString(),
+                                     moves.value(4).toString(), moves.value(3).toInt(), side, moves.value(2).toInt(), loss, game};
+        insights.Costliest.insert(std::upper_bound(insights.Costliest.begin(), insights.Costliest.end(), mistake, CostlierFirst), mistake);
     }
     for (int k = 0; k < 3; ++k) {
         insights.Phases[k] = phases[k].Figures();
         insights.Clock[k] = clock[k].Figures();
     }
-    std::sort(insights.Costliest.begin(), insights.Costliest.end(),
-              [](const TCostlyMistake& a, const TCostlyMistake& b) { return a.Loss > b.Loss; });
-    if (insights.Costliest.size() > 10)
-        insights.Costliest.resize(10);
     return Success();
 }
 
@@ -175,7 +186,7 @@ TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names,
     const QString in = SqlPlaceholders(names.size());
     // An empty date, not a null one: NULL would compare as unknown.
     const TPlayerQuery player{QSqlDatabase::database(db.Connection()), names, since.isEmpty() ? QStringLiteral("") : since,
-                              QStringLiteral("(g.white IN (%1) OR g.black IN (%1)) AND (? = '' OR g.date >= ?)").arg(in)};
+                              QStringLiteral("(g.white IN (%1) OR g.black IN (%1)) AND (? = '' OR (g.date GLOB '[0-9][0-9][0-9][0-9]*' AND g.date >= ?))").arg(in)};
     std::map<qlonglong, int> sideOf;
     std::map<TOpeningKey, TOpeningFigures> openings;
     if (const TStatus read = ReadGames(player, insights, sideOf, openings); !read)

@@ -6,11 +6,14 @@
 
 #include <QJsonDocument>
 
-TResult<bool> KeepReview(TReviewDb& db, const TGameState& state, const QString& engine)
+TResult<std::optional<TStoreOutcome>> KeepReview(TReviewDb& db, const TGameState& state, const QString& engine)
 {
     if (state.Result.Moves.empty() || !ReviewComplete(state))
-        return false;
+        return std::optional<TStoreOutcome>();
     const QStringList header = HeaderLines(state.Document);
     const QByteArray json = JsonReport(state, header[0], header[1], AnalysedMemos(state), QStringLiteral("completed"), false);
-    return db.Store(QJsonDocument::fromJson(json).object(), state.Document.GameText, engine);
+    const TResult<TStoreOutcome> stored = db.Store(QJsonDocument::fromJson(json).object(), state.Document.GameText, engine);
+    if (!stored)
+        return stored.Failure();
+    return std::optional<TStoreOutcome>(stored.Value());
 }

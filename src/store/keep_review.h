@@ -4,6 +4,8 @@
 #include "review/game_state.h"
 #include "store/review_db.h"
 
-// Stores the review when every half-move of the game is analysed; false
-// when it is not complete, or a deeper review of the game is kept already.
-TResult<bool> KeepReview(TReviewDb& db, const TGameState& state, const QString& engine);
+#include <optional>
+
+// Stores the review when every half-move of the game is analysed; what
+// became of it, or nothing when it is not complete (nothing is kept of less).
+TResult<std::optional<TStoreOutcome>> KeepReview(TReviewDb& db, const TGameState& state, const QString& engine);

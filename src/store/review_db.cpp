@@ -1,12 +1,12 @@
 #include "store/review_db.h"
 
 #include "review/move_assessment.h"
-#include "util/file_write.h"
-#include "util/text_decode.h"
+#include "util/inflate.h"
 
 #include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUuid>
 #include <QVariant>
 
@@ -61,6 +62,29 @@ TStatus Exec(QSqlDatabase& db, const QString& sql, const QString& path)
     return Success();
 }
 
+// SQLite's "busy" and "locked": another connection holds the lock.
+bool Busy(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+}
+
+// A statement SQLite may refuse while another program makes the same new
+// file (the journal mode's change takes no busy handler): tried again until
+// the busy time-out.
+TStatus ExecWhenFree(QSqlDatabase& db, const QString& sql, const QString& path)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QSqlQuery query(db);
+        if (query.exec(sql))
+            return Success();
+        if (!Busy(query.lastError()) || waited.elapsed() > kDbBusyTimeoutMs)
+            return ReviewDbError(path, query.lastError().text());
+        QThread::msleep(20);
+    }
+}
+
 // The game as stored once: its start, its moves and its tags.
 QString GameKey(const QJsonObject& review)
 {
@@ -88,7 +112,7 @@ int QualityOf(const QJsonArray& marks)
 // then waits for the first (the busy time-out) instead of failing midway.
 TStatus Begin(QSqlDatabase& db, const QString& path)
 {
-    return Exec(db, QStringLiteral("BEGIN IMMEDIATE"), path);
+    return ExecWhenFree(db, QStringLiteral("BEGIN IMMEDIATE"), path);
 }
 
 TStatus Commit(QSqlDatabase& db, const QString& path)
@@ -103,27 +127,68 @@ void Rollback(QSqlDatabase& db)
 
 // Migrates an opened database to this program's schema, in one transaction
 // (two programs opening a new file at once make its tables once).
-TStatus Migrate(QSqlDatabase& db, const QString& path)
+TError NotSqlite(const QString& path, const QSqlError& error)
 {
-    QSqlQuery probe(db);
-    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-        return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не база SQLite или она повреждена (%1).").arg(probe.lastError().text()));
-    probe.finish();
-    if (TStatus begun = Begin(db, path); !begun)
-        return begun;
+    return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не база SQLite или она повреждена (%1).").arg(error.text()));
+}
+
+// The schema version of the file; refused when the file is no database or
+// one of a newer schema.
+TResult<int> SchemaVersion(QSqlDatabase& db, const QString& path)
+{
     QSqlQuery version(db);
-    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
-        Rollback(db);
-        return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не база SQLite или она повреждена (%1).").arg(version.lastError().text()));
-    }
+    if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next())
+        return NotSqlite(path, version.lastError());
     const int found = version.value(0).toInt();
-    version.finish();
-    if (found > kSchemaVersion) {
-        Rollback(db);
+    if (found > kSchemaVersion)
         return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "она записана более новой версией программы (схема %1, эта знает %2): "
                                                                      "обновите программу.")
                                  .arg(found)
                                  .arg(kSchemaVersion));
+    return found;
+}
+
+// A file of version `version` holds every table its schema made: one that
+// lacks one is damaged, said before a query fails on it. A file of no
+// version holds no table: one with tables is another program's database.
+TStatus CheckTables(QSqlDatabase& db, const QString& path, int version)
+{
+    QSqlQuery tables(db);
+    if (!tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return NotSqlite(path, tables.lastError());
+    QStringList found;
+    while (tables.next())
+        found << tables.value(0).toString();
+    if (version == 0 && !found.isEmpty())
+        return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не база анализов Ладьевида (в ней таблицы другой программы)."));
+    for (const TMigration& step : kSchema) {
+        const QString statement = QString::fromLatin1(step.Statement);
+        if (step.Version > version || !statement.startsWith(QLatin1String("CREATE TABLE ")))
+            continue;
+        const QString table = statement.section(QLatin1Char(' '), 2, 2);
+        if (!found.contains(table))
+            return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "она повреждена: в ней нет таблицы %1.").arg(table));
+    }
+    return Success();
+}
+
+TStatus Migrate(QSqlDatabase& db, const QString& path)
+{
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && !Busy(probe.lastError()))
+        return NotSqlite(path, probe.lastError());
+    probe.finish();
+    if (TStatus begun = Begin(db, path); !begun)
+        return begun;
+    const TResult<int> version = SchemaVersion(db, path);
+    if (!version) {
+        Rollback(db);
+        return version.Failure();
+    }
+    const int found = version.Value();
+    if (TStatus whole = CheckTables(db, path, found); !whole) {
+        Rollback(db);
+        return whole;
     }
     if (found < kSchemaVersion) {
         for (const TMigration& step : kSchema)
@@ -148,37 +213,57 @@ struct TGameRow {
     double Budget;
 };
 
-// The game's row; its id.
-TResult<qlonglong> InsertGame(QSqlDatabase& db, const QString& path, const QJsonObject& review, const TGameRow& row)
+// The game's row, written anew (`id` 0) or over the stored one; its id. A
+// review given without the game's text keeps the text stored before.
+TResult<qlonglong> WriteGame(QSqlDatabase& db, const QString& path, const QJsonObject& review, const TGameRow& row, qlonglong id)
 {
-    const QString& key = row.Key;
-    const QStringList& gameText = row.Text;
-    const QString& engine = row.Engine;
-    const double budget = row.Budget;
     const QJsonObject tags = review.value(QStringLiteral("tags")).toObject();
     const QJsonObject opening = review.value(QStringLiteral("opening")).toObject();
     const QJsonObject accuracy = review.value(QStringLiteral("accuracy")).toObject();
+    const QStringList columns = {"key", "document", "game_text", "white", "black", "date", "result", "eco", "opening", "engine",
+                                 "budget", "white_accuracy", "black_accuracy", "white_loss", "black_loss", "stored_at"};
     QSqlQuery game(db);
-    game.prepare(QStringLiteral("INSERT INTO games (key, document, game_text, white, black, date, result, eco, opening, engine, "
-                                "budget, white_accuracy, black_accuracy, white_loss, black_loss, stored_at) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    if (id == 0) {
+        game.prepare(QStringLiteral("INSERT INTO games (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")), SqlPlaceholders(columns.size())));
+    } else {
+        QStringList sets;
+        for (const QString& column : columns)
+            sets << (column == QLatin1String("game_text") ? QStringLiteral("game_text = CASE WHEN ? = '' THEN game_text ELSE ? END")
+                                                            : column + QStringLiteral(" = ?"));
+        game.prepare(QStringLiteral("UPDATE games SET %1 WHERE id = ?").arg(sets.join(QStringLiteral(", "))));
+    }
     const QString eco = tags.contains(QStringLiteral("ECO")) ? tags.value(QStringLiteral("ECO")).toString() : opening.value(QStringLiteral("eco")).toString();
     const QString name = tags.contains(QStringLiteral("Opening")) ? tags.value(QStringLiteral("Opening")).toString()
                                                                    : opening.value(QStringLiteral("name")).toString();
-    for (const QVariant& value :
-         {QVariant(key), QVariant(qCompress(QJsonDocument(review).toJson(QJsonDocument::Compact))),
-          QVariant(gameText.isEmpty() ? QStringLiteral("") : gameText.join(QLatin1Char('\n'))), QVariant(tags.value(QStringLiteral("White")).toString()),
-          QVariant(tags.value(QStringLiteral("Black")).toString()), QVariant(tags.value(QStringLiteral("Date")).toString()),
-          QVariant(review.value(QStringLiteral("result")).toString()), QVariant(eco), QVariant(name), QVariant(engine),
-          QVariant(budget), accuracy.value(QStringLiteral("white")).toObject().value(QStringLiteral("accuracy")).toVariant(),
-          accuracy.value(QStringLiteral("black")).toObject().value(QStringLiteral("accuracy")).toVariant(),
-          accuracy.value(QStringLiteral("white")).toObject().value(QStringLiteral("averageLoss")).toVariant(),
-          accuracy.value(QStringLiteral("black")).toObject().value(QStringLiteral("averageLoss")).toVariant(),
-          QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))})
+    const auto side = [&accuracy](const char* colour, const char* key) {
+        return accuracy.value(QLatin1String(colour)).toObject().value(QLatin1String(key)).toVariant();
+    };
+    QVariantList values = {QVariant(row.Key), QVariant(qCompress(QJsonDocument(review).toJson(QJsonDocument::Compact))),
+                           QVariant(row.Text.isEmpty() ? QStringLiteral("") : row.Text.join(QLatin1Char('\n'))),
+                           QVariant(tags.value(QStringLiteral("White")).toString()), QVariant(tags.value(QStringLiteral("Black")).toString()),
+                           QVariant(tags.value(QStringLiteral("Date")).toString()), QVariant(review.value(QStringLiteral("result")).toString()),
+                           QVariant(eco), QVariant(name), QVariant(row.Engine), QVariant(row.Budget),
+                           side("white", "accuracy"), side("black", "accuracy"), side("white", "averageLoss"), side("black", "averageLoss"),
+                           QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))};
+    if (id != 0) {
+        values.insert(3, values[2]);  // the text is bound twice: to test it, and to set it
+        values << QVariant(id);
+    }
+    for (const QVariant& value : values)
         game.addBindValue(value);
     if (const TStatus ran = Run(game, path); !ran)
         return ran.Failure();
-    return game.lastInsertId().toLongLong();
+    return id != 0 ? id : game.lastInsertId().toLongLong();
+}
+
+// Runs a statement that binds the game's id wherever it has a place.
+TStatus RunForGame(QSqlDatabase& db, const QString& path, const char* sql, qlonglong id)
+{
+    QSqlQuery query(db);
+    query.prepare(QString::fromLatin1(sql));
+    for (qsizetype bound = 0; bound < QString::fromLatin1(sql).count(QLatin1Char('?')); ++bound)
+        query.addBindValue(id);
+    return Run(query, path);
 }
 
 // The half-moves of a stored review, `id` its game's row.
@@ -264,12 +349,16 @@ double BudgetOf(const QJsonObject& settings)
     return nodes > 0 ? nodes / 280.0 : settings.value(QStringLiteral("moveTimeMs")).toDouble();
 }
 
-TResult<std::unique_ptr<TReviewDb>> TReviewDb::Open(const QString& path)
+TResult<std::unique_ptr<TReviewDb>> TReviewDb::Open(const QString& path, TDbAccess access)
 {
     const QFileInfo file(path);
+    const bool reading = access == TDbAccess::Read;
     if (file.exists() && !file.isFile())
         return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не файл."));
-    if (!QDir().mkpath(file.absolutePath()))
+    // Reading never makes a database: a mistyped name is said, not created empty.
+    if (reading && !file.exists())
+        return TError{ReviewDbError(path, QCoreApplication::translate("ReviewDb", "такой базы нет.")).Message, TErrorKind::Input};
+    if (!reading && !QDir().mkpath(file.absolutePath()))
         return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "не удалось создать папку «%1».").arg(file.absolutePath()));
     const QString connection = QStringLiteral("reviews-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     std::unique_ptr<TReviewDb> opened(new TReviewDb(connection));
@@ -279,14 +368,31 @@ TResult<std::unique_ptr<TReviewDb>> TReviewDb::Open(const QString& path)
             return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)."));
         db.setDatabaseName(path);
         // A second writer waits for the first instead of failing at once.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kDbBusyTimeoutMs) +
+                             (reading ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
         if (!db.open())
             return ReviewDbError(path, db.lastError().text());
+        if (reading) {
+            const TResult<int> version = SchemaVersion(db, path);
+            if (!version)
+                return version.Failure();
+            if (const TStatus whole = CheckTables(db, path, version.Value()); !whole)
+                return whole.Failure();
+            if (version.Value() == 0)
+                return ReviewDbError(path, QCoreApplication::translate("ReviewDb", "это не база анализов Ладьевида."));
+            return opened;
+        }
         if (const TStatus migrated = Migrate(db, path); !migrated)
             return migrated.Failure();
-        for (const char* pragma : {"PRAGMA journal_mode = WAL", "PRAGMA foreign_keys = ON"})
-            if (const TStatus set = Exec(db, QString::fromLatin1(pragma), path); !set)
+        // Write-ahead logging is kept in the file: it is set once, when it is not yet.
+        QSqlQuery mode(db);
+        const bool wal = mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next() && mode.value(0).toString() == QLatin1String("wal");
+        mode.finish();
+        if (!wal)
+            if (const TStatus set = ExecWhenFree(db, QStringLiteral("PRAGMA journal_mode = WAL"), path); !set)
                 return set.Failure();
+        if (const TStatus set = Exec(db, QStringLiteral("PRAGMA foreign_keys = ON"), path); !set)
+            return set.Failure();
     }
     return opened;
 }
@@ -297,7 +403,7 @@ TReviewDb::~TReviewDb()
     QSqlDatabase::removeDatabase(connection_);
 }
 
-TResult<bool> TReviewDb::Store(const QJsonObject& review, const QStringList& gameText, const QString& engine)
+TResult<TStoreOutcome> TReviewDb::Store(const QJsonObject& review, const QStringList& gameText, const QString& engine)
 {
     QSqlDatabase db = QSqlDatabase::database(connection_);
     const QString path = db.databaseName();
@@ -314,69 +420,41 @@ TResult<bool> TReviewDb::Store(const QJsonObject& review, const QStringList& gam
     known.addBindValue(key);
     if (const TStatus ran = Run(known, path); !ran)
         return fail(ran.Failure());
-    if (known.next()) {
-        // A review of a smaller budget never replaces a deeper one.
-        if (known.value(1).toDouble() > budget) {
-            known.finish();
-            Rollback(db);
-            return false;
-        }
-        QSqlQuery drop(db);
-        drop.prepare(QStringLiteral("DELETE FROM games WHERE id = ?"));
-        drop.addBindValue(known.value(0));
-        if (const TStatus ran = Run(drop, path); !ran)
-            return fail(ran.Failure());
+    const qlonglong stored = known.next() ? known.value(0).toLongLong() : 0;
+    // A review of a smaller budget never replaces a deeper one.
+    if (stored != 0 && known.value(1).toDouble() > budget) {
+        known.finish();
+        Rollback(db);
+        return TStoreOutcome::Kept;
     }
     known.finish();
-
-    const TResult<qlonglong> id = InsertGame(db, path, review, {key, gameText, engine, budget});
+    // The row stays (its id, and the training that hangs on it); its moves are written anew.
+    if (stored != 0)
+        if (const TStatus dropped = RunForGame(db, path, "DELETE FROM half_moves WHERE game_id = ?", stored); !dropped)
+            return fail(dropped.Failure());
+    const TResult<qlonglong> id = WriteGame(db, path, review, {key, gameText, engine, budget}, stored);
     if (!id)
         return fail(id.Failure());
-
-
     if (const TStatus inserted = InsertHalfMoves(db, path, id.Value(), review); !inserted)
         return fail(inserted.Failure());
+    // The schedule of a move that is no longer a mistake goes (a move's
+    // position is stored only where the player erred).
+    if (stored != 0)
+        if (const TStatus pruned = RunForGame(db, path, "DELETE FROM training WHERE game_id = ? AND ply NOT IN "
+                                                        "(SELECT ply FROM half_moves WHERE game_id = ? AND position IS NOT NULL)", stored);
+            !pruned)
+            return fail(pruned.Failure());
     if (const TStatus committed = Commit(db, path); !committed)
         return fail(committed.Failure());
-    return true;
+    return stored != 0 ? TStoreOutcome::Replaced : TStoreOutcome::Added;
 }
 
-TResult<int> TReviewDb::Import(const QStringList& paths)
+QString TReviewDb::Path() const
 {
-    int stored = 0;
-    for (const QString& path : paths) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return TError{QCoreApplication::translate("ReviewDb", "Не удалось прочитать «%1»: %2").arg(path, file.errorString())};
-        int number = 0;
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine().trimmed();
-            ++number;
-            if (line.isEmpty())
-                continue;
-            QJsonParseError error{};
-            const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-            if (!doc.isObject() || !doc.object().contains(QStringLiteral("moves")))
-                return TError{QCoreApplication::translate("ReviewDb", "«%1», строка %2: это не анализ партии в JSON (%3).")
-                                  .arg(path)
-                                  .arg(number)
-                                  .arg(error.errorString())};
-            const TResult<bool> kept = Store(doc.object(), {}, QString());
-            if (!kept)
-                return kept.Failure();
-            stored += kept.Value() ? 1 : 0;
-        }
-    }
-    return stored;
+    return QSqlDatabase::database(connection_, false).databaseName();
 }
 
-TStatus TReviewDb::Export(const QString& path) const
+TResult<QByteArray> StoredDocument(const QByteArray& compressed)
 {
-    QSqlQuery all(QSqlDatabase::database(connection_));
-    if (!all.exec(QStringLiteral("SELECT document FROM games ORDER BY id")))
-        return ReviewDbError(QSqlDatabase::database(connection_).databaseName(), all.lastError().text());
-    QByteArray lines;
-    while (all.next())
-        lines += qUncompress(all.value(0).toByteArray()) + '\n';
-    return WriteFileAtomically(path, lines);
+    return InflateCapped(compressed, kMaxStoredDocumentBytes);
 }

@@ -31,27 +31,46 @@ TPhase PhaseOf(int moveNo, bool book, const QString& placementBefore);
 // milliseconds, or nodes as the milliseconds they take here (280,000 a second).
 double BudgetOf(const QJsonObject& settings);
 
+// How a database is opened: to keep reviews in (made and migrated when
+// needed), or only to read, which never makes, changes or migrates a file.
+enum class TDbAccess { Write, Read };
+
+// What became of a review given to the store.
+enum class TStoreOutcome {
+    Added,     // a game not stored before
+    Replaced,  // the stored review of the same game, replaced in place
+    Kept       // the stored review of the same game is deeper and stays
+};
+
+// How long a writer waits for another program's write lock before it gives up.
+constexpr int kDbBusyTimeoutMs = 30000;
+// The most a stored review's document may inflate to: a review of a
+// 600-half-move game is a few megabytes, and the cap keeps a crafted one's
+// cost (about ten times its size while it is read) under 1 GB.
+constexpr qsizetype kMaxStoredDocumentBytes = qsizetype(64) * 1024 * 1024;
+
+// A stored review's document (its compressed column) inflated, or why not.
+TResult<QByteArray> StoredDocument(const QByteArray& compressed);
+
 class TReviewDb {
 public:
-    // Opens (creating it and its folder when missing) and migrates the
-    // database; refuses a damaged file, or one of a newer schema, unchanged.
-    static TResult<std::unique_ptr<TReviewDb>> Open(const QString& path);
+    // Opens the database. To write: made with its folder when missing and
+    // migrated; to read: refused when missing (an input error) and opened
+    // read-only. A damaged file, or one of a newer schema, is refused unchanged.
+    static TResult<std::unique_ptr<TReviewDb>> Open(const QString& path, TDbAccess access = TDbAccess::Write);
     ~TReviewDb();
     TReviewDb(const TReviewDb&) = delete;
     TReviewDb& operator=(const TReviewDb&) = delete;
 
     // Stores a review given as the JSON document --json writes for it, with
     // the game's text and the engine's name. A game stored already (the same
-    // start, moves and tags) is replaced by a review of at least its budget
-    // and kept against a smaller one. True when this review was stored.
-    TResult<bool> Store(const QJsonObject& review, const QStringList& gameText, const QString& engine);
-    // Stores each line of JSON Lines files (a batch's or a shard's --json);
-    // the number of reviews stored.
-    TResult<int> Import(const QStringList& paths);
-    // Writes every stored review as JSON Lines, which Import reads back.
-    TStatus Export(const QString& path) const;
+    // start, moves and tags) is updated in place by a review of at least its
+    // budget, keeping its row, its text when none is given, and the training
+    // schedule of the moves that are still mistakes; a smaller one is not stored.
+    TResult<TStoreOutcome> Store(const QJsonObject& review, const QStringList& gameText, const QString& engine);
 
     const QString& Connection() const { return connection_; }
+    QString Path() const;
 
 private:
     explicit TReviewDb(QString connection) : connection_(std::move(connection)) {}

@@ -72,10 +72,9 @@ TResult<std::vector<TStoredMistake>> DueMistakes(const TReviewDb& db, const QStr
             document.addBindValue(m.Game);
             if (!document.exec() || !document.next())
                 return TrainingError(sql, document);
-            documents[m.Game] = QJsonDocument::fromJson(qUncompress(document.value(0).toByteArray()))
-                                    .object()
-                                    .value(QStringLiteral("moves"))
-                                    .toArray();
+            // A document that cannot be read leaves its mistakes without a table: nothing to judge them by.
+            const TResult<QByteArray> stored = StoredDocument(document.value(0).toByteArray());
+            documents[m.Game] = stored ? QJsonDocument::fromJson(stored.Value()).object().value(QStringLiteral("moves")).toArray() : QJsonArray();
         }
         m.Moves = StoredTable(documents[m.Game][m.HalfMove].toObject());
         mistakes.push_back(std::move(m));

@@ -50,16 +50,26 @@ TStatus FinishOutput(QFileDevice& file)
     return Success();
 }
 
+void CancelOutput(QFileDevice& file)
+{
+    if (auto* save = qobject_cast<QSaveFile*>(&file); save != nullptr)
+        save->cancelWriting();
+}
+
+TError OutputError(const QFileDevice& file)
+{
+    return WriteError(file.fileName(), file.errorString());
+}
+
 TStatus WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
     TResult<std::shared_ptr<QFileDevice>> file = OpenOutput(path);
     if (!file)
         return file.Failure();
     if (file.Value()->write(bytes) != bytes.size()) {
-        auto* save = qobject_cast<QSaveFile*>(file.Value().get());
-        if (save != nullptr)
-            save->cancelWriting();
-        return WriteError(path, file.Value()->errorString());
+        const TError failed = OutputError(*file.Value());
+        CancelOutput(*file.Value());
+        return failed;
     }
     return FinishOutput(*file.Value());
 }

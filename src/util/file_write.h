@@ -22,6 +22,14 @@ TResult<std::shared_ptr<QFileDevice>> OpenOutput(const QString& path);
 // Puts what was written in place (or only flushes a device or a pipe).
 TStatus FinishOutput(QFileDevice& file);
 
+// Drops what was written to a file opened by OpenOutput: the file that was
+// there stays as it was (a device or a pipe keeps what it was given).
+void CancelOutput(QFileDevice& file);
+
+// Why a write to the output failed, as the file's error says it (taken
+// before the output is cancelled, which would say only that it was).
+TError OutputError(const QFileDevice& file);
+
 // A whole file at once.
 TStatus WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
