@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include "review/cost_words.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -123,4 +124,36 @@ TEST(Language, DamagedTranslationIsRefused)
     }
     EXPECT_NE(farOffsets, qm);
     EXPECT_FALSE(IsSoundTranslation(farOffsets));
+}
+
+// What a move cost is said as a mate wherever either side of the comparison
+// is one, never as a loss in pawns.
+TEST(CostWords, MatesAreSaidAsMates)
+{
+    using TBest = std::optional<TMateDistance>;
+    const TBest unknown;
+    const TBest noMate = TMateDistance();
+    const auto mate = [](int n) { return TMateDistance(int16_t(n)); };
+    struct TCase {
+        int Loss;
+        TMateDistance Played;
+        TBest Best;
+        const char* Said;
+    } cases[] = {
+        {125, {}, noMate, "потеря 1,25"},
+        {0, {}, noMate, ""},
+        {31700, mate(-3), noMate, "допускает мат в 3"},
+        {31700, mate(-3), unknown, "допускает мат в 3"},
+        {32300, {}, mate(2), "упускает мат в 2"},
+        {32300, {}, unknown, "упускает мат"},
+        {0, mate(6), mate(4), "мат в 6 вместо мата в 4"},
+        {0, mate(4), mate(4), ""},
+        {0, mate(-2), mate(-7), "допускает мат в 2 (лучший ход оттягивал его до 7)"},
+        {0, mate(-7), mate(-7), ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(CostWords(c.Loss, c.Played, c.Best, QLatin1Char(',')), Q(c.Said)) << c.Said;
+    EXPECT_TRUE(MateCost(31700, mate(-3)));
+    EXPECT_TRUE(MateCost(32300, {}));
+    EXPECT_FALSE(MateCost(300, {}));
 }

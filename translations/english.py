@@ -469,4 +469,10 @@ T = {
  ('ReviewDb', 'Не удалось дочитать «%1»: %2'): 'Could not read "%1" to its end: %2',
  ('ReviewDb', 'анализ партии %1 не читается (%2); выгрузка не записана.'): 'the review of game %1 cannot be read (%2); the export was not written.',
  ('ReviewDb', '%1; выгрузка не записана.'): '%1; the export was not written.',
+ ('CostWords', 'мат в %1 вместо мата в %2'): 'mates in %1 where mate in %2 was there',
+ ('CostWords', 'упускает мат в %1'): 'misses mate in %1',
+ ('CostWords', 'допускает мат в %1 (лучший ход оттягивал его до %2)'): 'allows mate in %1 (the best move delays it to %2)',
+ ('CostWords', 'допускает мат в %1'): 'allows mate in %1',
+ ('CostWords', 'упускает мат'): 'misses a mate',
+ ('CostWords', 'потеря %1'): 'loss %1',
 }

@@ -343,6 +343,33 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>CostWords</name>
+    <message>
+      <source>мат в %1 вместо мата в %2</source>
+      <translation>mates in %1 where mate in %2 was there</translation>
+    </message>
+    <message>
+      <source>упускает мат в %1</source>
+      <translation>misses mate in %1</translation>
+    </message>
+    <message>
+      <source>допускает мат в %1 (лучший ход оттягивал его до %2)</source>
+      <translation>allows mate in %1 (the best move delays it to %2)</translation>
+    </message>
+    <message>
+      <source>допускает мат в %1</source>
+      <translation>allows mate in %1</translation>
+    </message>
+    <message>
+      <source>упускает мат</source>
+      <translation>misses a mate</translation>
+    </message>
+    <message>
+      <source>потеря %1</source>
+      <translation>loss %1</translation>
+    </message>
+  </context>
+  <context>
     <name>DeeperLook</name>
     <message>
       <source>Подумав дольше (глубина %1): %2 — оценка %3</source>
@@ -845,10 +872,6 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Самые дорогие ошибки:</source>
       <translation>The costliest mistakes:</translation>
-    </message>
-    <message>
-      <source>потеря %1</source>
-      <translation>loss %1</translation>
     </message>
   </context>
   <context>
@@ -2003,10 +2026,6 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Ходы по теории</source>
       <translation>Book moves</translation>
-    </message>
-    <message>
-      <source>потеря %1</source>
-      <translation>loss %1</translation>
     </message>
     <message>
       <source>Лучше: %1 (%2)</source>

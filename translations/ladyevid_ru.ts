@@ -297,6 +297,33 @@
     </message>
 </context>
 <context>
+    <name>CostWords</name>
+    <message>
+        <source>мат в %1 вместо мата в %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>упускает мат в %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>допускает мат в %1 (лучший ход оттягивал его до %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>допускает мат в %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>упускает мат</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>потеря %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeeperLook</name>
     <message>
         <source>Подумав дольше (глубина %1): %2 — оценка %3</source>
@@ -798,10 +825,6 @@
     </message>
     <message>
         <source>Самые дорогие ошибки:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>потеря %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1951,10 +1974,6 @@
     </message>
     <message>
         <source>Ходы по теории</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>потеря %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

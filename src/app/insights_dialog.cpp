@@ -3,6 +3,8 @@
 #include "app_settings.h"
 #include "stored_training_dialog.h"
 
+#include "review/cost_words.h"
+
 #include "util/number_format.h"
 
 #include <QBarCategoryAxis>
@@ -213,7 +215,8 @@ void TInsightsDialog::ShowTables()
     for (int row = 0; row < int(in.Costliest.size()); ++row) {
         const TCostlyMistake& m = in.Costliest[std::size_t(row)];
         const QStringList cells{QStringLiteral("%1%2 %3").arg(m.MoveNo).arg(m.Side == 0 ? QStringLiteral(".") : QStringLiteral("...")).arg(m.San),
-                                FormatFixed(m.Loss / 100.0, 2, separator_), m.White + QStringLiteral(" - ") + m.Black, m.Date};
+                                MateCost(m.Loss, m.Mate) ? CostWords(m.Loss, m.Mate, std::nullopt, separator_) : FormatFixed(m.Loss / 100.0, 2, separator_),
+                                m.White + QStringLiteral(" - ") + m.Black, m.Date};
         for (int c = 0; c < int(cells.size()); ++c)
             costliest_->setItem(row, c, new QTableWidgetItem(cells[c]));
     }

@@ -98,7 +98,6 @@ QByteArray PageTexts(const TGameState& state)
         {"averageLoss", QCoreApplication::translate("TextReport", "Средняя потеря, пешки")},
         {"book", QCoreApplication::translate("TextReport", "Ходы по теории")},
         {"partial", QCoreApplication::translate("TextReport", "Проанализировано полуходов: %1 из %2.")},
-        {"loss", QCoreApplication::translate("TextReport", "потеря %1")},
         {"better", QCoreApplication::translate("TextReport", "Лучше: %1 (%2)")},
         {"rows", rows},
         {"marks", marks},

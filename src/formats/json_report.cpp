@@ -1,5 +1,7 @@
 #include "formats/json_report.h"
 
+#include "review/cost_words.h"
+
 #include "pgn/clock_commands.h"
 #include "pgn/own_annotations.h"
 
@@ -153,7 +155,7 @@ QJsonValue OpeningObject(const TOpening& opening)
 
 // An analysed half-move with what the review made of it; `written` is the
 // move as the game's text writes it, `notes` what the text says of it.
-QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QString& written, const TMoveNotes& notes)
+QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QString& written, const TMoveNotes& notes, QChar sep)
 {
     QJsonObject o = MoveObject(m);
     if (const std::optional<TMoveFigures> figures = MoveFigures(m))
@@ -174,6 +176,9 @@ QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QStr
         o.insert(QStringLiteral("searchedAlone"), true);
     o.insert(QStringLiteral("book"), m.Book);
     o.insert(QStringLiteral("commentary"), memo.Commentary);
+    // What the move cost in words, a mate as a mate: what a reader shows instead of the loss.
+    if (const QString cost = CostWords(m, sep); !cost.isEmpty())
+        o.insert(QStringLiteral("cost"), cost);
     QJsonArray expected;
     for (const TMove* n = m.Next; n != nullptr; n = n->Next)
         expected.append(MoveObject(*n));
@@ -205,7 +210,7 @@ QByteArray JsonReport(const TGameState& state, const QString& playersLine, const
     const TOwnAnnotations own = ReadOwnAnnotations(state.Document.GameText);
     for (std::size_t i = 0; i < analysed.size() && i < state.Result.Moves.size() && i < state.Document.GameMoves.Moves.size(); ++i)
         moves.append(AnalysedMoveObject(*state.Result.Moves[i], analysed[i], state.Document.GameMoves.Moves[i].Written,
-                                        i < own.After.size() ? own.After[i] : TMoveNotes{}));
+                                        i < own.After.size() ? own.After[i] : TMoveNotes{}, state.Settings.DecimalSeparator));
 
     QJsonObject tags;
     for (const TTagPair& tag : state.Document.Tags)

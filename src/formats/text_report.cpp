@@ -1,5 +1,7 @@
 #include "formats/text_report.h"
 
+#include "review/cost_words.h"
+
 #include "annotations/move_label.h"
 #include "chess/move_notation.h"
 #include "chess/score.h"
@@ -193,8 +195,9 @@ QStringList KeyMoments(const TGameState& state, const std::vector<TMoveMemo>& an
         QString head = MoveNumberPrefix(m.MoveNo, m.Side) + MoveNotation(m) + Coloured(QualityMark(quality).trimmed(), quality, colour) +
                        Coloured(MissedMark(m), MissedChance, colour) + QStringLiteral("  ") + WhiteEvaluation(m, sep) + QStringLiteral("  ") +
                        MarkNames(quality, missed).join(QStringLiteral(", "));
-        if (quality != BrilliantMove && m.Loss > 0)
-            head += QStringLiteral(", ") + QCoreApplication::translate("TextReport", "потеря %1").arg(Pawns(m.Loss, sep));
+        // A mate is said as a mate, never as a loss in pawns.
+        if (const QString cost = CostWords(m, sep); quality != BrilliantMove && !cost.isEmpty())
+            head += QStringLiteral(", ") + cost;
         lines << QString() << QStringLiteral("  ") + head;
         const TMove* best = m.Candidates.Deepest(0);
         if (quality != BrilliantMove && best != nullptr && best->Coord.str() != m.Coord.str())

@@ -1,5 +1,6 @@
 #include "store/insights.h"
 
+#include "review/cost_words.h"
 #include "review/move_assessment.h"
 #include "util/number_format.h"
 
@@ -139,7 +140,7 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
     QSqlQuery moves(player.Sql);
     moves.setForwardOnly(true);  // a row at a time: Qt keeps none behind
     moves.prepare(QStringLiteral("SELECT h.game_id, h.side, h.ply, h.move_no, h.san, h.loss, h.quality, h.accuracy, h.clock, h.phase, "
-                                 "h.position, g.white, g.black, g.date, g.eco, g.opening FROM half_moves h JOIN games g ON g.id = h.game_id "
+                                 "h.position, g.white, g.black, g.date, g.eco, g.opening, h.mate FROM half_moves h JOIN games g ON g.id = h.game_id "
                                  "WHERE h.accuracy IS NOT NULL AND ") + player.Where);
     player.Bind(moves);
     if (!moves.exec())
@@ -166,8 +167,9 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
             continue;
         if (insights.Costliest.size() == kCostliestKept)
             insights.Costliest.pop_back();
+        const TMateDistance mate = moves.value(16).isNull() ? TMateDistance() : TMateDistance(int16_t(moves.value(16).toInt()));
         const TCostlyMistake mistake{moves.value(11).toString(), moves.value(12).toString(), moves.value(13).toString(),
-                                     moves.value(4).toString(), moves.value(3).toInt(), side, moves.value(2).toInt(), loss, game};
+                                     moves.value(4).toString(), moves.value(3).toInt(), side, moves.value(2).toInt(), loss, mate, game};
         insights.Costliest.insert(std::upper_bound(insights.Costliest.begin(), insights.Costliest.end(), mistake, CostlierFirst), mistake);
     }
     for (int k = 0; k < 3; ++k) {
@@ -245,7 +247,7 @@ QJsonObject InsightsJson(const TInsights& insights)
     for (const TCostlyMistake& c : insights.Costliest)
         costliest.append(QJsonObject{{"game", c.Game}, {"white", c.White}, {"black", c.Black}, {"date", c.Date},
                                      {"moveNo", c.MoveNo}, {"side", c.Side == 0 ? "white" : "black"}, {"san", c.San},
-                                     {"halfMove", c.Ply}, {"loss", c.Loss}});
+                                     {"halfMove", c.Ply}, {"loss", c.Loss}, {"cost", CostWords(c.Loss, c.Mate, std::nullopt, QLatin1Char('.'))}});
     return {{"player", QJsonArray::fromStringList(insights.Names)},
             {"games", insights.Games},
             {"accuracy", insights.Accuracy},
@@ -298,6 +300,6 @@ QString InsightsText(const TInsights& in, QChar sep)
         lines << QStringLiteral("  %1%2 %3  %4  (%5 - %6, %7)")
                      .arg(c.MoveNo)
                      .arg(c.Side == 0 ? QStringLiteral(".") : QStringLiteral("..."))
-                     .arg(c.San, QCoreApplication::translate("Insights", "потеря %1").arg(number(c.Loss / 100.0, 2)), c.White, c.Black, c.Date);
+                     .arg(c.San, CostWords(c.Loss, c.Mate, std::nullopt, sep), c.White, c.Black, c.Date);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -2,6 +2,7 @@
 // Where a player gains and loses over all of their stored games: results,
 // accuracy and loss, their trend by month, by phase, by opening, by the time
 // left on the clock, and the costliest mistakes.
+#include "chess/score.h"
 #include "store/review_db.h"
 
 #include <QJsonObject>
@@ -33,6 +34,7 @@ struct TOpeningFigures {
 struct TCostlyMistake {
     QString White, Black, Date, San;
     int MoveNo = 0, Side = 0, Ply = 0, Loss = 0;
+    TMateDistance Mate;  // the move's own mate distance (negative: it allows mate)
     qlonglong Game = 0;  // the stored game's id
 };
 

@@ -315,7 +315,7 @@
     if (mark.colour) h.style.color = mark.colour;
     box.append(h);
     const figures = [texts.evaluation + ": " + evaluationText(whiteScore(ply)), texts.depth + ": " + m.depth];
-    if (m.loss > 0) figures.push(arg(texts.loss, decimal(m.loss / 100, 2)));
+    if (m.cost) figures.push(m.cost);
     if (missed(m)) figures.unshift(markOf(MISSED).name);
     if (mark.name) figures.unshift(mark.name);
     if (m.book) figures.push(texts.bookMove);
