@@ -287,10 +287,10 @@ TEST(Composer, MoveReferences)
                                      "preventedAnswer\nНе допущено [KNOWN_ANSWER] после [BEST_MOVE].\n\n"
                                      "\n[BEST_ANSWER_MOVE] | [BEST_LINE]\n\n");
     EXPECT_EQ(ComposeComment(*known.move, InitialBoard(), {}, rules),
-              Q("Ответ: 1. ... e7-e5 2. Кg1-f3. 1. ... e7-e5 | 1. e2-e4 1. ... e7-e5 2. Кg1-f3 "));
+              Q("Ответ: 1. ... e7-e5 2. Кg1-f3. 1. ... e7-e5 | 1. e2-e4 e7-e5 2. Кg1-f3 "));
     Analysed prevented({depth, depth, depth}, "a3");
     EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, rules),
-              Q("Не допущено 1. ... e7-e5 после 1. e2-e4. 1. ... a7-a6 | 1. e2-e4 1. ... e7-e5 2. Кg1-f3 "));
+              Q("Не допущено 1. ... e7-e5 после 1. e2-e4. 1. ... a7-a6 | 1. e2-e4 e7-e5 2. Кg1-f3 "));
     EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, Rules("\n[KNOWN_ANSWER] [KNOWN_ANSWER_FOR]\n")),
               Q("1. ... e7-e5 2. Кg1-f3 1. e2-e4 "));
     // A label ending in "!" followed by a full stop loses the full stop.

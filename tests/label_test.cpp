@@ -51,16 +51,19 @@ TEST(MoveLabel, Table)
         EXPECT_EQ(MoveLabel(c.move), Q(c.label));
 }
 
+// A line writes a move's number once: before White's moves and its first.
 TEST(MoveLine, ThreeLabelsAtMost)
 {
     TMove a = Make(12, 0, "e2-e4", {}), b = Make(12, 1, "e7-e5", {}), c = Make(13, 0, "d2-d4", {}),
           d = Make(13, 1, "e5xd4", {}), e = Make(14, 0, "c2-c3", {});
     a.Next = &b;
-    EXPECT_EQ(MoveLine(&a, 3), Q("12. e2-e4 12. ... e7-e5"));
+    EXPECT_EQ(MoveLine(&a, 3), Q("12. e2-e4 e7-e5"));
+    EXPECT_EQ(MoveLine(&b, 3), Q("12. ... e7-e5"));
     b.Next = &c;
     c.Next = &d;
     d.Next = &e;
-    EXPECT_EQ(MoveLine(&a, 3), Q("12. e2-e4 12. ... e7-e5 13. d2-d4"));
+    EXPECT_EQ(MoveLine(&a, 3), Q("12. e2-e4 e7-e5 13. d2-d4"));
+    EXPECT_EQ(MoveLine(&b, 3), Q("12. ... e7-e5 13. d2-d4 e5xd4"));
     EXPECT_EQ(MoveLine(nullptr, 3), QString());
     EXPECT_EQ(MoveLine(&a, 0), QString());
 }

@@ -961,7 +961,7 @@ TEST(Window, ThinkLongerAfterATriedMove)
     w.WaitIdle();
     EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(w.Memo().contains(Q("Подумав дольше (глубина 21): 1. Кg1-f3 — оценка 0") + w.form.State().Settings.DecimalSeparator +
-                                  Q("25\nДальше ожидалось: 1. ... d7-d5 2. d2-d4 2. ... Кg8-f6")))
+                                  Q("25\nДальше ожидалось: 1. ... d7-d5 2. d2-d4 Кg8-f6")))
         << w.Memo().toStdString();
     EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->BestMove(), QStringLiteral("d7d5"));
     w.form.StepTo(0);

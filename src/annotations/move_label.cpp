@@ -85,9 +85,15 @@ QString MoveLabel(const TMove& move)
 
 QString MoveLine(const TMove* move, int count)
 {
+    // A move's number is written once: before White's move, and before the
+    // line's first move ("12. Bxf7+ Rxf7", "12. ... Rxf7 13. Qh5").
     QStringList labels;
-    for (const TMove* current = move; current != nullptr && count > 0; current = current->Next, --count)
-        labels << MoveLabel(*current);
+    for (const TMove* current = move; current != nullptr && count > 0; current = current->Next, --count) {
+        QString label = MoveLabel(*current);
+        if (current != move && current->Side == 1)
+            label.remove(0, MoveNumberPrefix(current->MoveNo, current->Side).size());
+        labels << label;
+    }
     return labels.join(QLatin1Char(' '));
 }
 

@@ -10,7 +10,8 @@ QString HalfMoveName(const TMove& move);
 // The caption of a move everywhere it is shown: "12. e2-e4!", "12. ... e7-e5?!".
 QString MoveLabel(const TMove& move);
 // The labels of a move and the moves after it in its variation, at most
-// count of them, separated by blanks; empty for a null move.
+// count of them, separated by blanks, a move's number written once (before
+// White's move and the line's first); empty for a null move.
 QString MoveLine(const TMove* move, int count);
 // The same line as a game is written, numbers only where needed ("4. ... Nd7 5. h3 Bh5"), without marks.
 QString WrittenLine(const TMove* move, int count);
