@@ -1588,36 +1588,12 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <translation>Could not read "%1": %2</translation>
     </message>
     <message>
-      <source>Не загружено: %1
-</source>
-      <translation>Not loaded: %1
-</translation>
-    </message>
-    <message>
-      <source>Не загружено ещё строк: %1.
-</source>
-      <translation>Lines not loaded besides: %1.
-</translation>
-    </message>
-    <message>
-      <source>Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.
-</source>
-      <translation>Reviews loaded: %1 new, %2 replaced stored ones, %3 left deeper stored ones in place; refused lines: %4.
-</translation>
-    </message>
-    <message>
       <source>База анализов «%1»: в ней анализ этой партии с большим бюджетом, он и остаётся.</source>
       <translation>Review database "%1": it holds a review of this game with a larger budget, which stays.</translation>
     </message>
     <message>
       <source>В базе анализов «%1» не сохранено разборов: %2 из %3.</source>
       <translation>Reviews not stored in the review database "%1": %2 of %3.</translation>
-    </message>
-    <message>
-      <source>Выгружено анализов: %1.
-</source>
-      <translation>Reviews exported: %1.
-</translation>
     </message>
     <message>
       <source>это не база анализов Ладьевида (в ней таблицы другой программы).</source>
@@ -1662,6 +1638,22 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>%1; выгрузка не записана.</source>
       <translation>%1; the export was not written.</translation>
+    </message>
+    <message>
+      <source>Не загружено: %1</source>
+      <translation>Not loaded: %1</translation>
+    </message>
+    <message>
+      <source>Не загружено ещё строк: %1.</source>
+      <translation>Lines not loaded besides: %1.</translation>
+    </message>
+    <message>
+      <source>Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.</source>
+      <translation>Reviews loaded: %1 new, %2 replaced stored ones, %3 left deeper stored ones in place; refused lines: %4.</translation>
+    </message>
+    <message>
+      <source>Выгружено анализов: %1.</source>
+      <translation>Reviews exported: %1.</translation>
     </message>
   </context>
   <context>

@@ -1541,31 +1541,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Не загружено: %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Не загружено ещё строк: %1.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>База анализов «%1»: в ней анализ этой партии с большим бюджетом, он и остаётся.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>В базе анализов «%1» не сохранено разборов: %2 из %3.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Выгружено анализов: %1.
-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1610,6 +1590,22 @@
     </message>
     <message>
         <source>%1; выгрузка не записана.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не загружено: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не загружено ещё строк: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выгружено анализов: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -16,11 +16,6 @@
 
 namespace {
 
-void Say(const QString& text)
-{
-    std::fputs(WithoutControlCharacters(text).toUtf8().constData(), stderr);
-}
-
 // The refused lines are listed up to this many; the rest are counted.
 constexpr qsizetype kRefusedListed = 20;
 
@@ -29,10 +24,10 @@ int Import(TReviewDb& db, const TCliOptions& options, TCliView& view)
 {
     const TImportTally tally = ImportReviews(db, options.DbImport);
     for (qsizetype k = 0; k < tally.Refused.size() && k < kRefusedListed; ++k)
-        Say(QCoreApplication::translate("ReviewDb", "Не загружено: %1\n").arg(tally.Refused[k]));
+        view.ShowMessage(QCoreApplication::translate("ReviewDb", "Не загружено: %1").arg(tally.Refused[k]));
     if (tally.Refused.size() > kRefusedListed)
-        Say(QCoreApplication::translate("ReviewDb", "Не загружено ещё строк: %1.\n").arg(tally.Refused.size() - kRefusedListed));
-    Say(QCoreApplication::translate("ReviewDb", "Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.\n")
+        view.ShowMessage(QCoreApplication::translate("ReviewDb", "Не загружено ещё строк: %1.").arg(tally.Refused.size() - kRefusedListed));
+    view.ShowMessage(QCoreApplication::translate("ReviewDb", "Загружено анализов: %1 новых, %2 заменили прежние, %3 не заменили более глубокие; отклонено строк: %4.")
             .arg(tally.Added)
             .arg(tally.Replaced)
             .arg(tally.Kept)
@@ -132,7 +127,7 @@ int DatabaseCommand(const TCliOptions& options, TCliView& view)
             view.ShowError(exported.Failure());
             return ExitCodeOf(exported.Kind());
         }
-        Say(QCoreApplication::translate("ReviewDb", "Выгружено анализов: %1.\n").arg(exported.Value()));
+        view.ShowMessage(QCoreApplication::translate("ReviewDb", "Выгружено анализов: %1.").arg(exported.Value()));
     }
     if (options.InsightsAsked)
         if (const int code = Insights(db, options, view); code != kDone)
