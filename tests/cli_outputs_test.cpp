@@ -411,7 +411,8 @@ TEST(CliOutputs, TerminalTextHasNoControlCharacters)
     }
     ASSERT_EQ(RunCli(w.Review({QStringLiteral("--pgn"), pgn, game})).Code, 0);
     EXPECT_TRUE(Bytes(pgn).contains("?]0;pwned?X")) << Bytes(pgn).toStdString();
-    EXPECT_TRUE(Bytes(pgn).contains("a ?[2J comment")) << Bytes(pgn).toStdString();
+    // The PGN's lines are wrapped: the comment may be cut at any blank.
+    EXPECT_TRUE(Bytes(pgn).replace('\n', ' ').contains("a ?[2J comment")) << Bytes(pgn).toStdString();
     const TCliRun json = RunCli({QStringLiteral("--list-games"), QStringLiteral("--json"), game});
     EXPECT_TRUE(json.Out.contains("\\u001b]0;pwned\\u0007X")) << json.Out.toStdString();
 }

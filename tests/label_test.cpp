@@ -88,11 +88,17 @@ TEST(MoveLabel, EnglishSan)
     EXPECT_EQ(MoveLabel(knight), Q("1. ... Nf6?!"));
     // The Latin marks F and E have names in each language.
     EXPECT_EQ(QualityName(ClearBestMove), Q("clearly the best move"));
-    EXPECT_TRUE(QualityLegend().contains(Q("E — the only move")));
+    EXPECT_TRUE(QualityLegend().contains(Q("□ — the only move")));
     UseLanguage(TLanguage::Russian);
     EXPECT_EQ(MoveLabel(knight), Q("1. ... Кg8-f6?!"));
     EXPECT_EQ(QualityName(ClearBestMove), Q("явно сильнейший ход"));
-    EXPECT_TRUE(QualityLegend().contains(Q("E — единственный ход")));
+    EXPECT_TRUE(QualityLegend().contains(Q("□ — единственный ход")));
+    // The tree's labels keep the letters; what people read elsewhere has the star and the square.
+    knight.Marks = {7};
+    EXPECT_EQ(MoveLabel(knight), Q("1. ... Кg8-f6 F"));
+    EXPECT_EQ(ReaderLabel(knight), Q("1. ... Кg8-f6 ★"));
+    knight.Marks = {8};
+    EXPECT_EQ(ReaderLabel(knight), Q("1. ... Кg8-f6 □"));
 }
 
 // The English rules cover every condition of the Russian ones, in the same order.

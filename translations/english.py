@@ -475,4 +475,7 @@ T = {
  ('CostWords', 'допускает мат в %1'): 'allows mate in %1',
  ('CostWords', 'упускает мат'): 'misses a mate',
  ('CostWords', 'потеря %1'): 'loss %1',
+ ('PgnExport', '%1 — %2, %3 — %4.'): '%1 — %2, %3 — %4.',
+ ('TextReport', 'явно сильнейшие ходы'): 'clearly best moves',
+ ('TextReport', 'единственные ходы'): 'only moves',
 }

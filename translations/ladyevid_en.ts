@@ -1479,6 +1479,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Ладьевид</source>
       <translation>Ladyevid</translation>
     </message>
+    <message>
+      <source>%1 — %2, %3 — %4.</source>
+      <translation>%1 — %2, %3 — %4.</translation>
+    </message>
   </context>
   <context>
     <name>PgnTags</name>
@@ -2042,6 +2046,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>упущенные возможности</source>
       <translation>missed chances</translation>
+    </message>
+    <message>
+      <source>явно сильнейшие ходы</source>
+      <translation>clearly best moves</translation>
+    </message>
+    <message>
+      <source>единственные ходы</source>
+      <translation>only moves</translation>
     </message>
   </context>
   <context>

@@ -1432,6 +1432,10 @@
         <source>Ладьевид</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 — %2, %3 — %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PgnTags</name>
@@ -1994,6 +1998,14 @@
     </message>
     <message>
         <source>упущенные возможности</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>явно сильнейшие ходы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>единственные ходы</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

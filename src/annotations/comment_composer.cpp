@@ -51,19 +51,19 @@ QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& mov
     const TMove* pl = facts.Plan;
     const TMove* mi = facts.Mistake;
     const TMove* mi2 = facts.Mistake2;
-    replace("[BEST_MOVE]", best != nullptr, [&] { return MoveLabel(*best); });
+    replace("[BEST_MOVE]", best != nullptr, [&] { return ReaderLabel(*best); });
     replace("[BEST_LINE]", best != nullptr, [&] { return MoveLine(best, 3); });
-    replace("[BEST_ANSWER_MOVE]", move.Next != nullptr, [&] { return MoveLabel(*move.Next); });
+    replace("[BEST_ANSWER_MOVE]", move.Next != nullptr, [&] { return ReaderLabel(*move.Next); });
     replace("[BEST_ANSWER_LINE]", move.Next != nullptr, [&] { return MoveLine(move.Next, 3); });
-    replace("[PLAN_MOVE]", pl != nullptr, [&] { return MoveLabel(*pl); });
-    replace("[ANSWER_FOR_PLAN]", pl != nullptr && pl->Prev != nullptr, [&] { return MoveLabel(*pl->Prev); });
+    replace("[PLAN_MOVE]", pl != nullptr, [&] { return ReaderLabel(*pl); });
+    replace("[ANSWER_FOR_PLAN]", pl != nullptr && pl->Prev != nullptr, [&] { return ReaderLabel(*pl->Prev); });
     const bool knownAsLine = text.contains(QLatin1String("[KNOWN_ANSWER_FOR]")) ||
                              facts.Text.contains(QLatin1String("-preventedAnswer"));
-    replace("[KNOWN_ANSWER]", k != nullptr, [&] { return knownAsLine ? MoveLine(k, 3) : MoveLabel(*k); });
-    replace("[KNOWN_ANSWER_FOR]", k != nullptr && k->Prev != nullptr, [&] { return MoveLabel(*k->Prev); });
-    replace("[MISTAKE_MOVE]", mi != nullptr, [&] { return MoveLabel(*mi); });
+    replace("[KNOWN_ANSWER]", k != nullptr, [&] { return knownAsLine ? MoveLine(k, 3) : ReaderLabel(*k); });
+    replace("[KNOWN_ANSWER_FOR]", k != nullptr && k->Prev != nullptr, [&] { return ReaderLabel(*k->Prev); });
+    replace("[MISTAKE_MOVE]", mi != nullptr, [&] { return ReaderLabel(*mi); });
     replace("[ANSWER_FOR_MISTAKE]", mi != nullptr && mi->Next != nullptr, [&] { return MoveLine(mi->Next, 3); });
-    replace("[MISTAKE2_MOVE]", mi2 != nullptr, [&] { return MoveLabel(*mi2); });
+    replace("[MISTAKE2_MOVE]", mi2 != nullptr, [&] { return ReaderLabel(*mi2); });
     replace("[ANSWER_FOR_MISTAKE2]", mi2 != nullptr && mi2->Next != nullptr, [&] { return MoveLine(mi2->Next, 3); });
 
     text.replace(QLatin1String("!."), QLatin1String("!"));

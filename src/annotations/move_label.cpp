@@ -16,6 +16,15 @@ QString QualityMark(uint16_t code)
     return code >= 1 && code <= 9 ? QLatin1String(marks[code - 1]) : QString();
 }
 
+QString ReaderMark(uint16_t code)
+{
+    switch (code) {
+    case ClearBestMove: return QStringLiteral(" ★");
+    case OnlyMove: return QStringLiteral(" □");
+    default: return QualityMark(code);
+    }
+}
+
 QString MissedChanceWord()
 {
     return QCoreApplication::translate("MoveLabel", "Упущено");
@@ -38,7 +47,7 @@ QString QualityLegend()
 {
     QStringList entries;
     for (const uint16_t code : kShownMarks)
-        entries << QualityMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
+        entries << ReaderMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
     return entries.join(QLatin1Char('\n'));
 }
 
@@ -70,9 +79,12 @@ uint16_t MarkedQuality(const TMove& move)
     return quality;
 }
 
-QString MoveLabel(const TMove& move)
+namespace {
+
+// A move's number, notation and mark, the mark as `markOf` writes its quality.
+QString LabelWith(const TMove& move, QString (*markOf)(uint16_t))
 {
-    QString mark = QualityMark(MarkedQuality(move));
+    QString mark = markOf(MarkedQuality(move));
     QString notation = MoveNotation(move);
     // A mate the engine's line ends with: SAN's check sign becomes the mate sign.
     if (move.Next == nullptr && move.Score == MateScore && move.Form.Sign != '#') {
@@ -83,13 +95,25 @@ QString MoveLabel(const TMove& move)
     return MoveNumberPrefix(move.MoveNo, move.Side) + notation + mark;
 }
 
+}  // namespace
+
+QString MoveLabel(const TMove& move)
+{
+    return LabelWith(move, QualityMark);
+}
+
+QString ReaderLabel(const TMove& move)
+{
+    return LabelWith(move, ReaderMark);
+}
+
 QString MoveLine(const TMove* move, int count)
 {
     // A move's number is written once: before White's move, and before the
     // line's first move ("12. Bxf7+ Rxf7", "12. ... Rxf7 13. Qh5").
     QStringList labels;
     for (const TMove* current = move; current != nullptr && count > 0; current = current->Next, --count) {
-        QString label = MoveLabel(*current);
+        QString label = ReaderLabel(*current);
         if (current != move && current->Side == 1)
             label.remove(0, MoveNumberPrefix(current->MoveNo, current->Side).size());
         labels << label;

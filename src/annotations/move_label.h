@@ -7,11 +7,15 @@
 QString MoveNumberPrefix(int moveNo, int side);
 // "12. Nd2" or "12. ... Nd2": a half-move as the game file writes it.
 QString HalfMoveName(const TMove& move);
-// The caption of a move everywhere it is shown: "12. e2-e4!", "12. ... e7-e5?!".
+// The caption of a move in the result tree: "12. e2-e4!", "12. ... e7-e5?!",
+// "12. e2-e4 F".
 QString MoveLabel(const TMove& move);
-// The labels of a move and the moves after it in its variation, at most
-// count of them, separated by blanks, a move's number written once (before
-// White's move and the line's first); empty for a null move.
+// The same caption with the mark a reader knows (ReaderMark): what every
+// text for people outside the tree writes ("12. e2-e4 ★").
+QString ReaderLabel(const TMove& move);
+// The reader labels of a move and the moves after it in its variation, at
+// most count of them, separated by blanks, a move's number written once
+// (before White's move and the line's first); empty for a null move.
 QString MoveLine(const TMove* move, int count);
 // The same line as a game is written, numbers only where needed ("4. ... Nd7 5. h3 Bh5"), without marks.
 QString WrittenLine(const TMove* move, int count);
@@ -19,6 +23,9 @@ QString WrittenLine(const TMove* move, int count);
 constexpr int kBetterLineMoves = 6;
 // The mark of a quality code 1..9 or of the missed chance ("✕"), empty for any other code.
 QString QualityMark(uint16_t code);
+// The mark as players know it: the tree's F (the clearly best move) and E
+// (the only move) are a star and a square, ★ and □; the others as QualityMark.
+QString ReaderMark(uint16_t code);
 // What the mark of a quality code means, in the language in use ("явно
 // сильнейший ход" for F); empty for none.
 QString QualityName(uint16_t code);
@@ -26,7 +33,7 @@ QString QualityName(uint16_t code);
 QStringList MarkNames(uint16_t quality, bool missed);
 // The missed chance in one word, as reviews name it: "Упущено".
 QString MissedChanceWord();
-// Every mark with its meaning, one per line.
+// Every mark (as a reader sees it) with its meaning, one per line.
 QString QualityLegend();
 // The move's quality code (1..9; an assessment gives at most one, and of a
 // list of several the last counts), 0 when it has none.

@@ -6,20 +6,6 @@
 
 #include <QHeaderView>
 
-namespace {
-
-// A mark as the list shows it: the clear best move as a star and the only
-// move as a square, as players know them, the others as written.
-QString ListedMark(uint16_t quality)
-{
-    switch (quality) {
-    case ClearBestMove: return QStringLiteral(" ★");
-    case OnlyMove: return QStringLiteral(" □");
-    default: return QualityMark(quality);
-    }
-}
-
-}  // namespace
 
 TMoveList::TMoveList(QWidget* parent) : QTableWidget(0, 2, parent)
 {
@@ -28,10 +14,7 @@ TMoveList::TMoveList(QWidget* parent) : QTableWidget(0, 2, parent)
     // Each column as wide as its moves: "e2-e4" needs no half of the window.
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setMinimumSectionSize(90);
-    QStringList legend;
-    for (const uint16_t code : kShownMarks)
-        legend << ListedMark(code).trimmed() + QStringLiteral(" — ") + QualityName(code);
-    setToolTip(legend.join(QLatin1Char('\n')));
+    setToolTip(QualityLegend());
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -58,7 +41,7 @@ void TMoveList::ShowMoves(const std::vector<TListedMove>& moves, int firstMove, 
             auto* item = new QTableWidgetItem;
             if (ply > 0) {
                 const TListedMove& move = moves[std::size_t(ply - 1)];
-                item->setText(move.Text + ListedMark(move.Quality) + (move.Missed ? ListedMark(MissedChance) : QString()));
+                item->setText(move.Text + ReaderMark(move.Quality) + (move.Missed ? ReaderMark(MissedChance) : QString()));
                 // A miss shows in its own colour unless the move is also a mistake, whose colour says more.
                 const uint16_t shown = move.Missed && !IsErrorMark(move.Quality) ? uint16_t(MissedChance) : move.Quality;
                 if (const QColor colour = MarkColour(shown); colour.isValid())

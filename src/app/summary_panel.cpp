@@ -31,7 +31,7 @@ TSummaryPanel::TSummaryPanel(QWidget* parent) : QWidget(parent)
             QCoreApplication::translate("SummaryPanel", "Средняя потеря за ход, в пешках"));
     for (std::size_t c = 0; c < columns_.size(); ++c) {
         const uint16_t code = columns_[c].Codes.front();
-        QLabel* mark = heading(QualityMark(code).trimmed(), int(3 + c), QualityName(code));
+        QLabel* mark = heading(ReaderMark(code).trimmed(), int(3 + c), QualityName(code));
         if (const QColor colour = MarkColour(code); colour.isValid())
             mark->setStyleSheet(QStringLiteral("color: %1; font-weight: bold").arg(colour.name()));
     }

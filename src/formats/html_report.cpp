@@ -75,7 +75,7 @@ QByteArray PageTexts(const TGameState& state)
 {
     QJsonObject marks;
     for (const uint16_t code : kShownMarks)
-        marks.insert(QString::number(code), QJsonObject{{"mark", QualityMark(code).trimmed()},
+        marks.insert(QString::number(code), QJsonObject{{"mark", ReaderMark(code).trimmed()},
                                                         {"name", QualityName(code)},
                                                         {"colour", Hex(MarkColourOf(code))}});
     const QJsonObject rows{{"brilliant", QCoreApplication::translate("TextReport", "блестящие ходы")},

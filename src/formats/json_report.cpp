@@ -42,7 +42,7 @@ QJsonArray Numbers(const auto& values)
 // beside the score that the rules compute with.
 QJsonObject MoveObject(const TMove& m)
 {
-    QJsonObject o{{"coord", m.Coord.str()}, {"notation", MoveNotation(m)}, {"label", MoveLabel(m)},
+    QJsonObject o{{"coord", m.Coord.str()}, {"notation", MoveNotation(m)}, {"label", ReaderLabel(m)},
                   {"score", m.Score},       {"loss", int(m.Loss)},          {"marks", Numbers(m.Marks)}};
     if (m.Mate)
         o.insert(QStringLiteral("mate"), int(*m.Mate));

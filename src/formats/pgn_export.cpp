@@ -128,6 +128,9 @@ QString StatisticsText(const TGameState& state)
     for (int side = 0; side < 2; ++side)
         parts << SideName(side) + QStringLiteral(": ") +
                      AccuracyFigures(state.Result.Accuracy[std::size_t(side)], sep).join(QStringLiteral("; ")) + QLatin1Char('.');
+    // The star and the square are said once: no reader of a PGN file is told them elsewhere.
+    parts << QCoreApplication::translate("PgnExport", "%1 — %2, %3 — %4.")
+                 .arg(ReaderMark(ClearBestMove).trimmed(), QualityName(ClearBestMove), ReaderMark(OnlyMove).trimmed(), QualityName(OnlyMove));
     return QCoreApplication::translate("PgnExport", "Статистика. ") + parts.join(QLatin1Char(' '));
 }
 

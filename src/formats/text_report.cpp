@@ -99,6 +99,8 @@ QStringList SummaryTable(const TGameState& state, bool colour)
     };
     static const TMarkRow rows[] = {{{BrilliantMove}, QT_TRANSLATE_NOOP("TextReport", "блестящие ходы")},
                                     {{GoodMove}, QT_TRANSLATE_NOOP("TextReport", "хорошие ходы")},
+                                    {{ClearBestMove}, QT_TRANSLATE_NOOP("TextReport", "явно сильнейшие ходы")},
+                                    {{OnlyMove}, QT_TRANSLATE_NOOP("TextReport", "единственные ходы")},
                                     {{DubiousMove}, QT_TRANSLATE_NOOP("TextReport", "неточности")},
                                     {{WeakMove}, QT_TRANSLATE_NOOP("TextReport", "ошибки")},
                                     {{Blunder, WorstMove}, QT_TRANSLATE_NOOP("TextReport", "грубые ошибки")},
@@ -109,7 +111,7 @@ QStringList SummaryTable(const TGameState& state, bool colour)
             for (uint16_t code : row.Codes)
                 count[side] += MarkCount(a[std::size_t(side)], code);
         // The mark is coloured after the label is padded: escapes take no column.
-        const QString mark = QualityMark(row.Codes.front()).trimmed();
+        const QString mark = ReaderMark(row.Codes.front()).trimmed();
         const QString label = (mark + QLatin1Char(' ') + QCoreApplication::translate("TextReport", row.Name)).leftJustified(kLabelWidth);
         lines << Coloured(mark, row.Codes.front(), colour) + label.mid(mark.size()) +
                      QString::number(count[0]).leftJustified(kSideWidth) + QString::number(count[1]);
@@ -128,7 +130,7 @@ QString ListedMove(const TGameState& state, std::size_t ply, std::size_t analyse
         return WithoutControlCharacters(state.Document.GameMoves.Moves[ply].San).leftJustified(kHalfMoveWidth);
     const TMove& m = *state.Result.Moves[ply];
     const uint16_t quality = MarkedQuality(m);
-    const QString notation = MoveNotation(m), mark = QualityMark(quality), missed = MissedMark(m);
+    const QString notation = MoveNotation(m), mark = ReaderMark(quality), missed = MissedMark(m);
     // Padded before the mark is coloured: escapes take no column.
     const QString padding = QString(std::max(1, kNotationWidth - int(notation.size() + mark.size() + missed.size())), QLatin1Char(' '));
     return notation + Coloured(mark, quality, colour) + Coloured(missed, MissedChance, colour) + padding +
@@ -192,7 +194,7 @@ QStringList KeyMoments(const TGameState& state, const std::vector<TMoveMemo>& an
         const bool missed = MarkedMissed(m);
         if (!KeyMoment(quality) && !missed)
             continue;
-        QString head = MoveNumberPrefix(m.MoveNo, m.Side) + MoveNotation(m) + Coloured(QualityMark(quality).trimmed(), quality, colour) +
+        QString head = MoveNumberPrefix(m.MoveNo, m.Side) + MoveNotation(m) + Coloured(ReaderMark(quality).trimmed(), quality, colour) +
                        Coloured(MissedMark(m), MissedChance, colour) + QStringLiteral("  ") + WhiteEvaluation(m, sep) + QStringLiteral("  ") +
                        MarkNames(quality, missed).join(QStringLiteral(", "));
         // A mate is said as a mate, never as a loss in pawns.

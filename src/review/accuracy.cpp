@@ -157,7 +157,7 @@ QStringList AccuracyFigures(const TPlayerAccuracy& p, QChar sep)
     static const uint16_t order[] = {3, 1, 7, 8, 5, 6, 2, 4, 9, MissedChance};
     QStringList marks;
     for (uint16_t code : order)
-        marks << QCoreApplication::translate("Accuracy", "«%1» %2").arg(QualityMark(code).trimmed()).arg(MarkCount(p, code));
+        marks << QCoreApplication::translate("Accuracy", "«%1» %2").arg(ReaderMark(code).trimmed()).arg(MarkCount(p, code));
     return {QCoreApplication::translate("Accuracy", "Точность: ") + FormatFixed(p.Accuracy, 1, sep) + QLatin1Char('%'),
             QCoreApplication::translate("Accuracy", "Средняя потеря за ход: ") + FormatFixed(p.AverageLoss, 0, sep) + QCoreApplication::translate("Accuracy", " сп"),
             QCoreApplication::translate("Accuracy", "Ходы по оценкам: ") + marks.join(QStringLiteral(", "))};

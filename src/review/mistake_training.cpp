@@ -66,7 +66,7 @@ QString TrainingProgress(const TTraining& training)
 QString TrainingTask(const TGameState& state, const TTraining& training)
 {
     return QCoreApplication::translate("Training", "Ошибка %1: в партии было %2")
-        .arg(TrainingProgress(training), MoveLabel(PlayedAt(state, training)));
+        .arg(TrainingProgress(training), ReaderLabel(PlayedAt(state, training)));
 }
 
 QStringList TrainingTryText(const TGameState& state, const TTraining& training, const TTrainingTry& answer)
@@ -94,7 +94,7 @@ QStringList TrainingAnswer(const TGameState& state, const TTraining& training)
     if (best == nullptr)
         return {};
     QStringList text{QCoreApplication::translate("Training", "Лучший ход: %1, оценка %2")
-                         .arg(MoveLabel(*best), FormatEvaluation(best->Score, best->Mate, state.Settings.DecimalSeparator))};
+                         .arg(ReaderLabel(*best), FormatEvaluation(best->Score, best->Mate, state.Settings.DecimalSeparator))};
     if (best->Next != nullptr)
         text << QCoreApplication::translate("Training", "Дальше ожидалось: %1").arg(MoveLine(best->Next, 6));
     return text;

@@ -5,7 +5,7 @@
 
 TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& before)
 {
-    return {MoveLabel(move), ComposeComment(move, before, state.Result.Moves, state.Settings.Annotations)};
+    return {ReaderLabel(move), ComposeComment(move, before, state.Result.Moves, state.Settings.Annotations)};
 }
 
 std::vector<TMoveMemo> AnalysedMemos(const TGameState& state)

@@ -36,7 +36,7 @@ QStringList TriedMoveText(const TTriedMove& tried, QChar decimalSeparator)
 {
     const TMove& c = *tried.Candidate;
     QString verdict = QCoreApplication::translate("TriedMove", "Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5")
-                          .arg(MoveLabel(c), FormatEvaluation(c.Score, c.Mate, decimalSeparator))
+                          .arg(ReaderLabel(c), FormatEvaluation(c.Score, c.Mate, decimalSeparator))
                           .arg(tried.Rank)
                           .arg(tried.Count)
                           .arg(FormatFixed(c.Loss / 100.0, 2, decimalSeparator));
