@@ -298,3 +298,22 @@ TEST(Composer, MoveReferences)
     EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, Rules("\nЛучше [BEST_MOVE].\n")),
               Q("Лучше 1. e2-e4! "));
 }
+
+// "A combination only the depth revealed" needs more than a score that rose:
+// a move the engine already put first at depth 1 or 2 was seen at once.
+TEST(MoveFacts, CombinationOnlyWhereTheDepthMattered)
+{
+    struct Case {
+        std::vector<TDepthReports> depths;
+        bool combination;
+    } cases[] = {
+        {{{{"d2d4", 100}, {"e2e4", -100}}, {{"d2d4", 100}, {"e2e4", -50}}, {{"e2e4", 300}, {"d2d4", 100}}}, true},
+        {{{{"e2e4", 50}, {"d2d4", 40}}, {{"e2e4", 120}, {"d2d4", 40}}, {{"e2e4", 300}, {"d2d4", 100}}}, false},
+        {{{{"d2d4", 100}, {"e2e4", -100}}, {{"e2e4", 150}, {"d2d4", 100}}, {{"e2e4", 300}, {"d2d4", 100}}}, false},
+    };
+    for (const Case& c : cases) {
+        Analysed a(c.depths, "e4");
+        EXPECT_EQ(HasToken(BuildMoveFacts(*a.move, InitialBoard(), {}).Text, "combination"), c.combination)
+            << BuildMoveFacts(*a.move, InitialBoard(), {}).Text.toStdString();
+    }
+}

@@ -6,6 +6,19 @@
 
 namespace {
 
+// Whether the move was the engine's first choice at depth 1 or 2 of its
+// table; a move whose ranks are not known (searched on its own) counts as
+// seen at once, since nothing shows the depth mattered.
+bool FirstAtShallowDepths(const TMove& move)
+{
+    if (move.Ranks.empty())
+        return true;
+    for (std::size_t depth = 0; depth < 2 && depth < move.Ranks.size(); ++depth)
+        if (move.Ranks[depth] == 0)
+            return true;
+    return false;
+}
+
 class TFactWriter {
 public:
     void Add(const QString& token) { text_ += token + QLatin1Char(' '); }
@@ -198,8 +211,12 @@ void OwnFacts(TFactWriter& f, const TMove& move, const TBoard& board)
             f.Add("aloneMove");
     }
     f.Either(IsObviousMove(move), "obviousMove", "-obviousMove");
+    // A combination only the depth revealed: the move scored much less at
+    // depth 1 and was not the first choice at the shallow depths (a move
+    // first at depth 1 or 2, an only move or a recapture, was seen at once).
     const TMove* self = FirstDepthSelf(move);
-    f.Either(t.size() >= 2 && self != nullptr && self->Score + kStepHigh < s, "combination", "-combination");
+    f.Either(t.size() >= 2 && self != nullptr && self->Score + kStepHigh < s && !FirstAtShallowDepths(move), "combination",
+             "-combination");
     for (uint16_t code : move.Marks)
         f.Add(QLatin1Char('T') + QString::number(code));
     for (int code : {1, 2, 3, 4, 7, 8, 12}) {
