@@ -319,7 +319,9 @@ TEST(Window, StopAndCloseDuringARun)
         EXPECT_TRUE(w.boxes.isEmpty());
     }
     {
-        Window w;
+        // Closed while the first half-move is searched (slowly, so that no busy
+        // machine finishes it before the close).
+        Window w("slow-first.script");
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
         QTimer::singleShot(0, &w.form, [&] { w.form.close(); });
         w.Get<QPushButton>("Button1")->click();
