@@ -55,21 +55,26 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         QStringList deepest;  // the moves listed at the deepest depth
         std::vector<int> depths;  // the depth each listed move's score comes from
         int notices = 0;          // of the engine's faults, said once
+        int depthOne = 0;         // searches asked once more for depth 1
+        QStringList line;         // the deep search's line, where the case is about it
     };
     const TCase cases[] = {
         // Worst at depth 2, the deep search's choice at depth 4: no mark.
         {"deep-search-best.script", 40, 0, 4, {3, 3, 0, 0}, 0, Q("1. Кg1-f3"), {"g1f3", "d2d4", "e2e4", "c2c4"},
-         {4, 2, 2, 2}},
+         {4, 2, 2, 2}, 0, 0, {"g1f3", "d7d5", "d2d4"}},
         // The search after the move confirms the loss (its score turned round,
         // one depth deeper): the worst of every move.
         {"deep-search-blunder.script", -150, 190, 5, {3, 3, 0, 1}, WorstMove, Q("1. Кg1-f3???"),
-         {"d2d4", "g1f3", "e2e4", "c2c4"}, {4, 5, 2, 2}},
+         {"d2d4", "g1f3", "e2e4", "c2c4"}, {4, 5, 2, 2}, 0, 0, {}},
         // A deep search no deeper than the broad one changes nothing.
         {"deep-search-shallow.script", -200, 235, 2, {3, 3}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "c2c4", "g1f3"},
-         {2, 2, 2, 2}},
+         {2, 2, 2, 2}, 0, 0, {}},
         // A deep search that finishes no depth is the engine's fault: said, and the broad verdict stands.
         {"deep-search-empty.script", -200, 235, 2, {3, 3}, WorstMove, Q("1. Кg1-f3???"), {"d2d4", "e2e4", "c2c4", "g1f3"},
-         {2, 2, 2, 2}, 1},
+         {2, 2, 2, 2}, 1, 1, {}},
+        // A line of the deep search with an impossible move: said, and the line ends before it.
+        {"deep-illegal-pv.script", 40, 0, 4, {3, 3, 0, 0}, 0, Q("1. Кg1-f3"), {"g1f3", "d2d4", "e2e4", "c2c4"},
+         {4, 2, 2, 2}, 1, 0, {"g1f3", "d7d5"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.script);
@@ -93,6 +98,12 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         // Every move stays listed, the deeper ones first, each with the depth of its score.
         const TMoveRow& deepest = m.Candidates.back();
         ASSERT_EQ(Coords(deepest), c.deepest);
+        if (!c.line.isEmpty()) {
+            QStringList line;
+            for (const TMove* n = deepest[0]; n != nullptr; n = n->Next)
+                line << n->Coord.str();
+            EXPECT_EQ(line, c.line);
+        }
         std::vector<int> depths;
         for (const TMove* listed : deepest)
             depths.push_back(listed->Depth);
@@ -120,7 +131,7 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
         const QStringList sent = Sent(log);
         QStringList asked = sent.filter(QRegularExpression(QStringLiteral("^> (go|setoption name MultiPV)")));
         // A search that finished no depth is asked once more for depth 1, by the dialogue itself.
-        EXPECT_EQ(asked.removeAll(QStringLiteral("> go depth 1")), c.notices);
+        EXPECT_EQ(asked.removeAll(QStringLiteral("> go depth 1")), c.depthOne);
         EXPECT_EQ(asked, QStringList({Q("> setoption name MultiPV value 100"), Q("> setoption name MultiPV value 100"),
                                       Q("> go movetime 15"), Q("> setoption name MultiPV value 1"), Q("> go movetime 35"),
                                       Q("> setoption name MultiPV value 1"), Q("> go movetime 35")}));

@@ -166,6 +166,21 @@ TEST(EngineLink, HangingEngineIsStoppedThenEnded)
     EXPECT_LT(timer.elapsed(), 100 + t.SearchMarginMs + t.StopMs + t.KillMs + 3000);
 }
 
+// A program silent after "uci" costs the one wait for "uciok": it is not
+// asked for its readiness, nor said to be not ready, and is ended.
+TEST(EngineLink, EngineSilentAtTheStartIsStopped)
+{
+    TEngineTimeouts t = Engine::Short();
+    t.StartMs = 300;
+    Engine e("silent-start.script", t);
+    const TResult<TEngineInfo> init = e.Init();
+    ASSERT_FALSE(init.Ok());
+    EXPECT_EQ(init.Kind(), TErrorKind::Engine);
+    EXPECT_EQ(init.Error(), Failed(kEngineStalled));
+    EXPECT_TRUE(e.messages.isEmpty()) << e.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(e.link.EngineProcessId(), 0u);
+}
+
 TEST(EngineLink, GarbageLinesStayApart)
 {
     Engine e("garbage.script");

@@ -347,6 +347,7 @@ T = {
  (None, 'не движок UCI'): 'not a UCI engine',
  (None, 'проверяется…'): 'asking the engine…',
  (None, 'Движок не соблюдает предел узлов на полуход: каждый его поиск идёт, пока его не остановят по времени. Задайте время на полуход вместо узлов.'): 'The engine does not keep to the node budget per half-move: each of its searches goes on until it is stopped at a time-out. Give a time per half-move instead of nodes.',
+ (None, 'В линии глубокого поиска движка есть невозможный ход: линия показана до него (это сбой движка, а не ошибка в партии).'): 'A line of the engine\'s deep search holds an impossible move: the line is shown up to it (the engine failed, not the game).',
  (None, 'Движок не закончил ни одной глубины глубокого поиска: такие ходы оценены только по поиску всех ходов (это сбой движка, а не ошибка в партии).'): 'The engine finished no depth of a deep search: such moves are judged by the search of every move alone (the engine failed, not the game).',
  (None, 'Средняя потеря, пешки'): 'Average loss, pawns',
  (None, 'блестящие ходы'): 'brilliant moves',

@@ -139,6 +139,10 @@
       <source>Движок не закончил ни одной глубины глубокого поиска: такие ходы оценены только по поиску всех ходов (это сбой движка, а не ошибка в партии).</source>
       <translation>The engine finished no depth of a deep search: such moves are judged by the search of every move alone (the engine failed, not the game).</translation>
     </message>
+    <message>
+      <source>В линии глубокого поиска движка есть невозможный ход: линия показана до него (это сбой движка, а не ошибка в партии).</source>
+      <translation>A line of the engine's deep search holds an impossible move: the line is shown up to it (the engine failed, not the game).</translation>
+    </message>
   </context>
   <context>
     <name>CliOptions</name>

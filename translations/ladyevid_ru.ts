@@ -135,6 +135,10 @@
         <source>Движок не закончил ни одной глубины глубокого поиска: такие ходы оценены только по поиску всех ходов (это сбой движка, а не ошибка в партии).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В линии глубокого поиска движка есть невозможный ход: линия показана до него (это сбой движка, а не ошибка в партии).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>

@@ -1,6 +1,7 @@
 #include "analysis/candidate_tables.h"
 
 #include "chess/apply_move.h"
+#include "chess/legal_moves.h"
 #include "chess/move_notation.h"
 
 #include <QHash>
@@ -64,8 +65,9 @@ void SetRank(std::vector<uint8_t>& ranks, int depth, int multiPv)
 constexpr int kShallowChainMoves = 3;
 
 // Builds the variation behind a candidate: one record per further move, at
-// most `limit` of them.
-void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMoveArena& records,
+// most `limit` of them. A move that is not legal where it stands ends the
+// variation there (an engine's fault, never shown as a move); false then.
+bool BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMoveArena& records,
                 int limit = std::numeric_limits<int>::max())
 {
     TBoard board = position;
@@ -78,6 +80,8 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
         const QString m = pv.mid(start, at < 0 ? -1 : at - start);
         if (m.isEmpty())
             break;
+        if (!IsLegalMove(board, m, prev->Side == 0 ? 1 : 0, prev->Coord))
+            return false;
         TMove* n = records.New();
         prev->Next = n;
         n->Coord = m;
@@ -92,11 +96,13 @@ void BuildChain(TMove& candidate, const QString& pv, const TBoard& position, TMo
         ApplyMove(m, board);
         prev = n;
     }
+    return true;
 }
 
 // The record of one report: its move, score, loss against the depth's best
 // score and the variation behind it (whole at the deepest depth).
-TMove* NewCandidate(const TReport& r, int best, const TMove& move, const TParseInput& input, bool deepest)
+TMove* NewCandidate(const TReport& r, int best, const TMove& move, const TParseInput& input, bool deepest,
+                    bool* whole = nullptr)
 {
     TMove* c = input.Records.New();
     c->Coord = r.First;
@@ -106,7 +112,9 @@ TMove* NewCandidate(const TReport& r, int best, const TMove& move, const TParseI
     c->Loss = LossBelow(best, r.Score);
     c->MoveNo = move.MoveNo;
     c->Side = move.Side;
-    BuildChain(*c, r.Pv, input.Position, input.Records, deepest ? std::numeric_limits<int>::max() : kShallowChainMoves);
+    const bool built = BuildChain(*c, r.Pv, input.Position, input.Records, deepest ? std::numeric_limits<int>::max() : kShallowChainMoves);
+    if (whole != nullptr)
+        *whole = built;
     return c;
 }
 
@@ -288,7 +296,9 @@ public:
 
     TMove* Add(const TReport& r, int best)
     {
-        TMove* c = NewCandidate(r, best, move_, input_, r.Depth == deepestDepth_);
+        bool whole = true;
+        TMove* c = NewCandidate(r, best, move_, input_, r.Depth == deepestDepth_, &whole);
+        cutLine_ = cutLine_ || !whole;
         c->Form = ReadMoveForm(QString(), r.First, input_.Position);
         // The ranks go on from the nearest depth that holds the move.
         for (std::size_t d = std::size_t(r.Depth) - 1; d-- > 0 && c->Ranks.empty();)
@@ -303,6 +313,8 @@ public:
     }
 
     std::vector<TMoveRow>& Rows() { return rows_; }
+    // Whether a line of the deep search held a move that is not legal where it stands.
+    bool CutLine() const { return cutLine_; }
 
 private:
     const TMoveRow& RowOf(std::size_t depthIndex) const
@@ -315,6 +327,7 @@ private:
     std::size_t broadRows_;
     int deepestDepth_;
     std::vector<TMoveRow> rows_;
+    bool cutLine_ = false;
 };
 
 }  // namespace
@@ -346,6 +359,9 @@ TResult<bool> DeepenSearch(const TLinesArray& deepLines, const TLinesArray& next
             best = r.Score;
         deep.Add(r, best);
     }
+    if (deep.CutLine())
+        input.Message(QCoreApplication::translate("CandidateTables", "В линии глубокого поиска движка есть невозможный ход: "
+                                                  "линия показана до него (это сбой движка, а не ошибка в партии)."));
     TMoveRow& merged = deep.Rows().back();
     if (merged.empty() || merged.front() == nullptr)
         return false;

@@ -150,6 +150,11 @@ TResult<TLinesArray> TEngineLink::AwaitAnswer(TAwait await, int searchMs)
         if (wait == TEngineProcess::TWait::TimedOut)
             return Lost(kEngineStalled);
     }
+    // A program that has not said "uciok" in all that time is not speaking
+    // UCI at all: waiting for its readiness and its searches would only add
+    // time-outs to the one already spent.
+    if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::UciOk)
+        return Lost(kEngineStalled);
     if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::ReadyOk)
         readyFailed_ = true;
     lastAnswer_ = lines;
@@ -158,8 +163,8 @@ TResult<TLinesArray> TEngineLink::AwaitAnswer(TAwait await, int searchMs)
     case TEngineProcess::TWait::Aborted: return Lost(nullptr);
     case TEngineProcess::TWait::Flooded: return Lost(kEngineFlooded);
     default:
-        // A time-out of "uci" or "isready" returns what came; the caller's
-        // check for the expected reply then reports it.
+        // A time-out of "isready" returns what came; the caller's check for
+        // the expected reply then reports it.
         return GroupEngineLines(lines);
     }
 }
