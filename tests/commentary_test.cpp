@@ -2,6 +2,7 @@
 #include "annotations/comment_composer.h"
 #include "annotations/move_facts.h"
 #include "annotations/variation_probes.h"
+#include "chess/apply_move.h"
 #include "review/move_assessment.h"
 #include "engine_test_util.h"
 #include "test_util.h"
@@ -165,42 +166,79 @@ TEST(MoveFacts, MarksNotationAndBoard)
     EXPECT_EQ(CountPieces(InitialBoard()), 32);
 }
 
-TEST(MoveFacts, CaptureTokens)
+// Material is counted over the whole exchange a move belongs to, from the
+// position before it began, and to the end of the line.
+TEST(VariationProbes, MaterialOfAnExchange)
 {
-    EXPECT_EQ(CaptureFacts(QString(), QStringLiteral("BEST"), 0), QString());
-    EXPECT_EQ(CaptureFacts(QStringLiteral("Npp"), QString(), 0),
-              QStringLiteral("-sameCapture -equalCapture -captureWinPown captureLose -captureLosePown -capturePowns "));
-    EXPECT_EQ(CaptureFacts(QStringLiteral("Nb"), QStringLiteral("BEST"), 0),
-              QStringLiteral("BESTsameCapture BESTequalCapture -BESTcaptureWinPown -BESTcaptureLosePown "
-                             "BESTcaptureB-N -BESTcapturePowns "));
-    EXPECT_EQ(CaptureFacts(QStringLiteral("Pp"), QString(), 1),
-              QStringLiteral("sameCapture equalCapture -captureWinPown -captureLosePown capturePowns "));
-    EXPECT_EQ(CaptureFacts(QStringLiteral("Pn"), QString(), 1),
-              QStringLiteral("-sameCapture -equalCapture -captureWinPown captureLose -captureLosePown -capturePowns "));
-}
-
-TEST(VariationProbes, CapturedPieces)
-{
-    auto line = [](std::vector<std::pair<const char*, const char*>> moves, std::deque<TMove>& store) {
-        for (auto [coord, notation] : moves) {
+    struct TCase {
+        const char* name;
+        const char* before;  // the position before the exchange
+        std::vector<const char*> played;  // moves played before the line, coordinates
+        int side;                          // who plays the line's first move
+        std::vector<std::pair<const char*, const char*>> line;
+        int gain, exchangeGain;
+        const char *moverLost, *opponentLost;
+        bool fromTheMove;
+        const char* tokens;  // those of MaterialFacts that hold
+    };
+    const TCase cases[] = {
+        {"a free pawn", "Ke1 ke8 Nc3 pd5", {}, 0, {{"c3d5", "Кc3xd5"}}, 1, 1, "", "P", true,
+         "captureWin captureWinPown capturePowns"},
+        {"a recapture only takes back", "Ke1 ke8 Rc1 Bd2 rc8", {"c8c1"}, 0, {{"d2c1", "Сd2xc1"}}, 0, 0, "R", "R", false,
+         "sameCapture equalCapture"},
+        {"a rook and a bishop for a rook and a knight", "Ke1 ke8 Re2 Be3 Pd2 re5 nc4", {"e5e3"}, 0,
+         {{"e2e3", "Лe2xe3"}, {"c4e3", "Кc4xe3"}, {"d2e3", "d2xe3"}}, 0, 0, "RB", "RN", false, "sameCapture equalCapture"},
+        {"a bishop given for a knight", "Ke1 ke8 Bb5 nc6 pb7", {}, 0, {{"b5c6", "Сb5xc6"}, {"b7c6", "b7xc6"}}, 0, 0, "B", "N", true,
+         "sameCapture equalCapture captureN-B"},
+        {"a quiet move, the exchange later", "Ke1 ke8 Bc1 nf6 ph7", {}, 0,
+         {{"c1g5", "Сc1-g5"}, {"h7h6", "h7-h6"}, {"g5f6", "Сg5xf6"}}, 3, 0, "", "", true, "captureWin"},
+        {"a sacrifice", "Ke1 kg8 Bd3 ph7", {}, 0, {{"d3h7", "Сd3xh7+"}, {"g8h7", "Крg8xh7"}}, -2, -2, "B", "P", true, "captureLose"},
+        {"a sacrifice won back", "Ke1 kg8 Bd3 Qd1 ph7 qd8", {}, 0,
+         {{"d3h7", "Сd3xh7+"}, {"g8h7", "Крg8xh7"}, {"d1d8", "Фd1xd8"}}, 7, 7, "B", "QP", true, "captureWin"},
+        {"a promotion", "Ke1 ke8 Pb7", {}, 0, {{"b7b8q", "b7-b8Ф"}}, 8, 8, "", "", true, "captureWin"},
+        {"Black's recapture", "Ke1 ke8 Nc3 bb4 pb7", {"c3b5"}, 1, {{"b4c3", "Сb4-c3"}}, 0, 0, "", "", true, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TBoard start = BoardWith(c.before);
+        TBoard board = start;
+        for (const char* coord : c.played)
+            ApplyMove(QString::fromLatin1(coord), board);
+        std::deque<TMove> store;
+        for (const auto& [coord, notation] : c.line) {
             TMove& m = store.emplace_back();
             m.Coord = QString::fromLatin1(coord);
+            m.Side = uint8_t((c.side + store.size() - 1) % 2);
             SetNotation(m, notation);
         }
         for (std::size_t i = 0; i + 1 < store.size(); ++i)
             store[i].Next = &store[i + 1];
-        return &store.front();
-    };
-    std::deque<TMove> quiet;
-    const TMove* q = line({{"g1f3", "Кg1-f3"}, {"g8f6", "Кg8-f6"}, {"b1c3", "Кb1-c3"}, {"f6e4", "Кf6xe4"}}, quiet);
-    EXPECT_EQ(CapturedPieces(*q, nullptr, InitialBoard()), QStringLiteral("|")) << "the capture after three quiet moves is not played";
+        const TLineMaterial m = LineMaterial(store.front(), board, start);
+        EXPECT_EQ(m.Gain, c.gain);
+        EXPECT_EQ(m.ExchangeGain, c.exchangeGain);
+        EXPECT_EQ(m.MoverLost, QString::fromLatin1(c.moverLost));
+        EXPECT_EQ(m.OpponentLost, QString::fromLatin1(c.opponentLost));
+        EXPECT_EQ(m.FromTheMove, c.fromTheMove);
+        QStringList held;
+        for (const QString& token : MaterialFacts(m, QString()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (!token.startsWith(QLatin1Char('-')))
+                held << token;
+        EXPECT_EQ(held.join(QLatin1Char(' ')), QString::fromLatin1(c.tokens));
+    }
+}
 
-    std::deque<TMove> nb, bn;
-    const TMove* knightFirst = line({{"c3d5", "Кc3xd5"}, {"e6d5", "e6xd5"}}, nb);
-    EXPECT_EQ(CapturedPieces(*knightFirst, nullptr, BoardWith("Nc3 bd5 pe6")), QStringLiteral("Nb|"));
-    const TMove* bishopFirst = line({{"a2d5", "Сa2xd5"}, {"e4d5", "e4xd5"}}, bn);
-    EXPECT_EQ(CapturedPieces(*bishopFirst, nullptr, BoardWith("ba2 Pe4 Nd5")), QStringLiteral("bN|"));
-    EXPECT_EQ(CapturedPieces(*bishopFirst, bishopFirst, BoardWith("ba2 Pe4 Nd5")), QStringLiteral("bN|bN"));
+TEST(MoveFacts, ExchangeStartsBeforeTheCapturesJustPlayed)
+{
+    std::deque<TMove> store;
+    TMoves moves;
+    for (bool capture : {false, true, true, false, true}) {
+        TMove& m = store.emplace_back();
+        m.Form.Capture = capture;
+        moves.push_back(&m);
+    }
+    const std::size_t starts[] = {0, 1, 1, 1, 4, 4};
+    for (std::size_t ply = 0; ply <= moves.size(); ++ply)
+        EXPECT_EQ(ExchangeStartPly(moves, ply), starts[ply]) << ply;
 }
 
 TEST(VariationProbes, KnownAnswer)

@@ -12,9 +12,10 @@ bool RuleMatches(const QString& facts, const TConditions& conditions)
     return true;
 }
 
-QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& moves, const TAnnotations& rules)
+QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& moves, const TAnnotations& rules,
+                       const TBoard* exchangeStart)
 {
-    const TMoveFacts facts = BuildMoveFacts(move, board, moves);
+    const TMoveFacts facts = BuildMoveFacts(move, board, moves, exchangeStart);
     // A mate ends the game: only the rules written for a mate speak of it, not
     // those of material or plans that the line behind it was scored for.
     const bool mates = facts.Text.contains(QLatin1String(" checkmate "));

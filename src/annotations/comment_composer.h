@@ -10,5 +10,7 @@
 // True when every condition stands as a whole token in the fact string.
 bool RuleMatches(const QString& facts, const TConditions& conditions);
 
-// board is the position before the move; moves the game's half-move list.
-QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& moves, const TAnnotations& rules);
+// board is the position before the move; moves the game's half-move list;
+// exchangeStart the position before the captures the move may answer.
+QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& moves, const TAnnotations& rules,
+                       const TBoard* exchangeStart = nullptr);

@@ -129,54 +129,43 @@ bool IsObviousMove(const TMove& move)
     return self != nullptr && self->Loss < kStepLow;
 }
 
-QString CaptureFacts(const QString& pieces, const QString& prefix, uint8_t side)
+QString MaterialFacts(const TLineMaterial& m, const QString& prefix)
 {
-    if (pieces.isEmpty())
-        return {};
-    auto value = [](QChar c) {
-        switch (c.toUpper().unicode()) {
-        case 'Q': return 9;
-        case 'R': return 5;
-        case 'B': case 'N': return 3;
-        case 'P': return 1;
-        default: return 0;
-        }
-    };
-    int W = 0, w = 0, V = 0, v = 0;
-    for (QChar c : pieces) {
-        if (value(c) == 0)
-            continue;
-        if (c.isUpper()) {
-            W += value(c);
-            ++w;
-        } else {
-            V += value(c);
-            ++v;
-        }
-    }
-    // The mover's material against the opponent's.
-    const int mine = side == 0 ? W : V, theirs = side == 0 ? V : W;
-    const int mineN = side == 0 ? w : v, theirsN = side == 0 ? v : w;
     QString out;
-    auto token = [&](bool positive, const char* name, bool negatedToo) {
-        if (positive)
-            out += prefix + QLatin1String(name) + QLatin1Char(' ');
-        else if (negatedToo)
-            out += QLatin1Char('-') + prefix + QLatin1String(name) + QLatin1Char(' ');
+    auto token = [&](bool positive, const char* name) {
+        out += (positive ? QString() : QStringLiteral("-")) + prefix + QLatin1String(name) + QLatin1Char(' ');
     };
-    token(w == v && W == V, "sameCapture", true);
-    token(W == V, "equalCapture", true);
-    token(mine < theirs, "captureWin", false);
-    token(theirs - mine == 1 && theirsN - mineN == 1, "captureWinPown", true);
-    token(mine > theirs, "captureLose", false);
-    token(mine - theirs == 1 && mineN - theirsN == 1, "captureLosePown", true);
-    token(pieces == QLatin1String(side == 0 ? "Nb" : "Bn"), "captureB-N", false);
-    token(pieces == QLatin1String(side == 0 ? "Bn" : "Nb"), "captureN-B", false);
-    const QString upper = pieces.toUpper();
-    token(!upper.contains(QLatin1Char('Q')) && !upper.contains(QLatin1Char('R')) && !upper.contains(QLatin1Char('B')) &&
-              !upper.contains(QLatin1Char('N')),
-          "capturePowns", true);
+    auto value = [](const QString& pieces) {
+        int v = 0;
+        for (QChar c : pieces)
+            v += c == QLatin1Char('Q') ? 9 : c == QLatin1Char('R') ? 5 : c == QLatin1Char('P') ? 1 : 3;
+        return v;
+    };
+    const bool exchanged = !m.MoverLost.isEmpty() && !m.OpponentLost.isEmpty();
+    token(exchanged && m.MoverLost.size() == m.OpponentLost.size() && value(m.MoverLost) == value(m.OpponentLost), "sameCapture");
+    token(exchanged && value(m.MoverLost) == value(m.OpponentLost), "equalCapture");
+    // Won: the line ends with more than the position before the exchange had.
+    token(m.Gain > 0, "captureWin");
+    token(m.Gain == 1, "captureWinPown");
+    // Given: the exchange costs material that the rest of the line does not win back.
+    const bool gives = m.ExchangeGain < 0 && m.Gain < 0;
+    token(gives, "captureLose");
+    token(gives && m.Gain == -1, "captureLosePown");
+    // A minor piece for a minor piece, by the side that began the exchange:
+    // "B-N" gives up the knight for the bishop, "N-B" the bishop for the knight.
+    token(m.FromTheMove && m.MoverLost == QLatin1String("N") && m.OpponentLost == QLatin1String("B"), "captureB-N");
+    token(m.FromTheMove && m.MoverLost == QLatin1String("B") && m.OpponentLost == QLatin1String("N"), "captureN-B");
+    const QString lost = m.MoverLost + m.OpponentLost;
+    token(!lost.isEmpty() && lost.count(QLatin1Char('P')) == lost.size(), "capturePowns");
     return out;
+}
+
+std::size_t ExchangeStartPly(const TMoves& moves, std::size_t ply)
+{
+    std::size_t start = std::min(ply, moves.size());
+    while (start > 0 && (moves[start - 1]->Form.Capture || moves[start - 1]->Form.EnPassant))
+        --start;
+    return start;
 }
 
 namespace {
@@ -207,8 +196,7 @@ void OwnFacts(TFactWriter& f, const TMove& move, const TBoard& board)
         int first = 0;
         for (const TMove* c : t[0])
             first += c != nullptr;
-        if (first == 1)
-            f.Add("aloneMove");
+        f.Either(first == 1, "aloneMove", "-aloneMove");
     }
     f.Either(IsObviousMove(move), "obviousMove", "-obviousMove");
     // A combination only the depth revealed: the move scored much less at
@@ -228,21 +216,20 @@ void OwnFacts(TFactWriter& f, const TMove& move, const TBoard& board)
         f.Add("attack");
 }
 
-// What the played line and the best line capture, compared.
-void CaptureComparison(TFactWriter& f, const TMove& move, const TBoard& board, TMoveFacts& facts)
+// What the played line and the best line do to the material, compared.
+void CaptureComparison(TFactWriter& f, const TMove& move, const TBoard& board, const TBoard& exchangeStart,
+                       TMoveFacts& facts)
 {
     const TCandidates& t = move.Candidates;
-    if (!t.empty()) {
-        facts.Best = t.At(t.size() - 1, 0);
-        const QString lost = CapturedPieces(move, facts.Best, board);
-        const QString played = lost.section(QLatin1Char('|'), 0, 0);
-        const QString best = lost.section(QLatin1Char('|'), 1);
-        for (const QString& token : (CaptureFacts(played, QString(), move.Side) +
-                                     CaptureFacts(best, QStringLiteral("BEST"), move.Side))
-                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            f.Add(token);
-        f.Either(played == best, "captureSameToBEST", "-captureSameToBEST");
-    }
+    if (t.empty())
+        return;
+    facts.Best = t.At(t.size() - 1, 0);
+    const TLineMaterial played = LineMaterial(move, board, exchangeStart);
+    const TLineMaterial best = facts.Best != nullptr ? LineMaterial(*facts.Best, board, exchangeStart) : TLineMaterial{};
+    for (const QString& token : (MaterialFacts(played, QString()) + MaterialFacts(best, QStringLiteral("BEST")))
+                                    .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        f.Add(token);
+    f.Either(played == best, "captureSameToBEST", "-captureSameToBEST");
 }
 
 // The mistakes the position offered, and whether the move is one of them.
@@ -272,12 +259,12 @@ void MistakeOffers(TFactWriter& f, const TMove& move, TMoveFacts& facts)
 
 }  // namespace
 
-TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves)
+TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves, const TBoard* exchangeStart)
 {
     TMoveFacts facts;
     TFactWriter f;
     OwnFacts(f, move, board);
-    CaptureComparison(f, move, board, facts);
+    CaptureComparison(f, move, board, exchangeStart != nullptr ? *exchangeStart : board, facts);
     facts.Known = FindKnownAnswer(&move);
     KnownAnswerFacts(f, move, facts.Known);
     facts.Plan = PlanFacts(f, move, moves);

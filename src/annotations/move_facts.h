@@ -1,6 +1,7 @@
 #pragma once
 // The facts of a move as a string of tokens, each between blanks: what the
 // commentary rules are written in.
+#include "annotations/variation_probes.h"
 #include "chess/board.h"
 #include "chess/move.h"
 
@@ -17,8 +18,14 @@ struct TMoveFacts {
 
 uint8_t CountPieces(const TBoard& board);
 bool IsObviousMove(const TMove& move);
-// Capture tokens for a string of lost piece letters, each token after a blank.
-QString CaptureFacts(const QString& pieces, const QString& prefix, uint8_t side);
+// The material tokens of a line, each decided either way, each after a blank.
+QString MaterialFacts(const TLineMaterial& material, const QString& prefix);
 
-// The facts of move on the position before it; moves is the game's half-move list.
-TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves);
+// The half-move before which the captures just played began: the start of
+// the exchange a capture at `ply` may answer (`ply` itself after a quiet move).
+std::size_t ExchangeStartPly(const TMoves& moves, std::size_t ply);
+
+// The facts of move on the position before it; moves is the game's half-move
+// list; exchangeStart the position at ExchangeStartPly (none: the move's own).
+TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves,
+                          const TBoard* exchangeStart = nullptr);

@@ -1,61 +1,76 @@
 #include "annotations/variation_probes.h"
 #include "chess/apply_move.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// A pawn's step to the second or seventh rank that is no capture, promotion or check.
-bool PlainPawnStepNearPromotion(const TMove& m)
+constexpr char kPieceOrder[] = "QRBNP";
+
+int PieceValue(char piece)
 {
-    const TMoveForm& f = m.Form;
-    const QChar rank = m.Coord.size() >= 4 ? m.Coord.str()[3] : QChar();
-    return f.Piece == '\0' && f.Castles == 0 && !f.Capture && f.Promotion == '\0' && f.Sign == '\0' &&
-           (rank == QLatin1Char('2') || rank == QLatin1Char('7'));
+    switch (piece) {
+    case 'Q': case 'q': return 9;
+    case 'R': case 'r': return 5;
+    case 'B': case 'b': case 'N': case 'n': return 3;
+    case 'P': case 'p': return 1;
+    default: return 0;
+    }
 }
 
-// Captures are always played, at most three quiet moves in a row. A plain
-// pawn step to the second or seventh rank counts like a capture.
-TBoard PlayOut(const TMove* m, TBoard board)
+int PieceCount(const TBoard& board, char piece)
 {
-    int quiet = 1;
-    for (; m != nullptr; m = m->Next) {
-        const bool capture = m->Form.Capture;
-        if (!capture && quiet >= 4)
-            break;
-        ApplyMove(m->Coord, board);
-        if (capture || PlainPawnStepNearPromotion(*m))
-            quiet = 1;
-        else
-            ++quiet;
-    }
-    return board;
+    return int(std::count(board.squares.begin(), board.squares.end(), piece));
 }
 
-QString Lost(const TBoard& before, const TBoard& after)
+// The pieces of one side that `after` has fewer of than `before`. A pawn
+// that promoted is not lost: it is the piece it became.
+QString LostPieces(const TBoard& before, const TBoard& after, bool white)
 {
-    QString now, was;
-    for (int rank = 1; rank <= 8; ++rank) {
-        for (char file = 'a'; file <= 'h'; ++file) {
-            if (after.at(file, rank) == before.at(file, rank))
-                continue;
-            if (after.at(file, rank) != '\0')
-                now += QLatin1Char(after.at(file, rank));
-            if (before.at(file, rank) != '\0')
-                was += QLatin1Char(before.at(file, rank));
-        }
+    QString lost;
+    int promoted = 0;
+    for (const char* p = kPieceOrder; *p != '\0'; ++p) {
+        const char piece = white ? *p : char(*p - 'A' + 'a');
+        int n = PieceCount(before, piece) - PieceCount(after, piece);
+        if (*p == 'P')
+            n -= promoted;
+        promoted += std::max(0, -n);
+        for (; n > 0; --n)
+            lost += QLatin1Char(*p);
     }
-    for (QChar c : now)
-        if (const qsizetype at = was.indexOf(c); at >= 0)
-            was.remove(at, 1);
-    return was;
+    return lost;
 }
 
 }  // namespace
 
-QString CapturedPieces(const TMove& move, const TMove* best, const TBoard& board)
+int MaterialBalance(const TBoard& board, int side)
 {
-    return Lost(board, PlayOut(&move, board)) + QLatin1Char('|') + Lost(board, PlayOut(best, board));
+    int balance = 0;
+    for (char piece : board.squares)
+        if (piece != '\0' && piece != 'K' && piece != 'k')
+            balance += (piece >= 'A' && piece <= 'Z') == (side == 0) ? PieceValue(piece) : -PieceValue(piece);
+    return balance;
+}
+
+TLineMaterial LineMaterial(const TMove& first, const TBoard& board, const TBoard& exchangeStart)
+{
+    TLineMaterial m;
+    const int side = first.Side;
+    m.FromTheMove = !first.Form.Capture || exchangeStart == board;
+    const TBoard& start = m.FromTheMove ? board : exchangeStart;
+    TBoard at = board;
+    ApplyMove(first.Coord, at);
+    const TMove* next = first.Next;
+    for (; next != nullptr && (next->Form.Capture || next->Form.EnPassant); next = next->Next)
+        ApplyMove(next->Coord, at);
+    m.ExchangeGain = MaterialBalance(at, side) - MaterialBalance(start, side);
+    m.MoverLost = LostPieces(start, at, side == 0);
+    m.OpponentLost = LostPieces(start, at, side != 0);
+    for (; next != nullptr; next = next->Next)
+        ApplyMove(next->Coord, at);
+    m.Gain = MaterialBalance(at, side) - MaterialBalance(start, side);
+    return m;
 }
 
 const TMove* FindKnownAnswer(const TMove* move)

@@ -1,12 +1,12 @@
 #include "formats/pgn_export.h"
 
 #include "chess/apply_move.h"
-#include "annotations/comment_composer.h"
 #include "annotations/move_label.h"
 #include "chess/legal_moves.h"
 #include "pgn/game_line.h"
 #include "chess/san_writer.h"
 #include "review/move_assessment.h"
+#include "review/move_memo.h"
 #include "pgn/move_text.h"
 #include "pgn/own_annotations.h"
 #include "review/statistics.h"
@@ -242,7 +242,7 @@ QString WithoutEvaluation(QString words)
 QString ReviewWords(const TGameState& state, const TMove& move, const TBoard& board)
 {
     const QString missed = MarkedMissed(move) ? MissedChanceWord() + QStringLiteral(". ") : QString();
-    return missed + ComposeComment(move, board, state.Result.Moves, state.Settings.Annotations);
+    return missed + MoveMemo(state, move, board).Commentary;
 }
 
 }  // namespace

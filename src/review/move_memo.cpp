@@ -1,11 +1,23 @@
 #include "review/move_memo.h"
 
 #include "annotations/comment_composer.h"
+#include "annotations/move_facts.h"
 #include "annotations/move_label.h"
+
+#include <algorithm>
 
 TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& before)
 {
-    return {ReaderLabel(move), ComposeComment(move, before, state.Result.Moves, state.Settings.Annotations)};
+    // A half-move of the game is judged with the captures just before it: a
+    // recapture takes back, and wins nothing. A move of a line has no such past here.
+    const TMoves& moves = state.Result.Moves;
+    const TBoard* exchangeStart = nullptr;
+    if (const auto at = std::find(moves.begin(), moves.end(), &move); at != moves.end()) {
+        const std::size_t start = ExchangeStartPly(moves, std::size_t(at - moves.begin()));
+        if (start < state.Result.History.Positions.size())
+            exchangeStart = &state.Result.History.Positions[start];
+    }
+    return {ReaderLabel(move), ComposeComment(move, before, moves, state.Settings.Annotations, exchangeStart)};
 }
 
 std::vector<TMoveMemo> AnalysedMemos(const TGameState& state)
