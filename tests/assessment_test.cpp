@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +168,19 @@ TEST(Assessment, OpeningCodesAtMoveTen)
             EXPECT_TRUE(std::find(a.move->Marks.begin(), a.move->Marks.end(), c.code) != a.move->Marks.end())
                 << c.score;
     }
+    // A side that made a mistake in its opening did not play it well, whatever the score.
+    for (const auto& [earlier, score, code] : {std::tuple{WeakMove, 95, 0}, std::tuple{DubiousMove, 95, 112},
+                                               std::tuple{Blunder, -100, 108}}) {
+        TMove previous;
+        previous.Side = 0;
+        previous.Marks = {uint16_t(earlier)};
+        Assessed a({{{"e2e4", score}}}, "e4", 10, 0, &previous);
+        uint16_t opening = 0;
+        for (uint16_t m : a.move->Marks)
+            if (m >= 106 && m <= 113)
+                opening = m;
+        EXPECT_EQ(opening, code) << earlier << " then " << score;
+    }
     Assessed nine({{{"e2e4", 95}}}, "e4", 9);
     Assessed eleven({{{"e2e4", 95}}}, "e4", 11);
     for (const Assessed* a : {&nine, &eleven})
@@ -211,7 +225,9 @@ TEST(Assessment, InitiativeFromDepthOneToTheDeepest)
         int first, last, side;
         uint16_t code;
     };
-    const Case cases[] = {{-20, 25, 0, 36}, {-20, 25, 1, 37}, {0, 100, 0, 38}, {0, 140, 1, 41}, {50, 20, 0, 0}};
+    // No initiative for a side that can resign.
+    const Case cases[] = {{-20, 25, 0, 36}, {-20, 25, 1, 37}, {0, 100, 0, 38}, {0, 140, 1, 41}, {50, 20, 0, 0},
+                          {-600, -300, 1, 0}, {-600, -279, 0, 40}};
     for (const Case& c : cases) {
         Assessed a({{{"e2e4", c.first}}, {{"e2e4", c.last}}}, "e4", 20, c.side);
         const uint16_t last = a.move->Marks.back();

@@ -104,7 +104,7 @@ TEST(MoveFacts, WithoutEngineData)
     m.Coord = QStringLiteral("e2e4");
     EXPECT_EQ(BuildMoveFacts(m, InitialBoard(), {}).Text,
               QStringLiteral(" PTS<HIGH PTS<MED PTS<LOW PTS>-HIGH PTS>-MED PTS>-LOW drawPTS -matePTS -selfMatePTS "
-                             "-mateSoonPTS -selfMateSoonPTS DIFF<HIGH DIFF<MED DIFF<LOW DIFF=0 WM debut -endgame "
+                             "-mateSoonPTS -selfMateSoonPTS DIFF<HIGH DIFF<MED DIFF<LOW DIFF=0 -fasterMate -longerDefence WM debut -endgame "
                              "-capture pawnMove -obviousMove -combination -T1 -T2 -T3 -T4 -T7 -T8 -T12 -knownAnswer "
                              "-preventedAnswer -mistakeMove -couldMistakeMove -checkmate "));
     // At its own place in a game that goes on, the plan row speaks too.
@@ -117,6 +117,46 @@ TEST(MoveFacts, WithoutEngineData)
     m.MoveNo = 1;
     m.Side = 1;
     EXPECT_FALSE(BuildMoveFacts(m, InitialBoard(), last).Text.contains(QStringLiteral("lanMove")));
+}
+
+// A sentence compares the move with the best line by what both score: a loss
+// against another depth's best, where the best scores no better, says
+// nothing; a mate against a mate counts its moves.
+TEST(MoveFacts, ComparisonsHold)
+{
+    struct TCase {
+        const char* name;
+        int score, loss;
+        TMateDistance mate;
+        int bestScore;
+        TMateDistance bestMate;
+        std::vector<const char*> present, absent;
+    };
+    const TCase cases[] = {
+        {"a loss the scores show", 50, 60, {}, 110, {}, {"DIFF>0", "DIFF>LOW", "DIFF<MED"}, {"DIFF=0"}},
+        {"the best scores below the move", 50, 60, {}, 40, {}, {}, {"DIFF=0", "DIFF>0", "DIFF>LOW", "DIFF<LOW"}},
+        {"the best scores less above than the loss", 50, 60, {}, 80, {}, {"DIFF>0", "DIFF<LOW"}, {"DIFF>LOW"}},
+        {"a slower mate", MateScore, 0, 6, MateScore, 4, {"fasterMate", "DIFF>0", "DIFF<LOW"}, {"DIFF=0", "-fasterMate"}},
+        {"as fast a mate", MateScore, 0, 3, MateScore, 3, {"DIFF=0", "-fasterMate"}, {"fasterMate"}},
+        {"mated sooner", -MateScore, 0, -3, -MateScore, -7, {"longerDefence", "DIFF>0"}, {"DIFF>HIGH"}},
+        {"a mate let go", 300, 31700, {}, MateScore, 2, {"DIFF>HIGH", "BESTmatePTS"}, {"fasterMate"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Analysed a({{{"e2e4", 110}, {"d2d4", 50}}, {{"e2e4", 110}, {"d2d4", 50}}}, "d4");
+        TMove* best = a.move->Candidates.At(1, 0);
+        ASSERT_NE(best, nullptr);
+        a.move->Score = c.score;
+        a.move->Loss = uint16_t(c.loss);
+        a.move->Mate = c.mate;
+        best->Score = c.bestScore;
+        best->Mate = c.bestMate;
+        const QString facts = BuildMoveFacts(*a.move, InitialBoard(), {}).Text;
+        for (const char* token : c.present)
+            EXPECT_TRUE(HasToken(facts, token)) << token << " in" << facts.toStdString();
+        for (const char* token : c.absent)
+            EXPECT_FALSE(HasToken(facts, token)) << token << " in" << facts.toStdString();
+    }
 }
 
 TEST(MoveFacts, Bounds)

@@ -3,6 +3,9 @@
 #include "annotations/variation_probes.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -170,13 +173,46 @@ std::size_t ExchangeStartPly(const TMoves& moves, std::size_t ply)
 
 namespace {
 
+// The loss the sentences compare by: the move's loss where the best line
+// scores at least that much better, a mate against a mate ranked by its
+// distance, and nothing at all where a loss against another depth's best
+// meets a best line that scores no better (no comparison would be true).
+struct TSpokenLoss {
+    std::optional<int> Loss;
+    bool FasterMate = false;     // both mate, the best line sooner
+    bool LongerDefence = false;  // both are mated, the best line later
+};
+
+TSpokenLoss SpokenLoss(const TMove& move, const TMove* best)
+{
+    TSpokenLoss spoken;
+    if (best == nullptr || best->Coord == move.Coord) {
+        spoken.Loss = move.Loss;
+        return spoken;
+    }
+    const auto distance = [](const TMove& m) { return m.Mate ? std::abs(int(*m.Mate)) : 0; };
+    if (std::abs(move.Score) == MateScore && best->Score == move.Score) {
+        const bool known = move.Mate && best->Mate;
+        if (move.Score > 0)
+            spoken.FasterMate = known && distance(*best) < distance(move);
+        else
+            spoken.LongerDefence = known && distance(*best) > distance(move);
+        spoken.Loss = spoken.FasterMate || spoken.LongerDefence ? 1 : 0;
+        return spoken;
+    }
+    const int below = std::max(0, best->Score - move.Score);
+    if (below > 0 || move.Loss == 0)
+        spoken.Loss = std::min<int>(move.Loss, below);
+    return spoken;
+}
+
 // The move's score and loss, its kind (capture, pawn move, alone, obvious,
 // combination) and its assessment codes.
 void OwnFacts(TFactWriter& f, const TMove& move, const TBoard& board)
 {
     const int s = move.Score;
-    const int l = move.Loss;
     const TCandidates& t = move.Candidates;
+    const TSpokenLoss spoken = SpokenLoss(move, t.empty() ? nullptr : t.At(t.size() - 1, 0));
     ScoreFacts(f, QString(), s);
     f.Either(s == 0, "drawPTS", "-drawPTS");
     f.Either(s == MateScore, "matePTS", "-matePTS");
@@ -185,8 +221,12 @@ void OwnFacts(TFactWriter& f, const TMove& move, const TBoard& board)
     f.Either(s < -2500, "selfMateSoonPTS", "-selfMateSoonPTS");
     if (move.Prev != nullptr)
         ScoreFacts(f, QStringLiteral("prev"), move.Prev->Score);
-    LossFacts(f, QString(), l);
-    f.Either(l == 0, "DIFF=0", "DIFF>0");
+    if (spoken.Loss) {
+        LossFacts(f, QString(), *spoken.Loss);
+        f.Either(*spoken.Loss == 0, "DIFF=0", "DIFF>0");
+    }
+    f.Either(spoken.FasterMate, "fasterMate", "-fasterMate");
+    f.Either(spoken.LongerDefence, "longerDefence", "-longerDefence");
     f.Either(move.Side == 0, "WM", "BM");
     f.Either(move.MoveNo < 10, "debut", "-debut");
     f.Either(CountPieces(board) < 10, "endgame", "-endgame");
@@ -230,6 +270,7 @@ void CaptureComparison(TFactWriter& f, const TMove& move, const TBoard& board, c
                                     .split(QLatin1Char(' '), Qt::SkipEmptyParts))
         f.Add(token);
     f.Either(played == best, "captureSameToBEST", "-captureSameToBEST");
+    f.Either(facts.Best != nullptr && facts.Best->Score == MateScore, "BESTmatePTS", "-BESTmatePTS");
 }
 
 // The mistakes the position offered, and whether the move is one of them.

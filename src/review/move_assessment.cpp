@@ -120,10 +120,11 @@ uint16_t QualityCode(const TMove& x, const TMove* previous)
     return 0;
 }
 
-uint16_t EvaluationCode(const TMove& x)
+// `s`: the score the reader is shown for the move, which a played move's own
+// search may give rather than its line in the table.
+uint16_t EvaluationCode(const TMove& x, int s)
 {
     const TCandidates& t = x.Candidates;
-    const int s = x.Score;
     const int side = x.Side;
     if (s == 0)
         return DrawnPosition;
@@ -160,20 +161,37 @@ uint16_t SpaceCode(const TMove& x, int moveIndex, const TMoves& moves)
     return 0;
 }
 
-uint16_t OpeningCode(const TMove& x)
+bool IsErrorQuality(uint16_t code)
+{
+    return code == WeakMove || code == Blunder || code == WorstMove;
+}
+
+// Whether the mover made a mistake ("?" or worse) in the half-moves before `moveIndex`.
+bool MistakeBefore(const TMoves& moves, int moveIndex, int side)
+{
+    for (int i = 0; i < moveIndex && std::size_t(i) < moves.size(); ++i)
+        if (moves[std::size_t(i)]->Side == side && std::any_of(moves[std::size_t(i)]->Marks.begin(), moves[std::size_t(i)]->Marks.end(), IsErrorQuality))
+            return true;
+    return false;
+}
+
+// An opening is played well only by a side that made no mistake in it.
+uint16_t OpeningCode(const TMove& x, int s, int moveIndex, const TMoves& moves)
 {
     if (x.MoveNo != 10)
         return 0;
-    const int s = x.Score;
-    const int base = s < -kStepHigh ? OpeningVeryWeakWhite : s < -kStepMedium ? OpeningWeakWhite : s > kStepMedium ? OpeningVeryGoodWhite
-                                                                               : s > kStepLow ? OpeningGoodWhite : 0;
+    int base = s < -kStepHigh ? OpeningVeryWeakWhite : s < -kStepMedium ? OpeningWeakWhite : s > kStepMedium ? OpeningVeryGoodWhite
+                                                                         : s > kStepLow ? OpeningGoodWhite : 0;
+    if ((base == OpeningGoodWhite || base == OpeningVeryGoodWhite) && MistakeBefore(moves, moveIndex, x.Side))
+        base = 0;
     return base ? uint16_t(base + x.Side) : 0;
 }
 
-uint16_t InitiativeCode(const TMove& x)
+// No initiative for a side that can resign: the evaluation says otherwise.
+uint16_t InitiativeCode(const TMove& x, int s)
 {
     const TCandidates& t = x.Candidates;
-    if (t.empty())
+    if (t.empty() || s <= -kStepDecisive)
         return 0;
     const Opt g = Minus(ScoreAtRank(t, x.Ranks, t.size() - 1), ScoreAtRank(t, x.Ranks, 0));
     if (!Above(g, kStepLow))
@@ -219,8 +237,9 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
     // A book move is theory: the engine's figures stay, but it is no error.
     if (move.Book && x->Coord == move.Coord && IsErrorMark(quality))
         quality = 0;
-    const uint16_t codes[] = {quality, EvaluationCode(*x),
-                              SpaceCode(*x, moveIndex, moves), OpeningCode(*x), InitiativeCode(*x)};
+    const int shown = played ? move.Score : x->Score;
+    const uint16_t codes[] = {quality, EvaluationCode(*x, shown), SpaceCode(*x, moveIndex, moves),
+                              OpeningCode(*x, shown, moveIndex, moves), InitiativeCode(*x, shown)};
     // The codes replace any the record had: the played move's own line among
     // the candidates is the same record, and it is assessed once more there.
     x->Marks.clear();
