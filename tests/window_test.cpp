@@ -1005,9 +1005,9 @@ TEST(Window, TriedMovesAnsweredFromTheTable)
         char promotion;
         const char* says;  // the text area's first line; empty: unchanged
     } cases[] = {
-        {0, "b7", "b8", 'q', "Если бы 1. b7-b8Ф: оценка 9, 1-й из 6 ходов, потеря 0,00"},
-        {0, "b7", "b8", 'n', "Если бы 1. b7-b8К: оценка 3, 4-й из 6 ходов, потеря 6,00"},
-        {0, "e1", "e2", '\0', "Если бы 1. Крe1-e2???: оценка 0, 6-й из 6 ходов, потеря 9,00 — худший ход в позиции"},
+        {0, "b7", "b8", 'q', "Если бы 1. b7-b8Ф: оценка +9,00, 1-й из 6 ходов, потеря 0,00"},
+        {0, "b7", "b8", 'n', "Если бы 1. b7-b8К: оценка +3,00, 4-й из 6 ходов, потеря 6,00"},
+        {0, "e1", "e2", '\0', "Если бы 1. Крe1-e2???: оценка 0,00, 6-й из 6 ходов, потеря 9,00 — худший ход в позиции"},
         {0, "b7", "c8", '\0', ""},
         {1, "e8", "d7", '\0', "Эта позиция не проанализирована: оценку хода даст анализ."},
     };
@@ -1160,12 +1160,12 @@ TEST(Window, SummaryMistakesAndTheirArrows)
     QTest::keyClick(w.Get<TBoardWidget>("RichEdit1"), Qt::Key_Left);
     EXPECT_TRUE(w.Get<TBoardWidget>("RichEdit1")->Marks().Played.isEmpty());
 
-    // The bar writes White's evaluation, and forgets it with the game.
+    // The bar writes White's evaluation with two decimals, as every other number people read, and forgets it with the game.
     auto* bar = w.Get<TEvalBar>("EvalBar");
     EXPECT_GE(bar->width(), 24);
     const TMove& shown = *w.form.State().Result.Moves[std::size_t(mistakes[0] - 1)];
     const int white = shown.Side == 0 ? shown.Score : -shown.Score;
-    EXPECT_EQ(bar->Text(), (white > 0 ? QStringLiteral("+") : QString()) + FormatFixed(white / 100.0, 1, w.form.State().Settings.DecimalSeparator));
+    EXPECT_EQ(bar->Text(), (white > 0 ? QStringLiteral("+") : QString()) + FormatFixed(white / 100.0, 2, w.form.State().Settings.DecimalSeparator));
     w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/one_move.pgn"));
     EXPECT_TRUE(bar->Text().isEmpty());
     EXPECT_FALSE(bar->WhitePercent().has_value());

@@ -406,7 +406,7 @@ T = {
  (None, 'нет данных'): 'no data',
  (None, 'Файл не найден: %1'): 'File not found: %1',
  (None, 'Файл «%1» нельзя запустить: это не программа или у неё нет права на исполнение.'): 'The file "%1" cannot be run: it is not a program, or it lacks the permission to execute.',
- (None, 'Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5'): 'Had %1 been played: evaluation %2, ranked %3 of %4 moves, loss %5',
+ (None, 'Если бы %1: оценка %2, %3-й из %4 ходов, %5'): 'Had %1 been played: evaluation %2, ranked %3 of %4 moves, %5',
  (None, 'Дальше ожидалось: %1'): 'The expected continuation: %1',
  (None, 'Эта позиция не проанализирована: оценку хода даст анализ.'): 'This position is not analysed: an analysis will judge the move.',
  (None, 'Ферзь'): 'Queen',

@@ -2138,12 +2138,12 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
   <context>
     <name>TriedMove</name>
     <message>
-      <source>Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5</source>
-      <translation>Had %1 been played: evaluation %2, ranked %3 of %4 moves, loss %5</translation>
-    </message>
-    <message>
       <source>Дальше ожидалось: %1</source>
       <translation>The expected continuation: %1</translation>
+    </message>
+    <message>
+      <source>Если бы %1: оценка %2, %3-й из %4 ходов, %5</source>
+      <translation>Had %1 been played: evaluation %2, ranked %3 of %4 moves, %5</translation>
     </message>
   </context>
   <context>

@@ -2091,11 +2091,11 @@
 <context>
     <name>TriedMove</name>
     <message>
-        <source>Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5</source>
+        <source>Дальше ожидалось: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дальше ожидалось: %1</source>
+        <source>Если бы %1: оценка %2, %3-й из %4 ходов, %5</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -121,11 +121,20 @@ def budget_name(budget):
     return f'{budget[:-2]:>6} ms' if budget.endswith('ms') else f'{budget:>8} nodes'
 
 
+def saved_review_path(cache, game, nodes, lang):
+    """Where the review of `game` is kept as a saved review, beside its JSON, in the build's cache folder."""
+    return pathlib.Path(cache) / f'{nodes}-{lang}' / (game + '.ladyevid')
+
+
 def review(cli, cache, game, nodes, lang='ru'):
-    """The review's JSON, made once: in `lang`, run from the data folder so that its rules file gives every half-move its commentary."""
+    """The review's JSON, made once: in `lang`, run from the data folder so that its rules file gives every
+    half-move its commentary. The review is saved beside it, for the reports made from it."""
     path = pathlib.Path(cache) / f'{nodes}-{lang}' / (game + '.json')
     if not path.exists():
-        out = subprocess.run([cli, '--json', '--jobs', '1', *budget_options(nodes), '--no-db', str(HERE / 'games' / game)],
+        path.parent.mkdir(parents=True, exist_ok=True)
+        saved = saved_review_path(cache, game, nodes, lang)
+        out = subprocess.run([cli, '--json', '--jobs', '1', *budget_options(nodes), '--no-db', '--save-review', str(saved),
+                              str(HERE / 'games' / game)],
                              check=True, capture_output=True, text=True, env=dict(os.environ, LADYEVID_LANG=lang),
                              cwd=ROOT / 'data').stdout
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -136,6 +145,7 @@ def review(cli, cache, game, nodes, lang='ru'):
 def reviews(args, games, lang='ru'):
     """{(game, budget): JSON} of every game at every budget of args.nodes, made args.jobs at a time."""
     cache = pathlib.Path(args.cache) / build_id(args.cli)
+    args.build_cache = cache  # where the reviews of this build are kept, for what is made from them
     tasks = [(g, n) for n in args.nodes for g in games]
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         docs = list(pool.map(lambda t: review(args.cli, cache, *t, lang), tasks))

@@ -7,20 +7,6 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace {
-
-// White's view of the evaluation after a move: pawns with one decimal, or the mate's distance.
-QString WhiteText(const TMove& move, QChar decimalSeparator)
-{
-    const int toWhite = move.Side == 0 ? 1 : -1;
-    if (move.Mate)
-        return QStringLiteral("#%1").arg(toWhite * int(*move.Mate));
-    const int white = toWhite * move.Score;
-    return (white > 0 ? QStringLiteral("+") : QString()) + FormatFixed(white / 100.0, 1, decimalSeparator);
-}
-
-}  // namespace
-
 TEvalBar::TEvalBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EvalBar"));
@@ -30,7 +16,7 @@ TEvalBar::TEvalBar(QWidget* parent) : QWidget(parent)
 void TEvalBar::ShowMove(const TMove* move, QChar decimalSeparator)
 {
     percent_ = move != nullptr ? std::optional<double>(WhitePercentAfter(*move)) : std::nullopt;
-    text_ = move != nullptr ? WhiteText(*move, decimalSeparator) : QString();
+    text_ = move != nullptr ? WhiteEvaluationText(move->Score, move->Mate, move->Side, decimalSeparator) : QString();
     setToolTip(percent_ ? QStringLiteral("%1 (%2%)").arg(text_).arg(*percent_, 0, 'f', 0) : QString());
     update();
 }
@@ -58,7 +44,7 @@ void TEvalBar::paintEvent(QPaintEvent*)
         const bool whiteAhead = *percent_ >= 50;
         const bool atBottom = whiteAhead != flipped_;
         QFont font = p.font();
-        font.setPixelSize(10);
+        font.setPixelSize(9);  // "+0,35" fits the bar
         font.setBold(true);
         p.setFont(font);
         p.setPen(whiteAhead ? QColor(40, 40, 40) : QColor(245, 245, 245));

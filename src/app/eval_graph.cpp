@@ -83,7 +83,7 @@ void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
         const TMove& m = *moves[i];
         const QPointF point(qreal(i + 1) / 2, WhitePercentAfter(m));
         points << point;
-        tips_ << ReaderLabel(m) + MissedMark(m) + QStringLiteral("  ") + FormatEvaluation(m.Score, m.Mate, LocaleDecimalSeparator());
+        tips_ << ReaderLabel(m) + MissedMark(m) + QStringLiteral("  ") + WhiteEvaluationText(m.Score, m.Mate, m.Side, LocaleDecimalSeparator());
         for (uint16_t code : m.Marks) {
             if (code == DubiousMove)
                 doubtful << point;

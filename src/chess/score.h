@@ -22,6 +22,11 @@ using TMateDistance = std::optional<int16_t>;
 // "#N" / "#-N" for a mate, else the score in pawns ("0,35").
 QString FormatEvaluation(int32_t score, TMateDistance mate, QChar decimalSeparator);
 
+// The evaluation after a move of `side` (0 White) as people read it outside
+// the analysis tree: White's view with its sign and two decimals ("+0,35",
+// "-1,20", "0,00"), a mate "#3" when White mates, "#-2" when Black does.
+QString WhiteEvaluationText(int32_t score, TMateDistance mate, int side, QChar decimalSeparator);
+
 // The mate distance one half-move later, for the other side: the mover's
 // mate in N becomes the opponent's mated in N-1, a mated in N the opponent's mate in N.
 TMateDistance MateAfterReply(TMateDistance mate);

@@ -41,14 +41,9 @@ QString Pawns(int centipawns, QChar sep)
     return FormatFixed(centipawns / 100.0, 2, sep);
 }
 
-// The evaluation after a move from White's side, signed ("+0,35", "-1,20", "#3", "#-2").
 QString WhiteEvaluation(const TMove& move, QChar sep)
 {
-    const int sign = move.Side == 0 ? 1 : -1;
-    if (move.Mate)
-        return FormatEvaluation(0, TMateDistance(int16_t(sign * *move.Mate)), sep);
-    const int white = sign * move.Score;
-    return (white > 0 ? QStringLiteral("+") : QString()) + Pawns(white, sep);
+    return WhiteEvaluationText(move.Score, move.Mate, move.Side, sep);
 }
 
 // Trailing spaces cut: a line ends where its text does.

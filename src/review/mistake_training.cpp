@@ -94,7 +94,7 @@ QStringList TrainingAnswer(const TGameState& state, const TTraining& training)
     if (best == nullptr)
         return {};
     QStringList text{QCoreApplication::translate("Training", "Лучший ход: %1, оценка %2")
-                         .arg(ReaderLabel(*best), FormatEvaluation(best->Score, best->Mate, state.Settings.DecimalSeparator))};
+                         .arg(ReaderLabel(*best), WhiteEvaluationText(best->Score, best->Mate, best->Side, state.Settings.DecimalSeparator))};
     if (best->Next != nullptr)
         text << QCoreApplication::translate("Training", "Дальше ожидалось: %1").arg(MoveLine(best->Next, 6));
     return text;

@@ -1,6 +1,7 @@
 #include "review/tried_move.h"
 
 #include "annotations/move_label.h"
+#include "review/cost_words.h"
 #include "util/number_format.h"
 
 #include <QCoreApplication>
@@ -35,11 +36,15 @@ std::optional<TTriedMove> FindTriedMove(const TGameState& state, int halfMove, c
 QStringList TriedMoveText(const TTriedMove& tried, QChar decimalSeparator)
 {
     const TMove& c = *tried.Candidate;
-    QString verdict = QCoreApplication::translate("TriedMove", "Если бы %1: оценка %2, %3-й из %4 ходов, потеря %5")
-                          .arg(ReaderLabel(c), FormatEvaluation(c.Score, c.Mate, decimalSeparator))
+    // A mate allowed is said as a mate, not as a loss in pawns.
+    QString cost = CostWords(c.Loss, c.Mate, std::nullopt, decimalSeparator);
+    if (cost.isEmpty())
+        cost = QCoreApplication::translate("CostWords", "потеря %1").arg(FormatFixed(0, 2, decimalSeparator));
+    QString verdict = QCoreApplication::translate("TriedMove", "Если бы %1: оценка %2, %3-й из %4 ходов, %5")
+                          .arg(ReaderLabel(c), WhiteEvaluationText(c.Score, c.Mate, c.Side, decimalSeparator))
                           .arg(tried.Rank)
                           .arg(tried.Count)
-                          .arg(FormatFixed(c.Loss / 100.0, 2, decimalSeparator));
+                          .arg(cost);
     if (const QString quality = QualityName(MarkedQuality(c)); !quality.isEmpty())
         verdict += QStringLiteral(" — ") + quality;
     QStringList text{verdict};
