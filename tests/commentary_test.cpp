@@ -96,6 +96,30 @@ TEST(AnnotationRules, EncodingsAndMissingFile)
     EXPECT_TRUE(none.Error().contains(missing)) << none.Error().toStdString();
 }
 
+// A rule that asks for a fact's absence can speak only where the fact is
+// decided: every such fact of the project's rules is written either way for
+// an analysed half-move of a game that goes on (the facts a guard decides,
+// such as a tempting move's mate, are written where their guard holds).
+TEST(MoveFacts, EveryAbsenceTheRulesAskForIsDecided)
+{
+    const QStringList guarded{QStringLiteral("-mistakeMate"), QStringLiteral("-preventedMate"), QStringLiteral("-threatMove")};
+    Analysed a({{{"e2e4 e7e5", 30}, {"d2d4 d7d5", 20}}, {{"e2e4 e7e5", 30}, {"d2d4 d7d5", 20}}}, "d4");
+    TMove reply;
+    const QString facts = BuildMoveFacts(*a.move, InitialBoard(), {a.move, &reply}).Text;
+    for (const char* file : {"/data/annotations.txt", "/data/annotations.en.txt"}) {
+        const TResult<TAnnotations> rules = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR) + QLatin1String(file)});
+        ASSERT_TRUE(rules.Ok()) << file;
+        for (const TAnnotation& rule : rules.Value()) {
+            for (const QString& token : rule.Conditions) {
+                if (token.startsWith(QLatin1Char('-')) && !guarded.contains(token)) {
+                    EXPECT_TRUE(HasToken(facts, token.toUtf8().constData()) || HasToken(facts, token.mid(1).toUtf8().constData()))
+                        << file << ": " << token.toStdString() << " in" << facts.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(MoveFacts, WithoutEngineData)
 {
     TMove m;

@@ -3,7 +3,6 @@
 #include "annotations/assessment_codes.h"
 
 #include "chess/move_notation.h"
-#include "util/language.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -86,9 +85,9 @@ QString LabelWith(const TMove& move, QString (*markOf)(uint16_t))
 {
     QString mark = markOf(MarkedQuality(move));
     QString notation = MoveNotation(move);
-    // A mate the engine's line ends with: SAN's check sign becomes the mate sign.
+    // A mate the engine's line ends with: the check sign becomes the mate sign.
     if (move.Next == nullptr && move.Score == MateScore && move.Form.Sign != '#') {
-        if (CurrentLanguage() == TLanguage::English && notation.endsWith(QLatin1Char('+')))
+        if (notation.endsWith(QLatin1Char('+')))
             notation.chop(1);
         mark = QStringLiteral("#");
     }

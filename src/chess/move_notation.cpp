@@ -26,8 +26,8 @@ QString MoveNotation(const TMoveForm& form, QStringView coord)
     text += QLatin1Char(form.Capture ? 'x' : '-');
     text += coord.mid(2, 2);
     text += PieceLetter(QLatin1Char(form.Promotion));
-    if (form.Sign != '\0')
-        text += QLatin1Char(form.Sign);
+    if (const QChar sign = CheckSign(form); !sign.isNull())
+        text += sign;
     return text;
 }
 

@@ -5,9 +5,14 @@
 #include "chess/move_reading.h"
 #include "chess/square.h"
 
+QChar CheckSign(const TMoveForm& form)
+{
+    return form.Sign == '#' ? QLatin1Char('#') : form.Sign == '+' || form.Check ? QLatin1Char('+') : QChar();
+}
+
 QString MoveSan(const TMoveForm& form, QStringView coord)
 {
-    const QChar sign = form.Sign == '#' ? QLatin1Char('#') : form.Sign == '+' || form.Check ? QLatin1Char('+') : QChar();
+    const QChar sign = CheckSign(form);
     QString text;
     if (form.Castles != 0) {
         text = form.Castles == 2 ? QStringLiteral("O-O-O") : QStringLiteral("O-O");

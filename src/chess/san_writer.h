@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringView>
 
+// The sign after a move: "#" where the game's text gave it, "+" where the
+// text or the board shows a check, none else.
+QChar CheckSign(const TMoveForm& form);
+
 // SAN of a move from its form ("Nf3", "exd5", "Rad1", "e8=Q+", "O-O"): the
 // check sign as the board shows it, unless the game's text gave one.
 QString MoveSan(const TMoveForm& form, QStringView coord);
