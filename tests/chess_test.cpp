@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NotationCase{"Pe5", "exd6", "e5d6", "e5xd6"}, NotationCase{"Pe5", "", "e5d6", "e5-d6"},
                       NotationCase{"Ke1", "", "e1e2", "Крe1-e2"}, NotationCase{"ke8", "", "e8c8", "0-0-0"},
                       NotationCase{"Ke1 nd2", "Kxd2+", "e1d2", "Крe1xd2+"},
-                      NotationCase{"Bc1", "", "c1h6", "Сc1-h6"}));
+                      NotationCase{"Bc1", "", "c1h6", "Сc1-h6"},
+                      // A move of the engine's line has no text: its check is the board's.
+                      NotationCase{"Qd1 ke8", "", "d1d7", "Фd1-d7+"}, NotationCase{"Pb7 ke8", "", "b7b8q", "b7-b8Ф+"}));
 
 TEST(Move, ShortStringsAreCut)
 {

@@ -120,6 +120,20 @@ TEST(MoveFacts, EveryAbsenceTheRulesAskForIsDecided)
     }
 }
 
+// The missed chance is said in the commentary with what the best move won.
+TEST(Composer, TheMissedChanceHasItsSentence)
+{
+    const TResult<TAnnotations> rules = LoadAnnotations({QStringLiteral(LADYEVID_SOURCE_DIR "/data/annotations.txt")});
+    ASSERT_TRUE(rules.Ok());
+    for (const auto& [best, says] : {std::pair{"e2e4 d7d5 e4d5", "Упущено: 1. e2-e4 выигрывало пешку."},
+                                     std::pair{"e2e4 d7d6 d2d4", "Упущено: 1. e2-e4 использовало ошибку соперника."}}) {
+        Analysed a({{{best, 200}, {"a2a3 a7a6", 0}}, {{best, 200}, {"a2a3 a7a6", 0}}}, "a3");
+        a.move->Marks.push_back(MissedChance);
+        const QString text = ComposeComment(*a.move, InitialBoard(), {}, rules.Value());
+        EXPECT_TRUE(text.contains(Q(says))) << text.toStdString();
+    }
+}
+
 TEST(MoveFacts, WithoutEngineData)
 {
     TMove m;
