@@ -55,22 +55,33 @@ TEST(Assessment, QualityCodes)
         uint16_t quality;  // 0: none
     };
     const std::vector<Case> cases = {
-        {"brilliant: bad at depths 1 and 2, best at the end",
-         {{{"d2d4", 300}, {"g1f3", 250}, {"e2e4", 100}},
-          {{"d2d4", 300}, {"g1f3", 250}, {"e2e4", 100}},
-          {{"e2e4", 200}, {"d2d4", 100}, {"g1f3", 50}}},
-         "e4", 1, BrilliantMove},
-        {"good: bad only at depth 1",
+        {"critical: bad at depth 1, best at the end by 1.00",
+         {{{"d2d4", 300}, {"g1f3", 250}, {"e2e4", 200}},
+          {{"d2d4", 300}, {"e2e4", 290}, {"g1f3", 250}},
+          {{"e2e4", 350}, {"d2d4", 250}, {"g1f3", 200}}},
+         "e4", 1, GoodMove},
+        {"critical: the next best only holds",
+         {{{"d2d4", 100}, {"g1f3", 50}, {"e2e4", 20}},
+          {{"d2d4", 100}, {"e2e4", 90}, {"g1f3", 50}},
+          {{"e2e4", 180}, {"d2d4", 120}, {"g1f3", 50}}},
+         "e4", 1, GoodMove},
+        {"no praise: the next best is as good",
          {{{"d2d4", 300}, {"g1f3", 250}, {"e2e4", 200}},
           {{"d2d4", 300}, {"e2e4", 290}, {"g1f3", 250}},
           {{"e2e4", 350}, {"d2d4", 340}, {"g1f3", 250}}},
-         "e4", 1, GoodMove},
+         "e4", 1, 0},
+        {"no praise: the game is decided",
+         {{{"d2d4", 600}, {"g1f3", 550}, {"e2e4", 500}},
+          {{"d2d4", 600}, {"e2e4", 590}, {"g1f3", 550}},
+          {{"e2e4", 700}, {"d2d4", 590}, {"g1f3", 550}}},
+         "e4", 1, 0},
+        {"no \"???\" where every move loses",
+         {{{"d2d4", -200}, {"g1f3", -300}, {"e2e4", -350}}, {{"d2d4", -200}, {"g1f3", -300}, {"e2e4", -350}}},
+         "e4", 1, 0},
         {"loss 150 with the best at -200: nothing",
          {{{"d2d4", -200}, {"e2e4", -350}, {"g1f3", -400}}, {{"d2d4", -200}, {"e2e4", -350}, {"g1f3", -400}}},
          "e4", 1, 0},
-        {"loss 150 with the best at -200, last listed: worst",
-         {{{"d2d4", -200}, {"g1f3", -300}, {"e2e4", -350}}, {{"d2d4", -200}, {"g1f3", -300}, {"e2e4", -350}}},
-         "e4", 1, WorstMove},
+
         {"worst comes before blunder",
          {{{"d2d4", 100}, {"g1f3", 0}, {"e2e4", -41}}, {{"d2d4", 100}, {"g1f3", 0}, {"e2e4", -41}}},
          "e4", 1, WorstMove},
@@ -106,27 +117,55 @@ TEST(Assessment, QualityCodes)
     }
 }
 
-// "!!" is a hard-to-see move that changes the game: never a recapture, nor a move that leaves its side lost.
-TEST(Assessment, NoBrilliancyForARecaptureOrALostPosition)
+// "!!" is a sacrifice the shallow depths misjudged: 1. Bxh7+ gives a bishop
+// for a pawn and wins. Never where no board tells a sacrifice, nor on a
+// recapture, nor where the mover stays lost.
+TEST(Assessment, BrilliancyIsASacrificeTheDepthRevealed)
 {
-    const auto brilliant = [](int shift) {
-        return std::vector<TDepthReports>{{{"d2d4", 300 + shift}, {"g1f3", 250 + shift}, {"e2e4", 100 + shift}},
-                                          {{"d2d4", 300 + shift}, {"g1f3", 250 + shift}, {"e2e4", 100 + shift}},
-                                          {{"e2e4", 200 + shift}, {"d2d4", 100 + shift}, {"g1f3", 50 + shift}}};
+    const TBoard board = BoardWith("Ke1 Qd1 Bd3 Ra1 kg8 ph7 pg7 pf7 rf8");
+    const auto depths = [](int shift) {
+        const TDepthReports shallow{{"d1d2", 100 + shift}, {"e1e2", 90 + shift}, {"d3h7 g8h7 d1h5", -150 + shift}};
+        return std::vector<TDepthReports>{shallow, shallow,
+                                          {{"d3h7 g8h7 d1h5", 300 + shift}, {"d1d2", 100 + shift}, {"e1e2", 90 + shift}}};
     };
-    Assessed a(brilliant(0), "e4");
-    EXPECT_EQ(a.move->Marks.front(), BrilliantMove);
-    // The opponent has just taken on e4, and this move takes back there.
-    TMove previous;
-    previous.Coord = QStringLiteral("d5e4");
-    previous.Form.Capture = true;
-    a.moves.insert(a.moves.begin(), &previous);
-    a.move->Candidates.Deepest(0)->Form.Capture = true;
-    AssessMove(*a.move, 1, kAssessPlayedMove, a.moves);
-    EXPECT_NE(a.move->Marks.front(), BrilliantMove);
-
-    Assessed lost(brilliant(-400), "e4");
-    EXPECT_NE(lost.move->Marks.front(), BrilliantMove);
+    struct TCase {
+        const char* name;
+        int shift;
+        bool history, recapture;
+        uint16_t quality;
+    };
+    const TCase cases[] = {
+        {"the sacrifice", 0, true, false, BrilliantMove},
+        {"no board: critical, no more", 0, false, false, GoodMove},
+        {"taking back: no praise", 0, true, true, 0},
+        {"lost whatever is played: the best defence", -500, true, false, GoodMove},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMoveArena records;
+        TMove previous;
+        previous.Coord = QStringLiteral("c2h7");
+        previous.Form.Capture = c.recapture;
+        previous.Side = 1;
+        TMove* move = records.New();
+        move->MoveNo = 20;
+        move->San = QStringLiteral("Bxh7+");
+        const TMoves moves{&previous, move};
+        const std::vector<TDepthReports> reports = depths(c.shift);
+        ASSERT_TRUE(ParseEngineOutput(Reports(reports), *move,
+                                      TParseInput{board, &previous, records, {}, PlayedAmong(reports, board, move->San)})
+                        .Ok());
+        if (c.recapture)
+            move->Candidates.Deepest(0)->Form.Capture = true;
+        TPositionHistory history;
+        history.Positions = {board, board};
+        AssessMove(*move, 1, kAssessPlayedMove, moves, c.history ? &history : nullptr);
+        const uint16_t quality = move->Marks.empty() || move->Marks.front() > 9 ? 0 : move->Marks.front();
+        if (c.quality == 0)
+            EXPECT_TRUE(quality != BrilliantMove && quality != GoodMove) << testing::PrintToString(move->Marks);
+        else
+            EXPECT_EQ(quality, c.quality) << testing::PrintToString(move->Marks);
+    }
 }
 
 TEST(Assessment, EvaluationBands)

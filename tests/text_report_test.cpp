@@ -30,7 +30,7 @@ void ExpectFits(const QString& report)
 
 }  // namespace
 
-// A real review rebuilt from its saved searches (with !!, ? and ?! moves), in
+// A real review rebuilt from its saved searches (with ★, ? and ?! moves), in
 // both languages, with and without colour.
 TEST(TextReport, AReviewWithItsMarks)
 {
@@ -40,13 +40,14 @@ TEST(TextReport, AReviewWithItsMarks)
         std::vector<const char*> present;
     };
     const Case cases[] = {
-        {TLanguage::Russian, false, {"Morphy, Paul", "Точность", "!! блестящие ходы       1", "Ходы по теории          0",
-                                     "   1. e2-e4          +0,23    e7-e5          +0,35\n", "  16. Фb3-b8+!!         #2",
+        // 16. Qb8+ mates in a position already won: clearly the best, and no "!!" where the game is decided.
+        {TLanguage::Russian, false, {"Morphy, Paul", "Точность", "!! блестящие ходы       0", "★ явно сильнейшие ходы  2",
+                                     "Ходы по теории          0", "   1. e2-e4          +0,23    e7-e5          +0,35\n",
+                                     "  16. Фb3-b8+ ★         #2",
                                      "Ключевые моменты", "  4. ... Сg4xf3?  +1,37  ошибка, потеря 1,00",
                                      "Лучше: 4. ... Кb8-d7 5. h2-h3 Сg4-h5"}},
-        {TLanguage::English, false, {"Accuracy", "?! inaccuracies", "Book moves", "  16. Qb8+!!", "Key moments", "Better: 4. ... Nd7"}},
-        {TLanguage::English, true, {"\033[38;2;30;130;60m!!\033[0m brilliant moves", "Qb8+\033[38;2;30;130;60m!!\033[0m",
-                                    "Bxf3\033[38;2;230;120;20m?\033[0m"}},
+        {TLanguage::English, false, {"Accuracy", "?! inaccuracies", "Book moves", "  16. Qb8+ ★", "Key moments", "Better: 4. ... Nd7"}},
+        {TLanguage::English, true, {"Bxf3\033[38;2;230;120;20m?\033[0m"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.language) * 2 + int(c.colour));

@@ -48,9 +48,13 @@ MISSED = 50
 # Games never used to choose anything in the review: club players, a bullet game, weakened engines.
 FAST = sorted(p.name for p in (HERE / 'games').glob('fast-*.pgn'))
 WEAK = sorted(p.name for p in (HERE / 'games').glob('weak-*.pgn'))
-SETS = {'masters': verdicts.TUNE + verdicts.CHECK, 'club': verdicts.CLUB, 'fast': FAST, 'weak': WEAK}
+# Rated lichess games of club players (1081-1981), the odd-numbered half of a public set; what the praise
+# rules were chosen on (the even-numbered half is kept outside the project).
+CLUB_LICHESS = sorted(p.name for p in (HERE / 'games').glob('club-lichess-*.pgn'))
+SETS = {'masters': verdicts.TUNE + verdicts.CHECK, 'club': verdicts.CLUB, 'club-lichess': CLUB_LICHESS, 'fast': FAST,
+        'weak': WEAK}
 SETS['held-out'] = SETS['club'] + FAST + WEAK
-SETS['all'] = SETS['masters'] + SETS['held-out']
+SETS['all'] = SETS['masters'] + SETS['club-lichess'] + SETS['held-out']
 
 
 def rule_class(loss, own, best):
@@ -229,7 +233,7 @@ def main():
     if args.needs:
         print('\n'.join(needs(refs, docs, games)))
         return 0
-    sets = [s for s in ('masters', 'club', 'fast', 'weak', 'held-out') if set(SETS[s]) <= set(games)]
+    sets = [s for s in ('masters', 'club', 'club-lichess', 'fast', 'weak', 'held-out') if set(SETS[s]) <= set(games)]
     print(f'consensus of depths 20 and 24 (band {BAND} cp); depth-24 rows: {len(refs[1])}')
     for nodes in args.nodes:
         for name in sets:

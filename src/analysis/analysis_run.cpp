@@ -39,7 +39,7 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
 {
     TMove& move = *state.Result.Moves[std::size_t(index)];
     const QChar sep = state.Settings.DecimalSeparator;
-    AssessMove(move, index, kAssessPlayedMove, state.Result.Moves);
+    AssessMove(move, index, kAssessPlayedMove, state.Result.Moves, &state.Result.History);
     const bool missed = MarkedMissed(move);
     TTreeNode* node = movesNode.Add(MoveLabel(move) + MissedMark(move) +
                                         (move.Book ? QCoreApplication::translate("AnalysisRun", " (книжный ход)") : QString()),
@@ -60,7 +60,7 @@ void AddMoveNode(TTreeNode& movesNode, TGameState& state, int index)
             variants->Add(QStringLiteral("[—]"), TNodeKind::Alternative, int(j));
             continue;
         }
-        AssessMove(move, index, int(j), state.Result.Moves);
+        AssessMove(move, index, int(j), state.Result.Moves, &state.Result.History);
         TTreeNode* alternative =
             variants->Add(QLatin1Char('[') + MoveLabel(*deepest[j]) + QLatin1Char(']'), TNodeKind::Alternative, int(j));
         alternative->Tip = QualityName(MarkedQuality(*deepest[j]));

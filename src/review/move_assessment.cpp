@@ -1,6 +1,8 @@
 #include "review/move_assessment.h"
 
+#include "annotations/move_facts.h"
 #include "annotations/move_label.h"
+#include "annotations/variation_probes.h"
 
 #include <QCoreApplication>
 
@@ -79,7 +81,52 @@ bool IsRecapture(const TMove& x, const TMove* previous)
            previous->Coord.str().mid(2, 2) == x.Coord.str().mid(2, 2);
 }
 
-uint16_t QualityCode(const TMove& x, const TMove* previous)
+// Whether the best line of the position mates, or the mover already stands
+// so well (+5.00) that the game is decided: no move there is praised.
+constexpr int kDecided = 500;
+
+// The outcome a score stands for, by the evaluation words' thresholds: lost,
+// holding, winning.
+int OutcomeClass(int score)
+{
+    return score >= kStepHigh ? 2 : score > -kStepHigh ? 1 : 0;
+}
+
+// The best score of the deepest row's moves other than `x`.
+Opt BestOther(const TCandidates& t, const TMove& x)
+{
+    Opt best;
+    for (const TMove* c : t.back())
+        if (c != nullptr && !(c->Coord == x.Coord) && (!best || c->Score > *best))
+            best = c->Score;
+    return best;
+}
+
+// The praise a strong annotator gives: "!" to the critical move, "!!" to a
+// sacrifice the shallow depths misjudged, and only to the best move (a tie
+// within 0.10 counts) of a position not yet decided, never to the only legal
+// move or a recapture.
+uint16_t Praise(const TMove& x, const TMove* previous, const std::optional<TLineMaterial>& material)
+{
+    const TCandidates& t = x.Candidates;
+    const int s = x.Score;
+    const Opt topDeep = ScoreAt(t, t.size() - 1, 0), topFirst = ScoreAt(t, 0, 0);
+    const Opt loss1 = LossAtRank(t, x.Ranks, 0), loss2 = LossAtRank(t, x.Ranks, 1);
+    const Opt other = BestOther(t, x);
+    const int firstCount = Count(t, 0);
+    const bool best = x.Loss <= 10 && (!other || s >= *other - 10);
+    if (!best || !topDeep || *topDeep >= kDecided || firstCount <= 2 || IsRecapture(x, previous) || !other)
+        return 0;
+    const bool sacrifice = material && material->ExchangeGain < 0;
+    if (sacrifice && Above(loss1, kStepHigh) && Above(loss2, kStepHigh) && s - *other > kStepLow && s > -kStepHigh)
+        return BrilliantMove;
+    const bool critical = s - *other >= 100 || OutcomeClass(*other) < OutcomeClass(s);
+    if (critical && Above(loss1, kStepLow) && Above(Minus(topDeep, topFirst), kStepLow))
+        return GoodMove;
+    return 0;
+}
+
+uint16_t QualityCode(const TMove& x, const TMove* previous, const std::optional<TLineMaterial>& material)
 {
     const TCandidates& t = x.Candidates;
     const int s = x.Score;
@@ -92,26 +139,28 @@ uint16_t QualityCode(const TMove& x, const TMove* previous)
     const Opt lastScore = broadCount > 0 ? ScoreAt(t, broad, std::size_t(broadCount - 1)) : std::nullopt;
     const Opt ownBroadScore = broad == deep ? Opt(s) : ScoreAtRank(t, x.Ranks, broad);
     const Opt topDeep = ScoreAt(t, deep, 0), secondDeep = ScoreAt(t, deep, 1);
-    const Opt topFirst = ScoreAt(t, 0, 0), secondFirst = ScoreAt(t, 0, 1), topSecond = ScoreAt(t, 1, 0);
-    const Opt loss1 = LossAtRank(t, x.Ranks, 0), loss2 = LossAtRank(t, x.Ranks, 1);
+    const Opt secondFirst = ScoreAt(t, 0, 1), topSecond = ScoreAt(t, 1, 0);
+    const Opt loss1 = LossAtRank(t, x.Ranks, 0);
     const Opt score1 = ScoreAtRank(t, x.Ranks, 0);
     const int firstCount = Count(t, 0);
 
-    if (lastScore && ownBroadScore == lastScore && l > kStepHigh)
+    // A forced mate let go while the mover stays +5.00 ahead wins anyway: at most dubious.
+    if (topDeep == Opt(MateScore) && s >= kDecided && s < MateScore)
+        return l > kStepLow ? DubiousMove : 0;
+    // Which of several losing moves is the worst changes with depth: none in a lost position.
+    if (lastScore && ownBroadScore == lastScore && l > kStepHigh && Above(topDeep, -kStepHigh))
         return WorstMove;
     if (l > kStepHigh && s < kStepLow && Above(topDeep, -kStepHigh))
         return Blunder;
     if (l > kStepMedium && s < kStepHigh && Above(topDeep, -kStepHigh))
         return WeakMove;
-    // Brilliance is a hard-to-see move that changes the game: not a recapture, nor a move that leaves the mover lost.
-    if (l == 0 && firstCount > 2 && Above(loss1, kStepHigh) && Above(loss2, kStepHigh) && Above(Minus(topDeep, secondDeep), kStepLow) &&
-        s > -kStepHigh && !IsRecapture(x, previous))
-        return BrilliantMove;
-    if (l == 0 && firstCount > 2 && Above(loss1, kStepLow) && Above(Minus(topDeep, topFirst), kStepLow))
-        return GoodMove;
+    if (const uint16_t praise = Praise(x, previous, material); praise != 0)
+        return praise;
     if (l > kStepLow && s < kStepHigh && Above(topDeep, -kStepHigh))
         return DubiousMove;
-    if (l < kStepLow && firstCount > 2 && x.MoveNo > 4 && Above(loss1, 0) && Above(Minus(Opt(s), topSecond), kStepLow))
+    // An idea is no longer one where the game is decided.
+    if (l < kStepLow && firstCount > 2 && x.MoveNo > 4 && Above(loss1, 0) && Above(Minus(Opt(s), topSecond), kStepLow) &&
+        !Above(topDeep, kDecided - 1))
         return InterestingMove;
     if (l == 0 && (firstCount == 1 || (Above(Minus(score1, secondFirst), kStepHigh) && Above(Minus(Opt(s), secondDeep), kStepHigh))))
         return OnlyMove;
@@ -211,7 +260,7 @@ QString LastSentence(const TMove& move, uint16_t from, uint16_t to, const char* 
 
 }  // namespace
 
-void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
+void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves, const TPositionHistory* history)
 {
     const bool played = which == kAssessPlayedMove;
     TMove* x = nullptr;
@@ -233,7 +282,13 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves)
 
     const bool hasTable = !x->Candidates.empty();
     const TMove* previous = moveIndex > 0 && std::size_t(moveIndex) <= moves.size() ? moves[std::size_t(moveIndex - 1)] : nullptr;
-    uint16_t quality = hasTable ? QualityCode(*x, previous) : uint16_t(0);
+    // What the candidate's line does to the material, from before the exchange it belongs to.
+    std::optional<TLineMaterial> material;
+    if (history != nullptr && moveIndex >= 0 && std::size_t(moveIndex) < history->Positions.size()) {
+        const std::size_t start = ExchangeStartPly(moves, std::size_t(moveIndex));
+        material = LineMaterial(*x, history->Positions[std::size_t(moveIndex)], history->Positions[std::min(start, std::size_t(moveIndex))]);
+    }
+    uint16_t quality = hasTable ? QualityCode(*x, previous, material) : uint16_t(0);
     // A book move is theory: the engine's figures stay, but it is no error.
     if (move.Book && x->Coord == move.Coord && IsErrorMark(quality))
         quality = 0;

@@ -2,6 +2,7 @@
 // Assessment codes of a move (quality, evaluation, space, opening,
 // initiative) from the engine's scores, and their Russian sentences.
 #include "annotations/assessment_codes.h"
+#include "chess/board.h"
 #include "chess/move.h"
 
 #include <QString>
@@ -36,8 +37,10 @@ QString MissedMark(const TMove& move);
 // has a coordinate move but no rank (searched on its own) is judged on its
 // own record against its table. A book move (move.Book) is never marked as an
 // error: neither the played move nor its slot among the candidates. The
-// played move gets the missed chance's code after its others.
-void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves);
+// played move gets the missed chance's code after its others. `history`
+// holds the positions before each half-move: what tells a sacrifice, without
+// which no move is brilliant.
+void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves, const TPositionHistory* history = nullptr);
 
 QString EvaluationText(const TMove& move);
 QString InitiativeText(const TMove& move);
