@@ -20,7 +20,9 @@ desktop-file-validate "$root/usr/share/applications/ladyevid.desktop"
 lintian --fail-on error "$deb"
 dpkg-deb -f "$deb" Depends | grep -q libqt6core6 || { echo "no Qt dependency" >&2; exit 1; }
 dpkg-deb -f "$deb" Recommends | grep -q stockfish || { echo "stockfish not recommended" >&2; exit 1; }
-"$root/usr/bin/ladyevid-cli" --version
+# The licence: in the copyright file and in what --version says.
+grep -q "^License: GPL-3.0-or-later" "$root/usr/share/doc/ladyevid/copyright" || { echo "no licence in the copyright file" >&2; exit 1; }
+"$root/usr/bin/ladyevid-cli" --version | grep -q "GPL-3.0-or-later" || { echo "--version names no licence" >&2; exit 1; }
 # From a folder without rules files: the rules, in each language, must come from the package.
 work=$(mktemp -d)
 for lang in ru en; do

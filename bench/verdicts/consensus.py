@@ -196,8 +196,30 @@ def stability(docs, games, a, b):
     return c
 
 
+def praise(refs, docs, games, nodes):
+    """The reviews' "!" and "!!" against the deepest reference holding the half-move: not the best (more than
+    10 cp below it, or a slower mate), or in a decided position (the mover's best at +5.00 or a mate)."""
+    c = collections.Counter()
+    for game in games:
+        for ply, move in enumerate(docs[game, nodes]['moves'], 1):
+            c['moves'] += 1
+            q = quality(move['marks'])
+            if q not in (1, 3):
+                continue
+            c['praise'] += 1
+            c['brilliant'] += q == 3
+            row = next((r[game, ply] for r in reversed(refs) if (game, ply) in r), None)
+            if row is None:
+                c['unknown'] += 1
+                continue
+            c['not best'] += row['best'] - row['own'] > 10
+            c['decided'] += row['best'] >= 500
+    return c
+
+
 def needs(refs, docs, games):
-    """The half-moves a deeper reference must hold: "?!" or worse by depth 20, or "?" or worse or a miss by any review."""
+    """The half-moves a deeper reference must hold: "?!" or worse by depth 20, "?" or worse, a miss, "!" or "!!"
+    by any review."""
     wanted = []
     for game in games:
         for (g, ply), r in sorted(refs[0].items()):
@@ -205,6 +227,7 @@ def needs(refs, docs, games):
                 continue
             by_reference = rule_class(r['best'] - r['own'], r['own'], r['best']) >= 1
             by_review = any(review_class(d['moves'][ply - 1]['marks']) >= 2 or MISSED in d['moves'][ply - 1]['marks']
+                            or quality(d['moves'][ply - 1]['marks']) in (1, 3)
                             for (dg, _), d in docs.items() if dg == game and ply <= len(d['moves']))
             if by_reference or by_review:
                 wanted.append(f'{game}\t{ply}')
@@ -241,6 +264,9 @@ def main():
             print(f'{budget_name(nodes)}  {name:9} clear mistakes {c["clear"]:3}  recall {percent(c["found"], c["clear"]):>7} ({c["found"]}/{c["clear"]})'
                   f'  precision {percent(c["flags"] - c["false"], c["flags"]):>7} ({c["false"]} of {c["flags"]})  gross {c["gross"]}'
                   f'  misses {c["missed"]} (wrong {c["missed wrong"]})')
+            p = praise(refs, docs, SETS[name], nodes)
+            print(f'{"":16}{"":9} praise: "!" and "!!" {p["praise"]} ({100 * p["praise"] / max(1, p["moves"]):.1f} per 100 half-moves),'
+                  f' "!!" {p["brilliant"]}; not the best {p["not best"]}, in a decided game {p["decided"]}, no reference {p["unknown"]}')
             if args.list and wrong and name != 'held-out':
                 print('        ' + ' '.join(wrong))
     for a, b in zip(args.nodes, args.nodes[1:]):

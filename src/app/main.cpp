@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "settings_dialog.h"
 #include "util/language.h"
+#include "util/licence.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     // Answered before any window exists, so it works without a display.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("ladyevid %s\n", LADYEVID_VERSION);
+            std::printf("ladyevid %s\n%s", LADYEVID_VERSION, kLicenceNotice);
             return 0;
         }
     QApplication app(argc, argv);

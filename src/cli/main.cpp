@@ -23,6 +23,7 @@
 #include "util/language.h"
 #include "util/number_format.h"
 #include "util/text_decode.h"
+#include "util/licence.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -244,7 +245,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (QCoreApplication::arguments().contains(QStringLiteral("--version"))) {
-        std::printf("ladyevid-cli %s\n", LADYEVID_VERSION);
+        std::printf("ladyevid-cli %s\n%s", LADYEVID_VERSION, kLicenceNotice);
         return kDone;
     }
     const TResult<TLanguage> language = ChooseLanguage(LanguageArgument(QCoreApplication::arguments()));
