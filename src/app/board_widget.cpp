@@ -2,11 +2,17 @@
 
 #include "mark_colours.h"
 
+#include "formats/piece_set.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QtMath>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -17,13 +23,21 @@ const QColor kLastMove(205, 210, 106, 150);
 const QColor kArrow(40, 110, 200, 170);
 const QColor kBetter(30, 150, 60);
 
-// The solid chess symbol of a board piece letter (upper case White, lower
-// case Black); none for an empty square.
-QChar Symbol(char piece)
+// The picture of a board piece letter (upper case White, lower case Black),
+// read once; none for an empty square.
+QSvgRenderer* PieceRenderer(char piece)
 {
-    static const QString solid = QStringLiteral("♚♛♜♝♞♟");
-    const qsizetype i = QByteArrayView("KQRBNP").indexOf(char(QChar::toUpper(uint(piece))));
-    return piece != '\0' && i >= 0 ? solid[i] : QChar();
+    static std::map<char, std::unique_ptr<QSvgRenderer>> renderers;
+    if (piece == '\0')
+        return nullptr;
+    auto& renderer = renderers[piece];
+    if (!renderer) {
+        const QByteArray svg = PieceSvg(piece);
+        if (svg.isEmpty())
+            return nullptr;
+        renderer = std::make_unique<QSvgRenderer>(svg);
+    }
+    return renderer.get();
 }
 
 // File and rank (0-based) of the square at text[at]; false when there is none.
@@ -134,25 +148,10 @@ void TBoardWidget::mouseReleaseEvent(QMouseEvent* event)
 namespace {
 
 // White: the solid silhouette filled white under the outline glyph; Black: the solid glyph.
-void DrawPiece(QPainter& p, const QRect& square, QChar symbol, bool white, const QFont& font)
+void DrawPiece(QPainter& p, const QRectF& square, char piece)
 {
-    const QFontMetrics metrics(font);
-    const int size = square.width();
-    const int x = square.x() + (size - metrics.horizontalAdvance(symbol)) / 2;
-    const int y = square.y() + (size + metrics.ascent() - metrics.descent()) / 2;
-    auto glyph = [&](QChar ch) {
-        QPainterPath path;
-        path.addText(x, y, font, QString(ch));
-        return path;
-    };
-    // Every contour of the solid glyph filled on its own gives the piece's
-    // whole silhouette, without the font's inner decoration lines.
-    p.setPen(Qt::NoPen);
-    p.setBrush(white ? Qt::white : Qt::black);
-    for (const QPolygonF& contour : glyph(symbol).toSubpathPolygons())
-        p.drawPolygon(contour);
-    if (white)
-        p.fillPath(glyph(QChar(symbol.unicode() - 6)), Qt::black);
+    if (QSvgRenderer* renderer = PieceRenderer(piece))
+        renderer->render(&p, square);
 }
 
 // An arrow from centre to centre, its head ending short of the target's centre.
@@ -185,8 +184,6 @@ void TBoardWidget::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), kBackground);
     const int size = SquareSize();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(std::max(1, size - 3));
     int lastFrom[2], lastTo[2];
     const QString& last = marks_.LastMove;
     const bool hasLast = SquareOf(last, 0, lastFrom[0], lastFrom[1]) && SquareOf(last, 2, lastTo[0], lastTo[1]);
@@ -198,8 +195,8 @@ void TBoardWidget::paintEvent(QPaintEvent*)
                 p.fillRect(square, kLastMove);
             const char piece = board_.at(char('a' + file), rank + 1);
             const bool lifted = dragging_ && picked_ == QString(QChar('a' + file)) + QChar('1' + rank);
-            if (const QChar symbol = Symbol(piece); !symbol.isNull() && !lifted)
-                DrawPiece(p, square, symbol, QChar(piece).isUpper(), font);
+            if (!lifted)
+                DrawPiece(p, square, piece);
         }
     }
     const auto arrow = [&](const QString& move, QColor colour) {
@@ -226,7 +223,6 @@ void TBoardWidget::paintEvent(QPaintEvent*)
     // The dragged piece under the pointer, above the board.
     if (int file = 0, rank = 0; dragging_ && SquareOf(picked_, 0, file, rank)) {
         const char piece = board_.at(char('a' + file), rank + 1);
-        if (const QChar symbol = Symbol(piece); !symbol.isNull())
-            DrawPiece(p, QRect(dragPoint_ - QPoint(size / 2, size / 2), QSize(size, size)), symbol, QChar(piece).isUpper(), font);
+        DrawPiece(p, QRect(dragPoint_ - QPoint(size / 2, size / 2), QSize(size, size)), piece);
     }
 }

@@ -3,6 +3,7 @@
 #include "annotations/move_label.h"
 #include "review/move_assessment.h"
 #include "formats/json_report.h"
+#include "formats/piece_set.h"
 #include "pgn/pgn_tags.h"
 #include "review/mark_colour.h"
 #include "util/language.h"
@@ -148,6 +149,7 @@ QByteArray HtmlReport(const TGameState& state, const QStringList& header, const 
         {"LINES", HeaderParagraphs(header)},
         {"NOSCRIPT", Escaped(QCoreApplication::translate("HtmlReport", "Доска, ходы и оценки этой страницы показывает её сценарий: разрешите его в браузере."))},
         {"STYLE", style},
+        {"PIECES", PieceSymbols()},
         {"REVIEW", InScript(JsonReport(state, header.value(0), header.value(1), analysed, end, false))},
         {"TEXTS", InScript(PageTexts(state))},
         {"SCRIPT", script},

@@ -64,23 +64,10 @@
     return clamp(s.cp / 500, -1, 1);
   }
 
-  // ---- the pieces, drawn on a 45 x 45 square ----
-  const BASE = "M11 39h23v-3.5H11z";
-  const PIECES = {
-    p: ["M22.5 10.5a5 5 0 1 0 .01 0zM17 23.5c1.2-2.6 3.2-4 5.5-4s4.3 1.4 5.5 4l2.8 12H14.2z", BASE],
-    r: ["M13 12h4v3h3v-3h5v3h3v-3h4v7.5H13zM15.5 19.5h14l1.5 16H14z", BASE],
-    n: ["M15 35.5c0-6 2.5-9 6-12.5-3.5.5-6 2-8.5 4.5L10 24c1.5-6 5.5-11 10.5-13.5l1.5-3.5 2.5 3c6 1.5 9 7 8.5 14.5l-1 11z", BASE],
-    b: ["M22.5 6.5a3 3 0 1 0 .01 0zM22.5 11c-5 4.5-8.5 9-8.5 14 0 4 2.5 7 4 8.5h9c1.5-1.5 4-4.5 4-8.5 0-5-3.5-9.5-8.5-14z", BASE, "M19.5 24h6M22.5 21v6"],
-    q: ["M13 35.5 10 15l6.2 11 .8-14 5.5 13.5L28 12l.8 14L35 15l-3 20.5z", BASE, "M10 12.5a2.2 2.2 0 1 0 .01 0zM17 9.5a2.2 2.2 0 1 0 .01 0zM22.5 8.5a2.2 2.2 0 1 0 .01 0zM28 9.5a2.2 2.2 0 1 0 .01 0zM35 12.5a2.2 2.2 0 1 0 .01 0z"],
-    k: ["M21 5h3v4h4v3h-4v5h-3v-5h-4V9h4zM12.5 35.5c-3-5-2.5-12 2.5-14 3.5-1.5 6 .5 7.5 3 1.5-2.5 4-4.5 7.5-3 5 2 5.5 9 2.5 14z", BASE],
-  };
+  // ---- the pieces: the page's symbols, each on a 45 x 45 square ----
+  const PIECES = "KQRBNPkqrbnp";
   function pieceNode(letter, x, y) {
-    const white = letter === letter.toUpperCase();
-    const g = svg("g", { transform: `translate(${x} ${y})`, class: "piece", "data-piece": letter });
-    for (const d of PIECES[letter.toLowerCase()])
-      g.appendChild(svg("path", { d, fill: white ? "#fafafa" : "#2b2b2b", stroke: white ? "#1a1a1a" : "#000",
-                                  "stroke-width": 1.4, "stroke-linejoin": "round" }));
-    return g;
+    return svg("use", { href: "#piece-" + letter, x, y, width: SQUARE, height: SQUARE, class: "piece", "data-piece": letter });
   }
 
   // ---- the board ----
@@ -142,7 +129,7 @@
     for (let r = 0; r < 8 && r < grid.length; ++r)
       for (let f = 0; f < 8 && f < grid[r].length; ++f) {
         const letter = grid[r][f];
-        if (!letter || !PIECES[letter.toLowerCase()]) continue;
+        if (!letter || !PIECES.includes(letter)) continue;
         const [x, y] = squareXY(String.fromCharCode(97 + f) + (8 - r));
         board.appendChild(pieceNode(letter, x, y));
       }
