@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -34,10 +35,11 @@ QByteArray Bytes(const QString& path)
 }
 
 // The JSON document of the page's data element.
-QJsonObject PageData(const QByteArray& page)
+// One of the page's data elements: "review-data" or "page-texts".
+QJsonObject PageData(const QByteArray& page, const char* id = "review-data")
 {
-    static const QRegularExpression data(QStringLiteral("<script type=\"application/json\" id=\"review-data\">(.*?)</script>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression data(QStringLiteral("<script type=\"application/json\" id=\"%1\">(.*?)</script>").arg(QLatin1String(id)),
+                                  QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = data.match(QString::fromUtf8(page));
     EXPECT_TRUE(m.hasMatch());
     return QJsonDocument::fromJson(m.captured(1).toUtf8()).object();
@@ -82,11 +84,35 @@ TEST(HtmlPage, CarriesTheJsonDocumentInTheReviewsLanguage)
         ASSERT_EQ(RunCli({QStringLiteral("--lang"), QLatin1String(language), QStringLiteral("--decimal-separator"), QStringLiteral("."),
                           QStringLiteral("--html"), page, QStringLiteral("--open-review"), kSavedReview}), 0);
         const QByteArray html = Bytes(page);
-        EXPECT_LT(html.size(), 400 * 1024);
+        EXPECT_LT(html.size(), 200 * 1024);
         EXPECT_TRUE(html.contains("<html lang=\"" + QByteArray(language) + "\">"));
-        QJsonObject expected = QJsonDocument::fromJson(json).object();
-        expected.remove(QStringLiteral("tree"));
-        EXPECT_EQ(PageData(html), expected);
+        // The page carries what its script reads, each value as the JSON document has it.
+        const QJsonObject full = QJsonDocument::fromJson(json).object(), data = PageData(html);
+        EXPECT_FALSE(data.contains(QStringLiteral("tree")) || data.contains(QStringLiteral("tags")));
+        for (const QString& key : data.keys()) {
+            if (key != QStringLiteral("moves")) {
+                EXPECT_EQ(data.value(key), full.value(key)) << key.toStdString();
+            }
+        }
+        const QJsonArray moves = data.value(QStringLiteral("moves")).toArray(), fullMoves = full.value(QStringLiteral("moves")).toArray();
+        ASSERT_EQ(moves.size(), fullMoves.size());
+        for (qsizetype i = 0; i < moves.size(); ++i) {
+            const QJsonObject move = moves[i].toObject(), fullMove = fullMoves[i].toObject();
+            EXPECT_FALSE(move.contains(QStringLiteral("candidates")));
+            for (const QString& key : move.keys()) {
+                const QJsonValue value = move.value(key), fullValue = fullMove.value(key);
+                if (key == QStringLiteral("expected")) {
+                    for (qsizetype k = 0; k < value.toArray().size(); ++k)
+                        EXPECT_EQ(value.toArray()[k].toObject().value(QStringLiteral("label")),
+                                  fullValue.toArray()[k].toObject().value(QStringLiteral("label")));
+                } else if (key == QStringLiteral("better")) {
+                    for (const QString& part : value.toObject().keys())
+                        EXPECT_EQ(value.toObject().value(part), fullValue.toObject().value(part));
+                } else {
+                    EXPECT_EQ(value, fullValue) << key.toStdString();
+                }
+            }
+        }
         EXPECT_EQ(html.contains("Turn the board"), QByteArray(language) == "en");
         EXPECT_FALSE(html.contains("<script src") || html.contains("<link")) << "nothing outside the file";
     }
@@ -110,8 +136,8 @@ TEST(HtmlPage, GameTextsAreNeverMarkup)
     EXPECT_EQ(html.count("<script"), 3) << "the two data elements and the page's script";
     EXPECT_FALSE(html.contains("<img")) << html.toStdString();
     EXPECT_TRUE(html.contains("&lt;img src=x onerror=alert(2)&gt;"));
-    EXPECT_EQ(PageData(html)[QStringLiteral("tags")][QStringLiteral("Event")].toString(), QStringLiteral("</script><script>alert(1)</script>"));
-    EXPECT_EQ(PageData(html)[QStringLiteral("tags")][QStringLiteral("Black")].toString(), QStringLiteral("{{TEXTS}} & Co"));
+    EXPECT_TRUE(html.contains("&lt;/script&gt;&lt;script&gt;alert(1)&lt;/script&gt;")) << "the event, in the header";
+    EXPECT_EQ(PageData(html, "page-texts")[QStringLiteral("players")][1].toString(), QStringLiteral("{{TEXTS}} & Co"));
     EXPECT_EQ(InBrowser(page), QStringLiteral("ok"));
 }
 
@@ -129,7 +155,7 @@ TEST(HtmlPage, WorksInABrowser)
     EXPECT_EQ(RunCli({QStringLiteral("--engine"), Engine(dir, "crash.script"), QStringLiteral("--html"), none,
                       QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")}),
               4);
-    EXPECT_EQ(PageData(Bytes(none))[QStringLiteral("end")].toString(), QStringLiteral("engine-error"));
+    EXPECT_TRUE(PageData(Bytes(none))[QStringLiteral("moves")].toArray().isEmpty()) << "nothing analysed";
     EXPECT_EQ(InBrowser(none), QStringLiteral("ok"));
 
     const QString index = dir.filePath(QStringLiteral("games.html"));

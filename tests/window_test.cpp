@@ -53,6 +53,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QFile>
+#include <QJsonDocument>
 #include <QMimeData>
 #include <QToolButton>
 #include <QUrl>
@@ -428,7 +429,11 @@ TEST(Window, KeepTheReview)
         const QString text = QString::fromUtf8(html.readAll());
         EXPECT_TRUE(text.contains(QStringLiteral("<h1>") + w.Get<QLabel>("Label1")->text().toHtmlEscaped() + QStringLiteral("</h1>")))
             << text.left(2000).toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("\"end\":\"completed\"")));
+        const QString opening = QStringLiteral("id=\"review-data\">");
+        const qsizetype data = text.indexOf(opening) + opening.size();
+        const QJsonObject review = QJsonDocument::fromJson(text.mid(data, text.indexOf(QStringLiteral("</script>"), data) - data).toUtf8()).object();
+        EXPECT_EQ(review.value(QStringLiteral("moves")).toArray().size(), qsizetype(w.form.State().Result.Searches.size()))
+            << "every half-move analysed";
         w.questions.clear();
         w.form.close();
         EXPECT_TRUE(w.questions.isEmpty()) << "a saved review closes without a question";

@@ -18,6 +18,9 @@
 
 namespace {
 
+// How many moves of the expected line the page writes.
+constexpr qsizetype kPageExpectedMoves = 8;
+
 // A part of the page kept in the program's resources.
 QByteArray PagePart(const char* name)
 {
@@ -26,6 +29,44 @@ QByteArray PagePart(const char* name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("page part %s missing from the build", name);
     return file.readAll();
+}
+
+// An object with only the keys named.
+QJsonObject Kept(const QJsonObject& object, std::initializer_list<const char*> keys)
+{
+    QJsonObject kept;
+    for (const char* key : keys)
+        if (const QJsonValue value = object.value(QLatin1String(key)); !value.isUndefined())
+            kept.insert(QLatin1String(key), value);
+    return kept;
+}
+
+// The page's data: the keys of the review's JSON that its script reads, no
+// more. The candidates of every half-move, which the page does not show, are
+// most of the document.
+QByteArray PageData(const QByteArray& json)
+{
+    const QJsonObject review = QJsonDocument::fromJson(json).object();
+    QJsonArray moves;
+    for (const QJsonValue& value : review.value(QLatin1String("moves")).toArray()) {
+        const QJsonObject move = value.toObject();
+        QJsonObject kept = Kept(move, {"label", "coord", "marks", "score", "mate", "depth", "book", "commentary", "cost"});
+        if (move.contains(QLatin1String("better")))
+            kept.insert(QLatin1String("better"), Kept(move.value(QLatin1String("better")).toObject(), {"coord", "line", "score", "mate"}));
+        // The page writes the first moves of the expected line.
+        QJsonArray expected;
+        for (const QJsonValue& e : move.value(QLatin1String("expected")).toArray()) {
+            if (expected.size() == kPageExpectedMoves)
+                break;
+            expected.append(Kept(e.toObject(), {"label", "coord"}));
+        }
+        if (!expected.isEmpty())
+            kept.insert(QLatin1String("expected"), expected);
+        moves.append(kept);
+    }
+    QJsonObject page = Kept(review, {"startPosition", "startSide", "line", "accuracy"});
+    page.insert(QLatin1String("moves"), moves);
+    return QJsonDocument(page).toJson(QJsonDocument::Compact);
 }
 
 // The template with each "{{NAME}}" replaced, in one pass over the template
@@ -150,7 +191,7 @@ QByteArray HtmlReport(const TGameState& state, const QStringList& header, const 
         {"NOSCRIPT", Escaped(QCoreApplication::translate("HtmlReport", "Доска, ходы и оценки этой страницы показывает её сценарий: разрешите его в браузере."))},
         {"STYLE", style},
         {"PIECES", PieceSymbols()},
-        {"REVIEW", InScript(JsonReport(state, header.value(0), header.value(1), analysed, end, false))},
+        {"REVIEW", InScript(PageData(JsonReport(state, header.value(0), header.value(1), analysed, end, false)))},
         {"TEXTS", InScript(PageTexts(state))},
         {"SCRIPT", script},
     };

@@ -276,10 +276,10 @@
   // ---- the selected half-move ----
   function para(cls, text) { return el("p", cls ? { class: cls } : {}, text); }
   // Moves as a game is written, numbers only where needed ("4. ... Nc6 5. Bb5"); `k` is the first one's half-move.
-  function writtenLine(k, line) {
+  function writtenLine(k, written) {
     const first = line.length ? parseInt(line[0].name, 10) || 1 : 1;
     const numberOf = (i) => first + Math.floor((i + (review.startSide === "black" ? 1 : 0)) / 2);
-    return line.map((move, i) => {
+    return written.map((move, i) => {
       const at = k + i, name = move.label.replace(/^\d+\.\s*(\.\.\.\s*)?/, "");
       if (moveSide(at) === 0) return numberOf(at) + ". " + name;
       return i === 0 ? numberOf(at) + ". ... " + name : name;
@@ -311,7 +311,7 @@
       const b = m.better, bs = b.mate !== undefined ? { mate: sideSign(ply) * b.mate } : { cp: sideSign(ply) * b.score };
       box.append(para("better", arg(texts.better, b.line, evaluationText(bs))));
     }
-    if (m.expected && m.expected.length) box.append(para("expected", texts.expected + ": " + writtenLine(ply + 1, m.expected.slice(0, 8))));
+    if (m.expected && m.expected.length) box.append(para("expected", texts.expected + ": " + writtenLine(ply + 1, m.expected)));
     if (m.commentary) box.append(para("commentary", m.commentary));
   }
 
