@@ -897,6 +897,24 @@ TEST(Window, CompactMoveList)
     EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("1. ... e7-e5")));
 }
 
+// A file that is no game is refused when it is opened, as the command line
+// refuses it: its words are no moves in the list, and there is nothing to
+// analyse. Another game of the same kind then fills the list from its top.
+TEST(Window, ATextFileIsNoGame)
+{
+    Window w;
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/not_pgn.txt"));
+    ASSERT_EQ(w.boxes.size(), 1);
+    EXPECT_TRUE(w.boxes[0].contains(Q("не похожа на партию"))) << w.boxes[0].toStdString();
+    auto* list = w.form.findChild<TMoveList*>(QStringLiteral("MoveList"));
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_FALSE(w.Get<QPushButton>("Button1")->isEnabled());
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    EXPECT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("e4"));
+    EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
+}
+
 // Learning from one's mistakes: Black's two marked moves in game order. A
 // weaker try and the game's own move do not solve a step, a move within an
 // inaccuracy of the best does; the answer can be shown; a summary ends the walk.

@@ -466,7 +466,8 @@ void TReviewWindow::UpdateActions()
     const bool idle = !Busy();
     // Stop ends a run after its half-move, or a longer look at once.
     stopButton_->setEnabled(session_->LookingDeeper() || (state_.Run.Running && !state_.Run.StopRequested));
-    analyzeButton_->setEnabled(idle);
+    // A file refused as a game has nothing to analyse; the reason was said when it was opened.
+    analyzeButton_->setEnabled(idle && !(state_.Document.Refused && state_.Document.Line.Coords.isEmpty()));
     openButton_->setEnabled(idle);
     timeChoice_->setEnabled(idle);  // the run reads its budget as it goes
     gamesButton_->setEnabled(idle && state_.Document.Games.size() > 1);
@@ -862,7 +863,9 @@ void TReviewWindow::RefreshMoveList()
     // The analysed half-moves as the review writes them, with their marks; the others as the game's text does.
     const std::size_t analysed = std::size_t(AnalysedPlies());
     std::vector<TListedMove> listed;
-    for (std::size_t i = 0; i < state_.Document.GameMoves.Moves.size(); ++i)
+    // A file refused as a game lists nothing: its words are no moves.
+    const std::size_t written = state_.Document.Refused && state_.Document.Line.Coords.isEmpty() ? 0 : state_.Document.GameMoves.Moves.size();
+    for (std::size_t i = 0; i < written; ++i)
         listed.push_back(i < analysed && i < state_.Result.Moves.size()
                              ? TListedMove{MoveNotation(*state_.Result.Moves[i]), MarkedQuality(*state_.Result.Moves[i]),
                                            MarkedMissed(*state_.Result.Moves[i])}

@@ -10,6 +10,8 @@ struct TListedMove {
     QString Text;          // the move as the language writes it
     uint16_t Quality = 0;  // its quality code, 0 for none (or not analysed)
     bool Missed = false;   // it missed the chance the opponent's mistake gave
+
+    bool operator==(const TListedMove&) const = default;
 };
 
 class TMoveList : public QTableWidget {
@@ -18,7 +20,8 @@ class TMoveList : public QTableWidget {
 public:
     explicit TMoveList(QWidget* parent = nullptr);
     // The half-moves from the game's first, which is Black's when `blackFirst`,
-    // numbered from `firstMove`.
+    // numbered from `firstMove`. Only the cells whose move changed are
+    // written: a run that adds a half-move at a time costs a cell or two.
     void ShowMoves(const std::vector<TListedMove>& moves, int firstMove, bool blackFirst);
     void SetSelected(int ply);  // 0: none
     int PlyAt(int row, int column) const;  // 0 for a cell without a move
@@ -27,6 +30,10 @@ signals:
     void PlyChosen(int ply);
 
 private:
+    void SetCell(int row, int column, const TListedMove* move);
+
     bool blackFirst_ = false;
+    int firstMove_ = 1;
     int count_ = 0;
+    std::vector<TListedMove> shown_;
 };
