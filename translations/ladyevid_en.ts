@@ -652,7 +652,7 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
     <message>
       <source>в её тексте нулевой байт (строка %1 %2), а PGN — текстовый формат: партия повреждена и не читается.</source>
-      <translation>a zero byte in its text (line %1 of %2), and PGN is a text format: the game is damaged and cannot be read.</translation>
+      <translation>a NUL byte (0x00) in its text (line %1 of %2), and PGN is a text format: the game is damaged and cannot be read.</translation>
     </message>
     <message>
       <source>ход %1%2 — нулевой ход (пропуск хода). Партии с нулевыми ходами в основной линии не разбираются; в вариантах они не мешают.</source>
@@ -1978,7 +1978,7 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
     <message>
       <source>Файл «%1» не текстовый (в нём есть нулевые байты): это не партия в формате PGN и не файл правил.</source>
-      <translation>The file "%1" is not text (it has zero bytes): it is neither a PGN game nor a rules file.</translation>
+      <translation>The file "%1" is not text (it holds NUL bytes, 0x00): it is neither a PGN game nor a rules file.</translation>
     </message>
     <message>
       <source>«%1» больше %2 МБ: такой объём не читается.</source>
