@@ -627,6 +627,7 @@ TEST(Window, KeyboardAndGraph)
     EXPECT_TRUE(board->hasFocus());
     QTest::keyClick(board, Qt::Key_Home);
     EXPECT_EQ(w.form.CurrentPly(), 0);
+    EXPECT_TRUE(w.Memo().startsWith(QStringLiteral("[White"))) << "the game's text, not the last move's words: " << w.Memo().toStdString();
 }
 
 TEST(Window, DroppedFileIsOpened)

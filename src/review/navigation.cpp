@@ -128,6 +128,8 @@ void SelectNode(TGameState& state, TReviewView& view, const TNodePath& path)
     if (node->Kind == TNodeKind::Game) {
         Draw(view, state.Result.History.Positions[0], nullptr,
              state.Result.Moves.empty() ? nullptr : state.Result.Moves[0]->Candidates.Deepest(0));
+        // The start of the game: its text, as when it was opened, not the last move's words.
+        view.SetMemo(state.Document.Echo);
     } else if (IsMoveNode(*node)) {
         const int k = node->Ref;
         if (const TMove* played = PlayedMove(state, k)) {
