@@ -240,7 +240,8 @@ TEST(Insights, SmallCollection)
     QTemporaryDir dir;
     std::unique_ptr<TReviewDb> db = OpenDb(dir.filePath(QStringLiteral("reviews.sqlite")));
     ASSERT_TRUE(db);
-    const std::vector<TMoveSpec> withClock = {{"e4", 0, 0, 100, 600}, {"e5", 0, 0, 100, 600},
+    // 1. e4 loses 2.00 unmarked (say, in a won position): the costliest all the same.
+    const std::vector<TMoveSpec> withClock = {{"e4", 200, 0, 100, 600}, {"e5", 0, 0, 100, 600},
                                               {"Nf3", 150, 2, 40, 30}, {"Nc6", 0, 0, 100, 500}};
     ASSERT_TRUE(db->Store(Review("Me", "X", "1-0", "2024.01.05", 280000, withClock, "C40", 70, 90), {}, {}).Ok());
     ASSERT_TRUE(db->Store(Review("Y", "Me", "1/2-1/2", "2024.01.20", 280000, kShort, "C20", 60, 80), {}, {}).Ok());
@@ -262,9 +263,11 @@ TEST(Insights, SmallCollection)
     EXPECT_EQ(in.Clock[0].Moves, 1);
     EXPECT_EQ(in.Clock[2].Moves, 1);
     EXPECT_DOUBLE_EQ(in.Clock[2].MistakesPer100, 100);
-    ASSERT_FALSE(in.Costliest.empty());
-    EXPECT_EQ(in.Costliest[0].San, QStringLiteral("Nf3"));
-    EXPECT_EQ(in.Costliest[0].Loss, 150);
+    ASSERT_GE(in.Costliest.size(), 2u);
+    EXPECT_EQ(in.Costliest[0].San, QStringLiteral("e4"));
+    EXPECT_EQ(in.Costliest[0].Loss, 200);
+    EXPECT_EQ(in.Costliest[1].San, QStringLiteral("Nf3"));
+    EXPECT_EQ(in.Costliest[1].Loss, 150);
     ASSERT_EQ(in.Openings.size(), 3u) << "C40 as White, C20 as Black and as White";
     EXPECT_EQ(InsightsJson(in).value(QStringLiteral("games")).toInt(), 3);
 

@@ -451,10 +451,11 @@ TEST(Navigation, EveryNodeKind)
         return b;
     };
 
-    f.view.Memo = QStringList{QStringLiteral("kept")};
+    // The game's node: the start position and the game's text, not what was shown before.
+    f.view.Memo = QStringList{QStringLiteral("the last move's words")};
     select({});
     EXPECT_EQ(f.view.Board, positions[0]);
-    EXPECT_EQ(f.view.Memo, QStringList{QStringLiteral("kept")});
+    EXPECT_EQ(f.view.Memo, f.state.Document.Echo);
 
     select({0, 3});  // the move node of Black's second move
     EXPECT_EQ(f.view.Board, positions[4]);

@@ -158,12 +158,13 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
             const double left = moves.value(8).toDouble();
             clock[left > 300 ? 0 : left >= 60 ? 1 : 2].Add(moveAccuracy, quality);
         }
-        if (!IsErrorMark(uint16_t(quality)))
-            continue;
-        ++erredIn[{moves.value(14).toString(), moves.value(15).toString(), side}][moves.value(10).toString()];
-        // Only the costliest ten are kept as the moves go by.
+        if (IsErrorMark(uint16_t(quality)))
+            ++erredIn[{moves.value(14).toString(), moves.value(15).toString(), side}][moves.value(10).toString()];
+        // The moves that lost most, marked or not (a mark also weighs the
+        // position: a loss in a won game may go unmarked). Only the costliest
+        // ten are kept as the moves go by.
         const int loss = moves.value(5).toInt();
-        if (insights.Costliest.size() == kCostliestKept && insights.Costliest.back().Loss >= loss)
+        if (loss <= 0 || (insights.Costliest.size() == kCostliestKept && insights.Costliest.back().Loss >= loss))
             continue;
         if (insights.Costliest.size() == kCostliestKept)
             insights.Costliest.pop_back();
