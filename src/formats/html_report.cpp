@@ -48,14 +48,14 @@ QByteArray PageData(const QByteArray& json)
 {
     const QJsonObject review = QJsonDocument::fromJson(json).object();
     QJsonArray moves;
-    for (const QJsonValue& value : review.value(QLatin1String("moves")).toArray()) {
+    for (const QJsonValue value : review.value(QLatin1String("moves")).toArray()) {
         const QJsonObject move = value.toObject();
         QJsonObject kept = Kept(move, {"label", "coord", "marks", "score", "mate", "depth", "book", "commentary", "cost"});
         if (move.contains(QLatin1String("better")))
             kept.insert(QLatin1String("better"), Kept(move.value(QLatin1String("better")).toObject(), {"coord", "line", "score", "mate"}));
         // The page writes the first moves of the expected line.
         QJsonArray expected;
-        for (const QJsonValue& e : move.value(QLatin1String("expected")).toArray()) {
+        for (const QJsonValue e : move.value(QLatin1String("expected")).toArray()) {
             if (expected.size() == kPageExpectedMoves)
                 break;
             expected.append(Kept(e.toObject(), {"label", "coord"}));

@@ -241,7 +241,7 @@ QString WithoutEvaluation(QString words)
 // has no NAG of its own), then the commentary.
 QString ReviewWords(const TGameState& state, const TMove& move, const TBoard& board)
 {
-    const QString words = MoveMemo(state, move, board).Commentary;
+    QString words = MoveMemo(state, move, board).Commentary;
     // A rules file that has a sentence of its own for the missed chance has said it.
     if (!MarkedMissed(move) || words.contains(MissedChanceWord()))
         return words;
