@@ -50,7 +50,7 @@ QByteArray PageData(const QByteArray& json)
     QJsonArray moves;
     for (const QJsonValue value : review.value(QLatin1String("moves")).toArray()) {
         const QJsonObject move = value.toObject();
-        QJsonObject kept = Kept(move, {"label", "coord", "marks", "score", "mate", "depth", "book", "commentary", "cost"});
+        QJsonObject kept = Kept(move, {"label", "notation", "coord", "marks", "score", "mate", "depth", "book", "commentary", "cost"});
         if (move.contains(QLatin1String("better")))
             kept.insert(QLatin1String("better"), Kept(move.value(QLatin1String("better")).toObject(), {"coord", "line", "score", "mate"}));
         // The page writes the first moves of the expected line.

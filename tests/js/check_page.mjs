@@ -39,6 +39,9 @@ try {
   const shown = async () => ({ fen: await board.getAttribute('data-fen'), ply: Number(await board.getAttribute('data-ply')) });
 
   expect(await page.locator('.mv').count() === review.line.length, `a move-list entry per half-move (${review.line.length})`);
+  // Every text the page writes comes from its data: none is missing from it.
+  const written = await page.locator('main').innerText();
+  expect(!written.includes('undefined') && !written.includes('NaN'), 'every text the page writes is in its data');
   expect(await page.locator('#graph .point').count() === review.moves.length, `a graph point per analysed half-move (${review.moves.length})`);
   expect((await shown()).fen === review.startPosition, 'the start position at first');
   expect(await page.locator('#board .piece').count() === review.startPosition.replace(/[^a-zA-Z]/g, '').length, 'a piece per piece of the start');
