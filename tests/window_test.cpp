@@ -1166,12 +1166,14 @@ TEST(Window, SummaryMistakesAndTheirArrows)
 
     QTest::keyClick(w.Get<TBoardWidget>("RichEdit1"), Qt::Key_Home);
     EXPECT_EQ(w.form.CurrentPly(), 0);
-    for (int expected : {mistakes[0], mistakes[1], mistakes[1]}) {
+    for (int expected : {mistakes[0], mistakes[1], mistakes[0]}) {
         QTest::keyClick(w.Get<TBoardWidget>("RichEdit1"), Qt::Key_N);
-        EXPECT_EQ(w.form.CurrentPly(), expected + 1) << "N stops at the last mistake";
+        EXPECT_EQ(w.form.CurrentPly(), expected + 1) << "N goes round from the last mistake to the first";
     }
-    QTest::mouseClick(w.Get<QToolButton>("MistakeBack"), Qt::LeftButton);
-    EXPECT_EQ(w.form.CurrentPly(), mistakes[0] + 1);
+    for (int expected : {mistakes[1], mistakes[0]}) {
+        QTest::mouseClick(w.Get<QToolButton>("MistakeBack"), Qt::LeftButton);
+        EXPECT_EQ(w.form.CurrentPly(), expected + 1) << "and back round from the first";
+    }
 
     const TMove& played = *w.form.State().Result.Moves[std::size_t(mistakes[0])];
     const TBoardMarks& marks = w.Get<TBoardWidget>("RichEdit1")->Marks();

@@ -853,7 +853,10 @@ void TReviewWindow::StepToMistake(int direction)
     const std::optional<TTraining>& training = Training();
     const int side = training ? training->Side : -1;
     // From the half-move shown (ply_ is the position after half-move ply_ - 1).
-    const int found = NearestMistake(summary_->Summary(), ply_ - 1, direction, side);
+    int found = NearestMistake(summary_->Summary(), ply_ - 1, direction, side);
+    // Past the last mistake (or before the first), round to the other end, as N and P do on the page.
+    if (found < 0)
+        found = NearestMistake(summary_->Summary(), direction > 0 ? -1 : summary_->Summary().Analysed(), direction, side);
     if (found >= 0)
         StepTo(found + 1);
 }
