@@ -353,7 +353,7 @@ TEST(Window, StopAndCloseDuringARun)
         EXPECT_FALSE(w.form.isVisible());
     }
     {
-        // A close during a run that the user then cancels leaves a window whose next run works.
+        // A close during a run that the user then cancels leaves the run running to its end.
         Window w("slow-searches.script");
         w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
         w.answer = QMessageBox::Cancel;
@@ -369,12 +369,30 @@ TEST(Window, StopAndCloseDuringARun)
         w.Get<QPushButton>("Button1")->click();
         w.WaitIdle();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(w.form.isVisible()) << "the close was cancelled";
-        ASSERT_LT(w.form.State().Result.Searches.size(), 4u);
-        w.answer = QMessageBox::No;  // afresh, and the part analysed may go
+        ASSERT_TRUE(closed);
+        EXPECT_TRUE(w.form.isVisible()) << "the close was cancelled";
+        EXPECT_EQ(w.questions, QStringList{Q("Анализ партии не сохранён. Сохранить его?")});
+        EXPECT_EQ(w.form.State().Result.Searches.size(), 4u) << "the run went on: " << w.boxes.join(QLatin1Char('\n')).toStdString();
+    }
+    {
+        // Saved when the close during a run asks: the run stops, the review is saved, the window closes.
+        QTemporaryDir dir;
+        Window w("slow-searches.script");
+        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+        w.answer = QMessageBox::Save;
+        w.savePath = dir.filePath(QStringLiteral("short.ladyevid"));
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &w.form, [&] {
+            if (!w.form.State().Result.Searches.empty() && w.form.isVisible())
+                w.form.close();
+        });
+        watch.start(20);
         w.Get<QPushButton>("Button1")->click();
         w.WaitIdle();
-        EXPECT_EQ(w.form.State().Result.Searches.size(), 4u) << w.boxes.join(QLatin1Char('\n')).toStdString();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.form.isVisible());
+        EXPECT_EQ(w.questions.size(), 1);
+        EXPECT_TRUE(QFileInfo::exists(w.savePath)) << "what the run analysed is saved";
     }
     {
         // Destroyed during a run without a close (the program quitting): the

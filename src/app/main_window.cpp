@@ -45,6 +45,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <limits>
 #include <QCoreApplication>
 
@@ -719,15 +720,32 @@ void TReviewWindow::dropEvent(QDropEvent* event)
 void TReviewWindow::closeEvent(QCloseEvent* event)
 {
     if (Busy()) {
+        event->ignore();
+        if (closeRequested_)
+            return;  // already unwinding
+        // A run that has analysed half-moves is asked about first: Cancel
+        // leaves it running, Save or Discard stops it and are carried out
+        // once it has returned (the review is the run's until then).
+        const TTreeNode* shown = MovesBranch(shownTree_.Tree);
+        if (!session_->LookingDeeper() && shown != nullptr && !shown->Children.empty()) {
+            const TReviewSession::TAnswer answer = session_->AskUser(
+                QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"), TReviewSession::TQuestion::SaveOrDiscard);
+            if (answer == TReviewSession::TAnswer::Cancel)
+                return;
+            closeAnswer_ = answer;
+        }
         // The run unwinds first; the window closes when it has returned.
         closeRequested_ = true;
         session_->Abort();
-        event->ignore();
         return;
     }
-    // Closing would throw the review away: the user may keep it first, also
-    // when the close came during the run (what it analysed is there now).
-    if (!session_->KeepOrDropUnsaved()) {
+    // Closing would throw the review away: the user may keep it first, or
+    // has said during the run what becomes of it.
+    const std::optional<TReviewSession::TAnswer> answered = std::exchange(closeAnswer_, std::nullopt);
+    const bool kept = !answered                                     ? session_->KeepOrDropUnsaved()
+                      : *answered == TReviewSession::TAnswer::Yes ? session_->SaveReviewAs()
+                                                                  : true;
+    if (!kept) {
         // The window stays, and its actions are those of a window after a run.
         closeRequested_ = false;
         event->ignore();

@@ -150,6 +150,8 @@ private:
     TTreeCopy shownTree_;
     int ply_ = 0;
     bool closeRequested_ = false;
+    // What the user answered, during a run, about the review the close would lose.
+    std::optional<TReviewSession::TAnswer> closeAnswer_;
     bool userSplit_ = false;
     bool flippedBeforeTraining_ = false;  // the board's side as the user had it before a training  // the user has placed the split between the sides (now or at an earlier start)
 
