@@ -713,9 +713,11 @@ TEST(Window, SettingsRoundTrip)
         EXPECT_EQ(w.form.State().Settings.SearchNodes, 0);
         EXPECT_EQ(w.form.State().Settings.SearchMs, 2000);
     }
-    {
+    // A program that is no engine, and a file that is not there: each said for what it is.
+    for (const auto& [path, label] : {std::pair{"/bin/true", "не движок UCI"},
+                                      std::pair{"/nonexistent/engine", "файл не найден или не запускается"}}) {
         TAppSettings wrong = wanted;
-        wrong.EnginePath = QStringLiteral("/bin/true");
+        wrong.EnginePath = QString::fromLatin1(path);
         TSettingsDialog dialog(wrong);
         QStringList boxes;
         dialog.ShowBox = [&boxes](const QString& text) { boxes << text; };
@@ -723,7 +725,13 @@ TEST(Window, SettingsRoundTrip)
         ASSERT_TRUE(WaitUntil([&boxes] { return !boxes.isEmpty(); }));
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].contains(Q("не ответила «uciok»"))) << boxes[0].toStdString();
+        EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("EngineName"))->text(), Q(label));
+        if (QLatin1String(path) == QLatin1String("/bin/true")) {
+            EXPECT_TRUE(boxes[0].contains(Q("не ответила «uciok»"))) << boxes[0].toStdString();
+        }
+        // The path typed anew has no answer until it is checked.
+        QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("EnginePath")), Qt::Key_X);
+        EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("EngineName"))->text().isEmpty());
     }
     {
         // An engine slow to answer is asked while the dialog goes on taking its events.

@@ -1833,6 +1833,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>База анализов:</source>
       <translation>Review database:</translation>
     </message>
+    <message>
+      <source>файл не найден или не запускается</source>
+      <translation>file not found or not runnable</translation>
+    </message>
   </context>
   <context>
     <name>Statistics</name>
@@ -2124,7 +2128,7 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
     <message>
       <source>Тренировка окончена: найдено %1 из %2, ответ показан: %3, пропущено: %4.</source>
-      <translation>Training over: %1 of %2 found, %3 answers shown, %4 skipped.</translation>
+      <translation>Training over: %1 of %2 found, answers shown: %3, skipped: %4.</translation>
     </message>
     <message>
       <source>Найдите ход сильнее.</source>

@@ -1786,6 +1786,10 @@
         <source>База анализов:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>файл не найден или не запускается</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 
+#include "engine/engine_link.h"
 #include "engine/engine_probe.h"
 
 #include <QComboBox>
@@ -102,6 +103,8 @@ void TSettingsDialog::AddEngineRows(QFormLayout& form, const TAppSettings& setti
     jobs_->setValue(settings.Jobs);
     jobs_->setToolTip(QCoreApplication::translate("SettingsDialog", "Сколько движков анализируют разные полуходы одновременно"));
     form.addRow(QCoreApplication::translate("SettingsDialog", "Движков одновременно:"), jobs_);
+    // A path typed anew has not been checked: the old answer goes.
+    connect(engine_, &QLineEdit::textEdited, this, [this] { engineName_->clear(); });
     connect(browse, &QPushButton::clicked, this, [this] {
         if (const QString path = ChooseEngine(); !path.isEmpty()) {
             engine_->setText(path);
@@ -198,7 +201,10 @@ void TSettingsDialog::Probed(QFutureWatcher<TResult<QString>>* watcher)
         return;
     probing_ = nullptr;
     probed_ = watcher->result();
-    engineName_->setText(*probed_ ? probed_->Value() : QCoreApplication::translate("SettingsDialog", "не движок UCI"));
+    // A file that cannot be run is said to be that, not to be no UCI engine.
+    engineName_->setText(*probed_                    ? probed_->Value()
+                         : !CheckProgram(probedPath_) ? QCoreApplication::translate("SettingsDialog", "файл не найден или не запускается")
+                                                      : QCoreApplication::translate("SettingsDialog", "не движок UCI"));
     // OK was pressed meanwhile: the answer decides, unless the path has been changed since.
     if (acceptWhenProbed_ && engine_->text().trimmed() == probedPath_)
         AcceptProbed();
