@@ -1034,6 +1034,33 @@ TEST(Window, ThinkLongerAfterATriedMove)
     EXPECT_TRUE(w.boxes[0].endsWith(Q("Движок выбирается в «Настройки...», поле «Движок»."))) << w.boxes[0].toStdString();
 }
 
+// «Анализ» with the engine file missing says so before anything is asked and
+// before the review goes: the analysed half-moves stay.
+TEST(Window, AMissingEngineKeepsTheReview)
+{
+    Window w;
+    w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
+    w.Get<QPushButton>("Button1")->click();
+    w.WaitIdle();
+    const std::size_t analysed = w.form.State().Result.Searches.size();
+    ASSERT_EQ(analysed, 4u);
+    TAppSettings settings = LoadAppSettings();
+    const TAppSettings kept = settings;
+    settings.EnginePath = QStringLiteral("/nonexistent/stockfish");
+    SaveAppSettings(settings);
+    w.form.ApplySettings();
+    SaveAppSettings(kept);
+    w.boxes.clear();
+    w.questions.clear();
+    w.Get<QPushButton>("Button1")->click();
+    w.WaitIdle();
+    ASSERT_EQ(w.boxes.size(), 1);
+    EXPECT_TRUE(w.boxes[0].contains(Q("Файл не найден: /nonexistent/stockfish"))) << w.boxes[0].toStdString();
+    EXPECT_TRUE(w.questions.isEmpty()) << w.questions.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(w.form.State().Result.Searches.size(), analysed);
+    EXPECT_EQ(w.Rows(w.Child(w.Top(), 0)), 4) << "the tree keeps its half-moves";
+}
+
 // Moves tried in an analysed position, promotions as the board asks for the
 // piece: each answered with its stored evaluation, rank, loss and mark; an
 // illegal one snaps back; the position after the last half-move is not analysed.

@@ -222,6 +222,11 @@ bool TReviewSession::Analyse()
 {
     if (Busy())
         return false;
+    // An engine file that is not there is said before anything is asked or the review is cleared.
+    if (const TStatus runnable = link_->CheckRunnable(); !runnable) {
+        view_.ShowError(runnable.Failure());
+        return false;
+    }
     // A review stopped part way (or reopened so) may go on where it stopped.
     TRunMode mode = TRunMode::Fresh;
     const std::size_t kept = state_.Result.Searches.size();

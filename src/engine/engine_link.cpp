@@ -68,6 +68,13 @@ TStatus CheckProgram(const QString& path)
     return Success();
 }
 
+TStatus TEngineLink::CheckRunnable() const
+{
+    if (const TStatus runnable = CheckProgram(config_.Program); !runnable)
+        return TError{Named(kEngineConnectFailed) + QLatin1Char(' ') + runnable.Error(), TErrorKind::Engine};
+    return Success();
+}
+
 bool TEngineLink::EnsureStarted()
 {
     if (process_ && process_->Running())
@@ -117,9 +124,9 @@ TResult<TLinesArray> TEngineLink::EngineCommand(const QString& command, TAwait a
         return TError{QString(), TErrorKind::Stopped};
     if (!EnsureStarted()) {
         // A path that names no runnable file says so.
-        const TStatus runnable = CheckProgram(config_.Program);
-        return TError{Named(kEngineConnectFailed) + (runnable ? QString() : QLatin1Char(' ') + runnable.Error()),
-                      TErrorKind::Engine};
+        if (const TStatus runnable = CheckRunnable(); !runnable)
+            return runnable.Failure();
+        return TError{Named(kEngineConnectFailed), TErrorKind::Engine};
     }
     // A search's report is what comes after "go": a line left from before would end it early.
     if (await == TAwait::BestMove)

@@ -56,6 +56,9 @@ public:
     // The child's process id, 0 when no engine runs.
     uint32_t EngineProcessId() const { return processId_; }
     const TEngineConfig& Config() const { return config_; }
+    // Fails, as a start would, when the program's path names no file that can
+    // be run: what may be said before a run touches anything.
+    TStatus CheckRunnable() const;
     // The lines of the last command's answer, one per line as the engine wrote them.
     const QStringList& LastAnswer() const { return lastAnswer_; }
     // An engine that once failed to answer "isready" is given only a short
