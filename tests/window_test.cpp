@@ -126,6 +126,12 @@ struct Window {
     QString Current() { return Tree()->currentIndex().data().toString(); }
     TBoard Board() { return Get<TBoardWidget>("RichEdit1")->Position(); }
     QString Memo() { return Get<QPlainTextEdit>("Memo1")->toPlainText(); }
+    // The move list writes the first half-move as the review does once it is analysed ("e2-e4", not "e4").
+    bool ShowsAnalysed()
+    {
+        const QTableWidgetItem* first = Get<TMoveList>("MoveList")->item(0, 0);
+        return first != nullptr && first->text().contains(QLatin1Char('-'));
+    }
 };
 
 }  // namespace
@@ -341,7 +347,7 @@ TEST(Window, StopAndCloseDuringARun)
         // Closed as soon as the first half-move is shown, while the second is searched.
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, &w.form, [&] {
-            if (!w.form.State().Result.Searches.empty() && w.form.isVisible())
+            if (w.ShowsAnalysed() && w.form.isVisible())
                 w.form.close();
         });
         watch.start(20);
@@ -360,7 +366,8 @@ TEST(Window, StopAndCloseDuringARun)
         bool closed = false;
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, &w.form, [&] {
-            if (!closed && !w.form.State().Result.Searches.empty()) {
+            // Once the window shows a half-move analysed (the review's own state may be ahead of it).
+            if (!closed && w.ShowsAnalysed()) {
                 closed = true;
                 w.form.close();
             }
@@ -383,7 +390,7 @@ TEST(Window, StopAndCloseDuringARun)
         w.savePath = dir.filePath(QStringLiteral("short.ladyevid"));
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, &w.form, [&] {
-            if (!w.form.State().Result.Searches.empty() && w.form.isVisible())
+            if (w.ShowsAnalysed() && w.form.isVisible())
                 w.form.close();
         });
         watch.start(20);
