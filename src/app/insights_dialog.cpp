@@ -163,11 +163,14 @@ void TInsightsDialog::ShowMonths()
         trend->append(qreal(i), in.Months[i].Accuracy);
         monthNames << in.Months[i].Month;
     }
+    // One month is a point, which a line alone would not draw.
+    trend->setPointsVisible(true);
     months->addSeries(trend);
     auto* monthAxis = new QBarCategoryAxis;
     monthAxis->append(monthNames);
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
+    percent->setLabelFormat(QStringLiteral("%d"));  // whole percents: no decimal point in any language
     months->addAxis(monthAxis, Qt::AlignBottom);
     months->addAxis(percent, Qt::AlignLeft);
     trend->attachAxis(monthAxis);
@@ -193,6 +196,7 @@ void TInsightsDialog::ShowPhases()
                        QCoreApplication::translate("InsightsDialog", "эндшпиль")});
     auto* values = new QValueAxis;
     values->setRange(0, 100);
+    values->setLabelFormat(QStringLiteral("%d"));
     phases->addAxis(phaseAxis, Qt::AlignBottom);
     phases->addAxis(values, Qt::AlignLeft);
     bars->attachAxis(phaseAxis);
