@@ -262,4 +262,11 @@ TEST(DatabaseCli, InsightsFilterTextsAndCheckDates)
     for (const char* since : {"abc", "tomorrow", "01.01.2024", "2024-13", "2024-02-30", "9999.12.311"})
         EXPECT_EQ(RunCli({"--db", db, "--insights", "A", "--since", since}).Code, 2) << since;
     EXPECT_EQ(RunCli({"--db", db, "--insights", ""}).Code, 2);
+
+    // A name with no games is an input error that names what was meant; a spelling of a stored name finds it.
+    const TCliRun unknown = RunCli({"--db", db, "--lang", "en", "--insights", "A, Jr"});
+    EXPECT_EQ(unknown.Code, 2);
+    EXPECT_TRUE(unknown.Err.contains("holds no game of the player \"A, Jr\"")) << unknown.Err.toStdString();
+    EXPECT_TRUE(unknown.Err.contains("Similar names: A.")) << unknown.Err.toStdString();
+    EXPECT_EQ(RunCli({"--db", db, "--insights", "a"}).Code, 0) << "one player, whatever the case";
 }

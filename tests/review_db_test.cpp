@@ -2,6 +2,7 @@
 // only by a deeper one, whole or not at all; files it cannot use refused and
 // left as they were; the insights of a small collection whose figures are known.
 #include "store/insights.h"
+#include "store/player_names.h"
 #include "store/stored_training.h"
 #include "store/review_db.h"
 #include "store/review_transfer.h"
@@ -231,6 +232,36 @@ TEST(ReviewDb, ImportAndExport)
     const TImportTally again = ImportReviews(*copy, {out});
     EXPECT_EQ(again.Replaced, 2);
     EXPECT_EQ(Count(*copy, "games"), 2);
+}
+
+// One player, one name: the spellings a person reads as one name meet.
+TEST(Insights, OnePlayerOneName)
+{
+    const struct {
+        const char *a, *b;
+        bool same;
+    } cases[] = {
+        {"Carlsen, Magnus", "Carlsen,Magnus", true},   {"Carlsen, Magnus", "carlsen,  magnus", true},
+        {"Carlsen, Magnus", "Magnus Carlsen", true},   {"Carlsen, Magnus", "Carlsen, M.", false},
+        {"Petrosian, Tigran", "Petrosian,T", false},   {"Ivanov", "IVANOV", true},
+        {"Carlsen, Magnus", "Carlsen, Magnus Jr", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerKey(QString::fromUtf8(c.a)) == PlayerKey(QString::fromUtf8(c.b)), c.same) << c.a << " / " << c.b;
+
+    const std::vector<TStoredPlayer> stored{{QStringLiteral("Carlsen,Magnus"), 5}, {QStringLiteral("Carlsen, M."), 2},
+                                            {QStringLiteral("Anand, V"), 1}};
+    EXPECT_EQ(SameNames(stored, {QStringLiteral("Carlsen, Magnus")}), QStringList({QStringLiteral("Carlsen, Magnus"), QStringLiteral("Carlsen,Magnus")}));
+    EXPECT_EQ(NamesLike(stored, QStringLiteral("Magnus Carlssen")), QStringList());
+    EXPECT_EQ(NamesLike(stored, QStringLiteral("carlsen, magnus carl")), QStringList({QStringLiteral("Carlsen,Magnus"), QStringLiteral("Carlsen, M.")}));
+
+    QTemporaryDir dir;
+    std::unique_ptr<TReviewDb> db = OpenDb(dir.filePath(QStringLiteral("reviews.sqlite")));
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Store(Review("Carlsen,Magnus", "X", "1-0", "2024.01.05", 280000, kShort, "C20", 70, 90), {}, {}).Ok());
+    const TResult<TInsights> read = PlayerInsights(*db, {QStringLiteral("Magnus Carlsen")});
+    ASSERT_TRUE(read.Ok()) << read.Error().toStdString();
+    EXPECT_EQ(read.Value().Games, 1) << "the stored spelling is found";
 }
 
 // Three games of one player, with known figures: results, accuracy, months,

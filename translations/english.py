@@ -4,6 +4,8 @@
 T = {
  ('MoveLabel', 'Упущено'): 'Miss',
  ('MoveLabel', 'упущено: ошибка соперника осталась ненаказанной'): "missed: the opponent's mistake went unpunished",
+ (None, 'В базе анализов нет партий игрока «%1».'): 'The review database holds no game of the player "%1".',
+ (None, 'Похожие имена: %1.'): 'Similar names: %1.',
  (None, 'упущенные возможности'): 'missed chances',
  ('AnalysisRun', ': соперник ошибся, а этот ход вернул ему большую часть потерянного'): ': the opponent erred, and this move gave most of it back',
  ('InsightsDialog', 'Учиться на этих ошибках'): 'Learn from these mistakes',

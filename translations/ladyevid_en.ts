@@ -1663,6 +1663,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Выгружено анализов: %1.</source>
       <translation>Reviews exported: %1.</translation>
     </message>
+    <message>
+      <source>В базе анализов нет партий игрока «%1».</source>
+      <translation>The review database holds no game of the player "%1".</translation>
+    </message>
+    <message>
+      <source>Похожие имена: %1.</source>
+      <translation>Similar names: %1.</translation>
+    </message>
   </context>
   <context>
     <name>SavedReview</name>

@@ -1616,6 +1616,14 @@
         <source>Выгружено анализов: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В базе анализов нет партий игрока «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Похожие имена: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavedReview</name>

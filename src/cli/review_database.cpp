@@ -4,6 +4,7 @@
 #include "output_files.h"
 
 #include "store/insights.h"
+#include "store/player_names.h"
 #include "store/keep_review.h"
 #include "store/review_transfer.h"
 #include "util/number_format.h"
@@ -46,6 +47,16 @@ int Insights(const TReviewDb& db, const TCliOptions& options, TCliView& view)
     if (!insights) {
         view.ShowError(insights.Failure());
         return ExitCodeOf(insights.Kind());
+    }
+    // A name with no games is most likely mistyped: said, with the stored names it may have meant.
+    if (insights.Value().Games == 0 && options.Since.isEmpty()) {
+        const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
+        const QStringList like = stored ? NamesLike(stored.Value(), options.Insights) : QStringList();
+        QString text = QCoreApplication::translate("ReviewDb", "В базе анализов нет партий игрока «%1».").arg(options.Insights);
+        if (!like.isEmpty())
+            text += QLatin1Char(' ') + QCoreApplication::translate("ReviewDb", "Похожие имена: %1.").arg(like.join(QStringLiteral("; ")));
+        view.ShowError(TError{WithoutControlCharacters(text), TErrorKind::Input});
+        return ExitCodeOf(TErrorKind::Input);
     }
     const QChar sep = !options.DecimalSeparator.isNull() ? options.DecimalSeparator
                       : options.Json                     ? QLatin1Char('.')

@@ -1,5 +1,7 @@
 #include "store/insights.h"
 
+#include "store/player_names.h"
+
 #include "review/cost_words.h"
 #include "review/move_assessment.h"
 #include "util/number_format.h"
@@ -182,8 +184,13 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
 
 }  // namespace
 
-TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names, const QString& since)
+TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& given, const QString& since)
 {
+    // The player under every stored spelling of the names given.
+    const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
+    if (!stored)
+        return stored.Failure();
+    const QStringList names = SameNames(stored.Value(), given);
     TInsights insights;
     insights.Names = names;
     const QString in = SqlPlaceholders(names.size());
