@@ -166,9 +166,15 @@ QString MaterialFacts(const TLineMaterial& m, const QString& prefix)
 std::size_t ExchangeStartPly(const TMoves& moves, std::size_t ply)
 {
     std::size_t start = std::min(ply, moves.size());
-    while (start > 0 && (moves[start - 1]->Form.Capture || moves[start - 1]->Form.EnPassant))
+    while (start > 0 && TakesPiece(moves[start - 1]->Form))
         --start;
     return start;
+}
+
+const TBoard* ExchangeStartBoard(const TMoves& moves, const TPositionHistory& history, std::size_t ply)
+{
+    const std::size_t start = ExchangeStartPly(moves, ply);
+    return start < history.Positions.size() ? &history.Positions[start] : nullptr;
 }
 
 namespace {

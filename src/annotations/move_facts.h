@@ -24,6 +24,8 @@ QString MaterialFacts(const TLineMaterial& material, const QString& prefix);
 // The half-move before which the captures just played began: the start of
 // the exchange a capture at `ply` may answer (`ply` itself after a quiet move).
 std::size_t ExchangeStartPly(const TMoves& moves, std::size_t ply);
+// The position at ExchangeStartPly in the game's history; none where the history lacks it.
+const TBoard* ExchangeStartBoard(const TMoves& moves, const TPositionHistory& history, std::size_t ply);
 
 // The facts of move on the position before it; moves is the game's half-move
 // list; exchangeStart the position at ExchangeStartPly (none: the move's own).

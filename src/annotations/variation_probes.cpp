@@ -57,12 +57,12 @@ TLineMaterial LineMaterial(const TMove& first, const TBoard& board, const TBoard
 {
     TLineMaterial m;
     const int side = first.Side;
-    m.FromTheMove = !first.Form.Capture || exchangeStart == board;
+    m.FromTheMove = !TakesPiece(first.Form) || exchangeStart == board;
     const TBoard& start = m.FromTheMove ? board : exchangeStart;
     TBoard at = board;
     ApplyMove(first.Coord, at);
     const TMove* next = first.Next;
-    for (; next != nullptr && (next->Form.Capture || next->Form.EnPassant); next = next->Next)
+    for (; next != nullptr && TakesPiece(next->Form); next = next->Next)
         ApplyMove(next->Coord, at);
     m.ExchangeGain = MaterialBalance(at, side) - MaterialBalance(start, side);
     m.MoverLost = LostPieces(start, at, side == 0);

@@ -728,8 +728,7 @@ void TReviewWindow::closeEvent(QCloseEvent* event)
         // once it has returned (the review is the run's until then).
         const TTreeNode* shown = MovesBranch(shownTree_.Tree);
         if (!session_->LookingDeeper() && shown != nullptr && !shown->Children.empty()) {
-            const TReviewSession::TAnswer answer = session_->AskUser(
-                QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"), TReviewSession::TQuestion::SaveOrDiscard);
+            const TReviewSession::TAnswer answer = session_->AskToKeepUnsaved();
             if (answer == TReviewSession::TAnswer::Cancel)
                 return;
             closeAnswer_ = answer;
@@ -741,11 +740,7 @@ void TReviewWindow::closeEvent(QCloseEvent* event)
     }
     // Closing would throw the review away: the user may keep it first, or
     // has said during the run what becomes of it.
-    const std::optional<TReviewSession::TAnswer> answered = std::exchange(closeAnswer_, std::nullopt);
-    const bool kept = !answered                                     ? session_->KeepOrDropUnsaved()
-                      : *answered == TReviewSession::TAnswer::Yes ? session_->SaveReviewAs()
-                                                                  : true;
-    if (!kept) {
+    if (!session_->KeepOrDropUnsaved(std::exchange(closeAnswer_, std::nullopt))) {
         // The window stays, and its actions are those of a window after a run.
         closeRequested_ = false;
         event->ignore();

@@ -146,11 +146,16 @@ bool TReviewSession::SaveHtmlAs()
                         QStringLiteral(".html"), page);
 }
 
-bool TReviewSession::KeepOrDropUnsaved()
+TReviewSession::TAnswer TReviewSession::AskToKeepUnsaved()
+{
+    return AskUser(QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"), TQuestion::SaveOrDiscard);
+}
+
+bool TReviewSession::KeepOrDropUnsaved(std::optional<TAnswer> answered)
 {
     if (state_.Result.ReviewSaved || state_.Result.Searches.empty())
         return true;
-    switch (AskUser(QCoreApplication::translate("MainWindow", "Анализ партии не сохранён. Сохранить его?"), TQuestion::SaveOrDiscard)) {
+    switch (answered ? *answered : AskToKeepUnsaved()) {
     case TAnswer::Yes: return SaveReviewAs();
     case TAnswer::No: return true;
     case TAnswer::Cancel: return false;

@@ -65,8 +65,11 @@ public:
     bool SaveReviewAs();
     bool SavePgnAs();
     bool SaveHtmlAs();
-    // True when no unsaved review would be lost: none, saved now, or dropped by the user's choice.
-    bool KeepOrDropUnsaved();
+    // The question before an unsaved review is lost: save it, drop it, or keep it as it is.
+    TAnswer AskToKeepUnsaved();
+    // True when no unsaved review would be lost: none, saved now, or dropped
+    // by the user's choice (`answered`: the answer given already, during a run).
+    bool KeepOrDropUnsaved(std::optional<TAnswer> answered = std::nullopt);
 
     // The program of the settings (empty: the one given at start); another program ends the engine running.
     void UseProgram(const QString& program);

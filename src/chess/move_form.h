@@ -16,3 +16,9 @@ struct TMoveForm {
 
     bool operator==(const TMoveForm&) const = default;
 };
+
+// Whether the move takes a piece: on its target square, or en passant.
+constexpr bool TakesPiece(const TMoveForm& form)
+{
+    return form.Capture || form.EnPassant;
+}

@@ -19,7 +19,7 @@ QString MoveSan(const TMoveForm& form, QStringView coord)
     } else {
         if (form.Piece != '\0')
             text += QLatin1Char(form.Piece);
-        const bool capture = form.Capture || form.EnPassant;
+        const bool capture = TakesPiece(form);
         if ((form.Disambiguation & 1) != 0 || (form.Piece == '\0' && capture))
             text += coord.mid(0, 1);
         if ((form.Disambiguation & 2) != 0)

@@ -284,10 +284,9 @@ void AssessMove(TMove& move, int moveIndex, int which, const TMoves& moves, cons
     const TMove* previous = moveIndex > 0 && std::size_t(moveIndex) <= moves.size() ? moves[std::size_t(moveIndex - 1)] : nullptr;
     // What the candidate's line does to the material, from before the exchange it belongs to.
     std::optional<TLineMaterial> material;
-    if (history != nullptr && moveIndex >= 0 && std::size_t(moveIndex) < history->Positions.size()) {
-        const std::size_t start = ExchangeStartPly(moves, std::size_t(moveIndex));
-        material = LineMaterial(*x, history->Positions[std::size_t(moveIndex)], history->Positions[std::min(start, std::size_t(moveIndex))]);
-    }
+    if (history != nullptr && moveIndex >= 0 && std::size_t(moveIndex) < history->Positions.size())
+        material = LineMaterial(*x, history->Positions[std::size_t(moveIndex)],
+                                *ExchangeStartBoard(moves, *history, std::size_t(moveIndex)));
     uint16_t quality = hasTable ? QualityCode(*x, previous, material) : uint16_t(0);
     // A book move is theory: the engine's figures stay, but it is no error.
     if (move.Book && x->Coord == move.Coord && IsErrorMark(quality))
@@ -312,8 +311,7 @@ bool IsMissedChance(const TMove& move, const TMove& previous)
 {
     if (previous.Book || previous.Candidates.empty() || move.Candidates.empty())
         return false;
-    const auto mistake = [](uint16_t code) { return code == WeakMove || code == Blunder || code == WorstMove; };
-    if (std::none_of(previous.Marks.begin(), previous.Marks.end(), mistake))
+    if (std::none_of(previous.Marks.begin(), previous.Marks.end(), IsErrorQuality))
         return false;
     // From this mover's side: what the position was worth had the opponent
     // played their best, and what it is worth now with this move's best.

@@ -12,11 +12,8 @@ TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& bef
     // recapture takes back, and wins nothing. A move of a line has no such past here.
     const TMoves& moves = state.Result.Moves;
     const TBoard* exchangeStart = nullptr;
-    if (const auto at = std::find(moves.begin(), moves.end(), &move); at != moves.end()) {
-        const std::size_t start = ExchangeStartPly(moves, std::size_t(at - moves.begin()));
-        if (start < state.Result.History.Positions.size())
-            exchangeStart = &state.Result.History.Positions[start];
-    }
+    if (const auto at = std::find(moves.begin(), moves.end(), &move); at != moves.end())
+        exchangeStart = ExchangeStartBoard(moves, state.Result.History, std::size_t(at - moves.begin()));
     return {ReaderLabel(move), ComposeComment(move, before, moves, state.Settings.Annotations, exchangeStart)};
 }
 
