@@ -1166,6 +1166,89 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>MotifWords</name>
+    <message>
+      <source>король</source>
+      <translation>king</translation>
+    </message>
+    <message>
+      <source>ферзь</source>
+      <translation>queen</translation>
+    </message>
+    <message>
+      <source>ладья</source>
+      <translation>rook</translation>
+    </message>
+    <message>
+      <source>слон</source>
+      <translation>bishop</translation>
+    </message>
+    <message>
+      <source>конь</source>
+      <translation>knight</translation>
+    </message>
+    <message>
+      <source>пешка</source>
+      <translation>pawn</translation>
+    </message>
+    <message>
+      <source>короля</source>
+      <translation>king</translation>
+    </message>
+    <message>
+      <source>ферзя</source>
+      <translation>queen</translation>
+    </message>
+    <message>
+      <source>ладью</source>
+      <translation>rook</translation>
+    </message>
+    <message>
+      <source>слона</source>
+      <translation>bishop</translation>
+    </message>
+    <message>
+      <source>коня</source>
+      <translation>knight</translation>
+    </message>
+    <message>
+      <source>пешку</source>
+      <translation>pawn</translation>
+    </message>
+    <message>
+      <source>королём</source>
+      <translation>king</translation>
+    </message>
+    <message>
+      <source>ферзём</source>
+      <translation>queen</translation>
+    </message>
+    <message>
+      <source>ладьёй</source>
+      <translation>rook</translation>
+    </message>
+    <message>
+      <source>слоном</source>
+      <translation>bishop</translation>
+    </message>
+    <message>
+      <source>конём</source>
+      <translation>knight</translation>
+    </message>
+    <message>
+      <source>пешкой</source>
+      <translation>pawn</translation>
+    </message>
+    <message>
+      <source>%1 %2</source>
+      <translation>the %1 on %2</translation>
+    </message>
+    <message>
+      <source> и </source>
+      <translation> and </translation>
+    </message>
+  </context>
+  <context>
     <name>MoveAssessment</name>
     <message>
       <source>Ничейная позиция</source>

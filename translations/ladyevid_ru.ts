@@ -1119,6 +1119,89 @@
     </message>
 </context>
 <context>
+    <name>MotifWords</name>
+    <message>
+        <source>король</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ферзь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ладья</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>слон</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пешка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>короля</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ферзя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ладью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>слона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>коня</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пешку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>королём</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ферзём</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ладьёй</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>слоном</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>конём</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пешкой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> и </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MoveAssessment</name>
     <message>
         <source>Ничейная позиция</source>

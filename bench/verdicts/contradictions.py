@@ -27,19 +27,25 @@ the same review, and checks each claim against the numbers it speaks of:
   letters     a mark written as the tree's letters F or E where people read;
   number      a move number written twice in a line ("12. Bxf7+ 12. ... Rxf7");
   checks      a move's label without the check or mate sign its notation has;
-  missword    a missed chance the commentary does not speak of.
+  missword    a missed chance the commentary does not speak of;
+  motif       a tactic the JSON names that its line does not show (the piece is not taken, the
+              forked pieces are not both attacked or none is lost, the pinned piece leaves the line).
 Prints the count of each kind per budget and the first cases of each; exits 1 on any.
 
     bench/verdicts/contradictions.py [--budgets 140000,280000,840000] [--jobs 14] [--set all] [--lang ru|en]
 """
 import argparse
 import collections
+import pathlib
 import re
 import subprocess
 import sys
 
 import consensus
 import material
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / 'motifs'))
+import motif_check  # noqa: E402
 
 WORDS = {
     'ru': {'best': 'Это лучший ход в данной позиции!', 'mate': 'Мат!', 'material': 'материал',
@@ -59,7 +65,7 @@ WORDS = {
 }
 MATE = 32000
 KINDS = ('loss', 'best', 'mark', 'mate', 'miss', 'matecost', 'bothmate', 'material', 'combination', 'precise',
-         'evaluation', 'initiative', 'opening', 'tempting', 'letters', 'number', 'checks', 'missword')
+         'evaluation', 'initiative', 'opening', 'tempting', 'letters', 'number', 'checks', 'missword', 'motif')
 LETTER = re.compile(r'\d\. (?:\.\.\. )?\S+ [FE](?=[ .,;)]|$)')
 DOUBLED = re.compile(r'(?<![\d.])(\d+)\. (?:\.\.\. )?\S+ \1\. ')
 PAWNS = re.compile(r'\d[.,]\d\d')
@@ -157,6 +163,20 @@ def check_material(doc, words, boards, i, found):
             found['material'].append(f'{name}: "{phrase}" where the exchange is {mine or "-"} for {theirs or "-"}')
 
 
+def check_motifs(m, boards, i, found):
+    """Each motif the JSON claims, checked on the line it was read from."""
+    white = m['side'] == 'white'
+    expected = [e['coord'] for e in m.get('expected') or []]
+    lines = {'own': (boards[i], white, [m['coord']] + expected),
+             'answer': (material.play(boards[i], m['coord']), not white, expected),
+             'better': (boards[i], white, (m.get('better') or {}).get('coords') or [])}
+    for motif in m.get('motifs') or []:
+        start, white_first, line = lines[motif['line']]
+        wrong = motif_check.check_line(start, white_first, line, motif)
+        if wrong:
+            found['motif'].append(f'{m["label"]}: {motif["line"]} {motif["kind"]} at {motif.get("move")}: {wrong}')
+
+
 def check(doc, words):
     found = collections.defaultdict(list)
     moves = doc['moves']
@@ -236,6 +256,7 @@ def check(doc, words):
             if named is None or named['loss'] <= 90 or named['score'] >= MATE:
                 found['tempting'].append(f'{name}: {label} loses {named["loss"] if named else "?"}')
         check_material(doc, words, boards, i, found)
+        check_motifs(m, boards, i, found)
     for ply, slot in tree_claims(doc, words):
         m = moves[ply]
         cands = m.get('candidates') or []

@@ -1,8 +1,41 @@
 #include "annotations/comment_composer.h"
 
 #include "annotations/move_facts.h"
+#include "annotations/motifs/board_attacks.h"
+#include "annotations/motifs/motif_words.h"
 #include "annotations/move_label.h"
 #include "util/language.h"
+
+namespace {
+
+// The placeholders of each line's leading motif: [ANSWER_MOTIF_MOVE] and the
+// like for the reply, BETTER_ for the best line, MOVE_ for the move's own.
+void FillMotifWords(QString& text, const TMoveMotifs& motifs)
+{
+    const std::pair<const char*, const TLineMotifs*> lines[] = {
+        {"ANSWER", &motifs.Answer}, {"BETTER", &motifs.Better}, {"MOVE", &motifs.Own}};
+    for (const auto& entry : lines) {
+        const char* prefix = entry.first;
+        const TLineMotifs* line = entry.second;
+        const TMotif* lead = LeadingMotif(line->Motifs);
+        const TMove* record = lead != nullptr ? LineRecord(*line, lead->Ply) : nullptr;
+        if (record == nullptr)
+            continue;
+        const auto fill = [&](const char* name, const QString& value) {
+            text.replace(QStringLiteral("[%1_%2]").arg(QLatin1String(prefix), QLatin1String(name)), value);
+        };
+        fill("MOTIF_MOVE", ReaderLabel(*record));
+        // What follows the motif's move, three half-moves at most, after a comma; nothing at the line's end.
+        fill("MOTIF_FOLLOW", record->Next != nullptr ? QStringLiteral(", ") + MoveLine(record->Next, 3) : QString());
+        fill("MOTIF_PIECE", PieceWord(lead->Piece, TWordCase::Nominative));
+        fill("MOTIF_PIECE_ACC", PieceWord(lead->Piece, TWordCase::Accusative));
+        fill("MOTIF_PIECE_INS", PieceWord(lead->Piece, TWordCase::Instrumental));
+        fill("MOTIF_SQUARE", lead->Square >= 0 ? IndexName(lead->Square) : QString());
+        fill("MOTIF_TARGETS", TargetWords(*lead));
+    }
+}
+
+}  // namespace
 
 bool RuleMatches(const QString& facts, const TConditions& conditions)
 {
@@ -13,9 +46,13 @@ bool RuleMatches(const QString& facts, const TConditions& conditions)
 }
 
 QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& moves, const TAnnotations& rules,
-                       const TBoard* exchangeStart)
+                       const TGamePast& past)
 {
-    const TMoveFacts facts = BuildMoveFacts(move, board, moves, exchangeStart);
+    return ComposeComment(move, BuildMoveFacts(move, board, moves, past), rules);
+}
+
+QString ComposeComment(const TMove& move, const TMoveFacts& facts, const TAnnotations& rules)
+{
     // A mate ends the game: only the rules written for a mate speak of it, not
     // those of material or plans that the line behind it was scored for.
     const bool mates = facts.Text.contains(QLatin1String(" checkmate "));
@@ -66,6 +103,8 @@ QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& mov
     replace("[ANSWER_FOR_MISTAKE]", mi != nullptr && mi->Next != nullptr, [&] { return MoveLine(mi->Next, 3); });
     replace("[MISTAKE2_MOVE]", mi2 != nullptr, [&] { return ReaderLabel(*mi2); });
     replace("[ANSWER_FOR_MISTAKE2]", mi2 != nullptr && mi2->Next != nullptr, [&] { return MoveLine(mi2->Next, 3); });
+
+    FillMotifWords(text, facts.Motifs);
 
     text.replace(QLatin1String("!."), QLatin1String("!"));
     text.replace(QLatin1String("?."), QLatin1String("?"));

@@ -1,5 +1,7 @@
 #include "annotations/move_facts.h"
 
+#include "annotations/assessment_codes.h"
+#include "annotations/motifs/board_attacks.h"
 #include "annotations/variation_probes.h"
 
 #include <QStringList>
@@ -177,6 +179,17 @@ const TBoard* ExchangeStartBoard(const TMoves& moves, const TPositionHistory& hi
     return start < history.Positions.size() ? &history.Positions[start] : nullptr;
 }
 
+TGamePast GamePastOf(const TMoves& moves, const TPositionHistory& history, std::size_t ply)
+{
+    TGamePast past;
+    past.ExchangeStart = ExchangeStartBoard(moves, history, ply);
+    if (ply > 0 && ply <= moves.size() && ply - 1 < history.Positions.size()) {
+        past.Prior.Coord = moves[ply - 1]->Coord.str();
+        past.Prior.Took = TakenBy(history.Positions[ply - 1], past.Prior.Coord);
+    }
+    return past;
+}
+
 namespace {
 
 // The loss the sentences compare by: the move's loss where the best line
@@ -306,12 +319,51 @@ void MistakeOffers(TFactWriter& f, const TMove& move, TMoveFacts& facts)
 
 }  // namespace
 
-TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves, const TBoard* exchangeStart)
+namespace {
+
+// The tactic of each line a marked move's sentences speak of: the reply's to
+// a mistake, the best line's to a mistake or a missed chance, the move's own
+// to a good move. A token names the leading motif's kind ("ANSWERfork"),
+// another its pattern ("ANSWERpinDefender"); a line that ends in a named mate
+// adds its pattern too ("ANSWERmateBackRank").
+void MotifFacts(TFactWriter& f, const TMoveMotifs& motifs)
+{
+    const auto has = [&f](std::initializer_list<uint16_t> codes) {
+        for (uint16_t code : codes)
+            if (f.Has(QLatin1Char('T') + QString::number(code)))
+                return true;
+        return false;
+    };
+    const bool mistake = has({DubiousMove, WeakMove, Blunder, WorstMove});
+    const bool good = has({GoodMove, BrilliantMove});
+    const auto say = [&f](const char* prefix, const TLineMotifs& line) {
+        if (const TMotif* lead = LeadingMotif(line.Motifs)) {
+            const QString kind = QLatin1String(prefix) + MotifKindName(lead->Kind);
+            f.Add(kind);
+            if (!lead->Pattern.isEmpty())
+                f.Add(kind + lead->Pattern.left(1).toUpper() + lead->Pattern.mid(1));
+        }
+        if (const TMotif* mate = FindMotif(line.Motifs, TMotifKind::Mate); mate != nullptr && !mate->Pattern.isEmpty())
+            f.Add(QLatin1String(prefix) + QLatin1String("mate") + mate->Pattern.left(1).toUpper() + mate->Pattern.mid(1));
+    };
+    if (mistake)
+        say("ANSWER", motifs.Answer);
+    if (mistake || has({MissedChance}))
+        say("BETTER", motifs.Better);
+    if (good)
+        say("MOVE", motifs.Own);
+}
+
+}  // namespace
+
+TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves, const TGamePast& past)
 {
     TMoveFacts facts;
     TFactWriter f;
     OwnFacts(f, move, board);
-    CaptureComparison(f, move, board, exchangeStart != nullptr ? *exchangeStart : board, facts);
+    facts.Motifs = ReadMoveMotifs(move, board, past.Prior);
+    MotifFacts(f, facts.Motifs);
+    CaptureComparison(f, move, board, past.ExchangeStart != nullptr ? *past.ExchangeStart : board, facts);
     facts.Known = FindKnownAnswer(&move);
     KnownAnswerFacts(f, move, facts.Known);
     facts.Plan = PlanFacts(f, move, moves);

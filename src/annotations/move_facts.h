@@ -1,6 +1,7 @@
 #pragma once
 // The facts of a move as a string of tokens, each between blanks: what the
 // commentary rules are written in.
+#include "annotations/motifs/move_motifs.h"
 #include "annotations/variation_probes.h"
 #include "chess/board.h"
 #include "chess/move.h"
@@ -14,6 +15,13 @@ struct TMoveFacts {
     const TMove* Plan = nullptr;       // the plan move, when the plan row found one
     const TMove* Mistake = nullptr;    // tempting at depth 1, bad at the end
     const TMove* Mistake2 = nullptr;   // the same from depth 2
+    TMoveMotifs Motifs;                // the tactics of its lines
+};
+
+// What the facts of a half-move of the game look back on; a move of a line has none.
+struct TGamePast {
+    const TBoard* ExchangeStart = nullptr;  // the position before the captures the move may answer
+    TPriorMove Prior;                       // the half-move before it
 };
 
 uint8_t CountPieces(const TBoard& board);
@@ -27,7 +35,8 @@ std::size_t ExchangeStartPly(const TMoves& moves, std::size_t ply);
 // The position at ExchangeStartPly in the game's history; none where the history lacks it.
 const TBoard* ExchangeStartBoard(const TMoves& moves, const TPositionHistory& history, std::size_t ply);
 
+// The past of the game's half-move `ply`, from the positions of its history.
+TGamePast GamePastOf(const TMoves& moves, const TPositionHistory& history, std::size_t ply);
 // The facts of move on the position before it; moves is the game's half-move
-// list; exchangeStart the position at ExchangeStartPly (none: the move's own).
-TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves,
-                          const TBoard* exchangeStart = nullptr);
+// list; past what it looks back on (none: a move of a line).
+TMoveFacts BuildMoveFacts(const TMove& move, const TBoard& board, const TMoves& moves, const TGamePast& past = {});

@@ -1,5 +1,7 @@
 #include "formats/json_report.h"
 
+#include "annotations/motifs/board_attacks.h"
+
 #include "review/cost_words.h"
 
 #include "pgn/clock_commands.h"
@@ -153,6 +155,38 @@ QJsonValue OpeningObject(const TOpening& opening)
                        {"plies", opening.Plies}};
 }
 
+// The tactics of a half-move's lines: which line ("answer": the reply
+// expected to the move; "better": the best line; "own": the move's own), the
+// kind, the half-move that makes it and its squares and pieces.
+QJsonArray MotifsArray(const TMoveMotifs& motifs)
+{
+    QJsonArray array;
+    const std::pair<const char*, const TLineMotifs*> lines[] = {
+        {"answer", &motifs.Answer}, {"better", &motifs.Better}, {"own", &motifs.Own}};
+    for (const auto& entry : lines)
+        for (const TMotif& motif : entry.second->Motifs) {
+            const char* name = entry.first;
+            const TLineMotifs* line = entry.second;
+            const TMove* record = LineRecord(*line, motif.Ply);
+            QJsonArray targets;
+            for (int t : motif.Targets)
+                targets.append(IndexName(t));
+            QJsonObject o{{"line", QLatin1String(name)}, {"kind", MotifKindName(motif.Kind)}, {"ply", motif.Ply},
+                          {"coord", motif.Move}, {"move", record != nullptr ? MoveNotation(*record) : QString()},
+                          {"targets", targets}, {"targetPieces", motif.TargetPieces}};
+            if (motif.Piece != '\0')
+                o.insert(QStringLiteral("piece"), QString(QLatin1Char(motif.Piece)));
+            if (motif.Square >= 0)
+                o.insert(QStringLiteral("square"), IndexName(motif.Square));
+            if (!motif.Pattern.isEmpty())
+                o.insert(QStringLiteral("pattern"), motif.Pattern);
+            if (motif.Count != 0)
+                o.insert(QStringLiteral("count"), motif.Count);
+            array.append(o);
+        }
+    return array;
+}
+
 // An analysed half-move with what the review made of it; `written` is the
 // move as the game's text writes it, `notes` what the text says of it.
 QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QString& written, const TMoveNotes& notes, QChar sep)
@@ -176,6 +210,7 @@ QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QStr
         o.insert(QStringLiteral("searchedAlone"), true);
     o.insert(QStringLiteral("book"), m.Book);
     o.insert(QStringLiteral("commentary"), memo.Commentary);
+    o.insert(QStringLiteral("motifs"), MotifsArray(memo.Motifs));
     // What the move cost in words, a mate as a mate: what a reader shows instead of the loss.
     if (const QString cost = CostWords(m, sep); !cost.isEmpty())
         o.insert(QStringLiteral("cost"), cost);
@@ -192,6 +227,10 @@ QJsonObject AnalysedMoveObject(const TMove& m, const TMoveMemo& memo, const QStr
     if (const TMove* best = m.Candidates.Deepest(0); best != nullptr && best->Coord.str() != m.Coord.str()) {
         QJsonObject better = MoveObject(*best);
         better.insert(QStringLiteral("line"), WrittenLine(best, kBetterLineMoves));
+        QJsonArray coords;
+        for (const TMove* n = best; n != nullptr; n = n->Next)
+            coords.append(n->Coord.str());
+        better.insert(QStringLiteral("coords"), coords);
         o.insert(QStringLiteral("better"), better);
     }
     return o;

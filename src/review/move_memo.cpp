@@ -11,10 +11,12 @@ TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& bef
     // A half-move of the game is judged with the captures just before it: a
     // recapture takes back, and wins nothing. A move of a line has no such past here.
     const TMoves& moves = state.Result.Moves;
-    const TBoard* exchangeStart = nullptr;
+    TGamePast past;
     if (const auto at = std::find(moves.begin(), moves.end(), &move); at != moves.end())
-        exchangeStart = ExchangeStartBoard(moves, state.Result.History, std::size_t(at - moves.begin()));
-    return {ReaderLabel(move), ComposeComment(move, before, moves, state.Settings.Annotations, exchangeStart)};
+        past = GamePastOf(moves, state.Result.History, std::size_t(at - moves.begin()));
+    TMoveFacts facts = BuildMoveFacts(move, before, moves, past);
+    QString commentary = ComposeComment(move, facts, state.Settings.Annotations);
+    return {ReaderLabel(move), std::move(commentary), std::move(facts.Motifs)};
 }
 
 std::vector<TMoveMemo> AnalysedMemos(const TGameState& state)
