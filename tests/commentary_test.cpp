@@ -143,7 +143,7 @@ TEST(MoveFacts, WithoutEngineData)
     EXPECT_EQ(BuildMoveFacts(m, InitialBoard(), {}).Text,
               QStringLiteral(" PTS<HIGH PTS<MED PTS<LOW PTS>-HIGH PTS>-MED PTS>-LOW drawPTS -matePTS -selfMatePTS "
                              "-mateSoonPTS -selfMateSoonPTS DIFF<HIGH DIFF<MED DIFF<LOW DIFF=0 -fasterMate -longerDefence WM debut -endgame "
-                             "-capture pawnMove -obviousMove -combination -T1 -T2 -T3 -T4 -T7 -T8 -T12 -knownAnswer "
+                             "-capture pawnMove -obviousMove -combination -T1 -T2 -T3 -T4 -T7 -T8 -T12 -T50 -knownAnswer "
                              "-preventedAnswer -mistakeMove -couldMistakeMove -checkmate "));
     // At its own place in a game that goes on, the plan row speaks too.
     TMove reply;
@@ -270,7 +270,9 @@ TEST(VariationProbes, MaterialOfAnExchange)
          "sameCapture equalCapture captureN-B"},
         {"a quiet move, the exchange later", "Ke1 ke8 Bc1 nf6 ph7", {}, 0,
          {{"c1g5", "Сc1-g5"}, {"h7h6", "h7-h6"}, {"g5f6", "Сg5xf6"}}, 3, 0, "", "", true, "captureWin"},
-        {"a sacrifice", "Ke1 kg8 Bd3 ph7", {}, 0, {{"d3h7", "Сd3xh7+"}, {"g8h7", "Крg8xh7"}}, -2, -2, "B", "P", true, "captureLose"},
+        {"a sacrifice", "Ke1 kg8 Bd3 ph7", {}, 0, {{"d3h7", "Сd3xh7+"}, {"g8h7", "Крg8xh7"}}, -2, -2, "B", "P", true, "captureLose lineLose"},
+        {"a quiet move, a piece lost later", "Ke1 ke8 Nc3 Pa2 pb5", {}, 0,
+         {{"a2a3", "a2-a3"}, {"b5b4", "b5-b4"}, {"e1d2", "Крe1-d2"}, {"b4c3", "b4xc3+"}}, -3, 0, "", "", true, "lineLose"},
         {"a sacrifice won back", "Ke1 kg8 Bd3 Qd1 ph7 qd8", {}, 0,
          {{"d3h7", "Сd3xh7+"}, {"g8h7", "Крg8xh7"}, {"d1d8", "Фd1xd8"}}, 7, 7, "B", "QP", true, "captureWin"},
         {"a promotion", "Ke1 ke8 Pb7", {}, 0, {{"b7b8q", "b7-b8Ф"}}, 8, 8, "", "", true, "captureWin"},

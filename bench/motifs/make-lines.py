@@ -3,8 +3,9 @@
 line the motif reader is measured on.
 
 The lichess practice positions get Stockfish's principal variation (depth 22,
-one thread, hash cleared), as a review would hold it; the mate problems keep
-their published solution. Run once; the table is kept in the repository so the
+one thread, hash cleared), as a review would hold it, and a second row with
+the study's own solution where it gives one; the mate problems keep their
+published solution. Run once; the table is kept in the repository so the
 measure does not need an engine.
 
     bench/motifs/make-lines.py [--engine /usr/games/stockfish] [--jobs 14]
@@ -68,9 +69,11 @@ def main():
     with open(HERE / 'lines.tsv', 'w', encoding='utf-8') as out:
         out.write('file\tnumber\ttheme\tfen\tsource\tline\tlast\n')
         for r, pv in zip(rows, lines):
-            source, line = ('engine', pv) if pv is not None else ('solution', r[4])
             last = LAST.get(r[2], '')
-            out.write(f'{r[0]}\t{r[1]}\t{r[2]}\t{r[3]}\t{source}\t{" ".join(line)}\t{last}\n')
+            # A practice position is read on the engine's line, and on the study's solution where it has one.
+            for source, line in (('engine', pv), ('solution', r[4])):
+                if line:
+                    out.write(f'{r[0]}\t{r[1]}\t{r[2]}\t{r[3]}\t{source}\t{" ".join(line)}\t{last}\n')
     print(f'{len(rows)} positions written to {HERE / "lines.tsv"}')
 
 

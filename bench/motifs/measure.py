@@ -49,7 +49,7 @@ def main():
     results = [json.loads(l) for l in p.stdout.splitlines()]
     found = collections.defaultdict(lambda: [0, 0, 0, 0])  # per (half, motif): cases, found, claims, wrong
     for r, res in zip(rows, results):
-        half = 'developed on' if int(r[1]) % 2 == 1 else 'kept apart'
+        half = ('developed on' if int(r[1]) % 2 == 1 else 'kept apart') + (', study solutions' if r[4] == 'solution' and r[0].startswith('lichess') else '')
         kind, pattern = expected(r[2])
         motifs = res.get('motifs', [])
         if kind:
@@ -67,7 +67,7 @@ def main():
             found[key][3] += bool(wrong)
             if wrong and args.list == m['kind']:
                 print('  wrong:', r[2], r[3], ' '.join(res['moves']), wrong)
-    for half in ('developed on', 'kept apart'):
+    for half in ('developed on', 'kept apart', 'developed on, study solutions', 'kept apart, study solutions'):
         print(f'\n{half}:')
         print(f'  {"motif":24} {"cases":>5} {"found":>5} {"recall":>7}   {"claims":>6} {"wrong":>5} {"precision":>9}')
         for (h, label), (cases, hit, claims, wrong) in sorted(found.items()):

@@ -50,13 +50,14 @@ import motif_check  # noqa: E402
 WORDS = {
     'ru': {'best': 'Это лучший ход в данной позиции!', 'mate': 'Мат!', 'material': 'материал',
            'wins': 'выигрывают материал', 'line wins': 'Вариант ведёт к выигрышу материала',
+           'line loses': 'Вариант ведёт к потере материала',
            'sacrifices': 'жертвуют материал', 'knight for bishop': 'отдают коня за слона',
            'bishop for knight': 'отдают слона за коня', 'depth': 'лишь на большой глубине',
            'compare': ['Гораздо сильнее было ', 'Необходимо было ', 'Сильнее было ', 'Чуть точнее было '],
            'strong': ['Гораздо сильнее было ', 'Необходимо было ', 'Сильнее было '], 'only': 'Только так!',
            'tempting': r'заманчивое (.+?) было бы ошибкой', 'missed': 'Упущено', 'loss': 'потеря'},
     'en': {'best': 'This is the best move in the position!', 'mate': 'Checkmate!', 'material': 'material',
-           'wins': 'wins material', 'line wins': 'The line wins material',
+           'wins': 'wins material', 'line wins': 'The line wins material', 'line loses': 'The line loses material',
            'sacrifices': 'sacrifices material', 'knight for bishop': 'gives up a knight for a bishop',
            'bishop for knight': 'gives up a bishop for a knight', 'depth': 'at a great depth',
            'compare': ['Much stronger was ', ' was necessary', 'Stronger was ', ' was slightly more precise'],
@@ -156,6 +157,8 @@ def check_material(doc, words, boards, i, found):
     name = m['label']
     if (words['wins'] in text or words['line wins'] in text) and gain <= 0:
         found['material'].append(f'{name}: "wins material" with {gain:+d} from before the exchange')
+    if words['line loses'] in text and gain >= 0:
+        found['material'].append(f'{name}: "the line loses material" with {gain:+d} from before the exchange')
     if words['sacrifices'] in text and not (exchange < 0 and gain < 0):
         found['material'].append(f'{name}: "sacrifices" with {exchange:+d} in the exchange, {gain:+d} at the end')
     for phrase, given, got in (('knight for bishop', 'N', 'B'), ('bishop for knight', 'B', 'N')):

@@ -156,6 +156,8 @@ QString MaterialFacts(const TLineMaterial& m, const QString& prefix)
     const bool gives = m.ExchangeGain < 0 && m.Gain < 0;
     token(gives, "captureLose");
     token(gives && m.Gain == -1, "captureLosePown");
+    // Lost: the line ends with less than the position before the exchange had.
+    token(m.Gain < 0, "lineLose");
     // A minor piece for a minor piece, by the side that began the exchange:
     // "B-N" gives up the knight for the bishop, "N-B" the bishop for the knight.
     token(m.FromTheMove && m.MoverLost == QLatin1String("N") && m.OpponentLost == QLatin1String("B"), "captureB-N");
@@ -266,7 +268,7 @@ void OwnFacts(TFactWriter& f, const TMove& move, const TBoard& board)
              "-combination");
     for (uint16_t code : move.Marks)
         f.Add(QLatin1Char('T') + QString::number(code));
-    for (int code : {1, 2, 3, 4, 7, 8, 12}) {
+    for (int code : {1, 2, 3, 4, 7, 8, 12, 50}) {
         const QString token = QLatin1Char('T') + QString::number(code);
         if (!f.Has(token))
             f.Add(QLatin1Char('-') + token);
