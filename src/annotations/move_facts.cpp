@@ -325,7 +325,7 @@ namespace {
 
 // The tactic of each line a marked move's sentences speak of: the reply's to
 // a mistake, the best line's to a mistake or a missed chance, the move's own
-// to a good move. A token names the leading motif's kind ("ANSWERfork"),
+// to a good move (!, !!, ★, □). A token names the leading motif's kind ("ANSWERfork"),
 // another its pattern ("ANSWERpinDefender"); a line that ends in a named mate
 // adds its pattern too ("ANSWERmateBackRank").
 void MotifFacts(TFactWriter& f, const TMoveMotifs& motifs)
@@ -337,7 +337,7 @@ void MotifFacts(TFactWriter& f, const TMoveMotifs& motifs)
         return false;
     };
     const bool mistake = has({DubiousMove, WeakMove, Blunder, WorstMove});
-    const bool good = has({GoodMove, BrilliantMove});
+    const bool good = has({GoodMove, BrilliantMove, ClearBestMove, OnlyMove});
     const auto say = [&f](const char* prefix, const TLineMotifs& line) {
         if (const TMotif* lead = LeadingMotif(line.Motifs)) {
             const QString kind = QLatin1String(prefix) + MotifKindName(lead->Kind);

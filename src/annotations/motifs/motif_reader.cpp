@@ -85,8 +85,16 @@ bool EndsInMate(const TReplay& r)
     return KingInCheck(r.Boards.back(), loser) && LegalMoves(r.Boards.back(), loser, r.Moves.back()).isEmpty();
 }
 
-// The line wins for the side from `ply` on: a mate, or material kept.
-bool Pays(const TReplay& r, int ply) { return EndsInMate(r) || GainFrom(r, ply) >= 1; }
+// The side is mated at the line's end.
+bool MatedAtEnd(const TReplay& r)
+{
+    const int n = r.Count();
+    return n > 0 && r.Mover(n - 1) != r.Side && KingInCheck(r.Boards.back(), r.Side) &&
+           LegalMoves(r.Boards.back(), r.Side, r.Moves.back()).isEmpty();
+}
+
+// The line wins for the side from `ply` on: a mate, or material kept by a side that is not mated.
+bool Pays(const TReplay& r, int ply) { return EndsInMate(r) || (GainFrom(r, ply) >= 1 && !MatedAtEnd(r)); }
 
 TMotif Make(const TReplay& r, TMotifKind kind, int ply, char piece, int square, std::vector<int> targets,
             const TBoard& board)
@@ -437,7 +445,7 @@ void HangingPiece(const TReplay& r, int i, std::vector<TMotif>& out)
         if (PieceValue(taken) <= PieceValue(lost))
             return;
     }
-    if (GainFrom(r, i) >= 1 || EndsInMate(r))
+    if (Pays(r, i))
         out.push_back(Make(r, TMotifKind::HangingPiece, i, taken, t, {t}, r.Boards[std::size_t(i)]));
 }
 
@@ -498,14 +506,20 @@ void Deflection(const TReplay& r, int i, std::vector<TMotif>& out)
     const bool forcing = Forcing(r, i);
     const int d = r.From(i + 1), y = r.From(i + 2), t = r.To(i + 2);
     const char defender = mid.squares[std::size_t(d)];
-    // Taking the defender where it went is the exchange, and hitting it there
-    // is attraction; a king is deflected only by taking, not by stepping out of check.
+    // Taking the defender where it went is the exchange, and checking a king
+    // there is attraction; a king is deflected only by taking, not by stepping out of check.
     const bool takes = CapturedAt(r, i + 1) != '\0';
-    const bool hitsItThere = Attacks(r.After(i + 2), t, r.To(i + 1)) && PieceValue(CapturedAt(r, i + 2)) < 3;
+    const bool hitsItThere = (defender | 0x20) == 'k' && Attacks(r.After(i + 2), t, r.To(i + 1)) &&
+                             PieceValue(CapturedAt(r, i + 2)) < 3;
     if (!forcing || t == r.To(i + 1) || hitsItThere ||
         ((defender | 0x20) == 'k' && !takes))
         return;
-    const std::vector<int> guards = Attackers(mid, t, opp);
+    // The other guards of the square do not count when they are kings the
+    // side's other pieces keep off it.
+    std::vector<int> guards = Attackers(mid, t, opp);
+    const std::vector<int> others = Attackers(mid, t, r.Side);
+    const bool covered = std::any_of(others.begin(), others.end(), [y](int a) { return a != y; });
+    std::erase_if(guards, [&](int g) { return covered && (mid.squares[std::size_t(g)] | 0x20) == 'k'; });
     const bool guarded = guards.size() == 1 && guards.front() == d;
     const std::vector<int> path = Between(y, t);
     const bool blocked = guards.empty() && std::find(path.begin(), path.end(), d) != path.end();
@@ -603,7 +617,7 @@ void Material(const TReplay& r, std::vector<TMotif>& out)
 {
     const int n = r.Count();
     // A line that ends on a capture may end in the middle of an exchange: its count is not settled.
-    if (n == 0 || CapturedAt(r, n - 1) != '\0' || EndsInMate(r))
+    if (n == 0 || CapturedAt(r, n - 1) != '\0' || EndsInMate(r) || MatedAtEnd(r))
         return;
     const int gain = GainFrom(r, 0);
     if (gain < 1)
