@@ -411,3 +411,114 @@ TEST(ReviewDb, AReReviewKeepsTheTrainingOfItsMistakes)
     EXPECT_EQ(Count(*db, "training"), 0) << "1... e5 is no longer a mistake";
     EXPECT_EQ(Count(*db, "games"), 1);
 }
+
+namespace {
+
+// A copy of the review with its tags changed: `set` added or replaced, `drop` removed.
+QJsonObject WithTags(QJsonObject review, const QJsonObject& set, const QStringList& drop = {})
+{
+    QJsonObject tags = review.value(QStringLiteral("tags")).toObject();
+    for (const QString& name : drop)
+        tags.remove(name);
+    for (auto it = set.begin(); it != set.end(); ++it)
+        tags.insert(it.key(), it.value());
+    review.insert(QStringLiteral("tags"), tags);
+    return review;
+}
+
+QVariant Column(const TReviewDb& db, const char* sql)
+{
+    QSqlQuery q(QSqlDatabase::database(db.Connection()));
+    q.exec(QString::fromLatin1(sql));
+    return q.next() ? q.value(0) : QVariant();
+}
+
+}  // namespace
+
+// One game, one row: copies of a game that differ in what does not make it
+// another game merge into its row, which keeps the richer of each part.
+TEST(ReviewDb, OneGameOneRow)
+{
+    const std::vector<TMoveSpec> clocked = {{"e4", 0, 0, 100, 300}, {"e5", 30, 6, 80, 298}};
+    const QJsonObject base = Review("Petrosian, Tigran V.", "Smyslov, Vassily", "1-0", "1961.??.??", 280000, kShort);
+    struct TCase {
+        const char* name;
+        QJsonObject second;
+        QStringList firstText, secondText;
+        int rows;
+    };
+    const TCase cases[] = {
+        {"the same tags in another order and PlyCount added",
+         WithTags(base, {{"PlyCount", "2"}, {"Event", "USSR ch"}}), {}, {}, 1},
+        {"the names as another file writes them", WithTags(base, {{"White", "Petrosian,T"}, {"Black", "Smyslov, V."}}), {}, {}, 1},
+        {"the given name first", WithTags(base, {{"White", "Tigran Petrosian"}}), {}, {}, 1},
+        {"the full date of the same year", WithTags(base, {{"Date", "1961.10.12"}}), {}, {}, 1},
+        {"another year", WithTags(base, {{"Date", "1962.??.??"}}), {}, {}, 2},
+        {"another opponent", WithTags(base, {{"Black", "Tal, Mikhail"}}), {}, {}, 2},
+        {"a poorer copy after the richer", Review("Petrosian, Tigran V.", "Smyslov, Vassily", "1-0", "1961.??.??", 280000, kShort),
+         {QStringLiteral("1. e4 {[%clk 0:05:00]} e5 {[%clk 0:04:58]} 1-0")}, {QStringLiteral("1. e4 e5 1-0")}, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        std::unique_ptr<TReviewDb> db = OpenDb(dir.filePath(QStringLiteral("reviews.sqlite")));
+        ASSERT_TRUE(db);
+        const QJsonObject first = c.firstText.isEmpty() ? base : Review("Petrosian, Tigran V.", "Smyslov, Vassily", "1-0", "1961.??.??", 280000, clocked);
+        ASSERT_TRUE(db->Store(first, c.firstText, {}).Ok());
+        const TResult<TStoreOutcome> second = db->Store(c.second, c.secondText, {});
+        ASSERT_TRUE(second.Ok()) << second.Error().toStdString();
+        EXPECT_EQ(Count(*db, "games"), c.rows);
+        EXPECT_EQ(Count(*db, "half_moves"), 2 * c.rows);
+    }
+    // The merged row keeps the clocks, the richer text, the fuller date and the tags only one copy has.
+    QTemporaryDir dir;
+    std::unique_ptr<TReviewDb> db = OpenDb(dir.filePath(QStringLiteral("reviews.sqlite")));
+    ASSERT_TRUE(db);
+    const QStringList rich = {QStringLiteral("1. e4 {[%clk 0:05:00]} e5 {[%clk 0:04:58]} 1-0")};
+    ASSERT_TRUE(db->Store(Review("Petrosian, Tigran V.", "Smyslov, Vassily", "1-0", "1961.??.??", 140000, clocked), rich, {}).Ok());
+    const TResult<TStoreOutcome> deeper =
+        db->Store(WithTags(base, {{"Date", "1961.10.12"}, {"Event", "USSR ch"}}), {QStringLiteral("1. e4 e5 1-0")}, {});
+    ASSERT_TRUE(deeper.Ok());
+    EXPECT_EQ(deeper.Value(), TStoreOutcome::Replaced) << "the deeper review replaces the shallower";
+    EXPECT_EQ(Count(*db, "games"), 1);
+    EXPECT_EQ(Column(*db, "SELECT count(*) FROM half_moves WHERE clock IS NOT NULL").toInt(), 2) << "the clocks stay";
+    EXPECT_EQ(Column(*db, "SELECT game_text FROM games").toString(), rich.front()) << "the richer text stays";
+    EXPECT_EQ(Column(*db, "SELECT date FROM games").toString(), QStringLiteral("1961.10.12"));
+    EXPECT_EQ(Column(*db, "SELECT budget FROM games").toDouble(), BudgetOf(base.value(QStringLiteral("settings")).toObject()));
+    // A shallower copy with a new tag enriches the row and leaves its review.
+    const TResult<TStoreOutcome> shallow = db->Store(
+        WithTags(Review("Petrosian, Tigran V.", "Smyslov, Vassily", "1-0", "1961.??.??", 140000, kShort), {{"Round", "7"}}), {}, {});
+    ASSERT_TRUE(shallow.Ok());
+    EXPECT_EQ(shallow.Value(), TStoreOutcome::Kept);
+    EXPECT_EQ(Count(*db, "games"), 1);
+}
+
+// A database written before one game had one row gets its copies merged on
+// opening, with the training of each.
+TEST(ReviewDb, OpeningAnOlderFileMergesItsCopies)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.sqlite"));
+    {
+        std::unique_ptr<TReviewDb> db = OpenDb(path);
+        ASSERT_TRUE(db->Store(Review("Petrosian, Tigran V.", "Smyslov, V.", "1-0", "1961.??.??", 280000, kShort), {}, {}).Ok());
+        ASSERT_TRUE(db->Store(Review("Tal, M.", "Smyslov, V.", "1-0", "1961.??.??", 280000, kShort), {}, {}).Ok());
+        QSqlDatabase sql = QSqlDatabase::database(db->Connection());
+        // As the older version wrote them: one key per set of tags, and a copy that differs only in them.
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("UPDATE games SET key = 'old-' || id")));
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral(
+            "INSERT INTO games (key, document, game_text, white, black, date, result, eco, opening, engine, budget, stored_at) "
+            "SELECT 'old-copy', document, game_text, 'Petrosian,T', black, date, result, eco, opening, engine, budget, stored_at "
+            "FROM games WHERE id = 1")));
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("INSERT INTO half_moves SELECT 3, ply, side, move_no, san, coord, score, mate, "
+                                                       "loss, quality, book, best, accuracy, clock, spent, phase, position "
+                                                       "FROM half_moves WHERE game_id = 1")));
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("INSERT INTO training VALUES (3, 1, '2025-01-01', 2.5, 2)")));
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("PRAGMA user_version = 2")));
+    }
+    std::unique_ptr<TReviewDb> db = OpenDb(path);
+    ASSERT_TRUE(db);
+    EXPECT_EQ(Count(*db, "games"), 2);
+    EXPECT_EQ(Count(*db, "half_moves"), 4);
+    EXPECT_EQ(Column(*db, "SELECT game_id FROM training").toInt(), 1) << "the copy's training moves to the row kept";
+}

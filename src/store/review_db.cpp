@@ -1,5 +1,7 @@
 #include "store/review_db.h"
 
+#include "store/game_identity.h"
+
 #include "review/move_assessment.h"
 #include "util/inflate.h"
 
@@ -23,7 +25,7 @@
 namespace {
 
 // The schema this program writes; a file of a newer one is refused.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // What each version adds to the one before: a file of version k gets the steps after k.
 struct TMigration {
@@ -83,19 +85,6 @@ TStatus ExecWhenFree(QSqlDatabase& db, const QString& sql, const QString& path)
             return ReviewDbError(path, query.lastError().text());
         QThread::msleep(20);
     }
-}
-
-// The game as stored once: its start, its moves and its tags.
-QString GameKey(const QJsonObject& review)
-{
-    QStringList coords;
-    for (const auto& half : review.value(QStringLiteral("line")).toArray())
-        coords << half.toObject().value(QStringLiteral("coord")).toString();
-    const QByteArray tags = QJsonDocument(review.value(QStringLiteral("tags")).toObject()).toJson(QJsonDocument::Compact);
-    const QByteArray whole = review.value(QStringLiteral("startPosition")).toString().toUtf8() + ' ' +
-                             review.value(QStringLiteral("startSide")).toString().toUtf8() + ' ' +
-                             coords.join(QLatin1Char(' ')).toUtf8() + ' ' + tags;
-    return QString::fromLatin1(QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex());
 }
 
 // The quality code among a move's marks (the last one from 1 to 9), 0 for none.
@@ -172,6 +161,8 @@ TStatus CheckTables(QSqlDatabase& db, const QString& path, int version)
     return Success();
 }
 
+TStatus Rekey(QSqlDatabase& db, const QString& path);
+
 TStatus Migrate(QSqlDatabase& db, const QString& path)
 {
     QSqlQuery probe(db);
@@ -197,6 +188,12 @@ TStatus Migrate(QSqlDatabase& db, const QString& path)
                     Rollback(db);
                     return made;
                 }
+        // Version 3 tells one game by its moves and players, not by every tag: copies stored twice become one row.
+        if (found >= 1 && found < 3)
+            if (TStatus merged = Rekey(db, path); !merged) {
+                Rollback(db);
+                return merged;
+            }
         if (TStatus set = Exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion), path); !set) {
             Rollback(db);
             return set;
@@ -349,6 +346,160 @@ double BudgetOf(const QJsonObject& settings)
     return nodes > 0 ? nodes / 280.0 : settings.value(QStringLiteral("moveTimeMs")).toDouble();
 }
 
+namespace {
+
+// A copy of a game to store: its review, its text, the engine that made it.
+struct TGameCopy {
+    QJsonObject Review;
+    QStringList Text;
+    QString Engine;
+};
+
+// The stored row of the same game, if any: its id, key, budget, review and text.
+struct TStoredCopy {
+    qlonglong Id = 0;
+    QString Key;
+    double Budget = 0;
+    QJsonObject Review;
+    QStringList Text;
+};
+
+// The row a game's key finds: the same moves and players, with a date that
+// agrees where both dates are known. `except` is a row not to find (the one being moved).
+TResult<TStoredCopy> FindCopy(QSqlDatabase& db, const QString& path, const QString& key, qlonglong except = 0)
+{
+    QSqlQuery known(db);
+    const QString prefix = DatelessKey(key) + QLatin1Char('-');
+    known.prepare(QStringLiteral("SELECT id, key, budget, document, game_text FROM games WHERE substr(key, 1, ?) = ? AND id != ? "
+                                 "ORDER BY id"));
+    known.addBindValue(int(prefix.size()));
+    known.addBindValue(prefix);
+    known.addBindValue(except);
+    if (const TStatus ran = Run(known, path); !ran)
+        return ran.Failure();
+    TStoredCopy copy;
+    while (known.next()) {
+        if (!DatesAgree(key, known.value(1).toString()))
+            continue;
+        copy.Id = known.value(0).toLongLong();
+        copy.Key = known.value(1).toString();
+        copy.Budget = known.value(2).toDouble();
+        const TResult<QByteArray> document = StoredDocument(known.value(3).toByteArray());
+        if (!document)
+            return document.Failure();
+        copy.Review = QJsonDocument::fromJson(document.Value()).object();
+        copy.Text = known.value(4).toString().split(QLatin1Char('\n'));
+        if (copy.Text == QStringList{QString()})
+            copy.Text.clear();
+        break;
+    }
+    return copy;
+}
+
+// Writes a copy of a game, within the caller's transaction. A game stored
+// already is merged with it in its row (its id and the training that hangs on
+// it stay): the review of the larger budget, the richer text, the clocks and
+// tags either copy has; the key with what either copy's date knows.
+TResult<TStoreOutcome> StoreCopy(QSqlDatabase& db, const QString& path, const TGameCopy& copy, qlonglong except = 0)
+{
+    const QString key = GameKeyOf(copy.Review);
+    const double budget = BudgetOf(copy.Review.value(QStringLiteral("settings")).toObject());
+    const TResult<TStoredCopy> found = FindCopy(db, path, key, except);
+    if (!found)
+        return found.Failure();
+    const TStoredCopy& stored = found.Value();
+    if (stored.Id == 0) {
+        const TResult<qlonglong> id = WriteGame(db, path, copy.Review, {key, copy.Text, copy.Engine, budget}, 0);
+        if (!id)
+            return id.Failure();
+        if (const TStatus inserted = InsertHalfMoves(db, path, id.Value(), copy.Review); !inserted)
+            return inserted.Failure();
+        return TStoreOutcome::Added;
+    }
+    // A review of a smaller budget never replaces a deeper one; its text, clocks and tags may still enrich it.
+    const bool replaces = budget >= stored.Budget;
+    const QJsonObject merged = replaces ? MergedReview(copy.Review, stored.Review) : MergedReview(stored.Review, copy.Review);
+    const QStringList text = TextRichness(copy.Text) > TextRichness(stored.Text) ? copy.Text : stored.Text;
+    const QString mergedKey = JoinedKey(stored.Key, key);
+    if (!replaces && merged == stored.Review && text == stored.Text && mergedKey == stored.Key)
+        return TStoreOutcome::Kept;
+    QString engine = copy.Engine;
+    if (!replaces) {
+        QSqlQuery kept(db);
+        kept.prepare(QStringLiteral("SELECT engine FROM games WHERE id = ?"));
+        kept.addBindValue(stored.Id);
+        if (const TStatus ran = Run(kept, path); !ran)
+            return ran.Failure();
+        engine = kept.next() ? kept.value(0).toString() : QString();
+    }
+    // The row stays (its id, and the training that hangs on it); its moves are written anew.
+    if (const TStatus dropped = RunForGame(db, path, "DELETE FROM half_moves WHERE game_id = ?", stored.Id); !dropped)
+        return dropped.Failure();
+    const TResult<qlonglong> id =
+        WriteGame(db, path, merged, {mergedKey, text, engine, replaces ? budget : stored.Budget}, stored.Id);
+    if (!id)
+        return id.Failure();
+    if (const TStatus inserted = InsertHalfMoves(db, path, stored.Id, merged); !inserted)
+        return inserted.Failure();
+    // The schedule of a move that is no longer a mistake goes (a move's
+    // position is stored only where the player erred).
+    if (const TStatus pruned = RunForGame(db, path, "DELETE FROM training WHERE game_id = ? AND ply NOT IN "
+                                                    "(SELECT ply FROM half_moves WHERE game_id = ? AND position IS NOT NULL)", stored.Id);
+        !pruned)
+        return pruned.Failure();
+    return replaces ? TStoreOutcome::Replaced : TStoreOutcome::Kept;
+}
+
+// Gives every stored game the key of this version, merging the copies that
+// turn out to be one game into the first (the training of either kept).
+TStatus Rekey(QSqlDatabase& db, const QString& path)
+{
+    QSqlQuery rows(db);
+    if (!rows.exec(QStringLiteral("SELECT id, document, game_text, engine FROM games ORDER BY id")))
+        return ReviewDbError(path, rows.lastError().text());
+    std::vector<std::pair<qlonglong, TGameCopy>> copies;
+    while (rows.next()) {
+        const TResult<QByteArray> document = StoredDocument(rows.value(1).toByteArray());
+        if (!document)
+            return document.Failure();
+        QStringList text = rows.value(2).toString().split(QLatin1Char('\n'));
+        if (text == QStringList{QString()})
+            text.clear();
+        copies.push_back({rows.value(0).toLongLong(), {QJsonDocument::fromJson(document.Value()).object(), text, rows.value(3).toString()}});
+    }
+    rows.finish();
+    for (const auto& [id, copy] : copies) {
+        const QString key = GameKeyOf(copy.Review);
+        const TResult<TStoredCopy> same = FindCopy(db, path, key, id);
+        if (!same)
+            return same.Failure();
+        QSqlQuery write(db);
+        if (same.Value().Id == 0) {
+            write.prepare(QStringLiteral("UPDATE games SET key = ? WHERE id = ?"));
+            write.addBindValue(key);
+            write.addBindValue(id);
+            if (const TStatus ran = Run(write, path); !ran)
+                return ran;
+            continue;
+        }
+        write.prepare(QStringLiteral("UPDATE OR IGNORE training SET game_id = ? WHERE game_id = ?"));
+        write.addBindValue(same.Value().Id);
+        write.addBindValue(id);
+        if (const TStatus ran = Run(write, path); !ran)
+            return ran;
+        if (const TResult<TStoreOutcome> merged = StoreCopy(db, path, copy, id); !merged)
+            return merged.Failure();
+        // Foreign keys are not on while a file migrates: the copy's rows go one by one.
+        for (const char* sql : {"DELETE FROM training WHERE game_id = ?", "DELETE FROM half_moves WHERE game_id = ?",
+                                "DELETE FROM games WHERE id = ?"})
+            if (const TStatus dropped = RunForGame(db, path, sql, id); !dropped)
+                return dropped;
+    }
+    return Success();
+}
+
+}  // namespace
+
 TResult<std::unique_ptr<TReviewDb>> TReviewDb::Open(const QString& path, TDbAccess access)
 {
     const QFileInfo file(path);
@@ -407,46 +558,18 @@ TResult<TStoreOutcome> TReviewDb::Store(const QJsonObject& review, const QString
 {
     QSqlDatabase db = QSqlDatabase::database(connection_);
     const QString path = db.databaseName();
-    const QString key = GameKey(review);
-    const double budget = BudgetOf(review.value(QStringLiteral("settings")).toObject());
     if (const TStatus begun = Begin(db, path); !begun)
         return begun.Failure();
-    const auto fail = [&db](const TError& error) {
+    const TResult<TStoreOutcome> stored = StoreCopy(db, path, {review, gameText, engine});
+    if (!stored) {
         Rollback(db);
-        return error;
-    };
-    QSqlQuery known(db);
-    known.prepare(QStringLiteral("SELECT id, budget FROM games WHERE key = ?"));
-    known.addBindValue(key);
-    if (const TStatus ran = Run(known, path); !ran)
-        return fail(ran.Failure());
-    const qlonglong stored = known.next() ? known.value(0).toLongLong() : 0;
-    // A review of a smaller budget never replaces a deeper one.
-    if (stored != 0 && known.value(1).toDouble() > budget) {
-        known.finish();
-        Rollback(db);
-        return TStoreOutcome::Kept;
+        return stored;
     }
-    known.finish();
-    // The row stays (its id, and the training that hangs on it); its moves are written anew.
-    if (stored != 0)
-        if (const TStatus dropped = RunForGame(db, path, "DELETE FROM half_moves WHERE game_id = ?", stored); !dropped)
-            return fail(dropped.Failure());
-    const TResult<qlonglong> id = WriteGame(db, path, review, {key, gameText, engine, budget}, stored);
-    if (!id)
-        return fail(id.Failure());
-    if (const TStatus inserted = InsertHalfMoves(db, path, id.Value(), review); !inserted)
-        return fail(inserted.Failure());
-    // The schedule of a move that is no longer a mistake goes (a move's
-    // position is stored only where the player erred).
-    if (stored != 0)
-        if (const TStatus pruned = RunForGame(db, path, "DELETE FROM training WHERE game_id = ? AND ply NOT IN "
-                                                        "(SELECT ply FROM half_moves WHERE game_id = ? AND position IS NOT NULL)", stored);
-            !pruned)
-            return fail(pruned.Failure());
-    if (const TStatus committed = Commit(db, path); !committed)
-        return fail(committed.Failure());
-    return stored != 0 ? TStoreOutcome::Replaced : TStoreOutcome::Added;
+    if (const TStatus committed = Commit(db, path); !committed) {
+        Rollback(db);
+        return committed.Failure();
+    }
+    return stored;
 }
 
 QString TReviewDb::Path() const
