@@ -270,3 +270,43 @@ TEST(DatabaseCli, InsightsFilterTextsAndCheckDates)
     EXPECT_TRUE(unknown.Err.contains("Similar names: A.")) << unknown.Err.toStdString();
     EXPECT_EQ(RunCli({"--db", db, "--insights", "a"}).Code, 0) << "one player, whatever the case";
 }
+
+// Names the user joins are kept; --players lists each player once; dates
+// known only in part count as the days they may be, and say so.
+TEST(DatabaseCli, JoinedNamesPlayersAndDateRanges)
+{
+    TWorkspace w;
+    const QString game = w.Path("dates.pgn");
+    Write(game, "[White \"Petrosian, Tigran V.\"]\n[Black \"X\"]\n[Date \"1970.??.??\"]\n\n1. e4 e5 *\n\n"
+                "[White \"Petrosian,T\"]\n[Black \"Y\"]\n[Date \"1970.08.02\"]\n\n1. d4 d5 *\n\n"
+                "[White \"Tigran the Great\"]\n[Black \"Z\"]\n[Date \"1969.12.31\"]\n\n1. c4 c5 *\n");
+    const QString db = w.Path("reviews.sqlite");
+    ASSERT_EQ(RunCli(w.Review({"--db", db, "--all-games", game})).Code, 0);
+    const auto games = [&db](const QStringList& args) {
+        const TCliRun run = RunCli(QStringList{"--db", db, "--json", "--insights", "Petrosian, Tigran"} + args);
+        EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+        const QJsonObject o = QJsonDocument::fromJson(run.Out).object();
+        return std::pair{o.value("games").toInt(), o.value("uncertainDates").toInt()};
+    };
+    EXPECT_EQ(games({}), std::pair(2, 0)) << "the initial joins the given name";
+    // 1970-06 on: «1970.??.??» may be in it (counted, and said), 1970.08.02 is.
+    EXPECT_EQ(games({"--since", "1970-06"}), std::pair(2, 1));
+    EXPECT_EQ(games({"--until", "1970-06"}), std::pair(1, 1));
+    EXPECT_EQ(games({"--since", "1971"}), std::pair(0, 0));
+    EXPECT_EQ(RunCli({"--db", db, "--insights", "X", "--since", "1971", "--until", "1970"}).Code, 2);
+
+    // A join is kept: the third name is the same player from then on.
+    const TCliRun join = RunCli({"--db", db, "--alias", "Tigran the Great=Petrosian, Tigran V."});
+    EXPECT_EQ(join.Code, 0) << join.Err.toStdString();
+    EXPECT_EQ(games({}), std::pair(3, 0));
+    EXPECT_EQ(RunCli({"--db", db, "--alias", "=B"}).Code, 2);
+
+    const TCliRun players = RunCli({"--db", db, "--json", "--players", "petros"});
+    ASSERT_EQ(players.Code, 0) << players.Err.toStdString();
+    const QJsonArray list = QJsonDocument::fromJson(players.Out).array();
+    ASSERT_EQ(list.size(), 1) << players.Out.toStdString();
+    EXPECT_EQ(list[0].toObject().value("games").toInt(), 3);
+    EXPECT_EQ(list[0].toObject().value("names").toArray().size(), 3);
+    const TCliRun all = RunCli({"--db", db, "--players"});
+    EXPECT_EQ(all.Out.count('\n'), 4) << all.Out.toStdString();  // Petrosian, X, Y, Z
+}

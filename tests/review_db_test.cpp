@@ -251,7 +251,16 @@ TEST(Insights, OnePlayerOneName)
 
     const std::vector<TStoredPlayer> stored{{QStringLiteral("Carlsen,Magnus"), 5}, {QStringLiteral("Carlsen, M."), 2},
                                             {QStringLiteral("Anand, V"), 1}};
-    EXPECT_EQ(SameNames(stored, {QStringLiteral("Carlsen, Magnus")}), QStringList({QStringLiteral("Carlsen, Magnus"), QStringLiteral("Carlsen,Magnus")}));
+    // Initials join a given name where no other stored name of the surname conflicts.
+    EXPECT_EQ(SameNames(stored, {QStringLiteral("Carlsen, Magnus")}),
+              QStringList({QStringLiteral("Carlsen, Magnus"), QStringLiteral("Carlsen,Magnus"), QStringLiteral("Carlsen, M.")}));
+    std::vector<TStoredPlayer> two = stored;
+    two.push_back({QStringLiteral("Carlsen, Mona"), 1});
+    EXPECT_EQ(SameNames(two, {QStringLiteral("Carlsen, M.")}), QStringList({QStringLiteral("Carlsen, M.")}))
+        << "«M.» may be Magnus or Mona: joined to neither";
+    EXPECT_EQ(SameNames(two, {QStringLiteral("Carlsen, Magnus")}), QStringList({QStringLiteral("Carlsen, Magnus"), QStringLiteral("Carlsen,Magnus")}));
+    EXPECT_EQ(SameNames({{QStringLiteral("Petrosian,T"), 3}, {QStringLiteral("Petrosian, Tigran V"), 4}}, {QStringLiteral("Petrosian, Tigran")}),
+              QStringList({QStringLiteral("Petrosian, Tigran"), QStringLiteral("Petrosian,T"), QStringLiteral("Petrosian, Tigran V")}));
     EXPECT_EQ(NamesLike(stored, QStringLiteral("Magnus Carlssen")), QStringList());
     EXPECT_EQ(NamesLike(stored, QStringLiteral("carlsen, magnus carl")), QStringList({QStringLiteral("Carlsen,Magnus"), QStringLiteral("Carlsen, M.")}));
 
@@ -376,6 +385,7 @@ TEST(ReviewDb, MigratesTheFirstSchema)
         ASSERT_TRUE(db->Store(Review("A", "B", "1-0", "2024.01.02", 280000, kShort), {}, {}).Ok());
         QSqlDatabase sql = QSqlDatabase::database(db->Connection());
         QSqlQuery(sql).exec(QStringLiteral("DROP TABLE training"));
+        QSqlQuery(sql).exec(QStringLiteral("DROP TABLE aliases"));
         QSqlQuery(sql).exec(QStringLiteral("PRAGMA user_version = 1"));
     }
     std::unique_ptr<TReviewDb> db = OpenDb(path);
@@ -514,6 +524,7 @@ TEST(ReviewDb, OpeningAnOlderFileMergesItsCopies)
                                                        "loss, quality, book, best, accuracy, clock, spent, phase, position "
                                                        "FROM half_moves WHERE game_id = 1")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("INSERT INTO training VALUES (3, 1, '2025-01-01', 2.5, 2)")));
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("DROP TABLE aliases")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("PRAGMA user_version = 2")));
     }
     std::unique_ptr<TReviewDb> db = OpenDb(path);

@@ -235,6 +235,18 @@
       <translation>--html writes the page to a file: give a file name, not "-".</translation>
     </message>
     <message>
+      <source>--no-db не сочетается с --db-import, --db-export и --insights.</source>
+      <translation>--no-db does not go with --db-import, --db-export and --insights.</translation>
+    </message>
+    <message>
+      <source>--db-import: укажите файлы JSON Lines.</source>
+      <translation>--db-import: name the JSON Lines files.</translation>
+    </message>
+    <message>
+      <source>--insights: укажите имя игрока.</source>
+      <translation>--insights: give the player's name.</translation>
+    </message>
+    <message>
       <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
@@ -269,8 +281,11 @@
   --db-import ФАЙЛ...   загрузить в базу JSON Lines разборов (--all-games --json, в том числе с других машин)
   --db-export ФАЙЛ      выгрузить базу в JSON Lines
   --insights ИГРОК      статистика игрока по всем его партиям в базе (с --json: документом JSON)
-  --alias ИМЯ           ещё одно имя того же игрока (можно повторять)
-  --since ДАТА          статистика партий с этой даты (ГГГГ.ММ.ДД)
+  --alias ИМЯ           ещё одно имя того же игрока (можно повторять); --alias A=B запоминает
+                        в базе, что A — другое имя игрока B
+  --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)
+  --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)
+  --until ДАТА          статистика партий по эту дату включительно
   --version             версия программы
   -h, --help            эта справка
 Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
@@ -312,8 +327,11 @@
   --db-import FILE...   load JSON Lines of reviews into the database (--all-games --json, from other machines too)
   --db-export FILE      write the database out as JSON Lines
   --insights PLAYER     a player's figures over all of their games in the database (with --json: one JSON document)
-  --alias NAME          another name of the same player (may be repeated)
-  --since DATE          figures of the games from this date on (YYYY.MM.DD)
+  --alias NAME          another name of the same player (may be repeated); --alias A=B keeps
+                        in the database that A is another name of player B
+  --players [FILTER]    the database's players with their games (only those whose name holds FILTER)
+  --since DATE          figures of the games from this date on (YYYY, YYYY-MM, YYYY-MM-DD)
+  --until DATE          figures of the games up to this date
   --version             the program's version
   -h, --help            this help
 A value may also follow "=" (--nodes=3000); "-" for the game file reads it from standard input.
@@ -323,20 +341,20 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
 8 in a review of several games some games failed.</translation>
     </message>
     <message>
-      <source>--no-db не сочетается с --db-import, --db-export и --insights.</source>
-      <translation>--no-db does not go with --db-import, --db-export and --insights.</translation>
+      <source>--alias A=B: укажите оба имени, а не «%1».</source>
+      <translation>--alias A=B: give both names, not "%1".</translation>
     </message>
     <message>
-      <source>--db-import: укажите файлы JSON Lines.</source>
-      <translation>--db-import: name the JSON Lines files.</translation>
+      <source>--%1 принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%2».</source>
+      <translation>--%1 takes a date YYYY, YYYY-MM or YYYY-MM-DD (or YYYY.MM.DD), not "%2".</translation>
     </message>
     <message>
-      <source>--insights: укажите имя игрока.</source>
-      <translation>--insights: give the player's name.</translation>
+      <source>--since %1 позже --until %2.</source>
+      <translation>--since %1 is later than --until %2.</translation>
     </message>
     <message>
-      <source>--since принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%1».</source>
-      <translation>--since takes a date YYYY, YYYY-MM or YYYY-MM-DD (or YYYY.MM.DD), not "%1".</translation>
+      <source>--players: укажите не больше одного фильтра имён.</source>
+      <translation>--players: give at most one name filter.</translation>
     </message>
   </context>
   <context>
@@ -876,6 +894,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Самые дорогие ошибки:</source>
       <translation>The costliest mistakes:</translation>
+    </message>
+    <message>
+      <source>Из них с датой, известной не до дня, которая может быть и вне заданных дат: %1.</source>
+      <translation>Of these, games whose date, not known to the day, may also lie outside the dates asked for: %1.</translation>
     </message>
   </context>
   <context>
@@ -1753,6 +1775,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Похожие имена: %1.</source>
       <translation>Similar names: %1.</translation>
+    </message>
+    <message>
+      <source>В базе анализов нет игроков, в чьём имени есть «%1».</source>
+      <translation>The review database has no player whose name holds "%1".</translation>
+    </message>
+    <message>
+      <source>«%1» — другое имя игрока «%2»: запомнено в базе анализов.</source>
+      <translation>"%1" is another name of the player "%2": kept in the review database.</translation>
     </message>
   </context>
   <context>

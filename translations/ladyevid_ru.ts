@@ -231,6 +231,18 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>--no-db не сочетается с --db-import, --db-export и --insights.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--db-import: укажите файлы JSON Lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--insights: укажите имя игрока.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
@@ -265,8 +277,11 @@
   --db-import ФАЙЛ...   загрузить в базу JSON Lines разборов (--all-games --json, в том числе с других машин)
   --db-export ФАЙЛ      выгрузить базу в JSON Lines
   --insights ИГРОК      статистика игрока по всем его партиям в базе (с --json: документом JSON)
-  --alias ИМЯ           ещё одно имя того же игрока (можно повторять)
-  --since ДАТА          статистика партий с этой даты (ГГГГ.ММ.ДД)
+  --alias ИМЯ           ещё одно имя того же игрока (можно повторять); --alias A=B запоминает
+                        в базе, что A — другое имя игрока B
+  --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)
+  --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)
+  --until ДАТА          статистика партий по эту дату включительно
   --version             версия программы
   -h, --help            эта справка
 Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
@@ -277,19 +292,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--no-db не сочетается с --db-import, --db-export и --insights.</source>
+        <source>--alias A=B: укажите оба имени, а не «%1».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--db-import: укажите файлы JSON Lines.</source>
+        <source>--%1 принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%2».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--insights: укажите имя игрока.</source>
+        <source>--since %1 позже --until %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--since принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%1».</source>
+        <source>--players: укажите не больше одного фильтра имён.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -829,6 +844,10 @@
     </message>
     <message>
         <source>Самые дорогие ошибки:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Из них с датой, известной не до дня, которая может быть и вне заданных дат: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1705,6 +1724,14 @@
     </message>
     <message>
         <source>Похожие имена: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В базе анализов нет игроков, в чьём имени есть «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>«%1» — другое имя игрока «%2»: запомнено в базе анализов.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -43,8 +43,11 @@ QString CliUsage()
         "  --db-import ФАЙЛ...   загрузить в базу JSON Lines разборов (--all-games --json, в том числе с других машин)\n"
         "  --db-export ФАЙЛ      выгрузить базу в JSON Lines\n"
         "  --insights ИГРОК      статистика игрока по всем его партиям в базе (с --json: документом JSON)\n"
-        "  --alias ИМЯ           ещё одно имя того же игрока (можно повторять)\n"
-        "  --since ДАТА          статистика партий с этой даты (ГГГГ.ММ.ДД)\n"
+        "  --alias ИМЯ           ещё одно имя того же игрока (можно повторять); --alias A=B запоминает\n"
+        "                        в базе, что A — другое имя игрока B\n"
+        "  --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)\n"
+        "  --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)\n"
+        "  --until ДАТА          статистика партий по эту дату включительно\n"
         "  --version             версия программы\n"
         "  -h, --help            эта справка\n"
         "Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.\n"
@@ -73,8 +76,8 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
 const char* const kValueOptions[] = {"time",    "movetime",    "nodes",       "engine",  "threads",   "hash",
                                      "engine-log", "annotations", "decimal-separator", "game", "pgn", "save-review",
                                      "open-review", "html", "games",      "shard",       "jobs",    "search",      "lang",
-                                     "db",          "db-export", "insights", "alias", "since"};
-const char* const kFlags[] = {"json", "tree", "list-games", "all-games", "continue", "version", "no-db", "db-import"};
+                                     "db",          "db-export", "insights", "alias", "since", "until"};
+const char* const kFlags[] = {"json", "tree", "list-games", "all-games", "continue", "version", "no-db", "db-import", "players"};
 
 // Why the parser refused the command line, in the program's words.
 QString ParserError(const QCommandLineParser& parser, const QStringList& arguments)
@@ -150,17 +153,19 @@ TStatus ReadNumbers(const QCommandLineParser& parser, TCliOptions& options)
 }
 
 // A date the user gives (2024, 2024-03, 2024-03-05, or PGN's 2024.03.05)
-// as the first day it names, written as the store writes dates; nothing for
-// anything else.
-std::optional<QString> StoredDateFrom(const QString& text)
+// as the first day it names (with `last`, the last), written as the store
+// writes dates; nothing for anything else.
+std::optional<QString> StoredDate(const QString& text, bool last)
 {
     static const QRegularExpression form(QStringLiteral("^(\\d{4})(?:([-.])(\\d{2})(?:\\2(\\d{2}))?)?$"));
     const QRegularExpressionMatch match = form.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
     const int year = match.captured(1).toInt();
-    const int month = match.captured(3).isEmpty() ? 1 : match.captured(3).toInt();
-    const int day = match.captured(4).isEmpty() ? 1 : match.captured(4).toInt();
+    const int month = match.captured(3).isEmpty() ? (last ? 12 : 1) : match.captured(3).toInt();
+    if (!QDate(year, month, 1).isValid())
+        return std::nullopt;
+    const int day = !match.captured(4).isEmpty() ? match.captured(4).toInt() : last ? QDate(year, month, 1).daysInMonth() : 1;
     if (!QDate(year, month, day).isValid())
         return std::nullopt;
     return QDate(year, month, day).toString(QStringLiteral("yyyy.MM.dd"));
@@ -232,15 +237,36 @@ TStatus ReadDatabaseAndFiles(const QCommandLineParser& parser, TCliOptions& opti
     options.InsightsAsked = Has(parser, "insights");
     if (options.InsightsAsked && options.Insights.isEmpty())
         return TError{QCoreApplication::translate("CliOptions", "--insights: укажите имя игрока.")};
-    options.Aliases = parser.values(QStringLiteral("alias"));
-    if (Has(parser, "since")) {
-        const std::optional<QString> since = StoredDateFrom(Value(parser, "since"));
-        if (!since)
-            return TError{QCoreApplication::translate("CliOptions", "--since принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%1».")
-                              .arg(Value(parser, "since"))};
-        options.Since = *since;
+    // "A=B" joins two names in the database; a plain name is one more name of this run's player.
+    for (const QString& alias : parser.values(QStringLiteral("alias"))) {
+        if (!alias.contains(QLatin1Char('='))) {
+            options.Aliases << alias;
+            continue;
+        }
+        const QString name = alias.section(QLatin1Char('='), 0, 0).trimmed(), player = alias.section(QLatin1Char('='), 1).trimmed();
+        if (name.isEmpty() || player.isEmpty())
+            return TError{QCoreApplication::translate("CliOptions", "--alias A=B: укажите оба имени, а не «%1».").arg(alias)};
+        options.Joins.push_back({name, player});
     }
+    for (const auto& [option, last, target] : {std::tuple{"since", false, &options.Since}, std::tuple{"until", true, &options.Until}}) {
+        if (!Has(parser, option))
+            continue;
+        const std::optional<QString> date = StoredDate(Value(parser, option), last);
+        if (!date)
+            return TError{QCoreApplication::translate("CliOptions", "--%1 принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%2».")
+                              .arg(QLatin1String(option), Value(parser, option))};
+        *target = *date;
+    }
+    if (!options.Since.isEmpty() && !options.Until.isEmpty() && options.Since > options.Until)
+        return TError{QCoreApplication::translate("CliOptions", "--since %1 позже --until %2.").arg(options.Since, options.Until)};
     const QStringList files = parser.positionalArguments();
+    options.Players = Has(parser, "players");
+    if (options.Players) {
+        if (files.size() > 1)
+            return TError{QCoreApplication::translate("CliOptions", "--players: укажите не больше одного фильтра имён.")};
+        options.PlayerFilter = files.value(0);
+        return Success();
+    }
     if (Has(parser, "db-import")) {
         if (files.isEmpty())
             return TError{QCoreApplication::translate("CliOptions", "--db-import: укажите файлы JSON Lines.")};

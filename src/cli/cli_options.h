@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 #include "engine/uci_dialogue.h"
 #include "review/review_settings.h"
@@ -38,9 +40,15 @@ struct TCliOptions {
     QString DbExport;
     QString Insights;
     QStringList Aliases;
-    QString Since;  // insights of the games from this date on, as the store writes dates ("2024.01.01")
+    std::vector<std::pair<QString, QString>> Joins;  // --alias A=B: A is another name of B, kept in the database
+    bool Players = false;                            // --players: the stored players and their games
+    QString PlayerFilter;                            // only the names that hold it
+    QString Since, Until;  // insights of the games between these dates, as the store writes dates ("2024.01.01")
     bool InsightsAsked = false;  // --insights was given (its name is checked not to be empty)
-    bool DatabaseWork() const { return !DbImport.isEmpty() || !DbExport.isEmpty() || InsightsAsked; }
+    bool DatabaseWork() const
+    {
+        return !DbImport.isEmpty() || !DbExport.isEmpty() || InsightsAsked || Players || !Joins.empty();
+    }
 
     // Several games at once: --all-games or --games A-B, then a shard of them.
     bool Batch = false;

@@ -4,6 +4,7 @@
 #include "output_files.h"
 
 #include "store/insights.h"
+#include "store/player_aliases.h"
 #include "store/player_names.h"
 #include "store/keep_review.h"
 #include "store/review_transfer.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdio>
 
@@ -43,13 +45,13 @@ int Import(TReviewDb& db, const TCliOptions& options, TCliView& view)
 // --insights: the player's figures as a report or JSON; the exit code.
 int Insights(const TReviewDb& db, const TCliOptions& options, TCliView& view)
 {
-    const TResult<TInsights> insights = PlayerInsights(db, QStringList{options.Insights} + options.Aliases, options.Since);
+    const TResult<TInsights> insights = PlayerInsights(db, QStringList{options.Insights} + options.Aliases, options.Since, options.Until);
     if (!insights) {
         view.ShowError(insights.Failure());
         return ExitCodeOf(insights.Kind());
     }
     // A name with no games is most likely mistyped: said, with the stored names it may have meant.
-    if (insights.Value().Games == 0 && options.Since.isEmpty()) {
+    if (insights.Value().Games == 0 && options.Since.isEmpty() && options.Until.isEmpty()) {
         const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
         const QStringList like = stored ? NamesLike(stored.Value(), options.Insights) : QStringList();
         QString text = QCoreApplication::translate("ReviewDb", "В базе анализов нет партий игрока «%1».").arg(options.Insights);
@@ -65,6 +67,60 @@ int Insights(const TReviewDb& db, const TCliOptions& options, TCliView& view)
     const QByteArray out = options.Json ? QJsonDocument(InsightsJson(insights.Value())).toJson(QJsonDocument::Compact) + '\n'
                                         : WithoutControlCharacters(InsightsText(insights.Value(), sep)).toUtf8();
     std::fputs(out.constData(), stdout);
+    return kDone;
+}
+
+// --players: each stored player once, under every name of theirs, with their games; the exit code.
+int Players(const TReviewDb& db, const TCliOptions& options, TCliView& view)
+{
+    const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
+    if (!stored) {
+        view.ShowError(stored.Failure());
+        return ExitCodeOf(stored.Kind());
+    }
+    const QString filter = PlayerKey(options.PlayerFilter);
+    QStringList seen, lines;
+    QJsonArray list;
+    for (const TStoredPlayer& player : stored.Value()) {
+        if (seen.contains(player.Name))
+            continue;
+        const TResult<QStringList> joined = WithJoinedNames(db, SameNames(stored.Value(), {player.Name}));
+        if (!joined) {
+            view.ShowError(joined.Failure());
+            return ExitCodeOf(joined.Kind());
+        }
+        const QStringList names = SameNames(stored.Value(), joined.Value());
+        int games = 0;
+        bool matches = filter.isEmpty();
+        for (const TStoredPlayer& other : stored.Value())
+            if (names.contains(other.Name)) {
+                games += other.Games;
+                matches = matches || PlayerKey(other.Name).contains(filter);
+            }
+        seen << names;
+        if (!matches)
+            continue;
+        list.append(QJsonObject{{"names", QJsonArray::fromStringList(names)}, {"games", games}});
+        lines << QStringLiteral("%1  %2").arg(games, 6).arg(names.join(QStringLiteral("; ")));
+    }
+    const QByteArray out = options.Json ? QJsonDocument(list).toJson(QJsonDocument::Compact) + '\n'
+                                        : WithoutControlCharacters(lines.join(QLatin1Char('\n')) + (lines.isEmpty() ? "" : "\n")).toUtf8();
+    std::fputs(out.constData(), stdout);
+    if (list.isEmpty() && !filter.isEmpty())
+        view.ShowMessage(QCoreApplication::translate("ReviewDb", "В базе анализов нет игроков, в чьём имени есть «%1».").arg(options.PlayerFilter));
+    return kDone;
+}
+
+// --alias A=B: the joins kept in the database; the exit code.
+int Join(TReviewDb& db, const TCliOptions& options, TCliView& view)
+{
+    for (const auto& [name, player] : options.Joins) {
+        if (const TStatus joined = JoinNames(db, name, player); !joined) {
+            view.ShowError(joined.Failure());
+            return ExitCodeOf(joined.Kind());
+        }
+        view.ShowMessage(QCoreApplication::translate("ReviewDb", "«%1» — другое имя игрока «%2»: запомнено в базе анализов.").arg(name, player));
+    }
     return kDone;
 }
 
@@ -121,7 +177,7 @@ int DatabaseCommand(const TCliOptions& options, TCliView& view)
         return ExitCodeOf(outputs.Kind());
     }
     // Only an import writes: an export or the insights never make or change a database.
-    const TDbAccess access = options.DbImport.isEmpty() ? TDbAccess::Read : TDbAccess::Write;
+    const TDbAccess access = options.DbImport.isEmpty() && options.Joins.empty() ? TDbAccess::Read : TDbAccess::Write;
     TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(ReviewDbPath(options.Db), access);
     if (!opened) {
         view.ShowError(opened.Failure());
@@ -140,6 +196,12 @@ int DatabaseCommand(const TCliOptions& options, TCliView& view)
         }
         view.ShowMessage(QCoreApplication::translate("ReviewDb", "Выгружено анализов: %1.").arg(exported.Value()));
     }
+    if (!options.Joins.empty())
+        if (const int code = Join(db, options, view); code != kDone)
+            return code;
+    if (options.Players)
+        if (const int code = Players(db, options, view); code != kDone)
+            return code;
     if (options.InsightsAsked)
         if (const int code = Insights(db, options, view); code != kDone)
             return code;

@@ -1,5 +1,7 @@
 #include "store/insights.h"
 
+#include "store/player_aliases.h"
+
 #include "store/player_names.h"
 
 #include "review/cost_words.h"
@@ -67,22 +69,47 @@ bool CostlierFirst(const TCostlyMistake& a, const TCostlyMistake& b)
 struct TPlayerQuery {
     QSqlDatabase Sql;
     QStringList Names;
-    QString From;   // a date, or "" for every game
-    QString Where;  // the condition on the games `g`
+    QString From, Until;  // the dates the games are between, "" for no bound
+    QString Where;        // the condition on the games `g`
 
     void Bind(QSqlQuery& query) const
     {
         for (int twice = 0; twice < 2; ++twice)
             for (const QString& name : Names)
                 query.addBindValue(name);
-        query.addBindValue(From);
-        query.addBindValue(From);
+        for (const QString& bound : {From, From, Until, Until})
+            query.addBindValue(bound);
     }
     TError Failed(const QSqlQuery& query) const
     {
         return ReviewDbError(Sql.databaseName(), query.lastError().text());
     }
 };
+
+// A stored date as the days it may be: «1970.??.??» is 1970.01.01 to
+// 1970.12.31; its month as far as it is known («1970.??»).
+struct TDateRange {
+    bool Known = false;  // the year is known
+    QString First, Last, Month;
+};
+
+TDateRange DateRangeOf(const QString& date)
+{
+    const QString full = (date.trimmed() + QStringLiteral(".??.??")).left(10);
+    TDateRange range;
+    range.Month = full.left(7);
+    range.Known = full.left(4).count(QLatin1Char('?')) == 0;
+    range.First = full.left(5) + QString(full.mid(5, 2)).replace(QStringLiteral("??"), QStringLiteral("01")) + QLatin1Char('.') +
+                  QString(full.mid(8, 2)).replace(QStringLiteral("??"), QStringLiteral("01"));
+    range.Last = full.left(5) + QString(full.mid(5, 2)).replace(QStringLiteral("??"), QStringLiteral("12")) + QLatin1Char('.') +
+                 QString(full.mid(8, 2)).replace(QStringLiteral("??"), QStringLiteral("31"));
+    return range;
+}
+
+// The same range in SQL, of the games' `g.date`.
+const char* const kDateFirstSql = "replace(substr(g.date || '.?\?.?\?', 1, 10), '?\?', '01')";
+const char* const kDateLastSql = "(substr(g.date || '.?\?.?\?', 1, 5) || replace(substr(g.date || '.?\?.?\?', 6, 2), '?\?', '12') || '.' || "
+                                 "replace(substr(g.date || '.?\?.?\?', 9, 2), '?\?', '31'))";
 
 // Results, accuracy and loss of the player's games, by month and by opening;
 // `sideOf` gets the player's colour in each game.
@@ -109,8 +136,12 @@ TStatus ReadGames(const TPlayerQuery& player, TInsights& insights, std::map<qlon
         const double a = games.value(6 + side).toDouble(), l = games.value(8 + side).toDouble();
         accuracy += a;
         loss += l;
-        TMonthFigures& month = months[games.value(3).toString().left(7)];
-        month.Month = games.value(3).toString().left(7);
+        // A month as precisely as the date gives it: «1959» and «1959.??» are one unknown month of 1959.
+        const TDateRange range = DateRangeOf(games.value(3).toString());
+        insights.UncertainDates += range.Known && ((!player.From.isEmpty() && range.First < player.From) ||
+                                                   (!player.Until.isEmpty() && range.Last > player.Until));
+        TMonthFigures& month = months[range.Month];
+        month.Month = range.Month;
         ++month.Games;
         month.Accuracy += a;
         month.AverageLoss += l;
@@ -184,19 +215,27 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
 
 }  // namespace
 
-TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& given, const QString& since)
+TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& given, const QString& since, const QString& until)
 {
     // The player under every stored spelling of the names given.
     const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
     if (!stored)
         return stored.Failure();
-    const QStringList names = SameNames(stored.Value(), given);
+    const TResult<QStringList> joined = WithJoinedNames(db, SameNames(stored.Value(), given));
+    if (!joined)
+        return joined.Failure();
+    const QStringList names = SameNames(stored.Value(), joined.Value());
     TInsights insights;
     insights.Names = names;
     const QString in = SqlPlaceholders(names.size());
     // An empty date, not a null one: NULL would compare as unknown.
+    // A game counts where its date may lie within the bounds: a date known
+    // only in part is a range, and a game of no known year has none.
+    const QString dated = QStringLiteral("g.date GLOB '[0-9][0-9][0-9][0-9]*'");
     const TPlayerQuery player{QSqlDatabase::database(db.Connection()), names, since.isEmpty() ? QStringLiteral("") : since,
-                              QStringLiteral("(g.white IN (%1) OR g.black IN (%1)) AND (? = '' OR (g.date GLOB '[0-9][0-9][0-9][0-9]*' AND g.date >= ?))").arg(in)};
+                              until.isEmpty() ? QStringLiteral("") : until,
+                              QStringLiteral("(g.white IN (%1) OR g.black IN (%1)) AND (? = '' OR (%2 AND %3 >= ?)) AND (? = '' OR (%2 AND %4 <= ?))")
+                                  .arg(in, dated, QLatin1String(kDateLastSql), QLatin1String(kDateFirstSql))};
     std::map<qlonglong, int> sideOf;
     std::map<TOpeningKey, TOpeningFigures> openings;
     if (const TStatus read = ReadGames(player, insights, sideOf, openings); !read)
@@ -258,6 +297,7 @@ QJsonObject InsightsJson(const TInsights& insights)
                                      {"halfMove", c.Ply}, {"loss", c.Loss}, {"cost", CostWords(c.Loss, c.Mate, std::nullopt, QLatin1Char('.'))}});
     return {{"player", QJsonArray::fromStringList(insights.Names)},
             {"games", insights.Games},
+            {"uncertainDates", insights.UncertainDates},
             {"accuracy", insights.Accuracy},
             {"averageLoss", insights.AverageLoss},
             {"results", QJsonObject{{"wins", insights.Wins}, {"draws", insights.Draws}, {"losses", insights.Losses}}},
@@ -280,6 +320,8 @@ QString InsightsText(const TInsights& in, QChar sep)
           << QCoreApplication::translate("Insights", "Партий: %1 (выиграно %2, ничьих %3, проиграно %4)").arg(in.Games).arg(in.Wins).arg(in.Draws).arg(in.Losses);
     if (in.Games == 0)
         return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (in.UncertainDates > 0)
+        lines << QCoreApplication::translate("Insights", "Из них с датой, известной не до дня, которая может быть и вне заданных дат: %1.").arg(in.UncertainDates);
     lines << QCoreApplication::translate("Insights", "Точность: %1 %, средняя потеря: %2").arg(number(in.Accuracy, 1), number(in.AverageLoss / 100, 2)) << QString()
           << QCoreApplication::translate("Insights", "По месяцам:");
     for (const TMonthFigures& m : in.Months)

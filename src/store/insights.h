@@ -41,6 +41,7 @@ struct TCostlyMistake {
 struct TInsights {
     QStringList Names;  // the player's names as the files write them
     int Games = 0, Wins = 0, Draws = 0, Losses = 0;
+    int UncertainDates = 0;  // games counted whose date, known only in part, may lie outside the dates asked for
     double Accuracy = 0, AverageLoss = 0;
     std::vector<TMonthFigures> Months;
     TPhaseFigures Phases[3];  // opening, middlegame, endgame
@@ -59,9 +60,12 @@ TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db);
 // A stored game's text as it was read, for a front end to open; empty when there is none.
 QStringList StoredGameText(const TReviewDb& db, qlonglong game);
 
-// The insights of the player named `names` (a name and its aliases, matched
-// exactly), over the games dated `since` or later when it is given ("2024.01.01").
-TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names, const QString& since = {});
+// The insights of the player named `names` (a name and its aliases, and
+// every stored spelling of them), over the games that may be dated from
+// `since` to `until` when they are given ("2024.01.01"; a date known only in
+// part counts as the days it may be).
+TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& names, const QString& since = {},
+                                  const QString& until = {});
 
 // As one JSON document: games and accuracy at its top, then the sections.
 QJsonObject InsightsJson(const TInsights& insights);

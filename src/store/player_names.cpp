@@ -3,6 +3,7 @@
 #include "store/insights.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -10,6 +11,29 @@ namespace {
 QString Surname(const QString& key)
 {
     return key.section(QLatin1Char(','), 0, 0);
+}
+
+// The words of a key's given names, points dropped: "tigran v." -> {"tigran", "v"}.
+QStringList GivenWords(const QString& key)
+{
+    return key.section(QLatin1Char(','), 1).replace(QLatin1Char('.'), QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Two keys of one surname whose given names may be one person's: word by
+// word the same, or an initial of the other, as far as the shorter goes.
+bool Compatible(const QString& a, const QString& b)
+{
+    if (Surname(a) != Surname(b))
+        return false;
+    const QStringList x = GivenWords(a), y = GivenWords(b);
+    if (x.isEmpty() || y.isEmpty())
+        return false;
+    for (qsizetype k = 0; k < x.size() && k < y.size(); ++k) {
+        const bool initial = (x[k].size() == 1 && y[k].startsWith(x[k])) || (y[k].size() == 1 && x[k].startsWith(y[k]));
+        if (x[k] != y[k] && !initial)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -38,7 +62,31 @@ QStringList SameNames(const std::vector<TStoredPlayer>& stored, const QStringLis
     for (const TStoredPlayer& player : stored)
         if (keys.contains(PlayerKey(player.Name)) && !same.contains(player.Name))
             same << player.Name;
-    return same;
+    // Initials join a given name ("Petrosian, T." and "Petrosian, Tigran V.")
+    // only when nothing else conflicts: every stored name they would join
+    // must fit every other.
+    QStringList fitting;
+    for (const TStoredPlayer& player : stored) {
+        const QString key = PlayerKey(player.Name);
+        if (!same.contains(player.Name) && std::any_of(keys.begin(), keys.end(), [&key](const QString& k) { return Compatible(k, key); }))
+            fitting << player.Name;
+    }
+    // Of their surnames: those, the names asked for, and every stored name the joined ones may also be.
+    QStringList surnames, all;
+    for (const QString& name : fitting)
+        surnames << Surname(PlayerKey(name));
+    for (const QString& name : same + fitting)
+        if (surnames.contains(Surname(PlayerKey(name))))
+            all << name;
+    for (const TStoredPlayer& player : stored)
+        for (const QString& name : fitting)
+            if (!all.contains(player.Name) && Compatible(PlayerKey(name), PlayerKey(player.Name)))
+                all << player.Name;
+    for (const QString& a : all)
+        for (const QString& b : all)
+            if (!Compatible(PlayerKey(a), PlayerKey(b)) && PlayerKey(a) != PlayerKey(b))
+                return same;
+    return same + fitting;
 }
 
 QStringList NamesLike(const std::vector<TStoredPlayer>& stored, const QString& name)

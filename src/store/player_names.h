@@ -12,8 +12,10 @@ struct TStoredPlayer;
 // Given" for "Surname, Given" and for "Given Surname" alike.
 QString PlayerKey(const QString& name);
 
-// The stored names that are one of `names` by PlayerKey, the given names
-// first; the given names alone where none is stored.
+// The stored names that are one of `names` by PlayerKey, or by initials
+// against given names where no stored name conflicts ("Petrosian, T." with
+// "Petrosian, Tigran V.", not where a "Petrosian, Tamara" is stored too); the
+// given names first; the given names alone where none is stored.
 QStringList SameNames(const std::vector<TStoredPlayer>& stored, const QStringList& names);
 
 // Up to five stored names that share the surname of `name`, most games first:

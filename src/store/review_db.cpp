@@ -47,6 +47,8 @@ const TMigration kSchema[] = {
     // The training schedule of each stored mistake: when it comes back, and after how long.
     {2, "CREATE TABLE training (game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, ply INTEGER NOT NULL, "
         "due TEXT NOT NULL, interval REAL NOT NULL, reps INTEGER NOT NULL, PRIMARY KEY (game_id, ply))"},
+    // The names the user joined: `name` is another name of `player`.
+    {3, "CREATE TABLE aliases (name TEXT PRIMARY KEY, player TEXT NOT NULL)"},
 };
 
 TStatus Run(QSqlQuery& query, const QString& path)
@@ -478,21 +480,21 @@ TStatus Rekey(QSqlDatabase& db, const QString& path)
             write.prepare(QStringLiteral("UPDATE games SET key = ? WHERE id = ?"));
             write.addBindValue(key);
             write.addBindValue(id);
-            if (const TStatus ran = Run(write, path); !ran)
+            if (TStatus ran = Run(write, path); !ran)
                 return ran;
             continue;
         }
         write.prepare(QStringLiteral("UPDATE OR IGNORE training SET game_id = ? WHERE game_id = ?"));
         write.addBindValue(same.Value().Id);
         write.addBindValue(id);
-        if (const TStatus ran = Run(write, path); !ran)
+        if (TStatus ran = Run(write, path); !ran)
             return ran;
         if (const TResult<TStoreOutcome> merged = StoreCopy(db, path, copy, id); !merged)
             return merged.Failure();
         // Foreign keys are not on while a file migrates: the copy's rows go one by one.
         for (const char* sql : {"DELETE FROM training WHERE game_id = ?", "DELETE FROM half_moves WHERE game_id = ?",
                                 "DELETE FROM games WHERE id = ?"})
-            if (const TStatus dropped = RunForGame(db, path, sql, id); !dropped)
+            if (TStatus dropped = RunForGame(db, path, sql, id); !dropped)
                 return dropped;
     }
     return Success();
@@ -560,7 +562,7 @@ TResult<TStoreOutcome> TReviewDb::Store(const QJsonObject& review, const QString
     const QString path = db.databaseName();
     if (const TStatus begun = Begin(db, path); !begun)
         return begun.Failure();
-    const TResult<TStoreOutcome> stored = StoreCopy(db, path, {review, gameText, engine});
+    TResult<TStoreOutcome> stored = StoreCopy(db, path, {review, gameText, engine});
     if (!stored) {
         Rollback(db);
         return stored;

@@ -1,0 +1,41 @@
+#include "store/player_aliases.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+TStatus JoinNames(TReviewDb& db, const QString& name, const QString& player)
+{
+    QSqlDatabase sql = QSqlDatabase::database(db.Connection());
+    QSqlQuery join(sql);
+    join.prepare(QStringLiteral("INSERT OR REPLACE INTO aliases (name, player) VALUES (?, ?)"));
+    join.addBindValue(name);
+    join.addBindValue(player);
+    if (!join.exec())
+        return ReviewDbError(sql.databaseName(), join.lastError().text());
+    return Success();
+}
+
+TResult<QStringList> WithJoinedNames(const TReviewDb& db, const QStringList& names)
+{
+    QSqlDatabase sql = QSqlDatabase::database(db.Connection());
+    QSqlQuery pairs(sql);
+    // A database of an older version has no joins yet.
+    if (!sql.tables().contains(QStringLiteral("aliases")))
+        return names;
+    if (!pairs.exec(QStringLiteral("SELECT name, player FROM aliases")))
+        return ReviewDbError(sql.databaseName(), pairs.lastError().text());
+    std::vector<std::pair<QString, QString>> joins;
+    while (pairs.next())
+        joins.push_back({pairs.value(0).toString(), pairs.value(1).toString()});
+    QStringList all = names;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [a, b] : joins)
+            if (all.contains(a) != all.contains(b)) {
+                all << (all.contains(a) ? b : a);
+                grew = true;
+            }
+    }
+    return all;
+}
