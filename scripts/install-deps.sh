@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config zlib1g-dev libuchardet-dev qt6-base-dev libqt6sql6-sqlite qt6-charts-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n libqt6opengl6-dev libgl-dev libgtest-dev stockfish fonts-dejavu-core
           clang clang-tidy libclang-rt-14-dev
           ethereal-chess toga2 glaurung fairy-stockfish pgn-extract parallel
-          dpkg-dev desktop-file-utils file lintian
+          python3 dpkg-dev desktop-file-utils file lintian
           chromium)
 # Node.js reads the exported PGN with chess.js in the tests, and drives
 # Chromium through the review's web page; a machine with its own node keeps it.

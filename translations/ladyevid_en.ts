@@ -247,6 +247,22 @@
       <translation>--insights: give the player's name.</translation>
     </message>
     <message>
+      <source>--alias A=B: укажите оба имени, а не «%1».</source>
+      <translation>--alias A=B: give both names, not "%1".</translation>
+    </message>
+    <message>
+      <source>--%1 принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%2».</source>
+      <translation>--%1 takes a date YYYY, YYYY-MM or YYYY-MM-DD (or YYYY.MM.DD), not "%2".</translation>
+    </message>
+    <message>
+      <source>--since %1 позже --until %2.</source>
+      <translation>--since %1 is later than --until %2.</translation>
+    </message>
+    <message>
+      <source>--players: укажите не больше одного фильтра имён.</source>
+      <translation>--players: give at most one name filter.</translation>
+    </message>
+    <message>
       <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
@@ -286,13 +302,18 @@
   --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)
   --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)
   --until ДАТА          статистика партий по эту дату включительно
+  --fetch САЙТ:ИМЯ      загрузить новые партии игрока с lichess (lichess:ИМЯ) или chess.com
+                        (chesscom:ИМЯ) в файл PGN; можно повторять; с --all-games разобрать их
+  --fetch-to ФАЙЛ       куда дописывать партии (по умолчанию ~/.local/share/ladyevid/games/САЙТ-ИМЯ.pgn)
+  --max N               не больше N новых партий
+  --speed СПИСОК        только партии этих темпов: bullet,blitz,rapid,classical,correspondence
   --version             версия программы
   -h, --help            эта справка
 Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
 Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,
 4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,
 6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,
-8 в разборе нескольких партий часть партий не удалась.</source>
+8 в разборе нескольких партий часть партий не удалась, 9 сайт недоступен или отказал.</source>
       <translation>Usage: ladyevid-cli [options] GAME.pgn
        ladyevid-cli [options] --open-review REVIEW.ladyevid
   --time 1|2|3          seconds per half-move (as in the window), 1 by default
@@ -332,29 +353,34 @@
   --players [FILTER]    the database's players with their games (only those whose name holds FILTER)
   --since DATE          figures of the games from this date on (YYYY, YYYY-MM, YYYY-MM-DD)
   --until DATE          figures of the games up to this date
+  --fetch SITE:NAME     fetch a player's new games from lichess (lichess:NAME) or chess.com
+                        (chesscom:NAME) into a PGN file; may be repeated; with --all-games review them
+  --fetch-to FILE       where the games are appended (by default ~/.local/share/ladyevid/games/SITE-NAME.pgn)
+  --max N               at most N new games
+  --speed LIST          only games of these speeds: bullet,blitz,rapid,classical,correspondence
   --version             the program's version
   -h, --help            this help
 A value may also follow "=" (--nodes=3000); "-" for the game file reads it from standard input.
 Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is illegal or ambiguous,
 4 the engine is unavailable (did not start, quit or stopped answering), 5 an unreadable engine report,
 6 analysis stopped (or the saved review is incomplete), 7 a file could not be written,
-8 in a review of several games some games failed.</translation>
+8 in a review of several games some games failed, 9 a site could not be reached or refused.</translation>
     </message>
     <message>
-      <source>--alias A=B: укажите оба имени, а не «%1».</source>
-      <translation>--alias A=B: give both names, not "%1".</translation>
+      <source>число партий</source>
+      <translation>a number of games</translation>
     </message>
     <message>
-      <source>--%1 принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%2».</source>
-      <translation>--%1 takes a date YYYY, YYYY-MM or YYYY-MM-DD (or YYYY.MM.DD), not "%2".</translation>
+      <source>--speed принимает %1, а не «%2».</source>
+      <translation>--speed takes %1, not "%2".</translation>
     </message>
     <message>
-      <source>--since %1 позже --until %2.</source>
-      <translation>--since %1 is later than --until %2.</translation>
+      <source>--fetch-to, --max и --speed — параметры --fetch.</source>
+      <translation>--fetch-to, --max and --speed go with --fetch.</translation>
     </message>
     <message>
-      <source>--players: укажите не больше одного фильтра имён.</source>
-      <translation>--players: give at most one name filter.</translation>
+      <source>--fetch загружает партии с сайта: файл партии не нужен.</source>
+      <translation>--fetch brings the games from a site: no game file is needed.</translation>
     </message>
   </context>
   <context>
@@ -554,6 +580,57 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>король стороны, которая не ходит, под шахом</source>
       <translation>the king of the side not to move is in check</translation>
+    </message>
+  </context>
+  <context>
+    <name>Fetch</name>
+    <message>
+      <source>%1: новых партий %2...</source>
+      <translation>%1: %2 new games...</translation>
+    </message>
+    <message>
+      <source>%1: новых партий %2, в файле «%3».</source>
+      <translation>%1: %2 new games, in "%3".</translation>
+    </message>
+    <message>
+      <source>%1: загрузка прервалась (%2): целые партии сохранены, остальные придут при следующем запуске.</source>
+      <translation>%1: the download was cut (%2): the whole games are kept, the rest will come on the next run.</translation>
+    </message>
+    <message>
+      <source>Не удалось прочитать «%1»: %2.</source>
+      <translation>Could not read "%1": %2.</translation>
+    </message>
+    <message>
+      <source>Не удалось записать «%1»: %2.</source>
+      <translation>Could not write "%1": %2.</translation>
+    </message>
+    <message>
+      <source>%1: на сайте нет такого игрока.</source>
+      <translation>%1: the site has no such player.</translation>
+    </message>
+    <message>
+      <source>%1: учётная запись закрыта.</source>
+      <translation>%1: the account is closed.</translation>
+    </message>
+    <message>
+      <source>%1: сайт просит подождать (слишком много запросов); попробуйте позже.</source>
+      <translation>%1: the site asks to wait (too many requests); try again later.</translation>
+    </message>
+    <message>
+      <source>%1: сайт ответил кодом %2.</source>
+      <translation>%1: the site answered with code %2.</translation>
+    </message>
+    <message>
+      <source>Сайт %1 недоступен: %2.</source>
+      <translation>The site %1 cannot be reached: %2.</translation>
+    </message>
+    <message>
+      <source>--fetch принимает lichess:ИМЯ или chesscom:ИМЯ, а не «%1».</source>
+      <translation>--fetch takes lichess:NAME or chesscom:NAME, not "%1".</translation>
+    </message>
+    <message>
+      <source>Имя игрока на сайте — буквы, цифры, «-» и «_», а не «%1».</source>
+      <translation>A player's name on a site is letters, digits, "-" and "_", not "%1".</translation>
     </message>
   </context>
   <context>
@@ -1016,6 +1093,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>Внутренняя ошибка: %1</source>
       <translation>Internal error: %1</translation>
+    </message>
+    <message>
+      <source>Не удалось записать временный файл: %1.</source>
+      <translation>Could not write a temporary file: %1.</translation>
     </message>
   </context>
   <context>

@@ -243,6 +243,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>--alias A=B: укажите оба имени, а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--since %1 позже --until %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--players: укажите не больше одного фильтра имён.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
@@ -282,29 +298,34 @@
   --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)
   --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)
   --until ДАТА          статистика партий по эту дату включительно
+  --fetch САЙТ:ИМЯ      загрузить новые партии игрока с lichess (lichess:ИМЯ) или chess.com
+                        (chesscom:ИМЯ) в файл PGN; можно повторять; с --all-games разобрать их
+  --fetch-to ФАЙЛ       куда дописывать партии (по умолчанию ~/.local/share/ladyevid/games/САЙТ-ИМЯ.pgn)
+  --max N               не больше N новых партий
+  --speed СПИСОК        только партии этих темпов: bullet,blitz,rapid,classical,correspondence
   --version             версия программы
   -h, --help            эта справка
 Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.
 Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,
 4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,
 6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,
-8 в разборе нескольких партий часть партий не удалась.</source>
+8 в разборе нескольких партий часть партий не удалась, 9 сайт недоступен или отказал.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--alias A=B: укажите оба имени, а не «%1».</source>
+        <source>число партий</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--%1 принимает дату ГГГГ, ГГГГ-ММ или ГГГГ-ММ-ДД (или ГГГГ.ММ.ДД), а не «%2».</source>
+        <source>--speed принимает %1, а не «%2».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--since %1 позже --until %2.</source>
+        <source>--fetch-to, --max и --speed — параметры --fetch.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--players: укажите не больше одного фильтра имён.</source>
+        <source>--fetch загружает партии с сайта: файл партии не нужен.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -504,6 +525,57 @@
     </message>
     <message>
         <source>король стороны, которая не ходит, под шахом</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Fetch</name>
+    <message>
+        <source>%1: новых партий %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: новых партий %2, в файле «%3».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: загрузка прервалась (%2): целые партии сохранены, остальные придут при следующем запуске.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать «%1»: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: на сайте нет такого игрока.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: учётная запись закрыта.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: сайт просит подождать (слишком много запросов); попробуйте позже.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: сайт ответил кодом %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сайт %1 недоступен: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fetch принимает lichess:ИМЯ или chesscom:ИМЯ, а не «%1».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Имя игрока на сайте — буквы, цифры, «-» и «_», а не «%1».</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -966,6 +1038,10 @@
     </message>
     <message>
         <source>Внутренняя ошибка: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не удалось записать временный файл: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

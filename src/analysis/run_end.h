@@ -29,6 +29,7 @@ inline TRunEnd RunEndOf(const TStatus& status)
     case TErrorKind::Stopped: return TRunEnd::Stopped;
     case TErrorKind::Input:
     case TErrorKind::File:
+    case TErrorKind::Network:
     case TErrorKind::Internal: break;
     }
     return TRunEnd::NotStarted;

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 #include <cstring>
 #include <QCoreApplication>
@@ -48,13 +49,18 @@ QString CliUsage()
         "  --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)\n"
         "  --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)\n"
         "  --until ДАТА          статистика партий по эту дату включительно\n"
+        "  --fetch САЙТ:ИМЯ      загрузить новые партии игрока с lichess (lichess:ИМЯ) или chess.com\n"
+        "                        (chesscom:ИМЯ) в файл PGN; можно повторять; с --all-games разобрать их\n"
+        "  --fetch-to ФАЙЛ       куда дописывать партии (по умолчанию ~/.local/share/ladyevid/games/САЙТ-ИМЯ.pgn)\n"
+        "  --max N               не больше N новых партий\n"
+        "  --speed СПИСОК        только партии этих темпов: bullet,blitz,rapid,classical,correspondence\n"
         "  --version             версия программы\n"
         "  -h, --help            эта справка\n"
         "Значение можно дать и через «=» (--nodes=3000); «-» вместо файла партии читает её из стандартного ввода.\n"
         "Коды завершения: 0 готово, 1 внутренняя ошибка, 2 неверный ввод, 3 ход партии невозможен или неоднозначен,\n"
         "4 движок недоступен (не запустился, завершился или перестал отвечать), 5 непонятный отчёт движка,\n"
         "6 анализ остановлен (или сохранённый анализ неполон), 7 не удалось записать файл,\n"
-        "8 в разборе нескольких партий часть партий не удалась.");
+        "8 в разборе нескольких партий часть партий не удалась, 9 сайт недоступен или отказал.");
 }
 
 namespace {
@@ -76,7 +82,7 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
 const char* const kValueOptions[] = {"time",    "movetime",    "nodes",       "engine",  "threads",   "hash",
                                      "engine-log", "annotations", "decimal-separator", "game", "pgn", "save-review",
                                      "open-review", "html", "games",      "shard",       "jobs",    "search",      "lang",
-                                     "db",          "db-export", "insights", "alias", "since", "until"};
+                                     "db",          "db-export", "insights", "alias", "since", "until", "fetch", "fetch-to", "max", "speed"};
 const char* const kFlags[] = {"json", "tree", "list-games", "all-games", "continue", "version", "no-db", "db-import", "players"};
 
 // Why the parser refused the command line, in the program's words.
@@ -215,7 +221,8 @@ TStatus CheckCombination(const TCliOptions& options)
         return TError{QCoreApplication::translate("CliOptions", "Укажите либо файл партии, либо --open-review, но не оба.")};
     if (options.Continue && options.OpenReviewPath.isEmpty())
         return TError{QCoreApplication::translate("CliOptions", "--continue продолжает сохранённый анализ: укажите --open-review.")};
-    if (options.GamePath.isEmpty() && options.OpenReviewPath.isEmpty())
+    // Fetched games are the game file of their review.
+    if (options.GamePath.isEmpty() && options.OpenReviewPath.isEmpty() && options.Fetch.isEmpty())
         return TError{QCoreApplication::translate("CliOptions", "Не указан файл партии.")};
     if (options.ShardCount > 1 && !options.Batch)
         return TError{QCoreApplication::translate("CliOptions", "--shard делит несколько партий: укажите --all-games или --games.")};
@@ -226,17 +233,34 @@ TStatus CheckCombination(const TCliOptions& options)
     return Success();
 }
 
-// The review database's options, and the files: the game's, or with
-// --db-import the JSON Lines to load.
-TStatus ReadDatabaseAndFiles(const QCommandLineParser& parser, TCliOptions& options)
+// --fetch and what goes with it.
+TStatus ReadFetch(const QCommandLineParser& parser, TCliOptions& options)
 {
-    options.Db = Value(parser, "db");
-    options.NoDb = Has(parser, "no-db");
-    options.DbExport = Value(parser, "db-export");
-    options.Insights = Value(parser, "insights").trimmed();
-    options.InsightsAsked = Has(parser, "insights");
-    if (options.InsightsAsked && options.Insights.isEmpty())
-        return TError{QCoreApplication::translate("CliOptions", "--insights: укажите имя игрока.")};
+    options.Fetch = parser.values(QStringLiteral("fetch"));
+    options.FetchTo = Value(parser, "fetch-to");
+    if (Has(parser, "max")) {
+        const TResult<int> max = Integer(QStringLiteral("--max"), Value(parser, "max"), 1, 1000000, QT_TRANSLATE_NOOP("CliOptions", "число партий"));
+        if (!max)
+            return TError{max.Error()};
+        options.FetchMax = max.Value();
+    }
+    static const QStringList speeds = {"ultraBullet", "bullet", "blitz", "rapid", "classical", "correspondence"};
+    for (const QString& speed : Value(parser, "speed").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto known = std::find_if(speeds.begin(), speeds.end(), [&speed](const QString& s) {
+            return s.compare(speed.trimmed(), Qt::CaseInsensitive) == 0;
+        });
+        if (known == speeds.end())
+            return TError{QCoreApplication::translate("CliOptions", "--speed принимает %1, а не «%2».").arg(speeds.join(QStringLiteral(", ")), speed)};
+        options.FetchSpeeds << *known;
+    }
+    if (options.Fetch.isEmpty() && (!options.FetchTo.isEmpty() || options.FetchMax > 0 || !options.FetchSpeeds.isEmpty()))
+        return TError{QCoreApplication::translate("CliOptions", "--fetch-to, --max и --speed — параметры --fetch.")};
+    return Success();
+}
+
+// The player's other names (kept with "A=B") and the dates of the insights.
+TStatus ReadNamesAndDates(const QCommandLineParser& parser, TCliOptions& options)
+{
     // "A=B" joins two names in the database; a plain name is one more name of this run's player.
     for (const QString& alias : parser.values(QStringLiteral("alias"))) {
         if (!alias.contains(QLatin1Char('='))) {
@@ -259,7 +283,30 @@ TStatus ReadDatabaseAndFiles(const QCommandLineParser& parser, TCliOptions& opti
     }
     if (!options.Since.isEmpty() && !options.Until.isEmpty() && options.Since > options.Until)
         return TError{QCoreApplication::translate("CliOptions", "--since %1 позже --until %2.").arg(options.Since, options.Until)};
+    return Success();
+}
+
+// The review database's options, and the files: the game's, or with
+// --db-import the JSON Lines to load.
+TStatus ReadDatabaseAndFiles(const QCommandLineParser& parser, TCliOptions& options)
+{
+    options.Db = Value(parser, "db");
+    options.NoDb = Has(parser, "no-db");
+    options.DbExport = Value(parser, "db-export");
+    options.Insights = Value(parser, "insights").trimmed();
+    options.InsightsAsked = Has(parser, "insights");
+    if (options.InsightsAsked && options.Insights.isEmpty())
+        return TError{QCoreApplication::translate("CliOptions", "--insights: укажите имя игрока.")};
+    if (TStatus names = ReadNamesAndDates(parser, options); !names)
+        return names;
     const QStringList files = parser.positionalArguments();
+    if (TStatus fetch = ReadFetch(parser, options); !fetch)
+        return fetch;
+    if (!options.Fetch.isEmpty()) {
+        if (!files.isEmpty())
+            return TError{QCoreApplication::translate("CliOptions", "--fetch загружает партии с сайта: файл партии не нужен.")};
+        return Success();
+    }
     options.Players = Has(parser, "players");
     if (options.Players) {
         if (files.size() > 1)

@@ -50,6 +50,13 @@ struct TCliOptions {
         return !DbImport.isEmpty() || !DbExport.isEmpty() || InsightsAsked || Players || !Joins.empty();
     }
 
+    // A player's games from the sites: the accounts ("lichess:USER"), the file
+    // they go to (empty: one per account), at most how many, which speeds.
+    QStringList Fetch;
+    QString FetchTo;
+    int FetchMax = 0;
+    QStringList FetchSpeeds;
+
     // Several games at once: --all-games or --games A-B, then a shard of them.
     bool Batch = false;
     int FirstGame = 1, LastGame = 0;  // 1-based, inclusive; 0: to the last game

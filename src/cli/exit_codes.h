@@ -12,6 +12,7 @@ enum TExitCode {
     kStopped = 6,
     kWriteFailed = 7,
     kSomeGamesFailed = 8,
+    kFetchFailed = 9,  // a site could not be reached or refused the games (some may have come)
 };
 
 TExitCode ExitCode(TRunEnd end);

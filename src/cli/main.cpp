@@ -8,6 +8,7 @@
 #include "game_input.h"
 #include "formats/json_report.h"
 #include "output_files.h"
+#include "fetch_command.h"
 #include "review_database.h"
 #include "review_report.h"
 #include "stop_signals.h"
@@ -26,10 +27,13 @@
 #include "util/licence.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -181,6 +185,35 @@ int ReviewTheGame(const TCliOptions& options, TGameState& state, TCliView& view,
     return database.ExitCode(TranscriptWhole(link.Config(), view, WriteResults(options, state, view, end)), view);
 }
 
+// The run's settings from the command line; a saved review keeps those of its run, but for the engines at once.
+void UseRunSettings(const TCliOptions& options, bool fromReview, TReviewSettings& settings)
+{
+    if (!fromReview) {
+        settings.SearchNodes = options.Nodes;
+        settings.Scheme = options.Scheme;
+        settings.Engine = options.Engine;
+    }
+    settings.Jobs = options.Jobs > 0 ? options.Jobs : std::max(1, QThread::idealThreadCount());
+}
+
+// Fetches the games --fetch asks for; with --all-games, writes the new ones
+// to `games` and makes it the file to review. The exit code when that is all.
+std::optional<int> FetchFirst(TCliOptions& options, QTemporaryFile& games, int& fetchCode)
+{
+    TCliView view;
+    QStringList fetched;
+    fetchCode = FetchCommand(options, view, fetched);
+    if (!options.Batch || fetched.isEmpty())
+        return fetchCode;
+    if (!games.open() || games.write((fetched.join(QStringLiteral("\n\n")) + QStringLiteral("\n")).toUtf8()) < 0 || !games.flush()) {
+        view.ShowError(TError{QCoreApplication::translate("Main", "Не удалось записать временный файл: %1.").arg(games.errorString()),
+                              TErrorKind::File});
+        return int(kWriteFailed);
+    }
+    options.GamePath = games.fileName();
+    return std::nullopt;
+}
+
 int Review()
 {
     const TResult<TCliOptions> parsed = ParseCliOptions(QCoreApplication::arguments());
@@ -188,11 +221,17 @@ int Review()
         std::fprintf(stderr, "%s\n%s\n", parsed.Error().toUtf8().constData(), CliUsage().toUtf8().constData());
         return kBadInput;
     }
-    const TCliOptions& options = parsed.Value();
+    TCliOptions options = parsed.Value();
     if (options.Help) {
         Print(CliUsage() + QLatin1Char('\n'));
         return kDone;
     }
+    // Games from the sites; with --all-games, the new ones are then reviewed as a batch.
+    QTemporaryFile fetchedGames(QDir::tempPath() + QStringLiteral("/ladyevid-fetched-XXXXXX.pgn"));
+    int fetchCode = kDone;
+    if (!options.Fetch.isEmpty())
+        if (const std::optional<int> done = FetchFirst(options, fetchedGames, fetchCode))
+            return *done;
     if (options.DatabaseWork()) {
         TCliView view;
         return DatabaseCommand(options, view);
@@ -215,12 +254,7 @@ int Review()
     if (!options.Batch && (fromReview ? !OpenSavedReview(state, view, options.OpenReviewPath)
                                       : !OpenGameInput(state, view, options.GamePath, options.Game)))
         return kBadInput;
-    if (!fromReview) {
-        state.Settings.SearchNodes = options.Nodes;
-        state.Settings.Scheme = options.Scheme;
-        state.Settings.Engine = options.Engine;
-    }
-    state.Settings.Jobs = options.Jobs > 0 ? options.Jobs : std::max(1, QThread::idealThreadCount());
+    UseRunSettings(options, fromReview, state.Settings);
     const TRunMode mode = !fromReview ? TRunMode::Fresh : options.Continue ? TRunMode::Continue : TRunMode::Rebuild;
 
     const TResult<TEngineConfig> configured = EngineConfigOf(options, programFolder, mode);
@@ -234,7 +268,8 @@ int Review()
     if (options.Batch) {
         const int code = ReviewGames(options, state, view, link);
         link.Close();
-        return TranscriptWhole(engine, view, code);
+        const int reviewed = TranscriptWhole(engine, view, code);
+        return reviewed != kDone ? reviewed : fetchCode;
     }
     return ReviewTheGame(options, state, view, link, mode);
 }

@@ -33,6 +33,7 @@ TExitCode ExitCodeOf(TErrorKind kind)
     case TErrorKind::EngineOutput: return kEngineOutput;
     case TErrorKind::Stopped: return kStopped;
     case TErrorKind::File: return kWriteFailed;
+    case TErrorKind::Network: return kFetchFailed;
     case TErrorKind::Internal: break;
     }
     return kInternalError;

@@ -12,6 +12,7 @@ enum class TErrorKind {
     EngineOutput,  // the engine wrote a report that cannot be read
     File,          // an output could not be written
     Stopped,       // the work was stopped: by the user, or where a saved review's searches end
+    Network,       // a site could not be reached, or refused what was asked
     Internal,      // a fault of the program itself
 };
 
