@@ -1,8 +1,9 @@
 // Prints the figures of the review database on a synthetic collection:
-// the time to store one review, the insights of one player, and the file's
+// the time to store one review, the insights and the repertoire of one player, and the file's
 // size, for N games of 80 half-moves (10,000 by default) among 100 players.
 //   ladyevid-db-bench [--games N]
 #include "store/insights.h"
+#include "store/repertoire.h"
 #include "store/review_db.h"
 
 #include <QCoreApplication>
@@ -88,6 +89,19 @@ int main(int argc, char** argv)
     std::sort(insights.begin(), insights.end());
     std::printf("insights of one player (about %d games): median %.1f ms, max %.1f ms\n", games / 50,
                 insights[insights.size() / 2], insights.back());
+    std::vector<double> repertoire;
+    for (int player = 0; player < 5; ++player) {
+        clock.start();
+        const TResult<TRepertoire> tree = PlayerRepertoire(db, {QStringLiteral("Player %1").arg(player)}, 0, 12);
+        repertoire.push_back(double(clock.nsecsElapsed()) / 1e6);
+        if (!tree) {
+            std::printf("repertoire: %s\n", tree.Error().toUtf8().constData());
+            return 1;
+        }
+    }
+    std::sort(repertoire.begin(), repertoire.end());
+    std::printf("repertoire of one player as White, 12 half-moves (about %d games): median %.1f ms, max %.1f ms\n", games / 100,
+                repertoire[repertoire.size() / 2], repertoire.back());
     std::printf("database: %.1f MB for %d games\n", double(QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size()) / 1e6,
                 games);
     return 0;

@@ -310,3 +310,40 @@ TEST(DatabaseCli, JoinedNamesPlayersAndDateRanges)
     const TCliRun all = RunCli({"--db", db, "--players"});
     EXPECT_EQ(all.Out.count('\n'), 4) << all.Out.toStdString();  // Petrosian, X, Y, Z
 }
+
+// A player's repertoire with one colour: by position, so that transpositions meet.
+TEST(DatabaseCli, RepertoireMeetsTranspositions)
+{
+    TWorkspace w;
+    const QString game = w.Path("fischer.pgn");
+    Write(game, "[White \"Fischer, Robert J.\"]\n[Black \"A\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 1-0\n\n"
+                "[White \"Fischer,R\"]\n[Black \"B\"]\n[Result \"1/2-1/2\"]\n\n1. Nf3 Nc6 2. e4 e5 3. Bc4 1/2-1/2\n\n"
+                "[White \"Robert Fischer\"]\n[Black \"C\"]\n[Result \"0-1\"]\n\n1. e4 c5 0-1\n\n"
+                "[White \"D\"]\n[Black \"Fischer, Robert J.\"]\n[Result \"0-1\"]\n\n1. d4 d5 0-1\n");
+    const QString db = w.Path("reviews.sqlite");
+    ASSERT_EQ(RunCli(w.Review({"--db", db, "--all-games", game})).Code, 0);
+    const TCliRun run = RunCli({"--db", db, "--json", "--repertoire", "Fischer, Robert", "--color", "white", "--depth", "4"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QJsonObject tree = QJsonDocument::fromJson(run.Out).object();
+    EXPECT_EQ(tree.value("games").toInt(), 3) << "three spellings, one player, as White only";
+    int root = 0, met = 0;
+    for (const QJsonValue& node : tree.value("positions").toArray()) {
+        const QJsonObject o = node.toObject();
+        if (o.value("position").toString() == tree.value("root").toString())
+            root = o.value("games").toInt();
+        // After 1. e4 e5 2. Nf3 Nc6 and 1. Nf3 Nc6 2. e4 e5: one position, White to move.
+        if (o.value("position").toString() == QLatin1String("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w"))
+            met = o.value("games").toInt();
+    }
+    EXPECT_EQ(root, 3);
+    EXPECT_EQ(met, 0) << "the depth stops before the fifth half-move's position";
+    const TCliRun deeper = RunCli({"--db", db, "--json", "--repertoire", "Fischer, Robert", "--depth", "5"});
+    for (const QJsonValue& node : QJsonDocument::fromJson(deeper.Out).object().value("positions").toArray())
+        if (node.toObject().value("position").toString() == QLatin1String("r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w"))
+            met = node.toObject().value("games").toInt();
+    EXPECT_EQ(met, 2) << "the transposition meets";
+    const TCliRun text = RunCli({"--db", db, "--lang", "en", "--repertoire", "Fischer, Robert"});
+    EXPECT_TRUE(text.Out.contains("1. e4")) << text.Out.toStdString();
+    EXPECT_EQ(RunCli({"--db", db, "--repertoire", "Fischer, Robert", "--color", "green"}).Code, 2);
+    EXPECT_EQ(RunCli({"--db", db, "--repertoire", "Nobody"}).Code, 2);
+}

@@ -386,6 +386,8 @@ TEST(ReviewDb, MigratesTheFirstSchema)
         QSqlDatabase sql = QSqlDatabase::database(db->Connection());
         QSqlQuery(sql).exec(QStringLiteral("DROP TABLE training"));
         QSqlQuery(sql).exec(QStringLiteral("DROP TABLE aliases"));
+        QSqlQuery(sql).exec(QStringLiteral("DROP INDEX half_moves_before"));
+        QSqlQuery(sql).exec(QStringLiteral("ALTER TABLE half_moves DROP COLUMN before_position"));
         QSqlQuery(sql).exec(QStringLiteral("PRAGMA user_version = 1"));
     }
     std::unique_ptr<TReviewDb> db = OpenDb(path);
@@ -521,10 +523,12 @@ TEST(ReviewDb, OpeningAnOlderFileMergesItsCopies)
             "SELECT 'old-copy', document, game_text, 'Petrosian,T', black, date, result, eco, opening, engine, budget, stored_at "
             "FROM games WHERE id = 1")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("INSERT INTO half_moves SELECT 3, ply, side, move_no, san, coord, score, mate, "
-                                                       "loss, quality, book, best, accuracy, clock, spent, phase, position "
+                                                       "loss, quality, book, best, accuracy, clock, spent, phase, position, before_position "
                                                        "FROM half_moves WHERE game_id = 1")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("INSERT INTO training VALUES (3, 1, '2025-01-01', 2.5, 2)")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("DROP TABLE aliases")));
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("DROP INDEX half_moves_before")));
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("ALTER TABLE half_moves DROP COLUMN before_position")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("PRAGMA user_version = 2")));
     }
     std::unique_ptr<TReviewDb> db = OpenDb(path);

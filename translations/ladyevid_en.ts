@@ -263,6 +263,22 @@
       <translation>--players: give at most one name filter.</translation>
     </message>
     <message>
+      <source>число партий</source>
+      <translation>a number of games</translation>
+    </message>
+    <message>
+      <source>--speed принимает %1, а не «%2».</source>
+      <translation>--speed takes %1, not "%2".</translation>
+    </message>
+    <message>
+      <source>--fetch-to, --max и --speed — параметры --fetch.</source>
+      <translation>--fetch-to, --max and --speed go with --fetch.</translation>
+    </message>
+    <message>
+      <source>--fetch загружает партии с сайта: файл партии не нужен.</source>
+      <translation>--fetch brings the games from a site: no game file is needed.</translation>
+    </message>
+    <message>
       <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
@@ -300,6 +316,9 @@
   --alias ИМЯ           ещё одно имя того же игрока (можно повторять); --alias A=B запоминает
                         в базе, что A — другое имя игрока B
   --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)
+  --repertoire ИГРОК    дерево дебютов игрока по позициям: ходы, партии, очки, точность, ошибки
+  --color white|black   с --repertoire: каким цветом (по умолчанию белыми)
+  --depth N             с --repertoire: до N полуходов (по умолчанию 12)
   --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)
   --until ДАТА          статистика партий по эту дату включительно
   --fetch САЙТ:ИМЯ      загрузить новые партии игрока с lichess (lichess:ИМЯ) или chess.com
@@ -351,6 +370,9 @@
   --alias NAME          another name of the same player (may be repeated); --alias A=B keeps
                         in the database that A is another name of player B
   --players [FILTER]    the database's players with their games (only those whose name holds FILTER)
+  --repertoire PLAYER   the player's opening tree by position: moves, games, score, accuracy, mistakes
+  --color white|black   with --repertoire: which colour (White by default)
+  --depth N             with --repertoire: to N half-moves (12 by default)
   --since DATE          figures of the games from this date on (YYYY, YYYY-MM, YYYY-MM-DD)
   --until DATE          figures of the games up to this date
   --fetch SITE:NAME     fetch a player's new games from lichess (lichess:NAME) or chess.com
@@ -367,20 +389,20 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
 8 in a review of several games some games failed, 9 a site could not be reached or refused.</translation>
     </message>
     <message>
-      <source>число партий</source>
-      <translation>a number of games</translation>
+      <source>--repertoire: укажите имя игрока.</source>
+      <translation>--repertoire: give the player's name.</translation>
     </message>
     <message>
-      <source>--speed принимает %1, а не «%2».</source>
-      <translation>--speed takes %1, not "%2".</translation>
+      <source>--color принимает white или black, а не «%1».</source>
+      <translation>--color takes white or black, not "%1".</translation>
     </message>
     <message>
-      <source>--fetch-to, --max и --speed — параметры --fetch.</source>
-      <translation>--fetch-to, --max and --speed go with --fetch.</translation>
+      <source>полуходы</source>
+      <translation>half-moves</translation>
     </message>
     <message>
-      <source>--fetch загружает партии с сайта: файл партии не нужен.</source>
-      <translation>--fetch brings the games from a site: no game file is needed.</translation>
+      <source>--color и --depth — параметры --repertoire.</source>
+      <translation>--color and --depth go with --repertoire.</translation>
     </message>
   </context>
   <context>
@@ -1698,6 +1720,41 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>Repertoire</name>
+    <message>
+      <source>партий %1, очков %2 %</source>
+      <translation>games %1, score %2 %</translation>
+    </message>
+    <message>
+      <source>, точность %1 %</source>
+      <translation>, accuracy %1 %</translation>
+    </message>
+    <message>
+      <source>, ошибок %1</source>
+      <translation>, mistakes %1</translation>
+    </message>
+    <message>
+      <source>, выход из теории: %1</source>
+      <translation>, out of book: %1</translation>
+    </message>
+    <message>
+      <source>  ← здесь ошибается чаще всего</source>
+      <translation>  ← errs most here</translation>
+    </message>
+    <message>
+      <source>Репертуар: %1, %2 (партий: %3)</source>
+      <translation>Repertoire: %1, %2 (games: %3)</translation>
+    </message>
+    <message>
+      <source>белыми</source>
+      <translation>as White</translation>
+    </message>
+    <message>
+      <source>чёрными</source>
+      <translation>as Black</translation>
+    </message>
+  </context>
+  <context>
     <name>ResultTree</name>
     <message>
       <source>Партия</source>
@@ -1864,6 +1921,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>«%1» — другое имя игрока «%2»: запомнено в базе анализов.</source>
       <translation>"%1" is another name of the player "%2": kept in the review database.</translation>
+    </message>
+    <message>
+      <source>В базе анализов нет партий игрока «%1» этим цветом.</source>
+      <translation>The review database holds no game of the player "%1" with this colour.</translation>
     </message>
   </context>
   <context>

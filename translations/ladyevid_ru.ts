@@ -259,6 +259,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>число партий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--speed принимает %1, а не «%2».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fetch-to, --max и --speed — параметры --fetch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--fetch загружает партии с сайта: файл партии не нужен.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Использование: ladyevid-cli [параметры] ПАРТИЯ.pgn
                ladyevid-cli [параметры] --open-review АНАЛИЗ.ladyevid
   --time 1|2|3          секунд на полуход (как в окне), по умолчанию 1
@@ -296,6 +312,9 @@
   --alias ИМЯ           ещё одно имя того же игрока (можно повторять); --alias A=B запоминает
                         в базе, что A — другое имя игрока B
   --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)
+  --repertoire ИГРОК    дерево дебютов игрока по позициям: ходы, партии, очки, точность, ошибки
+  --color white|black   с --repertoire: каким цветом (по умолчанию белыми)
+  --depth N             с --repertoire: до N полуходов (по умолчанию 12)
   --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)
   --until ДАТА          статистика партий по эту дату включительно
   --fetch САЙТ:ИМЯ      загрузить новые партии игрока с lichess (lichess:ИМЯ) или chess.com
@@ -313,19 +332,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>число партий</source>
+        <source>--repertoire: укажите имя игрока.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--speed принимает %1, а не «%2».</source>
+        <source>--color принимает white или black, а не «%1».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--fetch-to, --max и --speed — параметры --fetch.</source>
+        <source>полуходы</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>--fetch загружает партии с сайта: файл партии не нужен.</source>
+        <source>--color и --depth — параметры --repertoire.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1643,6 +1662,41 @@
     </message>
 </context>
 <context>
+    <name>Repertoire</name>
+    <message>
+        <source>партий %1, очков %2 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, точность %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, ошибок %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, выход из теории: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  ← здесь ошибается чаще всего</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Репертуар: %1, %2 (партий: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>белыми</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чёрными</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ResultTree</name>
     <message>
         <source>Партия</source>
@@ -1808,6 +1862,10 @@
     </message>
     <message>
         <source>«%1» — другое имя игрока «%2»: запомнено в базе анализов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В базе анализов нет партий игрока «%1» этим цветом.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

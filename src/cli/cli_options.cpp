@@ -47,6 +47,9 @@ QString CliUsage()
         "  --alias ИМЯ           ещё одно имя того же игрока (можно повторять); --alias A=B запоминает\n"
         "                        в базе, что A — другое имя игрока B\n"
         "  --players [ФИЛЬТР]    игроки базы с числом партий (только те, в чьём имени есть ФИЛЬТР)\n"
+        "  --repertoire ИГРОК    дерево дебютов игрока по позициям: ходы, партии, очки, точность, ошибки\n"
+        "  --color white|black   с --repertoire: каким цветом (по умолчанию белыми)\n"
+        "  --depth N             с --repertoire: до N полуходов (по умолчанию 12)\n"
         "  --since ДАТА          статистика партий с этой даты (ГГГГ, ГГГГ-ММ, ГГГГ-ММ-ДД)\n"
         "  --until ДАТА          статистика партий по эту дату включительно\n"
         "  --fetch САЙТ:ИМЯ      загрузить новые партии игрока с lichess (lichess:ИМЯ) или chess.com\n"
@@ -82,7 +85,8 @@ TResult<int> Integer(const QString& option, const QString& text, int low, int hi
 const char* const kValueOptions[] = {"time",    "movetime",    "nodes",       "engine",  "threads",   "hash",
                                      "engine-log", "annotations", "decimal-separator", "game", "pgn", "save-review",
                                      "open-review", "html", "games",      "shard",       "jobs",    "search",      "lang",
-                                     "db",          "db-export", "insights", "alias", "since", "until", "fetch", "fetch-to", "max", "speed"};
+                                     "db",          "db-export", "insights", "alias", "since", "until", "fetch", "fetch-to", "max", "speed",
+                                     "repertoire", "color", "depth"};
 const char* const kFlags[] = {"json", "tree", "list-games", "all-games", "continue", "version", "no-db", "db-import", "players"};
 
 // Why the parser refused the command line, in the program's words.
@@ -295,6 +299,24 @@ TStatus ReadDatabaseAndFiles(const QCommandLineParser& parser, TCliOptions& opti
     options.DbExport = Value(parser, "db-export");
     options.Insights = Value(parser, "insights").trimmed();
     options.InsightsAsked = Has(parser, "insights");
+    options.Repertoire = Value(parser, "repertoire").trimmed();
+    options.RepertoireAsked = Has(parser, "repertoire");
+    if (options.RepertoireAsked && options.Repertoire.isEmpty())
+        return TError{QCoreApplication::translate("CliOptions", "--repertoire: укажите имя игрока.")};
+    if (Has(parser, "color")) {
+        const QString color = Value(parser, "color");
+        if (color != QLatin1String("white") && color != QLatin1String("black"))
+            return TError{QCoreApplication::translate("CliOptions", "--color принимает white или black, а не «%1».").arg(color)};
+        options.RepertoireSide = color == QLatin1String("white") ? 0 : 1;
+    }
+    if (Has(parser, "depth")) {
+        const TResult<int> depth = Integer(QStringLiteral("--depth"), Value(parser, "depth"), 1, 200, QT_TRANSLATE_NOOP("CliOptions", "полуходы"));
+        if (!depth)
+            return TError{depth.Error()};
+        options.RepertoireDepth = depth.Value();
+    }
+    if (!options.RepertoireAsked && (Has(parser, "color") || Has(parser, "depth")))
+        return TError{QCoreApplication::translate("CliOptions", "--color и --depth — параметры --repertoire.")};
     if (options.InsightsAsked && options.Insights.isEmpty())
         return TError{QCoreApplication::translate("CliOptions", "--insights: укажите имя игрока.")};
     if (TStatus names = ReadNamesAndDates(parser, options); !names)

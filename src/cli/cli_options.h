@@ -45,9 +45,14 @@ struct TCliOptions {
     QString PlayerFilter;                            // only the names that hold it
     QString Since, Until;  // insights of the games between these dates, as the store writes dates ("2024.01.01")
     bool InsightsAsked = false;  // --insights was given (its name is checked not to be empty)
+    // --repertoire: a player's positions and moves with a colour, to a depth in half-moves.
+    QString Repertoire;
+    bool RepertoireAsked = false;
+    int RepertoireSide = 0;
+    int RepertoireDepth = 12;
     bool DatabaseWork() const
     {
-        return !DbImport.isEmpty() || !DbExport.isEmpty() || InsightsAsked || Players || !Joins.empty();
+        return !DbImport.isEmpty() || !DbExport.isEmpty() || InsightsAsked || Players || !Joins.empty() || RepertoireAsked;
     }
 
     // A player's games from the sites: the accounts ("lichess:USER"), the file

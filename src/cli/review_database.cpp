@@ -6,6 +6,7 @@
 #include "store/insights.h"
 #include "store/player_aliases.h"
 #include "store/player_names.h"
+#include "store/repertoire.h"
 #include "store/keep_review.h"
 #include "store/review_transfer.h"
 #include "util/number_format.h"
@@ -111,6 +112,28 @@ int Players(const TReviewDb& db, const TCliOptions& options, TCliView& view)
     return kDone;
 }
 
+// --repertoire: the player's tree of positions as a report or JSON; the exit code.
+int Repertoire(const TReviewDb& db, const TCliOptions& options, TCliView& view)
+{
+    const TResult<TRepertoire> tree =
+        PlayerRepertoire(db, QStringList{options.Repertoire} + options.Aliases, options.RepertoireSide, options.RepertoireDepth);
+    if (!tree) {
+        view.ShowError(tree.Failure());
+        return ExitCodeOf(tree.Kind());
+    }
+    if (tree.Value().Games == 0) {
+        view.ShowError(TError{WithoutControlCharacters(QCoreApplication::translate("ReviewDb", "В базе анализов нет партий игрока «%1» этим цветом.")
+                                                           .arg(options.Repertoire)),
+                              TErrorKind::Input});
+        return ExitCodeOf(TErrorKind::Input);
+    }
+    const QChar sep = !options.DecimalSeparator.isNull() ? options.DecimalSeparator : options.Json ? QLatin1Char('.') : LocaleDecimalSeparator();
+    const QByteArray out = options.Json ? QJsonDocument(RepertoireJson(tree.Value())).toJson(QJsonDocument::Compact) + '\n'
+                                        : WithoutControlCharacters(RepertoireText(tree.Value(), options.RepertoireDepth, sep)).toUtf8();
+    std::fputs(out.constData(), stdout);
+    return kDone;
+}
+
 // --alias A=B: the joins kept in the database; the exit code.
 int Join(TReviewDb& db, const TCliOptions& options, TCliView& view)
 {
@@ -204,6 +227,9 @@ int DatabaseCommand(const TCliOptions& options, TCliView& view)
             return code;
     if (options.InsightsAsked)
         if (const int code = Insights(db, options, view); code != kDone)
+            return code;
+    if (options.RepertoireAsked)
+        if (const int code = Repertoire(db, options, view); code != kDone)
             return code;
     return imported;
 }

@@ -36,7 +36,14 @@ struct TMoveSums {
 };
 
 // The points of a result for a side: 1, 0.5, 0; none for an unfinished game.
-std::optional<double> Points(const QString& result, int side)
+QJsonObject PhaseJson(const TPhaseFigures& f)
+{
+    return {{"moves", f.Moves}, {"accuracy", f.Accuracy}, {"mistakesPer100", f.MistakesPer100}};
+}
+
+}  // namespace
+
+std::optional<double> GamePoints(const QString& result, int side)
 {
     if (result == QLatin1String("1/2-1/2"))
         return 0.5;
@@ -47,12 +54,6 @@ std::optional<double> Points(const QString& result, int side)
     return std::nullopt;
 }
 
-QJsonObject PhaseJson(const TPhaseFigures& f)
-{
-    return {{"moves", f.Moves}, {"accuracy", f.Accuracy}, {"mistakesPer100", f.MistakesPer100}};
-}
-
-}  // namespace
 
 namespace {
 
@@ -129,7 +130,7 @@ TStatus ReadGames(const TPlayerQuery& player, TInsights& insights, std::map<qlon
         const int side = player.Names.contains(games.value(1).toString()) ? 0 : 1;
         sideOf[games.value(0).toLongLong()] = side;
         ++insights.Games;
-        const std::optional<double> points = Points(games.value(2).toString(), side);
+        const std::optional<double> points = GamePoints(games.value(2).toString(), side);
         insights.Wins += points == 1.0 ? 1 : 0;
         insights.Draws += points == 0.5 ? 1 : 0;
         insights.Losses += points == 0.0 ? 1 : 0;

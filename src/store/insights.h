@@ -6,6 +6,7 @@
 #include "store/review_db.h"
 
 #include <QJsonObject>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -49,6 +50,9 @@ struct TInsights {
     TPhaseFigures Clock[3];  // more than 5 minutes, 1 to 5 minutes, under a minute left
     std::vector<TCostlyMistake> Costliest;
 };
+
+// What a result ("1-0") gives the side (0 White): 1, ½ or 0; nothing for an unfinished game.
+std::optional<double> GamePoints(const QString& result, int side);
 
 // The players of the stored games with how many games each has, most first.
 struct TStoredPlayer {

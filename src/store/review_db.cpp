@@ -49,6 +49,9 @@ const TMigration kSchema[] = {
         "due TEXT NOT NULL, interval REAL NOT NULL, reps INTEGER NOT NULL, PRIMARY KEY (game_id, ply))"},
     // The names the user joined: `name` is another name of `player`.
     {3, "CREATE TABLE aliases (name TEXT PRIMARY KEY, player TEXT NOT NULL)"},
+    // The position before every half-move ("placement w"), that a repertoire meets transpositions by.
+    {3, "ALTER TABLE half_moves ADD COLUMN before_position TEXT"},
+    {3, "CREATE INDEX half_moves_before ON half_moves(before_position)"},
 };
 
 TStatus Run(QSqlQuery& query, const QString& path)
@@ -265,6 +268,16 @@ TStatus RunForGame(QSqlDatabase& db, const QString& path, const char* sql, qlong
     return Run(query, path);
 }
 
+// The position before half-move `ply` as a repertoire knows it: the pieces and the side to move.
+QString PositionKey(const QJsonObject& review, qsizetype ply)
+{
+    const QJsonArray line = review.value(QStringLiteral("line")).toArray();
+    const QString placement = ply == 0 ? review.value(QStringLiteral("startPosition")).toString()
+                                       : line[ply - 1].toObject().value(QStringLiteral("position")).toString();
+    const bool whiteFirst = review.value(QStringLiteral("startSide")).toString() != QLatin1String("black");
+    return placement + ((ply % 2 == 0) == whiteFirst ? QStringLiteral(" w") : QStringLiteral(" b"));
+}
+
 // The half-moves of a stored review, `id` its game's row.
 TStatus InsertHalfMoves(QSqlDatabase& db, const QString& path, qlonglong id, const QJsonObject& review)
 {
@@ -272,8 +285,8 @@ TStatus InsertHalfMoves(QSqlDatabase& db, const QString& path, qlonglong id, con
     const QString start = review.value(QStringLiteral("startPosition")).toString();
     QSqlQuery half(db);
     half.prepare(QStringLiteral("INSERT INTO half_moves (game_id, ply, side, move_no, san, coord, score, mate, loss, quality, "
-                                "book, best, accuracy, clock, spent, phase, position) "
-                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                "book, best, accuracy, clock, spent, phase, position, before_position) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QJsonArray moves = review.value(QStringLiteral("moves")).toArray();
     for (qsizetype ply = 0; ply < moves.size(); ++ply) {
         const QJsonObject m = moves[ply].toObject();
@@ -291,7 +304,7 @@ TStatus InsertHalfMoves(QSqlDatabase& db, const QString& path, qlonglong id, con
               QVariant(m.value(QStringLiteral("better")).toObject().value(QStringLiteral("coord")).toString()),
               m.value(QStringLiteral("accuracy")).toVariant(), m.value(QStringLiteral("clock")).toVariant(),
               m.value(QStringLiteral("timeSpent")).toVariant(), QVariant(int(PhaseOf(moveNo, book, before))),
-              erred ? QVariant(before) : QVariant()})
+              erred ? QVariant(before) : QVariant(), QVariant(PositionKey(review, ply))})
             half.addBindValue(value);
         if (const TStatus ran = Run(half, path); !ran)
             return ran.Failure();
@@ -452,6 +465,22 @@ TResult<TStoreOutcome> StoreCopy(QSqlDatabase& db, const QString& path, const TG
     return replaces ? TStoreOutcome::Replaced : TStoreOutcome::Kept;
 }
 
+// The positions before the half-moves of a row stored before they were kept.
+TStatus FillPositions(QSqlDatabase& db, const QString& path, qlonglong id, const QJsonObject& review)
+{
+    QSqlQuery fill(db);
+    fill.prepare(QStringLiteral("UPDATE half_moves SET before_position = ? WHERE game_id = ? AND ply = ?"));
+    const qsizetype plies = review.value(QStringLiteral("moves")).toArray().size();
+    for (qsizetype ply = 0; ply < plies; ++ply) {
+        fill.addBindValue(PositionKey(review, ply));
+        fill.addBindValue(id);
+        fill.addBindValue(int(ply));
+        if (TStatus ran = Run(fill, path); !ran)
+            return ran;
+    }
+    return Success();
+}
+
 // Gives every stored game the key of this version, merging the copies that
 // turn out to be one game into the first (the training of either kept).
 TStatus Rekey(QSqlDatabase& db, const QString& path)
@@ -482,6 +511,8 @@ TStatus Rekey(QSqlDatabase& db, const QString& path)
             write.addBindValue(id);
             if (TStatus ran = Run(write, path); !ran)
                 return ran;
+            if (TStatus filled = FillPositions(db, path, id, copy.Review); !filled)
+                return filled;
             continue;
         }
         write.prepare(QStringLiteral("UPDATE OR IGNORE training SET game_id = ? WHERE game_id = ?"));
