@@ -347,3 +347,35 @@ TEST(DatabaseCli, RepertoireMeetsTranspositions)
     EXPECT_EQ(RunCli({"--db", db, "--repertoire", "Fischer, Robert", "--color", "green"}).Code, 2);
     EXPECT_EQ(RunCli({"--db", db, "--repertoire", "Nobody"}).Code, 2);
 }
+
+// The questions players ask of their games: by colour, speed, result and the
+// opponent's rating, the marks per 100 moves, the time a move took.
+TEST(DatabaseCli, InsightsAnswerTheQuestions)
+{
+    TWorkspace w;
+    const QString game = w.Path("questions.pgn");
+    Write(game, "[White \"P\"]\n[Black \"Q\"]\n[Result \"1-0\"]\n[TimeControl \"180+2\"]\n[WhiteElo \"1500\"]\n[BlackElo \"2100\"]\n[Date \"2024.01.02\"]\n\n"
+                "1. e4 {[%clk 0:03:00]} e5 {[%clk 0:03:00]} 2. Nf3 {[%clk 0:02:50]} Nc6 {[%clk 0:02:58]} 1-0\n\n"
+                "[White \"R\"]\n[Black \"P\"]\n[Result \"1/2-1/2\"]\n[TimeControl \"1800\"]\n[WhiteElo \"1100\"]\n[BlackElo \"1520\"]\n\n"
+                "1. d4 d5 1/2-1/2\n");
+    const QString db = w.Path("reviews.sqlite");
+    ASSERT_EQ(RunCli(w.Review({"--db", db, "--all-games", game})).Code, 0);
+    const TCliRun run = RunCli({"--db", db, "--json", "--insights", "P"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(run.Out).object();
+    const auto names = [&o](const char* key) {
+        QStringList list;
+        for (const QJsonValue& v : o.value(QLatin1String(key)).toArray())
+            list << v.toObject().value("name").toString() + QLatin1Char('=') + QString::number(v.toObject().value("games").toInt());
+        return list.join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(names("byColour"), "white=1 black=1");
+    EXPECT_EQ(names("bySpeed"), "blitz=1 classical=1");
+    EXPECT_EQ(names("byResult"), "won=1 drawn=1");
+    EXPECT_EQ(names("byOpponentRating"), "2000-2399=1 <1200=1");
+    EXPECT_EQ(o.value("marksPer100").toObject().value("moves").toInt(), 3);
+    // 2. Nf3 took 12 s: the clock went from 3:00 to 2:50 with 2 s of increment added.
+    EXPECT_EQ(o.value("timePerMove").toObject().value("from5to30s").toObject().value("moves").toInt(), 1);
+    const TCliRun text = RunCli({"--db", db, "--lang", "en", "--insights", "P"});
+    EXPECT_TRUE(text.Out.contains("By speed:")) << text.Out.toStdString();
+}

@@ -388,6 +388,8 @@ TEST(ReviewDb, MigratesTheFirstSchema)
         QSqlQuery(sql).exec(QStringLiteral("DROP TABLE aliases"));
         QSqlQuery(sql).exec(QStringLiteral("DROP INDEX half_moves_before"));
         QSqlQuery(sql).exec(QStringLiteral("ALTER TABLE half_moves DROP COLUMN before_position"));
+        for (const char* column : {"time_control", "white_elo", "black_elo"})
+            QSqlQuery(sql).exec(QStringLiteral("ALTER TABLE games DROP COLUMN %1").arg(QLatin1String(column)));
         QSqlQuery(sql).exec(QStringLiteral("PRAGMA user_version = 1"));
     }
     std::unique_ptr<TReviewDb> db = OpenDb(path);
@@ -529,6 +531,8 @@ TEST(ReviewDb, OpeningAnOlderFileMergesItsCopies)
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("DROP TABLE aliases")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("DROP INDEX half_moves_before")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("ALTER TABLE half_moves DROP COLUMN before_position")));
+        for (const char* column : {"time_control", "white_elo", "black_elo"})
+            ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("ALTER TABLE games DROP COLUMN %1").arg(QLatin1String(column))));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("PRAGMA user_version = 2")));
     }
     std::unique_ptr<TReviewDb> db = OpenDb(path);

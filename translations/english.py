@@ -2,6 +2,17 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('Insights', 'По цвету (партий, очков, точность):'): 'By colour (games, score, accuracy):',
+ ('Insights', 'По темпу:'): 'By speed:',
+ ('Insights', 'По результату:'): 'By result:',
+ ('Insights', 'По рейтингу соперника:'): "By the opponent's rating:",
+ ('Insights', 'Свой рейтинг по месяцам:'): 'Own rating by month:',
+ ('Insights', 'На 100 ходов: неточностей %1, ошибок %2, грубых ошибок %3 (ходов: %4)'): 'Per 100 moves: inaccuracies %1, mistakes %2, blunders %3 (moves: %4)',
+ ('Insights', 'меньше 5 секунд'): 'under 5 seconds',
+ ('Insights', 'от 5 до 30 секунд'): '5 to 30 seconds',
+ ('Insights', 'от 30 секунд до 2 минут'): '30 seconds to 2 minutes',
+ ('Insights', 'больше 2 минут'): 'over 2 minutes',
+ ('Insights', 'По времени на ход (ошибок на 100 ходов):'): 'By the time a move took (mistakes per 100 moves):',
  ('Repertoire', 'партий %1, очков %2 %'): 'games %1, score %2 %',
  ('Repertoire', ', точность %1 %'): ', accuracy %1 %',
  ('Repertoire', ', ошибок %1'): ', mistakes %1',

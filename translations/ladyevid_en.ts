@@ -998,6 +998,50 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Из них с датой, известной не до дня, которая может быть и вне заданных дат: %1.</source>
       <translation>Of these, games whose date, not known to the day, may also lie outside the dates asked for: %1.</translation>
     </message>
+    <message>
+      <source>По цвету (партий, очков, точность):</source>
+      <translation>By colour (games, score, accuracy):</translation>
+    </message>
+    <message>
+      <source>По темпу:</source>
+      <translation>By speed:</translation>
+    </message>
+    <message>
+      <source>По результату:</source>
+      <translation>By result:</translation>
+    </message>
+    <message>
+      <source>По рейтингу соперника:</source>
+      <translation>By the opponent's rating:</translation>
+    </message>
+    <message>
+      <source>Свой рейтинг по месяцам:</source>
+      <translation>Own rating by month:</translation>
+    </message>
+    <message>
+      <source>На 100 ходов: неточностей %1, ошибок %2, грубых ошибок %3 (ходов: %4)</source>
+      <translation>Per 100 moves: inaccuracies %1, mistakes %2, blunders %3 (moves: %4)</translation>
+    </message>
+    <message>
+      <source>меньше 5 секунд</source>
+      <translation>under 5 seconds</translation>
+    </message>
+    <message>
+      <source>от 5 до 30 секунд</source>
+      <translation>5 to 30 seconds</translation>
+    </message>
+    <message>
+      <source>от 30 секунд до 2 минут</source>
+      <translation>30 seconds to 2 minutes</translation>
+    </message>
+    <message>
+      <source>больше 2 минут</source>
+      <translation>over 2 minutes</translation>
+    </message>
+    <message>
+      <source>По времени на ход (ошибок на 100 ходов):</source>
+      <translation>By the time a move took (mistakes per 100 moves):</translation>
+    </message>
   </context>
   <context>
     <name>InsightsDialog</name>

@@ -941,6 +941,50 @@
         <source>Из них с датой, известной не до дня, которая может быть и вне заданных дат: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>По цвету (партий, очков, точность):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По темпу:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По результату:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По рейтингу соперника:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свой рейтинг по месяцам:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На 100 ходов: неточностей %1, ошибок %2, грубых ошибок %3 (ходов: %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>меньше 5 секунд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>от 5 до 30 секунд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>от 30 секунд до 2 минут</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>больше 2 минут</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По времени на ход (ошибок на 100 ходов):</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InsightsDialog</name>

@@ -1,6 +1,7 @@
 #include "fetch/game_fetch.h"
 
 #include "fetch/http_get.h"
+#include "pgn/time_control.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -110,7 +111,7 @@ public:
             return Success();
         if (!options_.Since.isEmpty() && Tag(game, "Date") < options_.Since)
             return Success();
-        if (!options_.Speeds.isEmpty() && !options_.Speeds.contains(SpeedOf(Tag(game, "TimeControl")), Qt::CaseInsensitive))
+        if (!options_.Speeds.isEmpty() && !options_.Speeds.contains(SpeedClass(Tag(game, "TimeControl")), Qt::CaseInsensitive))
             return Success();
         const QByteArray bytes = game.toUtf8() + "\n\n";
         if (file_.write(bytes) != bytes.size() || !file_.flush())
@@ -266,20 +267,6 @@ TResult<TFetchResult> FetchChessCom(const TSiteAccount& account, const TFetchOpt
 }
 
 }  // namespace
-
-QString SpeedOf(const QString& timeControl)
-{
-    static const QRegularExpression form(QStringLiteral("^(\\d+)(?:\\+(\\d+))?$"));
-    if (timeControl.contains(QLatin1Char('/')) || timeControl == QLatin1String("-"))
-        return QStringLiteral("correspondence");
-    const QRegularExpressionMatch m = form.match(timeControl.trimmed());
-    if (!m.hasMatch())
-        return {};
-    // The lichess estimate: the base time and forty moves of increment.
-    const int seconds = m.captured(1).toInt() + 40 * m.captured(2).toInt();
-    return seconds < 30 ? QStringLiteral("ultraBullet") : seconds < 180 ? QStringLiteral("bullet") : seconds < 480 ? QStringLiteral("blitz")
-           : seconds < 1500 ? QStringLiteral("rapid") : QStringLiteral("classical");
-}
 
 TResult<TFetchResult> FetchGames(const TSiteAccount& account, const TFetchOptions& options)
 {

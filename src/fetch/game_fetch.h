@@ -24,6 +24,3 @@ struct TFetchResult {
 
 TResult<TFetchResult> FetchGames(const TSiteAccount& account, const TFetchOptions& options);
 
-// The speed a TimeControl tag gives ("180+2": blitz), as both sites name
-// them: ultraBullet, bullet, blitz, rapid, classical, correspondence; empty when unknown.
-QString SpeedOf(const QString& timeControl);

@@ -1,5 +1,6 @@
 #include "store/insights.h"
 
+#include "pgn/time_control.h"
 #include "store/player_aliases.h"
 
 #include "store/player_names.h"
@@ -35,7 +36,57 @@ struct TMoveSums {
     }
 };
 
-// The points of a result for a side: 1, 0.5, 0; none for an unfinished game.
+double Per100(int count, int moves) { return moves > 0 ? 100.0 * count / moves : 0.0; }
+
+QJsonArray SplitsJson(const std::vector<TSplitFigures>& splits)
+{
+    QJsonArray array;
+    for (const TSplitFigures& f : splits) {
+        QJsonObject o{{"name", f.Name}, {"games", f.Games}, {"score", f.Score}, {"accuracy", f.Accuracy}};
+        if (f.Rated > 0)
+            o.insert(QStringLiteral("rating"), f.Rating);
+        array.append(o);
+    }
+    return array;
+}
+
+// The splits players ask for, as report lines: colour, speed, result, the opponent's rating, the marks, the time a move took.
+QStringList QuestionsText(const TInsights& in, QChar sep)
+{
+    const auto number = [sep](double value, int decimals) { return FormatFixed(value, decimals, sep); };
+    QStringList lines;
+    const std::pair<const char*, const std::vector<TSplitFigures>*> splits[] = {
+        {QT_TRANSLATE_NOOP("Insights", "По цвету (партий, очков, точность):"), &in.ByColour},
+        {QT_TRANSLATE_NOOP("Insights", "По темпу:"), &in.BySpeed},
+        {QT_TRANSLATE_NOOP("Insights", "По результату:"), &in.ByResult},
+        {QT_TRANSLATE_NOOP("Insights", "По рейтингу соперника:"), &in.ByOpponentRating}};
+    for (const auto& [title, list] : splits) {
+        lines << QString() << QCoreApplication::translate("Insights", title);
+        for (const TSplitFigures& f : *list)
+            lines << QStringLiteral("  %1 %2  %3 %  %4 %").arg(f.Name.leftJustified(14), QString::number(f.Games).rightJustified(4),
+                                                               number(100 * f.Score, 0).rightJustified(4), number(f.Accuracy, 1).rightJustified(6));
+    }
+    if (!in.RatingByMonth.empty()) {
+        lines << QString() << QCoreApplication::translate("Insights", "Свой рейтинг по месяцам:");
+        for (const TSplitFigures& f : in.RatingByMonth)
+            lines << QStringLiteral("  %1 %2").arg(f.Name.leftJustified(8), number(f.Rating, 0).rightJustified(5));
+    }
+    const TMarkRates& m = in.Marks;
+    lines << QString() << QCoreApplication::translate("Insights", "На 100 ходов: неточностей %1, ошибок %2, грубых ошибок %3 (ходов: %4)")
+                              .arg(number(Per100(m.Inaccuracies, m.Moves), 1), number(Per100(m.Mistakes, m.Moves), 1),
+                                   number(Per100(m.Blunders, m.Moves), 1))
+                              .arg(m.Moves);
+    const char* spent[] = {QT_TRANSLATE_NOOP("Insights", "меньше 5 секунд"), QT_TRANSLATE_NOOP("Insights", "от 5 до 30 секунд"),
+                           QT_TRANSLATE_NOOP("Insights", "от 30 секунд до 2 минут"), QT_TRANSLATE_NOOP("Insights", "больше 2 минут")};
+    lines << QString() << QCoreApplication::translate("Insights", "По времени на ход (ошибок на 100 ходов):");
+    for (int k = 0; k < 4; ++k)
+        lines << QStringLiteral("  %1 %2  (%3)")
+                     .arg(QCoreApplication::translate("Insights", spent[k]).leftJustified(24),
+                          in.Spent[k].Moves > 0 ? number(in.Spent[k].MistakesPer100, 1).rightJustified(5) : QStringLiteral("    —"))
+                     .arg(QCoreApplication::translate("Insights", "ходов: %1").arg(in.Spent[k].Moves));
+    return lines;
+}
+
 QJsonObject PhaseJson(const TPhaseFigures& f)
 {
     return {{"moves", f.Moves}, {"accuracy", f.Accuracy}, {"mistakesPer100", f.MistakesPer100}};
@@ -112,6 +163,57 @@ const char* const kDateFirstSql = "replace(substr(g.date || '.?\?.?\?', 1, 10), 
 const char* const kDateLastSql = "(substr(g.date || '.?\?.?\?', 1, 5) || replace(substr(g.date || '.?\?.?\?', 6, 2), '?\?', '12') || '.' || "
                                  "replace(substr(g.date || '.?\?.?\?', 9, 2), '?\?', '31'))";
 
+TSplitFigures& Split(std::vector<TSplitFigures>& splits, const QString& name)
+{
+    for (TSplitFigures& f : splits)
+        if (f.Name == name)
+            return f;
+    splits.push_back({name});
+    return splits.back();
+}
+
+void Count(TSplitFigures& f, const std::optional<double>& points, double accuracy)
+{
+    ++f.Games;
+    f.Score += points.value_or(0);
+    f.Accuracy += accuracy;
+}
+
+// The bands of the opponent's rating the figures are split by.
+QString RatingBand(const QVariant& elo)
+{
+    const int rating = elo.toInt();
+    if (elo.isNull() || rating <= 0)
+        return QStringLiteral("unknown");
+    static const int bounds[] = {1200, 1600, 2000, 2400};
+    int low = 0;
+    for (int bound : bounds) {
+        if (rating < bound)
+            return low == 0 ? QStringLiteral("<1200") : QStringLiteral("%1-%2").arg(low).arg(bound - 1);
+        low = bound;
+    }
+    return QStringLiteral("2400+");
+}
+
+// One game in the splits players ask for: colour, speed, result, the opponent's rating, the own rating by month.
+void AddSplits(TInsights& insights, int side, const std::optional<double>& points, double accuracy, const QString& timeControl,
+               const QVariant& ownElo, const QVariant& opponentElo, const QString& month)
+{
+    Count(Split(insights.ByColour, side == 0 ? QStringLiteral("white") : QStringLiteral("black")), points, accuracy);
+    const QString speed = SpeedClass(timeControl);
+    Count(Split(insights.BySpeed, speed.isEmpty() ? QStringLiteral("unknown") : speed), points, accuracy);
+    if (points)
+        Count(Split(insights.ByResult, *points == 1.0 ? QStringLiteral("won") : *points == 0.5 ? QStringLiteral("drawn") : QStringLiteral("lost")),
+              points, accuracy);
+    Count(Split(insights.ByOpponentRating, RatingBand(opponentElo)), points, accuracy);
+    if (!ownElo.isNull() && ownElo.toInt() > 0) {
+        TSplitFigures& rated = Split(insights.RatingByMonth, month);
+        Count(rated, points, accuracy);
+        rated.Rating += ownElo.toInt();
+        ++rated.Rated;
+    }
+}
+
 // Results, accuracy and loss of the player's games, by month and by opening;
 // `sideOf` gets the player's colour in each game.
 TStatus ReadGames(const TPlayerQuery& player, TInsights& insights, std::map<qlonglong, int>& sideOf,
@@ -120,7 +222,7 @@ TStatus ReadGames(const TPlayerQuery& player, TInsights& insights, std::map<qlon
     QSqlQuery games(player.Sql);
     games.setForwardOnly(true);  // a row at a time: Qt keeps none behind
     games.prepare(QStringLiteral("SELECT g.id, g.white, g.result, g.date, g.eco, g.opening, g.white_accuracy, g.black_accuracy, "
-                                 "g.white_loss, g.black_loss FROM games g WHERE ") + player.Where);
+                                 "g.white_loss, g.black_loss, g.time_control, g.white_elo, g.black_elo FROM games g WHERE ") + player.Where);
     player.Bind(games);
     if (!games.exec())
         return player.Failed(games);
@@ -146,6 +248,7 @@ TStatus ReadGames(const TPlayerQuery& player, TInsights& insights, std::map<qlon
         ++month.Games;
         month.Accuracy += a;
         month.AverageLoss += l;
+        AddSplits(insights, side, points, a, games.value(10).toString(), games.value(11 + side), games.value(12 - side), range.Month);
         TOpeningFigures& opening = openings[{games.value(4).toString(), games.value(5).toString(), side}];
         opening.Eco = games.value(4).toString();
         opening.Name = games.value(5).toString();
@@ -163,7 +266,31 @@ TStatus ReadGames(const TPlayerQuery& player, TInsights& insights, std::map<qlon
         month.AverageLoss /= month.Games;
         insights.Months.push_back(month);
     }
+    for (std::vector<TSplitFigures>* split : {&insights.ByColour, &insights.BySpeed, &insights.ByResult, &insights.ByOpponentRating,
+                                              &insights.RatingByMonth})
+        for (TSplitFigures& f : *split) {
+            f.Score /= f.Games;
+            f.Accuracy /= f.Games;
+            f.Rating = f.Rated > 0 ? f.Rating / f.Rated : 0;
+        }
     return Success();
+}
+
+// The time the move of the row took: its [%emt], or the clocks before and
+// after it and the increment; `lastClock` keeps each game's clock after the player's move.
+std::optional<double> TimeTaken(const QSqlQuery& row, qlonglong game, std::map<qlonglong, double>& lastClock)
+{
+    std::optional<double> took;
+    if (!row.value(17).isNull())
+        took = row.value(17).toDouble();
+    if (!row.value(8).isNull()) {
+        const double left = row.value(8).toDouble();
+        if (!took)
+            if (const auto before = lastClock.find(game); before != lastClock.end())
+                took = std::max(0.0, before->second - left + IncrementOf(row.value(18).toString()));
+        lastClock[game] = left;
+    }
+    return took;
 }
 
 // The player's analysed moves: by phase, by the clock, the costliest
@@ -174,12 +301,14 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
     QSqlQuery moves(player.Sql);
     moves.setForwardOnly(true);  // a row at a time: Qt keeps none behind
     moves.prepare(QStringLiteral("SELECT h.game_id, h.side, h.ply, h.move_no, h.san, h.loss, h.quality, h.accuracy, h.clock, h.phase, "
-                                 "h.position, g.white, g.black, g.date, g.eco, g.opening, h.mate FROM half_moves h JOIN games g ON g.id = h.game_id "
-                                 "WHERE h.accuracy IS NOT NULL AND ") + player.Where);
+                                 "h.position, g.white, g.black, g.date, g.eco, g.opening, h.mate, h.spent, g.time_control "
+                                 "FROM half_moves h JOIN games g ON g.id = h.game_id "
+                                 "WHERE h.accuracy IS NOT NULL AND ") + player.Where + QStringLiteral(" ORDER BY h.game_id, h.ply"));
     player.Bind(moves);
     if (!moves.exec())
         return player.Failed(moves);
-    TMoveSums phases[3], clock[3];
+    TMoveSums phases[3], clock[3], spent[4];
+    std::map<qlonglong, double> lastClock;  // the player's clock after their previous move, per game
     while (moves.next()) {
         const qlonglong game = moves.value(0).toLongLong();
         const int side = moves.value(1).toInt();
@@ -188,6 +317,10 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
         const int quality = moves.value(6).toInt();
         const double moveAccuracy = moves.value(7).toDouble();
         phases[std::clamp(moves.value(9).toInt(), 0, 2)].Add(moveAccuracy, quality);
+        insights.Marks.Add(quality);
+        const std::optional<double> took = TimeTaken(moves, game, lastClock);
+        if (took)
+            spent[*took < 5 ? 0 : *took < 30 ? 1 : *took < 120 ? 2 : 3].Add(moveAccuracy, quality);
         if (!moves.value(8).isNull()) {
             const double left = moves.value(8).toDouble();
             clock[left > 300 ? 0 : left >= 60 ? 1 : 2].Add(moveAccuracy, quality);
@@ -211,6 +344,8 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
         insights.Phases[k] = phases[k].Figures();
         insights.Clock[k] = clock[k].Figures();
     }
+    for (int k = 0; k < 4; ++k)
+        insights.Spent[k] = spent[k].Figures();
     return Success();
 }
 
@@ -310,7 +445,20 @@ QJsonObject InsightsJson(const TInsights& insights)
             {"clock", QJsonObject{{"over5min", PhaseJson(insights.Clock[0])},
                                   {"from1to5min", PhaseJson(insights.Clock[1])},
                                   {"under1min", PhaseJson(insights.Clock[2])}}},
-            {"costliest", costliest}};
+            {"costliest", costliest},
+            {"byColour", SplitsJson(insights.ByColour)},
+            {"bySpeed", SplitsJson(insights.BySpeed)},
+            {"byResult", SplitsJson(insights.ByResult)},
+            {"byOpponentRating", SplitsJson(insights.ByOpponentRating)},
+            {"ratingByMonth", SplitsJson(insights.RatingByMonth)},
+            {"marksPer100", QJsonObject{{"moves", insights.Marks.Moves},
+                                        {"inaccuracies", Per100(insights.Marks.Inaccuracies, insights.Marks.Moves)},
+                                        {"mistakes", Per100(insights.Marks.Mistakes, insights.Marks.Moves)},
+                                        {"blunders", Per100(insights.Marks.Blunders, insights.Marks.Moves)}}},
+            {"timePerMove", QJsonObject{{"under5s", PhaseJson(insights.Spent[0])},
+                                        {"from5to30s", PhaseJson(insights.Spent[1])},
+                                        {"from30sTo2min", PhaseJson(insights.Spent[2])},
+                                        {"over2min", PhaseJson(insights.Spent[3])}}}};
 }
 
 QString InsightsText(const TInsights& in, QChar sep)
@@ -346,6 +494,7 @@ QString InsightsText(const TInsights& in, QChar sep)
         lines << QStringLiteral("  %1 %2 %3  %4  %5 %").arg(o.Eco.leftJustified(4), (o.Side == 0 ? QCoreApplication::translate("Insights", "белыми") : QCoreApplication::translate("Insights", "чёрными")).leftJustified(8),
                                                            o.Name.left(40).leftJustified(40), QString::number(o.Games).rightJustified(3),
                                                            number(o.Accuracy, 1).rightJustified(6));
+    lines << QuestionsText(in, sep);
     lines << QString() << QCoreApplication::translate("Insights", "Самые дорогие ошибки:");
     for (const TCostlyMistake& c : in.Costliest)
         lines << QStringLiteral("  %1%2 %3  %4  (%5 - %6, %7)")

@@ -39,6 +39,28 @@ struct TCostlyMistake {
     qlonglong Game = 0;  // the stored game's id
 };
 
+// The player's games of one kind (a colour, a speed, a result, a band of the opponent's rating, a month).
+struct TSplitFigures {
+    QString Name;
+    int Games = 0;
+    double Score = 0;     // points per game
+    double Accuracy = 0;  // the player's mean accuracy
+    double Rating = 0;    // the player's own mean rating, where the games give it
+    int Rated = 0;
+};
+
+// The player's marks per 100 of their analysed moves, each kind apart.
+struct TMarkRates {
+    int Moves = 0, Inaccuracies = 0, Mistakes = 0, Blunders = 0;
+    void Add(int quality)
+    {
+        ++Moves;
+        Inaccuracies += quality == 6 ? 1 : 0;
+        Mistakes += quality == 2 ? 1 : 0;
+        Blunders += quality == 4 || quality == 9 ? 1 : 0;
+    }
+};
+
 struct TInsights {
     QStringList Names;  // the player's names as the files write them
     int Games = 0, Wins = 0, Draws = 0, Losses = 0;
@@ -49,7 +71,11 @@ struct TInsights {
     std::vector<TOpeningFigures> Openings;
     TPhaseFigures Clock[3];  // more than 5 minutes, 1 to 5 minutes, under a minute left
     std::vector<TCostlyMistake> Costliest;
+    std::vector<TSplitFigures> ByColour, BySpeed, ByResult, ByOpponentRating, RatingByMonth;
+    TMarkRates Marks;
+    TPhaseFigures Spent[4];  // the time a move took: under 5 s, 5 to 30 s, 30 s to 2 min, more
 };
+
 
 // What a result ("1-0") gives the side (0 White): 1, ½ or 0; nothing for an unfinished game.
 std::optional<double> GamePoints(const QString& result, int side);

@@ -52,6 +52,10 @@ const TMigration kSchema[] = {
     // The position before every half-move ("placement w"), that a repertoire meets transpositions by.
     {3, "ALTER TABLE half_moves ADD COLUMN before_position TEXT"},
     {3, "CREATE INDEX half_moves_before ON half_moves(before_position)"},
+    // What the questions of the insights split games by: the speed and the ratings.
+    {3, "ALTER TABLE games ADD COLUMN time_control TEXT"},
+    {3, "ALTER TABLE games ADD COLUMN white_elo INTEGER"},
+    {3, "ALTER TABLE games ADD COLUMN black_elo INTEGER"},
 };
 
 TStatus Run(QSqlQuery& query, const QString& path)
@@ -215,6 +219,14 @@ struct TGameRow {
     double Budget;
 };
 
+// A rating tag as a number, null where the tag gives none.
+QVariant Elo(const QJsonObject& tags, const char* name)
+{
+    bool ok = false;
+    const int elo = tags.value(QLatin1String(name)).toString().toInt(&ok);
+    return ok && elo > 0 ? QVariant(elo) : QVariant();
+}
+
 // The game's row, written anew (`id` 0) or over the stored one; its id. A
 // review given without the game's text keeps the text stored before.
 TResult<qlonglong> WriteGame(QSqlDatabase& db, const QString& path, const QJsonObject& review, const TGameRow& row, qlonglong id)
@@ -223,7 +235,8 @@ TResult<qlonglong> WriteGame(QSqlDatabase& db, const QString& path, const QJsonO
     const QJsonObject opening = review.value(QStringLiteral("opening")).toObject();
     const QJsonObject accuracy = review.value(QStringLiteral("accuracy")).toObject();
     const QStringList columns = {"key", "document", "game_text", "white", "black", "date", "result", "eco", "opening", "engine",
-                                 "budget", "white_accuracy", "black_accuracy", "white_loss", "black_loss", "stored_at"};
+                                 "budget", "white_accuracy", "black_accuracy", "white_loss", "black_loss", "stored_at",
+                                 "time_control", "white_elo", "black_elo"};
     QSqlQuery game(db);
     if (id == 0) {
         game.prepare(QStringLiteral("INSERT INTO games (%1) VALUES (%2)").arg(columns.join(QStringLiteral(", ")), SqlPlaceholders(columns.size())));
@@ -246,7 +259,8 @@ TResult<qlonglong> WriteGame(QSqlDatabase& db, const QString& path, const QJsonO
                            QVariant(tags.value(QStringLiteral("Date")).toString()), QVariant(review.value(QStringLiteral("result")).toString()),
                            QVariant(eco), QVariant(name), QVariant(row.Engine), QVariant(row.Budget),
                            side("white", "accuracy"), side("black", "accuracy"), side("white", "averageLoss"), side("black", "averageLoss"),
-                           QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))};
+                           QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)),
+                           QVariant(tags.value(QStringLiteral("TimeControl")).toString()), Elo(tags, "WhiteElo"), Elo(tags, "BlackElo")};
     if (id != 0) {
         values.insert(3, values[2]);  // the text is bound twice: to test it, and to set it
         values << QVariant(id);
@@ -465,9 +479,18 @@ TResult<TStoreOutcome> StoreCopy(QSqlDatabase& db, const QString& path, const TG
     return replaces ? TStoreOutcome::Replaced : TStoreOutcome::Kept;
 }
 
-// The positions before the half-moves of a row stored before they were kept.
+// What schema 3 keeps that a row stored before lacks: the speed and ratings
+// of the game, the position before each half-move.
 TStatus FillPositions(QSqlDatabase& db, const QString& path, qlonglong id, const QJsonObject& review)
 {
+    const QJsonObject tags = review.value(QStringLiteral("tags")).toObject();
+    QSqlQuery game(db);
+    game.prepare(QStringLiteral("UPDATE games SET time_control = ?, white_elo = ?, black_elo = ? WHERE id = ?"));
+    for (const QVariant& value : {QVariant(tags.value(QStringLiteral("TimeControl")).toString()), Elo(tags, "WhiteElo"), Elo(tags, "BlackElo"),
+                                  QVariant(id)})
+        game.addBindValue(value);
+    if (TStatus ran = Run(game, path); !ran)
+        return ran;
     QSqlQuery fill(db);
     fill.prepare(QStringLiteral("UPDATE half_moves SET before_position = ? WHERE game_id = ? AND ply = ?"));
     const qsizetype plies = review.value(QStringLiteral("moves")).toArray().size();
