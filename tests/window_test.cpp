@@ -1420,3 +1420,63 @@ TEST(Window, TrainingOnEveryStoredMistake)
     TStoredTrainingDialog later(std::move(again).Value(), QStringLiteral("Me"));
     EXPECT_EQ(later.Left(), 0u) << "solved today: back tomorrow";
 }
+
+// «Партии с сайта…»: the accounts kept, the new games fetched in the
+// background (a local server answers as lichess does), reviewed into the
+// database, then the statistics; a second fetch brings nothing twice.
+TEST(Window, GamesFromTheSites)
+{
+    QProcess server;
+    server.start(QStringLiteral("python3"), {QStringLiteral(LADYEVID_SOURCE_DIR "/tests/fetch_server.py"), QStringLiteral(LADYEVID_TEST_DATA "/fetch")});
+    ASSERT_TRUE(server.waitForReadyRead(10000));
+    qputenv("LADYEVID_LICHESS_URL", "http://127.0.0.1:" + server.readLine().trimmed());
+    QTemporaryDir dir;
+    const QString engine = dir.filePath(QStringLiteral("engine.sh"));
+    {
+        QFile file(engine);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\nexec '%1' '%2'\n").arg(QStringLiteral(LADYEVID_FAKE_ENGINE), QStringLiteral(LADYEVID_TEST_DATA "/engine/basic.script")).toUtf8());
+    }
+    QFile::setPermissions(engine, QFile::permissions(engine) | QFileDevice::ExeOwner);
+    TAppSettings settings = LoadAppSettings();
+    settings.DbPath = dir.filePath(QStringLiteral("reviews.sqlite"));
+    settings.EnginePath = engine;
+    settings.SearchMs = 20;
+    SaveAppSettings(settings);
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("FetchGamesButton"), Qt::LeftButton);
+    QDialog* dialog = w.form.findChild<QDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    auto* accounts = dialog->findChild<QLineEdit*>(QStringLiteral("FetchAccounts"));
+    auto* status = dialog->findChild<QLabel*>(QStringLiteral("FetchStatus"));
+    auto* fetch = dialog->findChild<QPushButton*>(QStringLiteral("FetchButton"));
+    accounts->setText(QStringLiteral("lichess:a/b"));
+    QTest::mouseClick(fetch, Qt::LeftButton);
+    EXPECT_TRUE(status->text().contains(Q("буквы, цифры"))) << status->text().toStdString();
+    accounts->setText(QStringLiteral("lichess:alice"));
+    QTest::mouseClick(fetch, Qt::LeftButton);
+    EXPECT_FALSE(fetch->isEnabled()) << "fetching in the background";
+    EXPECT_TRUE(WaitUntil([&] { return fetch->isEnabled(); })) << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains(Q("новых партий 5"))) << status->text().toStdString();
+    EXPECT_TRUE(status->text().contains(Q("сохранены в базе анализов"))) << status->text().toStdString();
+    EXPECT_EQ(LoadAppSettings().FetchAccounts, QStringList{QStringLiteral("lichess:alice")});
+    TResult<std::unique_ptr<TReviewDb>> db = TReviewDb::Open(settings.DbPath, TDbAccess::Read);
+    ASSERT_TRUE(db.Ok()) << db.Error().toStdString();
+    const TResult<TInsights> insights = PlayerInsights(*db.Value(), {QStringLiteral("BFG9k")});
+    ASSERT_TRUE(insights.Ok());
+    EXPECT_EQ(insights.Value().Games, 1) << "a player of the fetched games";
+    // Again: nothing new, nothing reviewed.
+    QTest::mouseClick(fetch, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return fetch->isEnabled(); }));
+    EXPECT_TRUE(status->text().contains(Q("новых партий 0"))) << status->text().toStdString();
+    EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("FetchInsightsButton"))->isEnabled());
+    dialog->close();
+    server.kill();
+    server.waitForFinished();
+    qunsetenv("LADYEVID_LICHESS_URL");
+    settings.DbPath.clear();
+    settings.EnginePath.clear();
+    settings.SearchMs = 0;
+    settings.FetchAccounts.clear();
+    SaveAppSettings(settings);
+}

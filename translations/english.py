@@ -2,6 +2,18 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('FetchDialog', 'Партии с сайта'): 'Games from the sites',
+ ('FetchDialog', 'Учётные записи (lichess:ИМЯ, chesscom:ИМЯ через запятую):'): 'Accounts (lichess:NAME, chesscom:NAME, separated by commas):',
+ ('FetchDialog', 'Загрузить'): 'Fetch',
+ ('FetchDialog', 'Статистика игрока'): 'Player statistics',
+ ('FetchDialog', 'Укажите хотя бы одну учётную запись.'): 'Give at least one account.',
+ ('FetchDialog', 'Загрузка партий…'): 'Fetching the games…',
+ ('FetchDialog', 'Новые партии не разобраны: рядом с окном нет программы ladyevid-cli, или в настройках выбрано не сохранять анализы.'): 'The new games were not reviewed: there is no ladyevid-cli beside the window, or the settings keep no reviews.',
+ ('FetchDialog', 'Разбор новых партий в фоне: %1…'): 'Reviewing the new games in the background: %1…',
+ ('FetchDialog', 'Новые партии разобраны и сохранены в базе анализов.'): 'The new games are reviewed and kept in the review database.',
+ ('FetchDialog', 'Разбор закончился с кодом %1: %2'): 'The review ended with code %1: %2',
+ ('MainWindow', 'Партии с сайта…'): 'Games from the sites…',
+ ('MainWindow', 'Новые партии игрока с lichess и chess.com: загрузить, разобрать, статистика'): "A player's new games from lichess and chess.com: fetch, review, statistics",
  ('Insights', 'По цвету (партий, очков, точность):'): 'By colour (games, score, accuracy):',
  ('Insights', 'По темпу:'): 'By speed:',
  ('Insights', 'По результату:'): 'By result:',

@@ -656,6 +656,49 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     </message>
   </context>
   <context>
+    <name>FetchDialog</name>
+    <message>
+      <source>Партии с сайта</source>
+      <translation>Games from the sites</translation>
+    </message>
+    <message>
+      <source>Учётные записи (lichess:ИМЯ, chesscom:ИМЯ через запятую):</source>
+      <translation>Accounts (lichess:NAME, chesscom:NAME, separated by commas):</translation>
+    </message>
+    <message>
+      <source>Загрузить</source>
+      <translation>Fetch</translation>
+    </message>
+    <message>
+      <source>Статистика игрока</source>
+      <translation>Player statistics</translation>
+    </message>
+    <message>
+      <source>Укажите хотя бы одну учётную запись.</source>
+      <translation>Give at least one account.</translation>
+    </message>
+    <message>
+      <source>Загрузка партий…</source>
+      <translation>Fetching the games…</translation>
+    </message>
+    <message>
+      <source>Новые партии не разобраны: рядом с окном нет программы ladyevid-cli, или в настройках выбрано не сохранять анализы.</source>
+      <translation>The new games were not reviewed: there is no ladyevid-cli beside the window, or the settings keep no reviews.</translation>
+    </message>
+    <message>
+      <source>Разбор новых партий в фоне: %1…</source>
+      <translation>Reviewing the new games in the background: %1…</translation>
+    </message>
+    <message>
+      <source>Новые партии разобраны и сохранены в базе анализов.</source>
+      <translation>The new games are reviewed and kept in the review database.</translation>
+    </message>
+    <message>
+      <source>Разбор закончился с кодом %1: %2</source>
+      <translation>The review ended with code %1: %2</translation>
+    </message>
+  </context>
+  <context>
     <name>FileWrite</name>
     <message>
       <source>Не удалось записать файл «%1»: %2</source>
@@ -1332,6 +1375,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>(из базы анализов)</source>
       <translation>(from the review database)</translation>
+    </message>
+    <message>
+      <source>Партии с сайта…</source>
+      <translation>Games from the sites…</translation>
+    </message>
+    <message>
+      <source>Новые партии игрока с lichess и chess.com: загрузить, разобрать, статистика</source>
+      <translation>A player's new games from lichess and chess.com: fetch, review, statistics</translation>
     </message>
   </context>
   <context>

@@ -599,6 +599,49 @@
     </message>
 </context>
 <context>
+    <name>FetchDialog</name>
+    <message>
+        <source>Партии с сайта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Учётные записи (lichess:ИМЯ, chesscom:ИМЯ через запятую):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статистика игрока</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите хотя бы одну учётную запись.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Загрузка партий…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новые партии не разобраны: рядом с окном нет программы ladyevid-cli, или в настройках выбрано не сохранять анализы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разбор новых партий в фоне: %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новые партии разобраны и сохранены в базе анализов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Разбор закончился с кодом %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileWrite</name>
     <message>
         <source>Не удалось записать файл «%1»: %2</source>
@@ -1273,6 +1316,14 @@
     </message>
     <message>
         <source>(из базы анализов)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партии с сайта…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Новые партии игрока с lichess и chess.com: загрузить, разобрать, статистика</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

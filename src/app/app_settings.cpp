@@ -17,6 +17,7 @@ TAppSettings LoadAppSettings()
     a.Language = s.value(QStringLiteral("ui/language")).toString();
     a.DbPath = s.value(QStringLiteral("db/path")).toString();
     a.NoDb = s.value(QStringLiteral("db/none"), false).toBool();
+    a.FetchAccounts = s.value(QStringLiteral("fetch/accounts")).toStringList();
     return a;
 }
 
@@ -34,4 +35,5 @@ void SaveAppSettings(const TAppSettings& a)
     s.setValue(QStringLiteral("ui/language"), a.Language);
     s.setValue(QStringLiteral("db/path"), a.DbPath);
     s.setValue(QStringLiteral("db/none"), a.NoDb);
+    s.setValue(QStringLiteral("fetch/accounts"), a.FetchAccounts);
 }

@@ -4,6 +4,7 @@
 // last game and the language. Kept by QSettings under one set of keys, read
 // and written only here.
 #include <QString>
+#include <QStringList>
 
 struct TAppSettings {
     QString EnginePath;  // empty: the engine found in the usual places
@@ -17,6 +18,7 @@ struct TAppSettings {
     QString Language;    // "ru" or "en"; empty: LADYEVID_LANG, else the system's
     QString DbPath;      // the review database; empty: the default place
     bool NoDb = false;   // keep no review in a database
+    QStringList FetchAccounts;  // the player's accounts on the sites: "lichess:USER", "chesscom:USER"
 };
 
 TAppSettings LoadAppSettings();

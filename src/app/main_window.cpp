@@ -9,6 +9,7 @@
 #include "settings_dialog.h"
 #include "training_bar.h"
 #include "result_tree_model.h"
+#include "fetch_dialog.h"
 #include "insights_dialog.h"
 #include "summary_panel.h"
 
@@ -256,6 +257,9 @@ void TReviewWindow::BuildBoardColumn(QWidget& boardSide)
     insightsButton_ = Button(&boardSide, "InsightsButton", QCoreApplication::translate("MainWindow", "Статистика игрока"));
     insightsButton_->setToolTip(QCoreApplication::translate("MainWindow", "Где игрок теряет очки по всем его партиям в базе анализов"));
     play->addWidget(insightsButton_);
+    fetchButton_ = Button(&boardSide, "FetchGamesButton", QCoreApplication::translate("MainWindow", "Партии с сайта…"));
+    fetchButton_->setToolTip(QCoreApplication::translate("MainWindow", "Новые партии игрока с lichess и chess.com: загрузить, разобрать, статистика"));
+    play->addWidget(fetchButton_);
     trainingBar_ = new TTrainingBar(&boardSide);
     // Its place kept: the board does not move when a training starts.
     QSizePolicy keptBar = trainingBar_->sizePolicy();
@@ -382,12 +386,12 @@ void TReviewWindow::BuildPlayThrough()
     connect(thinkButton_, &QPushButton::clicked, this, [this] { trial_->ThinkLonger(); });
     connect(insightsButton_, &QPushButton::clicked, this, [this] {
         const std::optional<QString>& white = state_.Document.Header.Players[0].Name;
-        ShowPlayerInsights(white.value_or(QString()), state_.Settings.DecimalSeparator, this,
-                           [this](const QStringList& text, int halfMove) {
-                               if (session_->OpenText(text, QCoreApplication::translate("MainWindow", "(из базы анализов)")))
-                                   StepTo(halfMove + 1);
-                           },
-                           [this](const QString& text) { ShowBox(text); });
+        OpenInsights(white.value_or(QString()));
+    });
+    connect(fetchButton_, &QPushButton::clicked, this, [this] {
+        auto* dialog = new TFetchDialog([this](const QString& player) { OpenInsights(player); }, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
     });
     connect(trainButton_, &QPushButton::clicked, this, [this] { training_->Start(); });
     connect(trainingBar_, &TTrainingBar::NextChosen, this, [this] { training_->Next(); });
@@ -396,6 +400,17 @@ void TReviewWindow::BuildPlayThrough()
         training_->End();
         StepTo(ply_ + 1);
     });
+}
+
+void TReviewWindow::OpenInsights(const QString& player)
+{
+    // A costly mistake chosen there opens its game at that move.
+    ShowPlayerInsights(player, state_.Settings.DecimalSeparator, this,
+                       [this](const QStringList& text, int halfMove) {
+                           if (session_->OpenText(text, QCoreApplication::translate("MainWindow", "(из базы анализов)")))
+                               StepTo(halfMove + 1);
+                       },
+                       [this](const QString& text) { ShowBox(text); });
 }
 
 void TReviewWindow::TryMove(const QString& coord)

@@ -65,6 +65,8 @@ public:
     // A move tried on the board in the shown position ("g8f6", "e7e8q"): the
     // open training step there takes it; else the board shows it and the
     // text area what the review knows of it. An illegal move changes nothing.
+    // The statistics of a player in the review database.
+    void OpenInsights(const QString& player);
     void TryMove(const QString& coord);
 
     // Learn from your mistakes: the chosen side's moves marked ?!, ?, ?? or
@@ -179,6 +181,7 @@ private:
     QPushButton* trainButton_ = nullptr;
     QPushButton* thinkButton_ = nullptr;
     QPushButton* insightsButton_ = nullptr;
+    QPushButton* fetchButton_ = nullptr;
     TTrainingBar* trainingBar_ = nullptr;
     std::unique_ptr<TMoveTrial> trial_;
     std::unique_ptr<TTrainingWalk> training_;
