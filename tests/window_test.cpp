@@ -1470,6 +1470,11 @@ TEST(Window, GamesFromTheSites)
     EXPECT_TRUE(WaitUntil([&] { return fetch->isEnabled(); }));
     EXPECT_TRUE(status->text().contains(Q("новых партий 0"))) << status->text().toStdString();
     EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("FetchInsightsButton"))->isEnabled());
+    // A download cut in the middle keeps the whole games and says so.
+    accounts->setText(QStringLiteral("lichess:cutter"));
+    QTest::mouseClick(fetch, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return fetch->isEnabled(); }));
+    EXPECT_TRUE(status->text().contains(Q("прервалась"))) << status->text().toStdString();
     dialog->close();
     server.kill();
     server.waitForFinished();
