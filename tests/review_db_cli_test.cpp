@@ -379,3 +379,25 @@ TEST(DatabaseCli, InsightsAnswerTheQuestions)
     const TCliRun text = RunCli({"--db", db, "--lang", "en", "--insights", "P"});
     EXPECT_TRUE(text.Out.contains("By speed:")) << text.Out.toStdString();
 }
+
+// A game whose later move cannot be played keeps its analysed part in the
+// database, marked as ending there.
+TEST(DatabaseCli, AnUnplayableLaterMoveKeepsWhatWasAnalysed)
+{
+    TWorkspace w;
+    const QString game = w.Path("broken.pgn");
+    Write(game, "[White \"A\"]\n[Black \"B\"]\n\n1. e4 {[%clk 0:05:00]} e5 {[%clk 0:04:59]} 2. Ke3 *\n");
+    const QString db = w.Path("reviews.sqlite");
+    const TCliRun run = RunCli(w.Review({"--db", db, game}));
+    EXPECT_EQ(run.Code, 3) << run.Err.toStdString();
+    EXPECT_EQ(Rows(db, "SELECT count(*) FROM games"), 1);
+    EXPECT_EQ(Rows(db, "SELECT count(*) FROM half_moves WHERE clock IS NOT NULL"), 2) << "the analysed half-moves and their clocks";
+    const QString lines = w.Path("out.jsonl");
+    ASSERT_EQ(RunCli({"--db", db, "--db-export", lines}).Code, 0);
+    EXPECT_EQ(QJsonDocument::fromJson(Bytes(lines).trimmed()).object().value("end").toString(), QStringLiteral("noMatch"));
+    EXPECT_EQ(RunCli({"--db", w.Path("again.sqlite"), "--db-import", lines}).Code, 0) << "and it comes back in";
+    // In a batch too.
+    const QString batchDb = w.Path("batch.sqlite");
+    EXPECT_EQ(RunCli(w.Review({"--db", batchDb, "--all-games", game})).Code, 8);
+    EXPECT_EQ(Rows(batchDb, "SELECT count(*) FROM half_moves"), 2);
+}

@@ -1,5 +1,7 @@
 #include "review_session.h"
 
+#include "analysis/run_end.h"
+
 #include "app_settings.h"
 
 #include "analysis/analysis_run.h"
@@ -249,7 +251,7 @@ bool TReviewSession::Analyse()
         return false;
     RenewAbortedEngine();
     // A run that ends early says why through the view.
-    engineThread_->Start([this, mode] { static_cast<void>(RunAnalysis(state_, queuedView_, *link_, mode)); },
+    engineThread_->Start([this, mode] { lastEnd_ = RunEndOf(RunAnalysis(state_, queuedView_, *link_, mode)); },
                          [this] {
                              KeepInDatabase();
                              emit RunEnded();
@@ -267,7 +269,11 @@ void TReviewSession::KeepInDatabase()
         view_.ShowError(db.Failure());
         return;
     }
-    if (const TResult<std::optional<TStoreOutcome>> kept = KeepReview(*db.Value(), state_, QFileInfo(link_->Config().Program).fileName()); !kept)
+    // The analysed part of a game whose later move cannot be played is kept too.
+    const bool unplayable = lastEnd_ == TRunEnd::NoMatch;
+    if (const TResult<std::optional<TStoreOutcome>> kept =
+            KeepReview(*db.Value(), state_, QFileInfo(link_->Config().Program).fileName(), unplayable);
+        !kept)
         view_.ShowError(kept.Failure());
 }
 

@@ -3,6 +3,7 @@
 // game chosen of a file, the run (fresh or continued) and the longer look in
 // the engine's own thread, the question before an unsaved review is lost,
 // and the saves. The window is its view and answers its questions.
+#include "analysis/run_end.h"
 #include "engine/engine_link.h"
 #include "engine_thread.h"
 #include "pgn/game_index.h"
@@ -99,6 +100,7 @@ private:
     TGameState state_;
     TReviewView& view_;
     TEngineThread* engineThread_ = nullptr;
+    TRunEnd lastEnd_ = TRunEnd::NotStarted;  // how the last run ended, set in the engine's thread before its end is taken
     bool looking_ = false;  // the engine thread's job is a longer look
     TQueuedView queuedView_;              // the view as the engine's thread speaks to it
     std::unique_ptr<TEngineLink> link_;  // used in the engine's thread only

@@ -126,6 +126,8 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
     if (stopped && state.Result.Searches.empty())
         return TGameOutcome::Untouched;
     if (!run && !stopped) {
+        // What was analysed before a move that cannot be played is kept all the same.
+        outputs.Database.Keep(state, view, QFileInfo(link.Config().Program).fileName(), end);
         // The game is named once, by this line, whether or not the reason is about it.
         const QString reason = run.Failure().Message.isEmpty() ? EndName(end) : run.Failure().Message;
         std::fputs(QCoreApplication::translate("Batch", "Партия %1 пропущена: %2\n")
@@ -149,7 +151,7 @@ TGameOutcome ReviewOneGame(const TCliOptions& options, const TGameState& setting
     }
     std::fflush(stdout);
     outputs.Pages.Add(state, view, end, game);
-    outputs.Database.Keep(state, view, QFileInfo(link.Config().Program).fileName());
+    outputs.Database.Keep(state, view, QFileInfo(link.Config().Program).fileName(), end);
     return TGameOutcome::Reviewed;
 }
 

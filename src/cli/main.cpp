@@ -173,8 +173,7 @@ int ReviewTheGame(const TCliOptions& options, TGameState& state, TCliView& view,
     const TRunEnd end = RunEndOf(RunAnalysis(state, view, link, mode));
     link.Close();
     TCliDatabase database(options);
-    if (end == TRunEnd::Completed)
-        database.Keep(state, view, QFileInfo(link.Config().Program).fileName());
+    database.Keep(state, view, QFileInfo(link.Config().Program).fileName(), end);
     if (end == TRunEnd::NotStarted)
         return kBadInput;
     if (end == TRunEnd::Stopped && mode == TRunMode::Rebuild)

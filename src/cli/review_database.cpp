@@ -153,10 +153,12 @@ TCliDatabase::TCliDatabase(const TCliOptions& options) : path_(ReviewDbPath(opti
 {
 }
 
-void TCliDatabase::Keep(const TGameState& state, TCliView& view, const QString& engine)
+void TCliDatabase::Keep(const TGameState& state, TCliView& view, const QString& engine, TRunEnd end)
 {
-    if (off_ || state.Result.Moves.empty() || !ReviewComplete(state))
-        return;  // only a complete review is kept: no file made for less
+    // A complete review is kept, and the analysed part of a game a later move of which cannot be played; no file is made for less.
+    const bool unplayable = end == TRunEnd::NoMatch && !state.Result.Searches.empty();
+    if (off_ || state.Result.Moves.empty() || !(ReviewComplete(state) || unplayable))
+        return;
     ++tried_;
     if (!db_) {
         TResult<std::unique_ptr<TReviewDb>> opened = TReviewDb::Open(path_);
@@ -167,7 +169,7 @@ void TCliDatabase::Keep(const TGameState& state, TCliView& view, const QString& 
         }
         db_ = std::move(opened).Value();
     }
-    const TResult<std::optional<TStoreOutcome>> kept = KeepReview(*db_, state, engine);
+    const TResult<std::optional<TStoreOutcome>> kept = KeepReview(*db_, state, engine, unplayable);
     if (!kept) {
         view.ShowError(kept.Failure());
         ++failed_;

@@ -1,6 +1,7 @@
 #pragma once
 // The command line's use of the review database: each completed review is
 // kept there, and --db-import, --db-export and --insights work on it.
+#include "analysis/run_end.h"
 #include "cli_options.h"
 #include "cli_view.h"
 
@@ -14,7 +15,8 @@ public:
     explicit TCliDatabase(const TCliOptions& options);
     // Keeps a completed review (not with --no-db). A store that fails is
     // said and counted; the next review tries again (a lock may be gone).
-    void Keep(const TGameState& state, TCliView& view, const QString& engine);
+    // Keeps a complete review, or the analysed part of one that ended at a move that cannot be played.
+    void Keep(const TGameState& state, TCliView& view, const QString& engine, TRunEnd end);
     // The exit code once the reviews are kept: a review that went well ends
     // with the code of a write that failed when one was not stored, said
     // with how many.

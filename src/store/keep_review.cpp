@@ -6,12 +6,15 @@
 
 #include <QJsonDocument>
 
-TResult<std::optional<TStoreOutcome>> KeepReview(TReviewDb& db, const TGameState& state, const QString& engine)
+TResult<std::optional<TStoreOutcome>> KeepReview(TReviewDb& db, const TGameState& state, const QString& engine, bool unplayable)
 {
-    if (state.Result.Moves.empty() || !ReviewComplete(state))
+    const bool complete = ReviewComplete(state);
+    // A game whose later move cannot be played keeps what was analysed before it.
+    if (state.Result.Moves.empty() || (!complete && !(unplayable && !state.Result.Searches.empty())))
         return std::optional<TStoreOutcome>();
     const QStringList header = HeaderLines(state.Document);
-    const QByteArray json = JsonReport(state, header[0], header[1], AnalysedMemos(state), QStringLiteral("completed"), false);
+    const QByteArray json = JsonReport(state, header[0], header[1], AnalysedMemos(state),
+                                       complete ? QStringLiteral("completed") : QStringLiteral("noMatch"), false);
     const TResult<TStoreOutcome> stored = db.Store(QJsonDocument::fromJson(json).object(), state.Document.GameText, engine);
     if (!stored)
         return stored.Failure();

@@ -60,7 +60,8 @@ std::optional<QString> LineProblem(const QJsonObject& review, const QJsonArray& 
         return QCoreApplication::translate("ReviewCheck", "начальная позиция не читается");
     TBoard board = fen.Value().Board;
     int mover = side == QLatin1String("white") ? 0 : 1;
-    for (qsizetype ply = 0; ply < line.size(); ++ply, mover = 1 - mover) {
+    // The analysed half-moves: all of the line, or those before a move that cannot be played.
+    for (qsizetype ply = 0; ply < moves.size(); ++ply, mover = 1 - mover) {
         const QJsonObject half = line[ply].toObject();
         const QJsonObject move = moves[ply].toObject();
         const QString coord = half.value(QStringLiteral("coord")).toString();
@@ -87,7 +88,9 @@ std::optional<QString> ReviewProblem(const QJsonObject& review)
     const QJsonValue moves = review.value(QStringLiteral("moves")), line = review.value(QStringLiteral("line"));
     if (!moves.isArray() || !line.isArray() || moves.toArray().isEmpty())
         return QCoreApplication::translate("ReviewCheck", "нет ходов партии");
-    if (moves.toArray().size() != line.toArray().size())
+    // A review that ended at a move that cannot be played holds the half-moves before it.
+    const bool partial = review.value(QStringLiteral("end")).toString() == QLatin1String("noMatch");
+    if (partial ? moves.toArray().size() > line.toArray().size() : moves.toArray().size() != line.toArray().size())
         return QCoreApplication::translate("ReviewCheck", "ходов анализа %1, а в партии %2").arg(moves.toArray().size()).arg(line.toArray().size());
     if (std::optional<QString> wrong = SettingsOutOfRange(review.value(QStringLiteral("settings")).toObject()))
         return wrong;
