@@ -1370,6 +1370,16 @@ TEST(Window, CompleteReviewsGoToTheDatabase)
     EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("InsightsPlayer"))->count(), 2) << "both players of the game";
     EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("InsightsCostliest"))->rowCount(), int(dialog.Shown().Costliest.size()));
     EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("InsightsOpenings"))->rowCount(), 1);
+    EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("InsightsQuestions"))->rowCount(), 3) << "colour, speed, rating: an unfinished game has no result";
+    // Two names joined as one player: the list has one entry for both, and keeps it.
+    QStringList offered;
+    dialog.ChooseJoin = [&offered](const QStringList& others) {
+        offered = others;
+        return others.value(0);
+    };
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("InsightsJoin")), Qt::LeftButton);
+    EXPECT_EQ(offered.size(), 1);
+    EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("InsightsPlayer"))->count(), 1);
     TAppSettings settings = LoadAppSettings();
     settings.DbPath.clear();
     settings.NoDb = false;

@@ -2,6 +2,16 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('InsightsDialog', 'белыми'): 'as White',
+ ('InsightsDialog', 'чёрными'): 'as Black',
+ ('InsightsDialog', 'выигранные'): 'won',
+ ('InsightsDialog', 'ничьи'): 'drawn',
+ ('InsightsDialog', 'проигранные'): 'lost',
+ ('InsightsDialog', 'неизвестно'): 'unknown',
+ ('InsightsDialog', 'Партии'): 'Games of',
+ ('InsightsDialog', 'Объединить игроков'): 'Join players',
+ ('InsightsDialog', 'Тот же игрок под другим именем:'): 'The same player under another name:',
+ ('InsightsDialog', 'Объединить с…'): 'Join with…',
  ('FetchDialog', 'Партии с сайта'): 'Games from the sites',
  ('FetchDialog', 'Учётные записи (lichess:ИМЯ, chesscom:ИМЯ через запятую):'): 'Accounts (lichess:NAME, chesscom:NAME, separated by commas):',
  ('FetchDialog', 'Загрузить'): 'Fetch',

@@ -1188,6 +1188,46 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Учиться на этих ошибках</source>
       <translation>Learn from these mistakes</translation>
     </message>
+    <message>
+      <source>белыми</source>
+      <translation>as White</translation>
+    </message>
+    <message>
+      <source>чёрными</source>
+      <translation>as Black</translation>
+    </message>
+    <message>
+      <source>выигранные</source>
+      <translation>won</translation>
+    </message>
+    <message>
+      <source>ничьи</source>
+      <translation>drawn</translation>
+    </message>
+    <message>
+      <source>проигранные</source>
+      <translation>lost</translation>
+    </message>
+    <message>
+      <source>неизвестно</source>
+      <translation>unknown</translation>
+    </message>
+    <message>
+      <source>Объединить игроков</source>
+      <translation>Join players</translation>
+    </message>
+    <message>
+      <source>Тот же игрок под другим именем:</source>
+      <translation>The same player under another name:</translation>
+    </message>
+    <message>
+      <source>Партии</source>
+      <translation>Games of</translation>
+    </message>
+    <message>
+      <source>Объединить с…</source>
+      <translation>Join with…</translation>
+    </message>
   </context>
   <context>
     <name>Main</name>

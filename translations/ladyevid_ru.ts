@@ -1131,6 +1131,46 @@
         <source>Учиться на этих ошибках</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>белыми</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чёрными</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>выигранные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ничьи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>проигранные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Объединить игроков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тот же игрок под другим именем:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партии</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Объединить с…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -1,5 +1,7 @@
 #include "insights_dialog.h"
 
+#include "store/player_aliases.h"
+
 #include "app_settings.h"
 #include "stored_training_dialog.h"
 
@@ -18,7 +20,9 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -62,6 +66,19 @@ QChart* EmptiedChart(QChartView* view, const QString& title)
     return chart;
 }
 
+// A split's name as the dialog shows it: the colour or result in words, a speed or a rating band as it is.
+QString SplitName(const QString& name)
+{
+    static const std::pair<const char*, const char*> words[] = {
+        {"white", QT_TRANSLATE_NOOP("InsightsDialog", "белыми")},     {"black", QT_TRANSLATE_NOOP("InsightsDialog", "чёрными")},
+        {"won", QT_TRANSLATE_NOOP("InsightsDialog", "выигранные")},   {"drawn", QT_TRANSLATE_NOOP("InsightsDialog", "ничьи")},
+        {"lost", QT_TRANSLATE_NOOP("InsightsDialog", "проигранные")}, {"unknown", QT_TRANSLATE_NOOP("InsightsDialog", "неизвестно")}};
+    for (const auto& [key, word] : words)
+        if (name == QLatin1String(key))
+            return QCoreApplication::translate("InsightsDialog", word);
+    return name;
+}
+
 }  // namespace
 
 TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& player, QChar decimalSeparator, QWidget* parent)
@@ -72,9 +89,12 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     resize(900, 700);
     player_ = new QComboBox(this);
     player_->setObjectName(QStringLiteral("InsightsPlayer"));
-    if (const TResult<std::vector<TStoredPlayer>> players = StoredPlayers(*db_))
-        for (const TStoredPlayer& p : players.Value())
-            player_->addItem(QCoreApplication::translate("InsightsDialog", "%1 (партий: %2)").arg(p.Name).arg(p.Games), p.Name);
+    ChooseJoin = [this](const QStringList& others) {
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(this, QCoreApplication::translate("InsightsDialog", "Объединить игроков"),
+                                                     QCoreApplication::translate("InsightsDialog", "Тот же игрок под другим именем:"), others, 0, false, &ok);
+        return ok ? chosen : QString();
+    };
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("InsightsSummary"));
     months_ = ChartView(this, "InsightsMonths");
@@ -87,14 +107,19 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
                        {QCoreApplication::translate("InsightsDialog", "Ход"), QCoreApplication::translate("InsightsDialog", "Потеря"),
                         QCoreApplication::translate("InsightsDialog", "Партия"), QCoreApplication::translate("InsightsDialog", "Дата")});
     costliest_->setToolTip(QCoreApplication::translate("InsightsDialog", "Двойной щелчок открывает партию на этом ходе"));
+    questions_ = Table(this, "InsightsQuestions",
+                       {QCoreApplication::translate("InsightsDialog", "Партии"), QCoreApplication::translate("InsightsDialog", "Партий"),
+                        QCoreApplication::translate("InsightsDialog", "Очков за партию"), QCoreApplication::translate("InsightsDialog", "Точность")});
     auto* charts = new QHBoxLayout;
     charts->addWidget(months_, 1);
     charts->addWidget(phases_, 1);
     auto* tables = new QHBoxLayout;
     tables->addWidget(openings_, 1);
     tables->addWidget(costliest_, 1);
+    tables->addWidget(questions_, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     AddTrainButton(*buttons);
+    AddJoinButton(*buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(player_);
     layout->addWidget(summary_);
@@ -102,7 +127,7 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     layout->addLayout(tables, 1);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(player_, &QComboBox::currentIndexChanged, this, [this](int) { ShowPlayer(player_->currentData().toString()); });
+    connect(player_, &QComboBox::currentIndexChanged, this, [this](int) { ShowPlayer(player_->currentData().toStringList()); });
     connect(costliest_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row < 0 || std::size_t(row) >= insights_.Costliest.size())
             return;
@@ -111,11 +136,44 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
         if (!text.isEmpty())
             emit MistakeChosen(text, m.Ply);
     });
-    const int at = player_->findData(player);
-    if (at >= 0 && at != player_->currentIndex())
-        player_->setCurrentIndex(at);
-    else
-        ShowPlayer(player_->currentData().toString());
+    FillPlayers(player);
+}
+
+void TInsightsDialog::FillPlayers(const QString& select)
+{
+    const QSignalBlocker quiet(player_);
+    player_->clear();
+    int chosen = 0;
+    if (const TResult<std::vector<TPlayerGroup>> groups = StoredPlayerGroups(*db_))
+        for (const TPlayerGroup& group : groups.Value()) {
+            if (group.Names.contains(select))
+                chosen = player_->count();
+            player_->addItem(QCoreApplication::translate("InsightsDialog", "%1 (партий: %2)").arg(group.Names.join(QStringLiteral(" / "))).arg(group.Games),
+                             group.Names);
+        }
+    player_->setCurrentIndex(chosen);
+    ShowPlayer(player_->currentData().toStringList());
+}
+
+void TInsightsDialog::AddJoinButton(QDialogButtonBox& buttons)
+{
+    // Two players who are one person under two names: joined in the database, for every later question.
+    auto* join = buttons.addButton(QCoreApplication::translate("InsightsDialog", "Объединить с…"), QDialogButtonBox::ActionRole);
+    join->setObjectName(QStringLiteral("InsightsJoin"));
+    connect(join, &QPushButton::clicked, this, [this] {
+        const QStringList current = player_->currentData().toStringList();
+        QStringList others;
+        for (int k = 0; k < player_->count(); ++k)
+            if (k != player_->currentIndex())
+                others << player_->itemData(k).toStringList().value(0);
+        const QString other = others.isEmpty() || current.isEmpty() ? QString() : ChooseJoin(others);
+        if (other.isEmpty())
+            return;
+        TResult<std::unique_ptr<TReviewDb>> own = TReviewDb::Open(QSqlDatabase::database(db_->Connection()).databaseName());
+        if (!own || !JoinNames(*own.Value(), other, current.front()))
+            return;
+        FillPlayers(current.front());
+    });
 }
 
 TInsightsDialog::~TInsightsDialog() = default;
@@ -129,15 +187,15 @@ void TInsightsDialog::AddTrainButton(QDialogButtonBox& buttons)
         TResult<std::unique_ptr<TReviewDb>> own = TReviewDb::Open(QSqlDatabase::database(db_->Connection()).databaseName());
         if (!own)
             return;
-        auto* training = new TStoredTrainingDialog(std::move(own).Value(), player_->currentData().toString(), this);
+        auto* training = new TStoredTrainingDialog(std::move(own).Value(), player_->currentData().toStringList().value(0), this);
         training->setAttribute(Qt::WA_DeleteOnClose);
         training->open();
     });
 }
 
-void TInsightsDialog::ShowPlayer(const QString& name)
+void TInsightsDialog::ShowPlayer(const QStringList& names)
 {
-    const TResult<TInsights> read = name.isEmpty() ? TResult<TInsights>(TInsights{}) : PlayerInsights(*db_, {name});
+    const TResult<TInsights> read = names.isEmpty() ? TResult<TInsights>(TInsights{}) : PlayerInsights(*db_, names);
     insights_ = read ? read.Value() : TInsights{};
     const TInsights& in = insights_;
     summary_->setText(in.Games == 0 ? QCoreApplication::translate("InsightsDialog", "В базе нет партий этого игрока.")
@@ -215,6 +273,17 @@ void TInsightsDialog::ShowTables()
         for (int c = 0; c < int(cells.size()); ++c)
             openings_->setItem(row, c, new QTableWidgetItem(cells[c]));
     }
+    // The splits players ask for: colour, speed, result, the opponent's rating.
+    questions_->setRowCount(0);
+    for (const std::vector<TSplitFigures>* split : {&in.ByColour, &in.BySpeed, &in.ByResult, &in.ByOpponentRating})
+        for (const TSplitFigures& f : *split) {
+            const int row = questions_->rowCount();
+            questions_->insertRow(row);
+            const QStringList cells{SplitName(f.Name), QString::number(f.Games), FormatFixed(f.Score, 2, separator_),
+                                    FormatFixed(f.Accuracy, 1, separator_)};
+            for (int c = 0; c < int(cells.size()); ++c)
+                questions_->setItem(row, c, new QTableWidgetItem(cells[c]));
+        }
     costliest_->setRowCount(int(in.Costliest.size()));
     for (int row = 0; row < int(in.Costliest.size()); ++row) {
         const TCostlyMistake& m = in.Costliest[std::size_t(row)];

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 
 class QChartView;
 class QComboBox;
@@ -22,17 +23,21 @@ public:
     ~TInsightsDialog() override;
 
     const TInsights& Shown() const { return insights_; }
+    // Which player to join with the one shown: one of `others`, empty for none (a dialog; the tests answer it).
+    std::function<QString(const QStringList& others)> ChooseJoin;
 
 signals:
     // A costly mistake was chosen: its game's text and the half-move (0-based).
     void MistakeChosen(const QStringList& gameText, int halfMove);
 
 private:
-    void ShowPlayer(const QString& name);
+    void ShowPlayer(const QStringList& names);
+    void FillPlayers(const QString& select);  // each stored player once, under every name; `select` chosen
     void AddTrainButton(QDialogButtonBox& buttons);
+    void AddJoinButton(QDialogButtonBox& buttons);
     void ShowMonths();  // accuracy by month
     void ShowPhases();  // accuracy and mistakes by phase
-    void ShowTables();  // the openings and the costliest mistakes
+    void ShowTables();  // the openings, the costliest mistakes and the splits players ask for
 
     std::unique_ptr<TReviewDb> db_;
     QChar separator_;
@@ -43,6 +48,7 @@ private:
     QChartView* phases_ = nullptr;
     QTableWidget* openings_ = nullptr;
     QTableWidget* costliest_ = nullptr;
+    QTableWidget* questions_ = nullptr;
 };
 
 // Opens the review database the settings name and shows the dialog; says

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -74,35 +75,21 @@ int Insights(const TReviewDb& db, const TCliOptions& options, TCliView& view)
 // --players: each stored player once, under every name of theirs, with their games; the exit code.
 int Players(const TReviewDb& db, const TCliOptions& options, TCliView& view)
 {
-    const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
-    if (!stored) {
-        view.ShowError(stored.Failure());
-        return ExitCodeOf(stored.Kind());
+    const TResult<std::vector<TPlayerGroup>> groups = StoredPlayerGroups(db);
+    if (!groups) {
+        view.ShowError(groups.Failure());
+        return ExitCodeOf(groups.Kind());
     }
     const QString filter = PlayerKey(options.PlayerFilter);
-    QStringList seen, lines;
+    QStringList lines;
     QJsonArray list;
-    for (const TStoredPlayer& player : stored.Value()) {
-        if (seen.contains(player.Name))
-            continue;
-        const TResult<QStringList> joined = WithJoinedNames(db, SameNames(stored.Value(), {player.Name}));
-        if (!joined) {
-            view.ShowError(joined.Failure());
-            return ExitCodeOf(joined.Kind());
-        }
-        const QStringList names = SameNames(stored.Value(), joined.Value());
-        int games = 0;
-        bool matches = filter.isEmpty();
-        for (const TStoredPlayer& other : stored.Value())
-            if (names.contains(other.Name)) {
-                games += other.Games;
-                matches = matches || PlayerKey(other.Name).contains(filter);
-            }
-        seen << names;
+    for (const TPlayerGroup& group : groups.Value()) {
+        const bool matches = filter.isEmpty() || std::any_of(group.Names.begin(), group.Names.end(),
+                                                             [&filter](const QString& name) { return PlayerKey(name).contains(filter); });
         if (!matches)
             continue;
-        list.append(QJsonObject{{"names", QJsonArray::fromStringList(names)}, {"games", games}});
-        lines << QStringLiteral("%1  %2").arg(games, 6).arg(names.join(QStringLiteral("; ")));
+        list.append(QJsonObject{{"names", QJsonArray::fromStringList(group.Names)}, {"games", group.Games}});
+        lines << QStringLiteral("%1  %2").arg(group.Games, 6).arg(group.Names.join(QStringLiteral("; ")));
     }
     const QByteArray out = options.Json ? QJsonDocument(list).toJson(QJsonDocument::Compact) + '\n'
                                         : WithoutControlCharacters(lines.join(QLatin1Char('\n')) + (lines.isEmpty() ? "" : "\n")).toUtf8();

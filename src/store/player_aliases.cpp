@@ -1,8 +1,12 @@
 #include "store/player_aliases.h"
 
+#include "store/insights.h"
+#include "store/player_names.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 TStatus JoinNames(TReviewDb& db, const QString& name, const QString& player)
 {
@@ -38,4 +42,29 @@ TResult<QStringList> WithJoinedNames(const TReviewDb& db, const QStringList& nam
             }
     }
     return all;
+}
+
+TResult<std::vector<TPlayerGroup>> StoredPlayerGroups(const TReviewDb& db)
+{
+    const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
+    if (!stored)
+        return stored.Failure();
+    std::vector<TPlayerGroup> groups;
+    QStringList seen;
+    for (const TStoredPlayer& player : stored.Value()) {
+        if (seen.contains(player.Name))
+            continue;
+        const TResult<QStringList> joined = WithJoinedNames(db, SameNames(stored.Value(), {player.Name}));
+        if (!joined)
+            return joined.Failure();
+        TPlayerGroup group;
+        group.Names = SameNames(stored.Value(), joined.Value());
+        for (const TStoredPlayer& other : stored.Value())
+            if (group.Names.contains(other.Name))
+                group.Games += other.Games;
+        seen << group.Names;
+        groups.push_back(group);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const TPlayerGroup& a, const TPlayerGroup& b) { return a.Games > b.Games; });
+    return groups;
 }

@@ -3,8 +3,19 @@
 #include "store/review_db.h"
 
 #include <QStringList>
+#include <vector>
 
 // Keeps that `name` is another name of `player`.
 TStatus JoinNames(TReviewDb& db, const QString& name, const QString& player);
 // `names` with every name joined to one of them, directly or through others.
 TResult<QStringList> WithJoinedNames(const TReviewDb& db, const QStringList& names);
+
+struct TStoredPlayer;
+
+// A stored player once, under every name of theirs (their spellings and the
+// names joined to them), with their games; most games first.
+struct TPlayerGroup {
+    QStringList Names;
+    int Games = 0;
+};
+TResult<std::vector<TPlayerGroup>> StoredPlayerGroups(const TReviewDb& db);
