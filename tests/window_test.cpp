@@ -56,6 +56,8 @@
 #include <QJsonDocument>
 #include <QMimeData>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QListWidget>
 #include <QUrl>
 
 namespace {
@@ -1380,6 +1382,20 @@ TEST(Window, CompleteReviewsGoToTheDatabase)
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("InsightsJoin")), Qt::LeftButton);
     EXPECT_EQ(offered.size(), 1);
     EXPECT_EQ(dialog.findChild<QComboBox*>(QStringLiteral("InsightsPlayer"))->count(), 1);
+    // The repertoire: the first move of the game, the game that played it, opened at that move.
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("InsightsRepertoire")), Qt::LeftButton);
+    auto* repertoire = dialog.findChild<QDialog*>(QStringLiteral("RepertoireDialog"));
+    ASSERT_NE(repertoire, nullptr);
+    auto* tree = repertoire->findChild<QTreeWidget*>(QStringLiteral("RepertoireTree"));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_TRUE(tree->topLevelItem(0)->text(0).startsWith(QStringLiteral("1. "))) << tree->topLevelItem(0)->text(0).toStdString();
+    tree->setCurrentItem(tree->topLevelItem(0));
+    auto* games = repertoire->findChild<QListWidget*>(QStringLiteral("RepertoireGames"));
+    ASSERT_EQ(games->count(), 1);
+    int opened = -1;
+    QObject::connect(&dialog, &TInsightsDialog::MistakeChosen, [&opened](const QStringList&, int ply) { opened = ply; });
+    emit games->itemDoubleClicked(games->item(0));
+    EXPECT_EQ(opened, 0);
     TAppSettings settings = LoadAppSettings();
     settings.DbPath.clear();
     settings.NoDb = false;

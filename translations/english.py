@@ -2,6 +2,18 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('InsightsDialog', 'Репертуар'): 'Repertoire',
+ ('RepertoireDialog', 'Репертуар: %1'): 'Repertoire: %1',
+ ('RepertoireDialog', 'белыми'): 'as White',
+ ('RepertoireDialog', 'чёрными'): 'as Black',
+ ('RepertoireDialog', 'Ход'): 'Move',
+ ('RepertoireDialog', 'Партий'): 'Games',
+ ('RepertoireDialog', 'Очков, %'): 'Score, %',
+ ('RepertoireDialog', 'Точность'): 'Accuracy',
+ ('RepertoireDialog', 'Ошибок'): 'Mistakes',
+ ('RepertoireDialog', 'Выход из теории'): 'Out of book',
+ ('RepertoireDialog', 'Дебют'): 'Opening',
+ ('RepertoireDialog', 'Двойной щелчок открывает партию на этом ходе'): 'A double click opens the game at this move',
  ('InsightsDialog', 'белыми'): 'as White',
  ('InsightsDialog', 'чёрными'): 'as Black',
  ('InsightsDialog', 'выигранные'): 'won',

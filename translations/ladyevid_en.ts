@@ -1228,6 +1228,10 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Объединить с…</source>
       <translation>Join with…</translation>
     </message>
+    <message>
+      <source>Репертуар</source>
+      <translation>Repertoire</translation>
+    </message>
   </context>
   <context>
     <name>Main</name>
@@ -1887,6 +1891,53 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
     <message>
       <source>чёрными</source>
       <translation>as Black</translation>
+    </message>
+  </context>
+  <context>
+    <name>RepertoireDialog</name>
+    <message>
+      <source>Репертуар: %1</source>
+      <translation>Repertoire: %1</translation>
+    </message>
+    <message>
+      <source>белыми</source>
+      <translation>as White</translation>
+    </message>
+    <message>
+      <source>чёрными</source>
+      <translation>as Black</translation>
+    </message>
+    <message>
+      <source>Ход</source>
+      <translation>Move</translation>
+    </message>
+    <message>
+      <source>Партий</source>
+      <translation>Games</translation>
+    </message>
+    <message>
+      <source>Очков, %</source>
+      <translation>Score, %</translation>
+    </message>
+    <message>
+      <source>Точность</source>
+      <translation>Accuracy</translation>
+    </message>
+    <message>
+      <source>Ошибок</source>
+      <translation>Mistakes</translation>
+    </message>
+    <message>
+      <source>Выход из теории</source>
+      <translation>Out of book</translation>
+    </message>
+    <message>
+      <source>Дебют</source>
+      <translation>Opening</translation>
+    </message>
+    <message>
+      <source>Двойной щелчок открывает партию на этом ходе</source>
+      <translation>A double click opens the game at this move</translation>
     </message>
   </context>
   <context>

@@ -1171,6 +1171,10 @@
         <source>Объединить с…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Репертуар</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
@@ -1828,6 +1832,53 @@
     </message>
     <message>
         <source>чёрными</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RepertoireDialog</name>
+    <message>
+        <source>Репертуар: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>белыми</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>чёрными</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очков, %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход из теории</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дебют</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Двойной щелчок открывает партию на этом ходе</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "insights_dialog.h"
 
+#include "repertoire_dialog.h"
 #include "store/player_aliases.h"
 
 #include "app_settings.h"
@@ -120,6 +121,14 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     AddTrainButton(*buttons);
     AddJoinButton(*buttons);
+    auto* repertoire = buttons->addButton(QCoreApplication::translate("InsightsDialog", "Репертуар"), QDialogButtonBox::ActionRole);
+    repertoire->setObjectName(QStringLiteral("InsightsRepertoire"));
+    connect(repertoire, &QPushButton::clicked, this, [this] {
+        auto* tree = new TRepertoireDialog(*db_, player_->currentData().toStringList(), separator_, this);
+        tree->setAttribute(Qt::WA_DeleteOnClose);
+        connect(tree, &TRepertoireDialog::GameChosen, this, &TInsightsDialog::MistakeChosen);
+        tree->open();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(player_);
     layout->addWidget(summary_);

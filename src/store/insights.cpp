@@ -418,6 +418,17 @@ QStringList StoredGameText(const TReviewDb& db, qlonglong game)
     return text.value(0).toString().split(QLatin1Char('\n'));
 }
 
+QString StoredGameTitle(const TReviewDb& db, qlonglong game)
+{
+    QSqlQuery title(QSqlDatabase::database(db.Connection()));
+    title.prepare(QStringLiteral("SELECT white, black, date, result FROM games WHERE id = ?"));
+    title.addBindValue(game);
+    if (!title.exec() || !title.next())
+        return {};
+    return QStringLiteral("%1 - %2, %3, %4").arg(title.value(0).toString(), title.value(1).toString(), title.value(2).toString(),
+                                                   title.value(3).toString());
+}
+
 QJsonObject InsightsJson(const TInsights& insights)
 {
     QJsonArray months, openings, costliest;

@@ -89,6 +89,8 @@ TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db);
 
 // A stored game's text as it was read, for a front end to open; empty when there is none.
 QStringList StoredGameText(const TReviewDb& db, qlonglong game);
+// "White - Black, date, result" of a stored game; empty when there is none.
+QString StoredGameTitle(const TReviewDb& db, qlonglong game);
 
 // The insights of the player named `names` (a name and its aliases, and
 // every stored spelling of them), over the games that may be dated from

@@ -25,6 +25,7 @@ struct THalf {
 };
 
 struct TGamePath {
+    qlonglong Id = 0;
     std::vector<THalf> Halves;
     std::optional<double> Points;
     QString Opening;
@@ -45,7 +46,9 @@ void AddGame(TRepertoire& tree, const TGamePath& game, std::map<std::pair<QStrin
             node.Moves.push_back({});
             move = node.Moves.end() - 1;
             move->San = half.San;
+            move->Ply = int(k);
         }
+        move->GameIds.push_back(game.Id);
         if (k + 1 < game.Halves.size())
             move->After = game.Halves[k + 1].Before;
         ++move->Games;
@@ -106,6 +109,7 @@ TResult<TRepertoire> PlayerRepertoire(const TReviewDb& db, const QStringList& gi
         if (rows.value(0).toLongLong() != current) {
             flush();
             current = rows.value(0).toLongLong();
+            game.Id = current;
             game.Points = GamePoints(rows.value(7).toString(), side);
             game.Opening = rows.value(8).toString();
         }

@@ -19,6 +19,8 @@ struct TRepertoireMove {
     int Mistakes = 0;    // the player's own moves marked ?! or worse
     int LeftBook = 0;    // games in which this was the player's first move out of the book
     QString Opening;     // the opening most of those games are named
+    std::vector<qlonglong> GameIds;  // the stored games that played it
+    int Ply = 0;         // the half-move it is, from 0 (of its first game: a transposition may differ)
 };
 
 struct TRepertoireNode {
