@@ -121,14 +121,7 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     AddTrainButton(*buttons);
     AddJoinButton(*buttons);
-    auto* repertoire = buttons->addButton(QCoreApplication::translate("InsightsDialog", "Репертуар"), QDialogButtonBox::ActionRole);
-    repertoire->setObjectName(QStringLiteral("InsightsRepertoire"));
-    connect(repertoire, &QPushButton::clicked, this, [this] {
-        auto* tree = new TRepertoireDialog(*db_, player_->currentData().toStringList(), separator_, this);
-        tree->setAttribute(Qt::WA_DeleteOnClose);
-        connect(tree, &TRepertoireDialog::GameChosen, this, &TInsightsDialog::MistakeChosen);
-        tree->open();
-    });
+    AddRepertoireButton(*buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(player_);
     layout->addWidget(summary_);
@@ -162,6 +155,19 @@ void TInsightsDialog::FillPlayers(const QString& select)
         }
     player_->setCurrentIndex(chosen);
     ShowPlayer(player_->currentData().toStringList());
+}
+
+void TInsightsDialog::AddRepertoireButton(QDialogButtonBox& buttons)
+{
+    // The player's tree of positions; a game chosen there opens as a costly mistake does.
+    auto* repertoire = buttons.addButton(QCoreApplication::translate("InsightsDialog", "Репертуар"), QDialogButtonBox::ActionRole);
+    repertoire->setObjectName(QStringLiteral("InsightsRepertoire"));
+    connect(repertoire, &QPushButton::clicked, this, [this] {
+        auto* tree = new TRepertoireDialog(*db_, player_->currentData().toStringList(), separator_, this);
+        tree->setAttribute(Qt::WA_DeleteOnClose);
+        connect(tree, &TRepertoireDialog::GameChosen, this, &TInsightsDialog::MistakeChosen);
+        tree->open();
+    });
 }
 
 void TInsightsDialog::AddJoinButton(QDialogButtonBox& buttons)

@@ -35,6 +35,7 @@ private:
     void FillPlayers(const QString& select);  // each stored player once, under every name; `select` chosen
     void AddTrainButton(QDialogButtonBox& buttons);
     void AddJoinButton(QDialogButtonBox& buttons);
+    void AddRepertoireButton(QDialogButtonBox& buttons);
     void ShowMonths();  // accuracy by month
     void ShowPhases();  // accuracy and mistakes by phase
     void ShowTables();  // the openings, the costliest mistakes and the splits players ask for
