@@ -12,6 +12,7 @@
 #include "test_util.h"
 
 #include <QComboBox>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QDeadlineTimer>
@@ -47,6 +48,7 @@
 #include "insights_dialog.h"
 #include "stored_training_dialog.h"
 #include "app_settings.h"
+#include "chess/fen.h"
 #include "util/number_format.h"
 
 #include <QChart>
@@ -1510,4 +1512,36 @@ TEST(Window, GamesFromTheSites)
     settings.SearchMs = 0;
     settings.FetchAccounts.clear();
     SaveAppSettings(settings);
+}
+
+// The keys of a chess window: the shown position copied as FEN, the game as
+// PGN, a FEN or a PGN pasted to open, the board turned, the keys listed.
+TEST(Window, CopyPasteAndKeys)
+{
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);  // short.pgn
+    w.form.activateWindow();
+    w.Tree()->setFocus();
+    QTest::keyClick(&w.form, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1"));
+    QTest::keyClick(&w.form, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("[White"))) << QGuiApplication::clipboard()->text().toStdString();
+
+    // A FEN pasted opens that position; a PGN pasted opens that game; anything else is said.
+    QGuiApplication::clipboard()->setText(QStringLiteral("4k3/8/8/8/8/8/8/4K2R w K - 0 1"));
+    QTest::keyClick(&w.form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(PiecePlacement(w.Board()), QStringLiteral("4k3/8/8/8/8/8/8/4K2R"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("[White \"Pasted\"]\n[Black \"Game\"]\n\n1. d4 d5 *\n"));
+    QTest::keyClick(&w.form, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.Get<QLabel>("Label1")->text(), QStringLiteral("Pasted - Game"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("no chess here"));
+    QTest::keyClick(&w.form, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_FALSE(w.boxes.isEmpty());
+    EXPECT_TRUE(w.boxes.last().contains(Q("FEN"))) << w.boxes.last().toStdString();
+
+    const bool flipped = w.Get<QToolButton>("FlipButton")->isChecked();
+    QTest::keyClick(&w.form, Qt::Key_F);
+    EXPECT_NE(w.Get<QToolButton>("FlipButton")->isChecked(), flipped);
+    QTest::keyClick(&w.form, Qt::Key_F1);
+    EXPECT_TRUE(w.boxes.last().contains(QStringLiteral("Ctrl+Shift+C"))) << w.boxes.last().toStdString();
 }

@@ -1428,6 +1428,34 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Новые партии игрока с lichess и chess.com: загрузить, разобрать, статистика</source>
       <translation>A player's new games from lichess and chess.com: fetch, review, statistics</translation>
     </message>
+    <message>
+      <source>В буфере обмена нет ни партии PGN, ни позиции FEN.</source>
+      <translation>The clipboard holds neither a PGN game nor a FEN position.</translation>
+    </message>
+    <message>
+      <source>(из буфера обмена)</source>
+      <translation>(from the clipboard)</translation>
+    </message>
+    <message>
+      <source>Клавиши:
+←, → — ход назад, вперёд; Home, End — к началу, к концу
+N, P — следующая, предыдущая ошибка
+F — повернуть доску
+Ctrl+O — открыть партию
+Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена
+Ctrl+Shift+C — копировать позицию (FEN)
+Ctrl+Alt+C — копировать партию с анализом (PGN)
+F1 — эти клавиши</source>
+      <translation>Keys:
+←, → — a move back, forward; Home, End — to the start, to the end
+N, P — the next, the previous mistake
+F — turn the board
+Ctrl+O — open a game
+Ctrl+V — open a PGN game or a FEN position from the clipboard
+Ctrl+Shift+C — copy the position (FEN)
+Ctrl+Alt+C — copy the game with its review (PGN)
+F1 — these keys</translation>
+    </message>
   </context>
   <context>
     <name>MotifWords</name>

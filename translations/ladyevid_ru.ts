@@ -1370,6 +1370,26 @@
         <source>Новые партии игрока с lichess и chess.com: загрузить, разобрать, статистика</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В буфере обмена нет ни партии PGN, ни позиции FEN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(из буфера обмена)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клавиши:
+←, → — ход назад, вперёд; Home, End — к началу, к концу
+N, P — следующая, предыдущая ошибка
+F — повернуть доску
+Ctrl+O — открыть партию
+Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена
+Ctrl+Shift+C — копировать позицию (FEN)
+Ctrl+Alt+C — копировать партию с анализом (PGN)
+F1 — эти клавиши</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MotifWords</name>

@@ -61,8 +61,11 @@ QChart* EmptiedChart(QChartView* view, const QString& title)
 {
     QChart* chart = view->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
+    // A removed axis is the caller's to delete; the series go with removeAllSeries.
+    for (QAbstractAxis* axis : chart->axes()) {
         chart->removeAxis(axis);
+        delete axis;
+    }
     chart->setTitle(title);
     return chart;
 }

@@ -10,6 +10,8 @@
 #include "training_bar.h"
 #include "result_tree_model.h"
 #include "fetch_dialog.h"
+#include "window_clipboard.h"
+#include "formats/pgn_export.h"
 #include "insights_dialog.h"
 #include "summary_panel.h"
 
@@ -38,6 +40,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QShortcut>
 #include <QThread>
 #include <QSplitter>
@@ -340,6 +344,7 @@ void TReviewWindow::ConnectControls()
             ApplySettings();
     });
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this, [this] { OpenClicked(); });
+    AddHabitKeys();
     connect(flipButton_, &QToolButton::toggled, this, [this](bool flipped) {
         boardPanel_->SetFlipped(flipped);
         evalBar_->SetFlipped(flipped);
@@ -640,6 +645,49 @@ bool TypedInto(const QWidget* widget)
 }
 
 }  // namespace
+
+void TReviewWindow::AddHabitKeys()
+{
+    // The keys of a chess window: copy the position or the game, paste one, turn the board, the list of keys.
+    const auto key = [this](const QKeySequence& sequence, const std::function<void()>& act) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, [act] {
+            // A field one types in keeps its own copy and paste.
+            if (!TypedInto(QApplication::focusWidget()))
+                act();
+        });
+    };
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+        QGuiApplication::clipboard()->setText(ShownFen(state_, BoardPly(), board_->Position()));
+    });
+    key(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] {
+        const bool reviewed = !state_.Result.Searches.empty();
+        QGuiApplication::clipboard()->setText(reviewed ? AnnotatedPgn(state_) : state_.Document.GameText.join(QLatin1Char('\n')));
+    });
+    key(QKeySequence::Paste, [this] {
+        const QStringList text = PastedGameText(QGuiApplication::clipboard()->text());
+        if (text.isEmpty()) {
+            ShowBox(QCoreApplication::translate("MainWindow", "В буфере обмена нет ни партии PGN, ни позиции FEN."));
+            return;
+        }
+        if (session_->OpenText(text, QCoreApplication::translate("MainWindow", "(из буфера обмена)")))
+            StepTo(0);
+    });
+    key(QKeySequence(Qt::Key_F), [this] { flipButton_->toggle(); });
+    key(QKeySequence(Qt::Key_F1), [this] {
+        ShowBox(QCoreApplication::translate("MainWindow",
+                                            "Клавиши:\n"
+                                            "←, → — ход назад, вперёд; Home, End — к началу, к концу\n"
+                                            "N, P — следующая, предыдущая ошибка\n"
+                                            "F — повернуть доску\n"
+                                            "Ctrl+O — открыть партию\n"
+                                            "Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена\n"
+                                            "Ctrl+Shift+C — копировать позицию (FEN)\n"
+                                            "Ctrl+Alt+C — копировать партию с анализом (PGN)\n"
+                                            "F1 — эти клавиши"));
+    });
+}
+
 
 void TReviewWindow::ShowEvaluationOf(const TTreeNode* node)
 {

@@ -65,6 +65,8 @@ public:
     // A move tried on the board in the shown position ("g8f6", "e7e8q"): the
     // open training step there takes it; else the board shows it and the
     // text area what the review knows of it. An illegal move changes nothing.
+    // The keys for copying, pasting, turning the board and listing the keys.
+    void AddHabitKeys();
     // The statistics of a player in the review database.
     void OpenInsights(const QString& player);
     void TryMove(const QString& coord);
