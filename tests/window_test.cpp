@@ -869,9 +869,10 @@ TEST(Window, TryAMoveOnTheBoard)
         const int file = square[0] - 'a', rank = square[1] - '1';
         QTest::mouseClick(board, Qt::LeftButton, {}, board->SquareRect(file, rank).center());
     };
-    // Before any run: the position is not analysed.
+    // Before any run: the position is not analysed. A piece picked up shows where it may go.
     click("g1");
     EXPECT_EQ(board->Picked(), QStringLiteral("g1"));
+    EXPECT_EQ(board->Targets(), QStringList({QStringLiteral("f3"), QStringLiteral("h3")}));
     click("f3");
     EXPECT_TRUE(w.Memo().startsWith(Q("Эта позиция не проанализирована"))) << w.Memo().toStdString();
 

@@ -63,6 +63,7 @@ void TBoardWidget::SetBoard(const TBoard& board)
 {
     board_ = board;
     picked_.clear();
+    targets_.clear();
     marks_ = {};
     update();
 }
@@ -101,9 +102,10 @@ QString TBoardWidget::SquareAt(QPoint point) const
     return {};
 }
 
-void TBoardWidget::SetPicked(const QString& square)
+void TBoardWidget::SetPicked(const QString& square, const QStringList& targets)
 {
     picked_ = square;
+    targets_ = square.isEmpty() ? QStringList() : targets;
     update();
 }
 
@@ -215,6 +217,12 @@ void TBoardWidget::paintEvent(QPaintEvent*)
         p.setPen(QPen(kArrow, std::max(2, size / 16)));
         p.setBrush(Qt::NoBrush);
         p.drawRect(SquareRect(pickedFile, pickedRank).adjusted(1, 1, -1, -1));
+        // Where the picked piece may go: a dot on each square.
+        p.setPen(Qt::NoPen);
+        p.setBrush(kArrow);
+        for (const QString& target : targets_)
+            if (int file = 0, rank = 0; SquareOf(target, 0, file, rank))
+                p.drawEllipse(QRectF(SquareRect(file, rank)).center(), size / 7.0, size / 7.0);
     }
     p.setPen(QColor(90, 70, 50));
     p.setBrush(Qt::NoBrush);

@@ -8,6 +8,7 @@
 #include "review/review_view.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class TBoardWidget : public QWidget {
@@ -28,9 +29,11 @@ public:
     QRect SquareRect(int file, int rank) const;
     // The square under a point of the widget ("e4"), empty off the board.
     QString SquareAt(QPoint point) const;
-    // A square picked as a move's start, outlined; empty for none.
-    void SetPicked(const QString& square);
+    // A square picked as a move's start, outlined, with the squares its piece
+    // may go to marked; empty for none.
+    void SetPicked(const QString& square, const QStringList& targets = {});
     const QString& Picked() const { return picked_; }
+    const QStringList& Targets() const { return targets_; }
 
 signals:
     void SquareClicked(const QString& square);
@@ -44,6 +47,7 @@ protected:
 private:
     TBoard board_;
     QString picked_;
+    QStringList targets_;
     TBoardMarks marks_;
     bool flipped_ = false;
     QString pressed_;       // the square the button went down on

@@ -55,7 +55,16 @@ QString TMoveTrial::PickSquare(const QString& square, int ply)
     const bool castling = state.Document.Start.Chess960 && own && QChar(picked).toUpper() == QLatin1Char('K') &&
                           QChar(piece).toUpper() == QLatin1Char('R');
     if (board_.Picked().isEmpty() || (own && !castling)) {
-        board_.SetPicked(own ? square : QString());
+        // The squares the piece may go to, shown on the board.
+        QStringList targets;
+        if (own) {
+            const QStringList& coords = state.Document.Line.Coords;
+            const QString last = ply > 0 && ply <= coords.size() ? coords[ply - 1] : QString();
+            for (const QString& move : LegalMoves(position, SideAfter(state, ply), last))
+                if (move.left(2) == square && !targets.contains(move.mid(2, 2)))
+                    targets << move.mid(2, 2);
+        }
+        board_.SetPicked(own ? square : QString(), targets);
         return {};
     }
     QString coord = board_.Picked() + square;
