@@ -1546,3 +1546,27 @@ TEST(Window, CopyPasteAndKeys)
     QTest::keyClick(&w.form, Qt::Key_F1);
     EXPECT_TRUE(w.boxes.last().contains(QStringLiteral("Ctrl+Shift+C"))) << w.boxes.last().toStdString();
 }
+
+// The files opened last: kept, newest first, a click away; one gone is said and dropped.
+TEST(Window, RecentFiles)
+{
+    TAppSettings settings = LoadAppSettings();
+    settings.RecentFiles = {QStringLiteral("/nonexistent/gone.pgn")};
+    SaveAppSettings(settings);
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    const QString opened = QFileInfo(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn")).absoluteFilePath();
+    EXPECT_EQ(LoadAppSettings().RecentFiles, QStringList({opened, QStringLiteral("/nonexistent/gone.pgn")}));
+    QMenu* menu = w.Get<QToolButton>("RecentButton")->menu();
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[0]->text(), opened);
+    menu->actions()[1]->trigger();
+    ASSERT_FALSE(w.boxes.isEmpty());
+    EXPECT_TRUE(w.boxes.last().contains(QStringLiteral("gone.pgn"))) << w.boxes.last().toStdString();
+    EXPECT_EQ(LoadAppSettings().RecentFiles, QStringList{opened});
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(w.Get<QLabel>("Label1")->text(), Q("Белый - Чёрный"));
+    settings.RecentFiles.clear();
+    SaveAppSettings(settings);
+}

@@ -2,6 +2,9 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('MainWindow', 'Недавние файлы'): 'Recent files',
+ ('MainWindow', '(нет недавних файлов)'): '(no recent files)',
+ ('MainWindow', 'Файла «%1» больше нет.'): 'The file "%1" is no longer there.',
  ('MainWindow', 'В буфере обмена нет ни партии PGN, ни позиции FEN.'): 'The clipboard holds neither a PGN game nor a FEN position.',
  ('MainWindow', '(из буфера обмена)'): '(from the clipboard)',
  ('MainWindow', 'Клавиши:\n←, → — ход назад, вперёд; Home, End — к началу, к концу\nN, P — следующая, предыдущая ошибка\nF — повернуть доску\nCtrl+O — открыть партию\nCtrl+V — открыть партию PGN или позицию FEN из буфера обмена\nCtrl+Shift+C — копировать позицию (FEN)\nCtrl+Alt+C — копировать партию с анализом (PGN)\nF1 — эти клавиши'): 'Keys:\n←, → — a move back, forward; Home, End — to the start, to the end\nN, P — the next, the previous mistake\nF — turn the board\nCtrl+O — open a game\nCtrl+V — open a PGN game or a FEN position from the clipboard\nCtrl+Shift+C — copy the position (FEN)\nCtrl+Alt+C — copy the game with its review (PGN)\nF1 — these keys',

@@ -1456,6 +1456,18 @@ Ctrl+Shift+C — copy the position (FEN)
 Ctrl+Alt+C — copy the game with its review (PGN)
 F1 — these keys</translation>
     </message>
+    <message>
+      <source>Недавние файлы</source>
+      <translation>Recent files</translation>
+    </message>
+    <message>
+      <source>(нет недавних файлов)</source>
+      <translation>(no recent files)</translation>
+    </message>
+    <message>
+      <source>Файла «%1» больше нет.</source>
+      <translation>The file "%1" is no longer there.</translation>
+    </message>
   </context>
   <context>
     <name>MotifWords</name>

@@ -1390,6 +1390,18 @@ Ctrl+Alt+C — копировать партию с анализом (PGN)
 F1 — эти клавиши</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Недавние файлы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(нет недавних файлов)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файла «%1» больше нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MotifWords</name>

@@ -18,6 +18,7 @@ TAppSettings LoadAppSettings()
     a.DbPath = s.value(QStringLiteral("db/path")).toString();
     a.NoDb = s.value(QStringLiteral("db/none"), false).toBool();
     a.FetchAccounts = s.value(QStringLiteral("fetch/accounts")).toStringList();
+    a.RecentFiles = s.value(QStringLiteral("files/recent")).toStringList();
     return a;
 }
 
@@ -36,4 +37,15 @@ void SaveAppSettings(const TAppSettings& a)
     s.setValue(QStringLiteral("db/path"), a.DbPath);
     s.setValue(QStringLiteral("db/none"), a.NoDb);
     s.setValue(QStringLiteral("fetch/accounts"), a.FetchAccounts);
+    s.setValue(QStringLiteral("files/recent"), a.RecentFiles);
+}
+
+void RememberRecentFile(const QString& path)
+{
+    TAppSettings settings = LoadAppSettings();
+    settings.RecentFiles.removeAll(path);
+    settings.RecentFiles.prepend(path);
+    while (settings.RecentFiles.size() > 10)
+        settings.RecentFiles.removeLast();
+    SaveAppSettings(settings);
 }

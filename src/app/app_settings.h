@@ -19,7 +19,10 @@ struct TAppSettings {
     QString DbPath;      // the review database; empty: the default place
     bool NoDb = false;   // keep no review in a database
     QStringList FetchAccounts;  // the player's accounts on the sites: "lichess:USER", "chesscom:USER"
+    QStringList RecentFiles;    // the files opened last, the newest first
 };
 
 TAppSettings LoadAppSettings();
 void SaveAppSettings(const TAppSettings& settings);
+// Puts a file opened at the head of the recent files (ten at most, each once).
+void RememberRecentFile(const QString& path);

@@ -220,6 +220,15 @@ void TReviewWindow::BuildTopRow(QHBoxLayout& top)
     openButton_ = Button(this, "Button3", QCoreApplication::translate("MainWindow", "Открыть..."));
     openButton_->setToolTip(QCoreApplication::translate("MainWindow", "Открыть партию или сохранённый анализ (Ctrl+O)"));
     top.addWidget(openButton_);
+    // The files opened last, a click away.
+    recentButton_ = Named(new QToolButton(this), "RecentButton");
+    recentButton_->setText(QStringLiteral("▾"));
+    recentButton_->setToolTip(QCoreApplication::translate("MainWindow", "Недавние файлы"));
+    recentButton_->setPopupMode(QToolButton::InstantPopup);
+    auto* recent = new QMenu(recentButton_);
+    recentButton_->setMenu(recent);
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(*recent); });
+    top.addWidget(recentButton_);
     analyzeButton_ = Button(this, "Button1", QCoreApplication::translate("MainWindow", "Анализ"));
     top.addWidget(analyzeButton_);
     stopButton_ = Button(this, "Button2", QCoreApplication::translate("MainWindow", "Стоп!"));
@@ -490,6 +499,7 @@ void TReviewWindow::UpdateActions()
     // A file refused as a game has nothing to analyse; the reason was said when it was opened.
     analyzeButton_->setEnabled(idle && !(state_.Document.Refused && state_.Document.Line.Coords.isEmpty()));
     openButton_->setEnabled(idle);
+    recentButton_->setEnabled(idle);
     timeChoice_->setEnabled(idle);  // the run reads its budget as it goes
     gamesButton_->setEnabled(idle && state_.Document.Games.size() > 1);
     saveButton_->setEnabled(idle && !state_.Result.Searches.empty());
@@ -553,7 +563,29 @@ void TReviewWindow::StepTo(int ply)
 
 void TReviewWindow::OpenPath(const QString& path)
 {
-    session_->Open(path);
+    if (session_->Open(path))
+        RememberRecentFile(QFileInfo(path).absoluteFilePath());
+}
+
+void TReviewWindow::FillRecentMenu(QMenu& menu)
+{
+    menu.clear();
+    const QStringList files = LoadAppSettings().RecentFiles;
+    if (files.isEmpty())
+        menu.addAction(QCoreApplication::translate("MainWindow", "(нет недавних файлов)"))->setEnabled(false);
+    for (const QString& path : files)
+        connect(menu.addAction(path), &QAction::triggered, this, [this, path] {
+            if (Busy())
+                return;
+            if (!QFileInfo::exists(path)) {
+                ShowBox(QCoreApplication::translate("MainWindow", "Файла «%1» больше нет.").arg(path));
+                TAppSettings settings = LoadAppSettings();
+                settings.RecentFiles.removeAll(path);
+                SaveAppSettings(settings);
+                return;
+            }
+            OpenPath(path);
+        });
 }
 
 void TReviewWindow::GamesClicked()

@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QToolButton;
@@ -65,6 +66,8 @@ public:
     // A move tried on the board in the shown position ("g8f6", "e7e8q"): the
     // open training step there takes it; else the board shows it and the
     // text area what the review knows of it. An illegal move changes nothing.
+    // The recent files as a menu's actions.
+    void FillRecentMenu(QMenu& menu);
     // The keys for copying, pasting, turning the board and listing the keys.
     void AddHabitKeys();
     // The statistics of a player in the review database.
@@ -184,6 +187,7 @@ private:
     QPushButton* thinkButton_ = nullptr;
     QPushButton* insightsButton_ = nullptr;
     QPushButton* fetchButton_ = nullptr;
+    QToolButton* recentButton_ = nullptr;
     TTrainingBar* trainingBar_ = nullptr;
     std::unique_ptr<TMoveTrial> trial_;
     std::unique_ptr<TTrainingWalk> training_;
