@@ -225,6 +225,7 @@ void TReviewWindow::BuildTopRow(QHBoxLayout& top)
     recentButton_->setText(QStringLiteral("▾"));
     recentButton_->setToolTip(QCoreApplication::translate("MainWindow", "Недавние файлы"));
     recentButton_->setPopupMode(QToolButton::InstantPopup);
+    recentButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));  // the text is the arrow
     auto* recent = new QMenu(recentButton_);
     recentButton_->setMenu(recent);
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentMenu(*recent); });
