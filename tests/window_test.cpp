@@ -51,7 +51,9 @@
 #include "chess/fen.h"
 #include "util/number_format.h"
 
+#include <QBarSeries>
 #include <QChart>
+#include <QChartView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QFile>
@@ -1376,6 +1378,10 @@ TEST(Window, CompleteReviewsGoToTheDatabase)
     EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("InsightsCostliest"))->rowCount(), int(dialog.Shown().Costliest.size()));
     EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("InsightsOpenings"))->rowCount(), 1);
     EXPECT_EQ(dialog.findChild<QTableWidget*>(QStringLiteral("InsightsQuestions"))->rowCount(), 3) << "colour, speed, rating: an unfinished game has no result";
+    // The chart by speed: accuracy and score of each speed the games were played at.
+    const QChart* speeds = dialog.findChild<QChartView*>(QStringLiteral("InsightsSpeeds"))->chart();
+    ASSERT_EQ(speeds->series().size(), 1);
+    EXPECT_EQ(static_cast<const QBarSeries*>(speeds->series().front())->count(), 2);
     // Two names joined as one player: the list has one entry for both, and keeps it.
     QStringList offered;
     dialog.ChooseJoin = [&offered](const QStringList& others) {

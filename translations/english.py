@@ -2,6 +2,8 @@
 # fits every context. scripts/fill-translations.py writes them into
 # translations/ladyevid_en.ts.
 T = {
+ ('InsightsDialog', 'По темпу'): 'By speed',
+ ('InsightsDialog', 'очков, %'): 'score, %',
  ('MainWindow', 'Недавние файлы'): 'Recent files',
  ('MainWindow', '(нет недавних файлов)'): '(no recent files)',
  ('MainWindow', 'Файла «%1» больше нет.'): 'The file "%1" is no longer there.',

@@ -1232,6 +1232,14 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
       <source>Репертуар</source>
       <translation>Repertoire</translation>
     </message>
+    <message>
+      <source>По темпу</source>
+      <translation>By speed</translation>
+    </message>
+    <message>
+      <source>очков, %</source>
+      <translation>score, %</translation>
+    </message>
   </context>
   <context>
     <name>Main</name>

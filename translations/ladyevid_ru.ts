@@ -1175,6 +1175,14 @@
         <source>Репертуар</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>По темпу</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>очков, %</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -70,6 +70,30 @@ QChart* EmptiedChart(QChartView* view, const QString& title)
     return chart;
 }
 
+// A chart of bars, one set of values per named series over the categories, on a scale of 0 to 100.
+void FillBars(QChartView* view, const QString& title, const QStringList& categories,
+              const std::vector<std::pair<QString, std::vector<double>>>& sets)
+{
+    QChart* chart = EmptiedChart(view, title);
+    auto* bars = new QBarSeries;
+    for (const auto& [name, values] : sets) {
+        auto* set = new QBarSet(name);
+        for (double v : values)
+            *set << v;
+        bars->append(set);
+    }
+    chart->addSeries(bars);
+    auto* axis = new QBarCategoryAxis;
+    axis->append(categories);
+    auto* values = new QValueAxis;
+    values->setRange(0, 100);
+    values->setLabelFormat(QStringLiteral("%d"));  // whole percents: no decimal point in any language
+    chart->addAxis(axis, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    bars->attachAxis(axis);
+    bars->attachAxis(values);
+}
+
 // A split's name as the dialog shows it: the colour or result in words, a speed or a rating band as it is.
 QString SplitName(const QString& name)
 {
@@ -90,7 +114,7 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
 {
     setObjectName(QStringLiteral("InsightsDialog"));
     setWindowTitle(QCoreApplication::translate("InsightsDialog", "Статистика игрока"));
-    resize(900, 700);
+    resize(1100, 700);
     player_ = new QComboBox(this);
     player_->setObjectName(QStringLiteral("InsightsPlayer"));
     ChooseJoin = [this](const QStringList& others) {
@@ -103,6 +127,7 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     summary_->setObjectName(QStringLiteral("InsightsSummary"));
     months_ = ChartView(this, "InsightsMonths");
     phases_ = ChartView(this, "InsightsPhases");
+    speeds_ = ChartView(this, "InsightsSpeeds");
     openings_ = Table(this, "InsightsOpenings",
                       {QStringLiteral("ECO"), QCoreApplication::translate("InsightsDialog", "Дебют"), QCoreApplication::translate("InsightsDialog", "Цвет"),
                        QCoreApplication::translate("InsightsDialog", "Партий"), QCoreApplication::translate("InsightsDialog", "Очков за партию"),
@@ -117,6 +142,7 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     auto* charts = new QHBoxLayout;
     charts->addWidget(months_, 1);
     charts->addWidget(phases_, 1);
+    charts->addWidget(speeds_, 1);
     auto* tables = new QHBoxLayout;
     tables->addWidget(openings_, 1);
     tables->addWidget(costliest_, 1);
@@ -225,6 +251,7 @@ void TInsightsDialog::ShowPlayer(const QStringList& names)
                                           .arg(FormatFixed(in.Accuracy, 1, separator_), FormatFixed(in.AverageLoss / 100, 2, separator_)));
     ShowMonths();
     ShowPhases();
+    ShowSpeeds();
     ShowTables();
 }
 
@@ -256,27 +283,31 @@ void TInsightsDialog::ShowMonths()
 void TInsightsDialog::ShowPhases()
 {
     const TInsights& in = insights_;
-    QChart* phases = EmptiedChart(phases_, QCoreApplication::translate("InsightsDialog", "По стадиям партии"));
-    auto* accuracy = new QBarSet(QCoreApplication::translate("InsightsDialog", "точность, %"));
-    auto* mistakes = new QBarSet(QCoreApplication::translate("InsightsDialog", "ошибок на 100 ходов"));
+    std::vector<double> accuracy, mistakes;
     for (const TPhaseFigures& f : in.Phases) {
-        *accuracy << f.Accuracy;
-        *mistakes << f.MistakesPer100;
+        accuracy.push_back(f.Accuracy);
+        mistakes.push_back(f.MistakesPer100);
     }
-    auto* bars = new QBarSeries;
-    bars->append(accuracy);
-    bars->append(mistakes);
-    phases->addSeries(bars);
-    auto* phaseAxis = new QBarCategoryAxis;
-    phaseAxis->append({QCoreApplication::translate("InsightsDialog", "дебют"), QCoreApplication::translate("InsightsDialog", "миттельшпиль"),
-                       QCoreApplication::translate("InsightsDialog", "эндшпиль")});
-    auto* values = new QValueAxis;
-    values->setRange(0, 100);
-    values->setLabelFormat(QStringLiteral("%d"));
-    phases->addAxis(phaseAxis, Qt::AlignBottom);
-    phases->addAxis(values, Qt::AlignLeft);
-    bars->attachAxis(phaseAxis);
-    bars->attachAxis(values);
+    FillBars(phases_, QCoreApplication::translate("InsightsDialog", "По стадиям партии"),
+             {QCoreApplication::translate("InsightsDialog", "дебют"), QCoreApplication::translate("InsightsDialog", "миттельшпиль"),
+              QCoreApplication::translate("InsightsDialog", "эндшпиль")},
+             {{QCoreApplication::translate("InsightsDialog", "точность, %"), accuracy},
+              {QCoreApplication::translate("InsightsDialog", "ошибок на 100 ходов"), mistakes}});
+}
+
+void TInsightsDialog::ShowSpeeds()
+{
+    const TInsights& in = insights_;
+    QStringList speeds;
+    std::vector<double> accuracy, score;
+    for (const TSplitFigures& f : in.BySpeed) {
+        speeds << SplitName(f.Name);
+        accuracy.push_back(f.Accuracy);
+        score.push_back(100 * f.Score);
+    }
+    FillBars(speeds_, QCoreApplication::translate("InsightsDialog", "По темпу"), speeds,
+             {{QCoreApplication::translate("InsightsDialog", "точность, %"), accuracy},
+              {QCoreApplication::translate("InsightsDialog", "очков, %"), score}});
 }
 
 void TInsightsDialog::ShowTables()

@@ -38,6 +38,7 @@ private:
     void AddRepertoireButton(QDialogButtonBox& buttons);
     void ShowMonths();  // accuracy by month
     void ShowPhases();  // accuracy and mistakes by phase
+    void ShowSpeeds();  // accuracy and score by speed
     void ShowTables();  // the openings, the costliest mistakes and the splits players ask for
 
     std::unique_ptr<TReviewDb> db_;
@@ -47,6 +48,7 @@ private:
     QLabel* summary_ = nullptr;
     QChartView* months_ = nullptr;
     QChartView* phases_ = nullptr;
+    QChartView* speeds_ = nullptr;
     QTableWidget* openings_ = nullptr;
     QTableWidget* costliest_ = nullptr;
     QTableWidget* questions_ = nullptr;
