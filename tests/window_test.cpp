@@ -1505,6 +1505,11 @@ TEST(Window, GamesFromTheSites)
     EXPECT_TRUE(WaitUntil([&] { return fetch->isEnabled(); }));
     EXPECT_TRUE(status->text().contains(Q("новых партий 0"))) << status->text().toStdString();
     EXPECT_TRUE(dialog->findChild<QPushButton*>(QStringLiteral("FetchInsightsButton"))->isEnabled());
+    // New games of another account are reviewed in turn, through the same file of new games.
+    accounts->setText(QStringLiteral("lichess:moved"));
+    QTest::mouseClick(fetch, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return fetch->isEnabled(); }));
+    EXPECT_TRUE(status->text().contains(Q("сохранены в базе анализов"))) << status->text().toStdString();
     // A download cut in the middle keeps the whole games and says so.
     accounts->setText(QStringLiteral("lichess:cutter"));
     QTest::mouseClick(fetch, Qt::LeftButton);

@@ -147,7 +147,8 @@ void TFetchDialog::ReviewNewGames(const QStringList& games)
 {
     const TAppSettings settings = LoadAppSettings();
     const QString program = CommandLineProgram();
-    if (program.isEmpty() || settings.NoDb || !newGames_.open()) {
+    // The file of the new games is made once and written anew for each fetch.
+    if (program.isEmpty() || settings.NoDb || (!newGames_.isOpen() && !newGames_.open())) {
         status_->setText(status_->text() + QLatin1Char('\n') +
                          QCoreApplication::translate("FetchDialog", "Новые партии не разобраны: рядом с окном нет программы ladyevid-cli, "
                                                                     "или в настройках выбрано не сохранять анализы."));
@@ -155,6 +156,7 @@ void TFetchDialog::ReviewNewGames(const QStringList& games)
         return;
     }
     newGames_.resize(0);
+    newGames_.seek(0);
     newGames_.write((games.join(QStringLiteral("\n\n")) + QStringLiteral("\n")).toUtf8());
     newGames_.flush();
     // The same engine, budget and database as the window's reviews; each argument passed as it is, no shell.
