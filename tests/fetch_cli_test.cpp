@@ -93,6 +93,10 @@ TEST(FetchCli, NewGamesOnlyAppendedWholeAndResumed)
     EXPECT_EQ(Bytes(bob + QStringLiteral(".months")).count('\n'), 2);
     EXPECT_EQ(fetch("chesscom:bob", bob).Code, 0);
     EXPECT_EQ(Games(bob), 3);
+    // A month fetched with a filter may have games left out: it is asked again another time.
+    const QString blitz = w.Path("bob-blitz.pgn");
+    EXPECT_EQ(fetch("chesscom:bob", blitz, {QStringLiteral("--speed"), QStringLiteral("bullet")}).Code, 0);
+    EXPECT_TRUE(Bytes(blitz + QStringLiteral(".months")).isEmpty());
 }
 
 TEST(FetchCli, FetchedGamesAreReviewedIntoTheDatabase)

@@ -255,8 +255,10 @@ TResult<TFetchResult> FetchChessCom(const TSiteAccount& account, const TFetchOpt
             result.Cut = answer.Value().Error;
             break;
         }
-        // A month over and fetched whole never changes: it is not asked for again.
-        if (month < thisMonth && !appender.Full()) {
+        // A month over and fetched whole never changes: it is not asked for again
+        // (unless a filter left some of its games out).
+        const bool whole = options.Speeds.isEmpty() && options.Since.isEmpty() && !appender.Full();
+        if (month < thisMonth && whole) {
             QFile done(MonthsFile(options.File));
             if (!done.open(QIODevice::WriteOnly | QIODevice::Append) || done.write((month + QLatin1Char('\n')).toUtf8()) < 0)
                 return TError{QCoreApplication::translate("Fetch", "Не удалось записать «%1»: %2.").arg(done.fileName(), done.errorString()),
