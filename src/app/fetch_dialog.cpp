@@ -49,14 +49,7 @@ TFetched FetchAll(const QStringList& accounts)
             continue;
         }
         out.Games << fetched.Value().NewGames;
-        out.Said << QCoreApplication::translate("Fetch", "%1: новых партий %2, в файле «%3».")
-                        .arg(AccountName(account.Value()))
-                        .arg(fetched.Value().NewGames.size())
-                        .arg(options.File);
-        if (!fetched.Value().Cut.isEmpty())
-            out.Said << QCoreApplication::translate("Fetch", "%1: загрузка прервалась (%2): целые партии сохранены, "
-                                                             "остальные придут при следующем запуске.")
-                            .arg(AccountName(account.Value()), fetched.Value().Cut);
+        out.Said << FetchReport(account.Value(), options, fetched.Value());
     }
     return out;
 }
@@ -76,6 +69,7 @@ TFetchDialog::TFetchDialog(std::function<void(const QString&)> showInsights, QWi
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("FetchStatus"));
     status_->setWordWrap(true);
+    status_->setTextFormat(Qt::PlainText);  // the sites' words are shown as they are, never as markup
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(status_);
     auto* buttons = new QHBoxLayout;

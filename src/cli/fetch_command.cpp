@@ -2,7 +2,6 @@
 
 #include "exit_codes.h"
 #include "fetch/game_fetch.h"
-#include "util/text_decode.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -37,15 +36,11 @@ int FetchCommand(const TCliOptions& options, TCliView& view, QStringList& newGam
             code = code != kDone ? code : ExitCodeOf(fetched.Kind());
             continue;
         }
-        const TFetchResult& result = fetched.Value();
-        newGames << result.NewGames;
-        view.ShowMessage(QCoreApplication::translate("Fetch", "%1: новых партий %2, в файле «%3».").arg(who).arg(result.NewGames.size()).arg(fetch.File));
-        if (!result.Cut.isEmpty()) {
-            view.ShowMessage(WithoutControlCharacters(QCoreApplication::translate("Fetch", "%1: загрузка прервалась (%2): целые партии сохранены, "
-                                                                                  "остальные придут при следующем запуске.")
-                                                          .arg(who, result.Cut)));
+        newGames << fetched.Value().NewGames;
+        for (const QString& line : FetchReport(account.Value(), fetch, fetched.Value()))
+            view.ShowMessage(line);
+        if (!fetched.Value().Cut.isEmpty())
             code = code != kDone ? code : kFetchFailed;
-        }
     }
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include "fetch/http_get.h"
 #include "pgn/time_control.h"
+#include "util/text_decode.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -276,4 +277,15 @@ TResult<TFetchResult> FetchGames(const TSiteAccount& account, const TFetchOption
     if (!known)
         return known.Failure();
     return account.Site == TSite::Lichess ? FetchLichess(account, options, known.Value()) : FetchChessCom(account, options, known.Value());
+}
+
+QStringList FetchReport(const TSiteAccount& account, const TFetchOptions& options, const TFetchResult& result)
+{
+    const QString who = AccountName(account);
+    QStringList lines{QCoreApplication::translate("Fetch", "%1: новых партий %2, в файле «%3».").arg(who).arg(result.NewGames.size()).arg(options.File)};
+    if (!result.Cut.isEmpty())
+        lines << WithoutControlCharacters(QCoreApplication::translate("Fetch", "%1: загрузка прервалась (%2): целые партии сохранены, "
+                                                                               "остальные придут при следующем запуске.")
+                                              .arg(who, result.Cut));
+    return lines;
 }

@@ -24,3 +24,7 @@ struct TFetchResult {
 
 TResult<TFetchResult> FetchGames(const TSiteAccount& account, const TFetchOptions& options);
 
+// What a fetch says of itself: how many new games came into which file, and
+// that it was cut, when it was (the site's words without control characters).
+QStringList FetchReport(const TSiteAccount& account, const TFetchOptions& options, const TFetchResult& result);
+

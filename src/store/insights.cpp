@@ -3,7 +3,6 @@
 #include "pgn/time_control.h"
 #include "store/player_aliases.h"
 
-#include "store/player_names.h"
 
 #include "review/cost_words.h"
 #include "review/move_assessment.h"
@@ -353,14 +352,11 @@ TStatus ReadMoves(const TPlayerQuery& player, const std::map<qlonglong, int>& si
 
 TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& given, const QString& since, const QString& until)
 {
-    // The player under every stored spelling of the names given.
-    const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
-    if (!stored)
-        return stored.Failure();
-    const TResult<QStringList> joined = WithJoinedNames(db, SameNames(stored.Value(), given));
-    if (!joined)
-        return joined.Failure();
-    const QStringList names = SameNames(stored.Value(), joined.Value());
+    // The player under every stored spelling of the names given, and every name joined to them.
+    const TResult<QStringList> all = AllNamesOf(db, given);
+    if (!all)
+        return all.Failure();
+    const QStringList& names = all.Value();
     TInsights insights;
     insights.Names = names;
     const QString in = SqlPlaceholders(names.size());

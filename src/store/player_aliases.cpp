@@ -44,6 +44,22 @@ TResult<QStringList> WithJoinedNames(const TReviewDb& db, const QStringList& nam
     return all;
 }
 
+TResult<QStringList> AllNamesOf(const TReviewDb& db, const std::vector<TStoredPlayer>& stored, const QStringList& given)
+{
+    const TResult<QStringList> joined = WithJoinedNames(db, SameNames(stored, given));
+    if (!joined)
+        return joined.Failure();
+    return SameNames(stored, joined.Value());
+}
+
+TResult<QStringList> AllNamesOf(const TReviewDb& db, const QStringList& given)
+{
+    const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
+    if (!stored)
+        return stored.Failure();
+    return AllNamesOf(db, stored.Value(), given);
+}
+
 TResult<std::vector<TPlayerGroup>> StoredPlayerGroups(const TReviewDb& db)
 {
     const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
@@ -54,11 +70,11 @@ TResult<std::vector<TPlayerGroup>> StoredPlayerGroups(const TReviewDb& db)
     for (const TStoredPlayer& player : stored.Value()) {
         if (seen.contains(player.Name))
             continue;
-        const TResult<QStringList> joined = WithJoinedNames(db, SameNames(stored.Value(), {player.Name}));
-        if (!joined)
-            return joined.Failure();
+        const TResult<QStringList> names = AllNamesOf(db, stored.Value(), {player.Name});
+        if (!names)
+            return names.Failure();
         TPlayerGroup group;
-        group.Names = SameNames(stored.Value(), joined.Value());
+        group.Names = names.Value();
         for (const TStoredPlayer& other : stored.Value())
             if (group.Names.contains(other.Name))
                 group.Games += other.Games;

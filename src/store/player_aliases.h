@@ -12,6 +12,12 @@ TResult<QStringList> WithJoinedNames(const TReviewDb& db, const QStringList& nam
 
 struct TStoredPlayer;
 
+// Every name the player `given` goes by: the stored spellings of those names,
+// the names joined to them, and the spellings of those (`stored`: the stored players).
+TResult<QStringList> AllNamesOf(const TReviewDb& db, const std::vector<TStoredPlayer>& stored, const QStringList& given);
+// The same, reading the stored players.
+TResult<QStringList> AllNamesOf(const TReviewDb& db, const QStringList& given);
+
 // A stored player once, under every name of theirs (their spellings and the
 // names joined to them), with their games; most games first.
 struct TPlayerGroup {

@@ -2,7 +2,6 @@
 
 #include "store/insights.h"
 #include "store/player_aliases.h"
-#include "store/player_names.h"
 #include "util/number_format.h"
 
 #include <QCoreApplication>
@@ -72,14 +71,11 @@ void AddGame(TRepertoire& tree, const TGamePath& game, std::map<std::pair<QStrin
 
 TResult<TRepertoire> PlayerRepertoire(const TReviewDb& db, const QStringList& given, int side, int depth)
 {
-    const TResult<std::vector<TStoredPlayer>> stored = StoredPlayers(db);
-    if (!stored)
-        return stored.Failure();
-    const TResult<QStringList> joined = WithJoinedNames(db, SameNames(stored.Value(), given));
-    if (!joined)
-        return joined.Failure();
+    const TResult<QStringList> player = AllNamesOf(db, given);
+    if (!player)
+        return player.Failure();
     TRepertoire tree;
-    tree.Names = SameNames(stored.Value(), joined.Value());
+    tree.Names = player.Value();
     tree.Side = side;
     QSqlDatabase sql = QSqlDatabase::database(db.Connection());
     QSqlQuery rows(sql);

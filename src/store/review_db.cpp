@@ -219,12 +219,16 @@ struct TGameRow {
     double Budget;
 };
 
-// A rating tag as a number, null where the tag gives none.
-QVariant Elo(const QJsonObject& tags, const char* name)
+// The columns time_control, white_elo and black_elo of a game's tags; a rating the tags do not give is null.
+QVariantList SpeedAndRatings(const QJsonObject& tags)
 {
-    bool ok = false;
-    const int elo = tags.value(QLatin1String(name)).toString().toInt(&ok);
-    return ok && elo > 0 ? QVariant(elo) : QVariant();
+    QVariantList values{QVariant(tags.value(QStringLiteral("TimeControl")).toString())};
+    for (const char* name : {"WhiteElo", "BlackElo"}) {
+        bool ok = false;
+        const int elo = tags.value(QLatin1String(name)).toString().toInt(&ok);
+        values << (ok && elo > 0 ? QVariant(elo) : QVariant());
+    }
+    return values;
 }
 
 // The game's row, written anew (`id` 0) or over the stored one; its id. A
@@ -259,8 +263,8 @@ TResult<qlonglong> WriteGame(QSqlDatabase& db, const QString& path, const QJsonO
                            QVariant(tags.value(QStringLiteral("Date")).toString()), QVariant(review.value(QStringLiteral("result")).toString()),
                            QVariant(eco), QVariant(name), QVariant(row.Engine), QVariant(row.Budget),
                            side("white", "accuracy"), side("black", "accuracy"), side("white", "averageLoss"), side("black", "averageLoss"),
-                           QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate)),
-                           QVariant(tags.value(QStringLiteral("TimeControl")).toString()), Elo(tags, "WhiteElo"), Elo(tags, "BlackElo")};
+                           QVariant(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))};
+    values << SpeedAndRatings(tags);
     if (id != 0) {
         values.insert(3, values[2]);  // the text is bound twice: to test it, and to set it
         values << QVariant(id);
@@ -486,8 +490,9 @@ TStatus FillPositions(QSqlDatabase& db, const QString& path, qlonglong id, const
     const QJsonObject tags = review.value(QStringLiteral("tags")).toObject();
     QSqlQuery game(db);
     game.prepare(QStringLiteral("UPDATE games SET time_control = ?, white_elo = ?, black_elo = ? WHERE id = ?"));
-    for (const QVariant& value : {QVariant(tags.value(QStringLiteral("TimeControl")).toString()), Elo(tags, "WhiteElo"), Elo(tags, "BlackElo"),
-                                  QVariant(id)})
+    QVariantList values = SpeedAndRatings(tags);
+    values << QVariant(id);
+    for (const QVariant& value : values)
         game.addBindValue(value);
     if (TStatus ran = Run(game, path); !ran)
         return ran;

@@ -28,9 +28,7 @@ struct TReplay {
 
 bool Castles(const QString& coord, const TBoard& board) { return CastlesLong(board, coord).has_value(); }
 
-char Captured(const TBoard& before, const QString& coord) { return TakenBy(before, coord); }
-
-char CapturedAt(const TReplay& r, int ply) { return ply < r.Count() ? Captured(r.Boards[std::size_t(ply)], r.Moves[ply]) : '\0'; }
+char CapturedAt(const TReplay& r, int ply) { return ply < r.Count() ? TakenBy(r.Boards[std::size_t(ply)], r.Moves[ply]) : '\0'; }
 
 bool LegalReplyTo(const TBoard& board, int side, const QString& last, int square)
 {
