@@ -391,19 +391,6 @@ TResult<TInsights> PlayerInsights(const TReviewDb& db, const QStringList& given,
     return insights;
 }
 
-TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db)
-{
-    QSqlDatabase sql = QSqlDatabase::database(db.Connection());
-    QSqlQuery players(sql);
-    if (!players.exec(QStringLiteral("SELECT name, count(*) FROM (SELECT white AS name FROM games UNION ALL SELECT black FROM games) "
-                                     "WHERE name <> '' GROUP BY name ORDER BY count(*) DESC, name")))
-        return ReviewDbError(sql.databaseName(), players.lastError().text());
-    std::vector<TStoredPlayer> list;
-    while (players.next())
-        list.push_back({players.value(0).toString(), players.value(1).toInt()});
-    return list;
-}
-
 QStringList StoredGameText(const TReviewDb& db, qlonglong game)
 {
     QSqlQuery text(QSqlDatabase::database(db.Connection()));

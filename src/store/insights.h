@@ -3,6 +3,7 @@
 // accuracy and loss, their trend by month, by phase, by opening, by the time
 // left on the clock, and the costliest mistakes.
 #include "chess/score.h"
+#include "store/player_aliases.h"
 #include "store/review_db.h"
 
 #include <QJsonObject>
@@ -79,13 +80,6 @@ struct TInsights {
 
 // What a result ("1-0") gives the side (0 White): 1, ½ or 0; nothing for an unfinished game.
 std::optional<double> GamePoints(const QString& result, int side);
-
-// The players of the stored games with how many games each has, most first.
-struct TStoredPlayer {
-    QString Name;
-    int Games = 0;
-};
-TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db);
 
 // A stored game's text as it was read, for a front end to open; empty when there is none.
 QStringList StoredGameText(const TReviewDb& db, qlonglong game);

@@ -1,6 +1,5 @@
 #include "store/player_aliases.h"
 
-#include "store/insights.h"
 #include "store/player_names.h"
 
 #include <QSqlDatabase>
@@ -42,6 +41,19 @@ TResult<QStringList> WithJoinedNames(const TReviewDb& db, const QStringList& nam
             }
     }
     return all;
+}
+
+TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db)
+{
+    QSqlDatabase sql = QSqlDatabase::database(db.Connection());
+    QSqlQuery players(sql);
+    if (!players.exec(QStringLiteral("SELECT name, count(*) FROM (SELECT white AS name FROM games UNION ALL SELECT black FROM games) "
+                                     "WHERE name <> '' GROUP BY name ORDER BY count(*) DESC, name")))
+        return ReviewDbError(sql.databaseName(), players.lastError().text());
+    std::vector<TStoredPlayer> list;
+    while (players.next())
+        list.push_back({players.value(0).toString(), players.value(1).toInt()});
+    return list;
 }
 
 TResult<QStringList> AllNamesOf(const TReviewDb& db, const std::vector<TStoredPlayer>& stored, const QStringList& given)

@@ -1,5 +1,7 @@
 #pragma once
-// The names a user joined as one player, kept in the review database.
+// The players of the review database: the names stored, and the names a
+// user joined as one player, kept in the database.
+#include "store/player_names.h"
 #include "store/review_db.h"
 
 #include <QStringList>
@@ -10,7 +12,8 @@ TStatus JoinNames(TReviewDb& db, const QString& name, const QString& player);
 // `names` with every name joined to one of them, directly or through others.
 TResult<QStringList> WithJoinedNames(const TReviewDb& db, const QStringList& names);
 
-struct TStoredPlayer;
+// The players of the stored games with how many games each has, most first.
+TResult<std::vector<TStoredPlayer>> StoredPlayers(const TReviewDb& db);
 
 // Every name the player `given` goes by: the stored spellings of those names,
 // the names joined to them, and the spellings of those (`stored`: the stored players).

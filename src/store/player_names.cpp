@@ -1,6 +1,5 @@
 #include "store/player_names.h"
 
-#include "store/insights.h"
 
 #include <QRegularExpression>
 #include <algorithm>

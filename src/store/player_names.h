@@ -6,7 +6,11 @@
 #include <QStringList>
 #include <vector>
 
-struct TStoredPlayer;
+// A player of the stored games with how many games they have.
+struct TStoredPlayer {
+    QString Name;
+    int Games = 0;
+};
 
 // The form names are compared in: case folded, spaces collapsed, "Surname,
 // Given" for "Surname, Given" and for "Given Surname" alike.
