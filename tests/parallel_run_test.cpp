@@ -69,8 +69,7 @@ TEST(ParallelRun, DeadEngineEndsTheRunOnce)
     EXPECT_EQ(ChildProcesses(), 0);
 }
 
-// A deep search that hangs, made ahead with a half-move's first search, is
-// handed on as failed: the run ends after that one time-out, not after a
+// A deep search that hangs, made ahead, is handed on as failed: the run ends after that one time-out, not after a
 // second engine has hung on the same search.
 TEST(ParallelRun, HungDeepSearchIsWaitedForOnce)
 {

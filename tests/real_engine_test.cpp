@@ -143,17 +143,17 @@ TEST(RealEngine, OtherDebianEngines)
 }
 
 // A node budget with one thread and the hash cleared before each search gives
-// the same review twice, byte for byte.
-// The same node budget gives the same review, with one engine or with two
-// searching half-moves at once.
+// the same review byte for byte, with one engine or with several making the
+// searches in whatever order they take them.
 TEST(RealEngine, NodeBudgetIsReproducible)
 {
-    QByteArray runs[2];
-    for (int k = 0; k < 2; ++k) {
+    const int engines[] = {1, 2, 5};
+    QByteArray runs[3];
+    for (int k = 0; k < 3; ++k) {
         QByteArray& out = runs[k];
         QProcess cli;
         cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--nodes"), QStringLiteral("30000"), QStringLiteral("--threads"),
-                                                  QStringLiteral("1"), QStringLiteral("--jobs"), QString::number(k + 1),
+                                                  QStringLiteral("1"), QStringLiteral("--jobs"), QString::number(engines[k]),
                                                   QStringLiteral("--json"), kSample});
         ASSERT_TRUE(cli.waitForFinished(120000));
         ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
@@ -161,6 +161,7 @@ TEST(RealEngine, NodeBudgetIsReproducible)
     }
     EXPECT_FALSE(runs[0].isEmpty());
     EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_EQ(runs[0], runs[2]);
 }
 
 // Any game of a file of several, and its index; long algebraic move text;

@@ -1,7 +1,5 @@
 #include "analysis/search_pool.h"
 
-#include "analysis/search_plan.h"
-
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -17,8 +15,11 @@ TSearchPool::TSearchPool(const TEngineConfig& config, const TEngineSettings& set
                          const QString& startFen, int engines)
     : limit_(limit), startFen_(startFen)
 {
-    for (int k = 0; k < engines; ++k)
-        workers_.emplace_back(&TSearchPool::Work, this, config, settings);
+    for (int k = 0; k < engines; ++k) {
+        TEngineConfig own = config;
+        own.Number = engines > 1 ? k + 1 : 0;  // the transcript tells the engines apart
+        workers_.emplace_back(&TSearchPool::Work, this, std::move(own), settings);
+    }
 }
 
 TSearchPool::~TSearchPool()
@@ -34,26 +35,23 @@ TSearchPool::~TSearchPool()
         worker.join();
 }
 
-void TSearchPool::WaitReady(const std::function<bool()>& abort)
-{
-    std::unique_lock<std::mutex> lock(mutex_);
-    // An abort wakes nobody: it is looked for now and then.
-    while (initialised_ < workers_.size() && !(abort && abort()))
-        wake_.wait_for(lock, kAbortCheck);
-}
-
-int TSearchPool::Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent,
-                     const QString& deepenFor)
+int TSearchPool::Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent)
 {
     int ticket = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         ticket = nextTicket_++;
-        queue_.push_back({ticket, halfMove, coords, ask, urgent, deepenFor});
+        queue_.push_back({ticket, halfMove, coords, ask, urgent});
         asked_[ticket] = queue_.back();
     }
     wake_.notify_one();
     return ticket;
+}
+
+void TSearchPool::AllAsked()
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    allAsked_ = true;
 }
 
 QStringList TSearchPool::CoordsOf(int ticket) const
@@ -80,7 +78,7 @@ TSearchPool::TOutcome TSearchPool::Wait(int ticket, const std::function<bool()>&
             return std::move(node.mapped());
         }
         if (abort && abort())
-            return TOutcome{TError{QString(), TErrorKind::Stopped}, {}, {}};
+            return TOutcome{TError{QString(), TErrorKind::Stopped}, {}};
         wake_.wait_for(lock, kAbortCheck);
     }
 }
@@ -91,29 +89,15 @@ std::optional<TSearchPool::TJob> TSearchPool::NextJob()
     wake_.wait(lock, [this] { return closing_ || !queue_.empty(); });
     if (closing_)
         return std::nullopt;
-    // Urgent first, then the earliest half-move.
-    const auto next = std::min_element(queue_.begin(), queue_.end(), [](const TJob& a, const TJob& b) {
-        return std::make_tuple(!a.Urgent, a.HalfMove, a.Ticket) < std::make_tuple(!b.Urgent, b.HalfMove, b.Ticket);
-    });
+    // Urgent first, then (once every search is asked) the longest, then the earliest half-move.
+    const auto key = [this](const TJob& job) {
+        return std::make_tuple(!job.Urgent, allAsked_ ? -job.Ask.SharePercent : 0, job.HalfMove, job.Ticket);
+    };
+    const auto next =
+        std::min_element(queue_.begin(), queue_.end(), [&key](const TJob& a, const TJob& b) { return key(a) < key(b); });
     TJob job = std::move(*next);
     queue_.erase(next);
     return job;
-}
-
-TSearchPool::TOutcome TSearchPool::Search(TEngineLink& link, const TSearchSetup& setup, const TJob& job,
-                                          QStringList& said)
-{
-    TOutcome outcome;
-    const auto message = [&said](const QString& m) { said << m; };
-    outcome.Lines = EngineAnalyse(link, job.Coords, setup, message, job.Ask);
-    // The deep search of the position after the played move. A failed one
-    // is handed on as failed: asked again, an engine that hung would cost
-    // a second time-out.
-    if (outcome.Lines && !job.DeepenFor.isEmpty()) {
-        const QStringList after = job.Coords + QStringList{job.DeepenFor};
-        outcome.Deeper = {true, DeepAsk(), after, EngineAnalyse(link, after, setup, message, DeepAsk())};
-    }
-    return outcome;
 }
 
 void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
@@ -127,16 +111,11 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
         links_.push_back(&link);
     }
     const TResult<TEngineInfo> info = EngineInit(link, settings, [&said](const QString& m) { said << m; });
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        ++initialised_;
-    }
-    wake_.notify_all();
     const TSearchSetup setup{limit_, info ? info.Value() : TEngineInfo{}, startFen_};
     while (std::optional<TJob> job = NextJob()) {
         TOutcome outcome;
         if (info)
-            outcome = Search(link, setup, *job, said);
+            outcome.Lines = EngineAnalyse(link, job->Coords, setup, [&said](const QString& m) { said << m; }, job->Ask);
         else
             outcome.Lines = info.Failure();
         {

@@ -78,11 +78,11 @@ private:
     bool continuing_;
 };
 
-// Searches made by the pool of engines. The half-move's first search was
-// asked ahead on the moves of the game's text, with the deep search of the
-// position after its played move (and, at the start, the deep search of the
-// start position); each counts only when those are the moves the review has
-// now. Any other search is asked now, before those made ahead.
+// Searches made by the pool of engines. The half-move's searches were asked
+// ahead on the moves of the game's text: every move of its position, one
+// line of the position after its played move (and, at the start, one of the
+// start position); each counts only when those are the moves and the search
+// the review asks for now. Any other search is asked now, before those made ahead.
 class TPooledSearches : public TSearchSource {
 public:
     TPooledSearches(TSearchPool& pool, int halfMove, std::vector<int> ahead, const TEngineLink& link, TMessageSink message)
@@ -93,14 +93,8 @@ public:
     TResult<TLinesArray> Search(const QStringList& coords, const TSearchAsk& ask) override
     {
         int ticket = 0;
-        if (deeper_.Made && deeper_.Coords == coords && deeper_.Ask == ask) {
-            deeper_.Made = false;
-            if (deeper_.Lines)
-                Made.push_back(KeptSearchLines(deeper_.Lines.Value()));
-            return std::move(deeper_.Lines);
-        }
         const auto asked = std::find_if(ahead_.begin(), ahead_.end(), [&](int t) {
-            return coords.size() == halfMove_ && pool_.AskOf(t) == ask && pool_.CoordsOf(t) == coords;
+            return pool_.AskOf(t) == ask && pool_.CoordsOf(t) == coords;
         });
         if (asked != ahead_.end()) {
             ticket = *asked;
@@ -112,12 +106,8 @@ public:
             pool_.Wait(ticket, [this] { return link_.Aborted(); });
         for (const QString& said : outcome.Messages)
             message_(said);
-        if (outcome.Lines) {
-            // A search asked now brings no deep search with it: the one made ahead stays.
-            if (outcome.Deeper.Made)
-                deeper_ = std::move(outcome.Deeper);
+        if (outcome.Lines)
             Made.push_back(KeptSearchLines(outcome.Lines.Value()));
-        }
         return std::move(outcome.Lines);
     }
 
@@ -125,7 +115,6 @@ private:
     TSearchPool& pool_;
     int halfMove_;
     std::vector<int> ahead_;  // the tickets of the searches asked ahead for this half-move
-    TMadeSearch deeper_;  // made after the search asked ahead
     const TEngineLink& link_;
     TMessageSink message_;
 };
@@ -167,18 +156,24 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
         const bool starting = !pool_;
         if (starting)
             StartPool();
-        // One search more asked than there are engines, from this half-move
-        // on: an engine that finishes finds the next one waiting, and starts
-        // it while the review reads what it found.
-        const int count = int(state_.Result.Moves.size());
-        for (int j = i; j < std::min(count, i + Engines() + 1); ++j)
-            if (ahead_.count(j) == 0 && j <= text.size())
-                ahead_[j].push_back(pool_->Ask(j, text.mid(0, j), BroadAsk(state_.Settings.Scheme), false,
-                                               deep ? text.value(j) : QString()));
         // The start position's own deep search, which every later position
         // has from the half-move before it, is made beside the first one.
         if (starting && deep && i == 0)
             ahead_[0].push_back(pool_->Ask(0, {}, DeepAsk(), false));
+        // Twice as many half-moves asked as there are engines, from this one
+        // on: a half-move's two searches are asked apart, so two engines may
+        // make them at once, and an engine that finishes finds the next
+        // search waiting while the review waits for a longer one.
+        const int count = int(state_.Result.Moves.size());
+        const int last = std::min(count, i + 2 * Engines());
+        for (int j = i; j < last; ++j)
+            if (ahead_.count(j) == 0 && j <= text.size()) {
+                ahead_[j].push_back(pool_->Ask(j, text.mid(0, j), BroadAsk(state_.Settings.Scheme), false));
+                if (deep && j < text.size())
+                    ahead_[j].push_back(pool_->Ask(j, text.mid(0, j + 1), DeepAsk(), false));
+            }
+        if (last == count)
+            pool_->AllAsked();
         std::vector<int> mine = std::move(ahead_[i]);
         ahead_.erase(i);
         return std::unique_ptr<TSearchSource>(std::make_unique<TPooledSearches>(*pool_, i, std::move(mine), link_, message_));
@@ -193,5 +188,4 @@ void TRunSources::StartPool()
 {
     pool_ = std::make_unique<TSearchPool>(link_.Config(), EngineSettingsOf(state_), TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
                                           state_.Document.StartFen, Engines());
-    pool_->WaitReady([this] { return link_.Aborted(); });
 }

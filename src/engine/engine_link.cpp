@@ -80,7 +80,7 @@ bool TEngineLink::EnsureStarted()
     if (process_ && process_->Running())
         return true;
     processId_ = 0;
-    process_ = std::make_unique<TEngineProcess>(config_.Timeouts, config_.Transcript);
+    process_ = std::make_unique<TEngineProcess>(config_.Timeouts, config_.Transcript, config_.Number);
     if (config_.Program.isEmpty() || !process_->Start(config_.Program, config_.Arguments, config_.WorkingFolder)) {
         process_.reset();
         return false;

@@ -23,6 +23,7 @@ struct TEngineConfig {
     QString WorkingFolder;
     TEngineTimeouts Timeouts;
     std::shared_ptr<TEngineTranscript> Transcript;  // none: no transcript
+    int Number = 0;  // which of several engines searching at once (from 1), for the transcript; 0: the only one
 };
 
 // Finds the engine: an explicit path, then engines/stockfish below the

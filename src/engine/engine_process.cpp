@@ -11,8 +11,8 @@ constexpr int kAbortLookMs = 25;
 
 }  // namespace
 
-TEngineProcess::TEngineProcess(TEngineTimeouts timeouts, std::shared_ptr<TEngineTranscript> transcript)
-    : timeouts_(timeouts), transcript_(std::move(transcript))
+TEngineProcess::TEngineProcess(TEngineTimeouts timeouts, std::shared_ptr<TEngineTranscript> transcript, int number)
+    : timeouts_(timeouts), transcript_(std::move(transcript)), number_(number)
 {
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     // A group of its own: Ctrl-C at the terminal reaches the program, which
@@ -25,7 +25,7 @@ TEngineProcess::TEngineProcess(TEngineTimeouts timeouts, std::shared_ptr<TEngine
 void TEngineProcess::Log(TEngineTranscript::TDirection direction, const QString& line)
 {
     if (transcript_)
-        transcript_->Write(direction, line);
+        transcript_->Write(direction, line, number_);
 }
 
 void TEngineProcess::CopyStandardError()

@@ -30,8 +30,9 @@ public:
     enum class TWait { Found, TimedOut, Died, Aborted, Flooded };
 
     // With a transcript, every line both ways and the engine's standard error
-    // are written to it; without one, standard error is thrown away.
-    TEngineProcess(TEngineTimeouts timeouts, std::shared_ptr<TEngineTranscript> transcript);
+    // are written to it (with the engine's `number` when several share it);
+    // without one, standard error is thrown away.
+    TEngineProcess(TEngineTimeouts timeouts, std::shared_ptr<TEngineTranscript> transcript, int number = 0);
     ~TEngineProcess();
     TEngineProcess(const TEngineProcess&) = delete;
     TEngineProcess& operator=(const TEngineProcess&) = delete;
@@ -72,5 +73,6 @@ private:
     void Log(TEngineTranscript::TDirection direction, const QString& line);
     TEngineTimeouts timeouts_;
     std::shared_ptr<TEngineTranscript> transcript_;
+    int number_;
     QProcess process_;
 };

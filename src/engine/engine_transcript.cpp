@@ -14,12 +14,12 @@ TResult<std::shared_ptr<TEngineTranscript>> TEngineTranscript::Open(const QStrin
     return transcript;
 }
 
-void TEngineTranscript::Write(TDirection direction, const QString& line)
+void TEngineTranscript::Write(TDirection direction, const QString& line, int engine)
 {
-    const QString entry = QStringLiteral("%1 %2 %3\n")
+    const QString number = engine > 0 ? QStringLiteral(" #%1").arg(engine) : QString();
+    const QString entry = QStringLiteral("%1%2 %3 %4\n")
                               .arg(clock_.elapsed(), 8)
-                              .arg(QChar::fromLatin1(char(direction)))
-                              .arg(line);
+                              .arg(number, QChar::fromLatin1(char(direction)), line);
     const std::lock_guard<std::mutex> lock(mutex_);
     const QByteArray bytes = entry.toUtf8();
     if ((file_.write(bytes) != bytes.size() || !file_.flush()) && failure_.isEmpty())

@@ -1,7 +1,8 @@
 #pragma once
 // A transcript of the engine dialogue a user can switch on: every line sent
 // ("> "), received ("< ") and written to the engine's standard error ("! "),
-// each with the milliseconds since the transcript was opened. Every line is
+// each with the milliseconds since the transcript was opened and, when
+// several engines search at once, the engine's number ("#3"). Every line is
 // flushed at once, so a crash leaves the transcript complete.
 #include "util/result.h"
 
@@ -18,7 +19,7 @@ public:
     // Creates (or empties) the file, or says why it cannot.
     static TResult<std::shared_ptr<TEngineTranscript>> Open(const QString& path);
 
-    void Write(TDirection direction, const QString& line);  // from any thread
+    void Write(TDirection direction, const QString& line, int engine = 0);  // from any thread
 
     // Why a line could not be written (the disk is full, say), or empty: the
     // first failure is kept, and the transcript is then incomplete.

@@ -3,11 +3,10 @@
 #include "chess/fen.h"
 #include "pgn/game_index.h"
 #include "pgn/game_line.h"
+#include "util/in_shares.h"
 
 #include <QtGlobal>
 #include <algorithm>
-#include <thread>
-#include <future>
 #include <mutex>
 #include <QCoreApplication>
 
@@ -40,10 +39,18 @@ TResult<TOpeningBook> TOpeningBook::Read(const QString& path)
     if (!read)
         return TError{read.Error()};
     const TTextLines& lines = read.Value();
+    // The lines are played out at once, one share per core (the program waits
+    // for the book before a game is shown), then taken in their order.
+    const std::vector<TGameEntry> entries = IndexGames(lines);
+    std::vector<TGameLine> played(entries.size());
+    InShares(entries.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            played[k] = ReadGameLine(lines.Mid(entries[k].FirstLine, entries[k].EndLine - entries[k].FirstLine), StandardStart());
+    });
     TOpeningBook book;
-    for (const TGameEntry& entry : IndexGames(lines)) {
-        const QStringList text = lines.Mid(entry.FirstLine, entry.EndLine - entry.FirstLine);
-        const TGameLine line = ReadGameLine(text, StandardStart());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const TGameEntry& entry = entries[k];
+        const TGameLine& line = played[k];
         if (entry.HalfMoves == 0 || line.Coords.size() != entry.HalfMoves)
             continue;
         TOpening opening{entry.Tags.Eco, entry.Tags.Opening, entry.Tags.Variation, int(line.Coords.size())};
@@ -144,11 +151,5 @@ void NameOpenings(std::vector<TGameEntry>& games, const TTextLines& lines, const
         }
     };
     // A database without ECO tags is played out game by game: one share per core.
-    const std::size_t shares = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::future<void>> others;
-    for (std::size_t k = 1; k < shares; ++k)
-        others.push_back(std::async(std::launch::async, name, games.size() * k / shares, games.size() * (k + 1) / shares));
-    name(0, games.size() / shares);
-    for (std::future<void>& other : others)
-        other.get();
+    InShares(games.size(), name);
 }

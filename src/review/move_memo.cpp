@@ -3,6 +3,7 @@
 #include "annotations/comment_composer.h"
 #include "annotations/move_facts.h"
 #include "annotations/move_label.h"
+#include "util/in_shares.h"
 
 #include <algorithm>
 
@@ -21,8 +22,12 @@ TMoveMemo MoveMemo(const TGameState& state, const TMove& move, const TBoard& bef
 
 std::vector<TMoveMemo> AnalysedMemos(const TGameState& state)
 {
-    std::vector<TMoveMemo> analysed;
-    for (std::size_t k = 0; k < state.Result.Searches.size(); ++k)
-        analysed.push_back(MoveMemo(state, *state.Result.Moves[k], state.Result.History.Positions[k]));
+    // Each half-move's commentary stands alone: they are composed at once,
+    // one share per core (the review waits for them when its run ends).
+    std::vector<TMoveMemo> analysed(state.Result.Searches.size());
+    InShares(analysed.size(), [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k)
+            analysed[k] = MoveMemo(state, *state.Result.Moves[k], state.Result.History.Positions[k]);
+    });
     return analysed;
 }
