@@ -7,11 +7,12 @@
 // file (read and decode, split into lines, index), best of three.
 //   ladyevid-bench [--movetime MS] [--half-moves N] [--game PGN] [--parse-only]
 //   ladyevid-bench --index PGN
-// With --jobs, a 40-half-move game at T = 500 ms with one engine and with two
-// searching half-moves at once: the wall times from the first half-move on
-// (the engines' start-up left out, as above), their ratio, the wall time over
-// n·T/K, and the depth reached per half-move in each case.
-//   ladyevid-bench --jobs [--movetime MS] [--game PGN]
+// With --jobs, the whole game reviewed by the command-line program with K
+// engines for each K given (by default 1, 2, 4, 8 and one per core): the
+// command's wall time over n·T/K, and how long each engine sat idle (from
+// the transcript's timestamps: before its first search, between searches,
+// after its last).
+//   ladyevid-bench --jobs [K,K,...] [--movetime MS] [--game PGN]   (Kasparov–Topalov by default)
 #include "chess/legal_moves.h"
 #include "chess/apply_move.h"
 #include "analysis/candidate_tables.h"
@@ -24,11 +25,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -193,59 +197,93 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
                 analysed ? double(peak - before) / double(analysed) : 0.0, before / 1024.0);
 }
 
-void BenchJobs(int movetime, const QString& game)
+// Each engine's searches in a transcript of several ("    1234 #3 > go …"):
+// when it began its first, ended its last, and how long it searched.
+struct TEngineTimes {
+    long FirstGo = -1, LastBestMove = 0, Searching = 0;
+    int Searches = 0;
+};
+
+std::map<int, TEngineTimes> EngineTimesOf(const QString& transcript)
 {
-    std::vector<double> walls;
-    std::vector<std::vector<int>> depths;
-    std::size_t halfMoves = 0;
-    for (int jobs : {1, 2}) {
-        TGameState state;
-        TTimingView view;
-        view.State = &state;
-        view.Limit = 100000;
-        state.Settings.SearchMs = movetime;
-        state.Settings.Jobs = jobs;
-        if (const TStatus opened = OpenGame(state, view, game); !opened) {
-            std::printf("jobs: %s\n", opened.Error().toUtf8().constData());
-            return;
+    QFile file(transcript);
+    std::map<int, TEngineTimes> engines;
+    std::map<int, long> searchingSince;
+    if (!file.open(QIODevice::ReadOnly))
+        return engines;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 4 || !fields[1].startsWith('#'))
+            continue;
+        const long at = fields[0].toLong();
+        const int engine = fields[1].mid(1).toInt();
+        TEngineTimes& times = engines[engine];
+        if (fields[2] == ">" && fields[3] == "go") {
+            searchingSince[engine] = at;
+            if (times.FirstGo < 0)
+                times.FirstGo = at;
+        } else if (fields[2] == "<" && fields[3] == "bestmove" && searchingSince.count(engine) != 0) {
+            times.Searching += at - searchingSince[engine];
+            times.LastBestMove = at;
+            ++times.Searches;
+            searchingSince.erase(engine);
         }
-        TEngineConfig config;
-        config.Program = FindEngine(QString(), QString());
-        TEngineLink link(config);
-        QElapsedTimer& wall = view.Clock;
-        wall.start();
-        if (const TStatus run = RunAnalysis(state, view, link); !run) {
-            std::printf("jobs: the run with K=%d did not complete\n", jobs);
-            return;
-        }
-        // From the first half-move on: the engines' start-up is not part of a half-move.
-        walls.push_back(double(wall.nsecsElapsed() - view.Starts.front()) / 1e6);
-        halfMoves = state.Result.Moves.size();
-        depths.emplace_back();
-        for (const TMove* m : state.Result.Moves)
-            depths.back().push_back(m->Depth);
-        link.Close();
     }
-    const double n = double(halfMoves);
-    int worstDrop = 0;
-    double mean[2] = {0, 0};
-    for (std::size_t i = 0; i < halfMoves; ++i) {
-        worstDrop = std::max(worstDrop, depths[0][i] - depths[1][i]);
-        mean[0] += depths[0][i] / n;
-        mean[1] += depths[1][i] / n;
+    return engines;
+}
+
+// One review of the game by the command-line program with K engines: the wall
+// time of the whole command, and each engine's share of it spent idle.
+void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
+{
+    const QTemporaryDir dir;
+    const QString transcript = dir.filePath(QStringLiteral("engines.log"));
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());  // the user's review database is not touched
+    cli.setProcessEnvironment(environment);
+    cli.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer wall;
+    wall.start();
+    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QString::number(movetime), QStringLiteral("--jobs"),
+                                             QString::number(engines), QStringLiteral("--engine-log"), transcript, game});
+    if (!cli.waitForFinished(-1) || cli.exitCode() != 0) {
+        std::printf("jobs K=%d: the review failed: %s\n", engines, cli.readAllStandardError().constData());
+        return;
     }
-    std::printf("jobs (T=%d ms, %zu half-moves): wall K=1 %.0f ms, K=2 %.0f ms; wall(K=2)/wall(K=1) %.3f; "
-                "wall/(n*T/K): K=1 %.3f, K=2 %.3f\n",
-                movetime, halfMoves, walls[0], walls[1], walls[1] / walls[0], walls[0] / (n * movetime),
-                walls[1] / (n * movetime / 2));
-    std::printf("depth per half-move: mean K=1 %.2f, K=2 %.2f; largest drop from K=1 to K=2: %d ply\n", mean[0],
-                mean[1], worstDrop);
-    for (int k = 0; k < 2; ++k) {
-        std::printf("depths K=%d:", k + 1);
-        for (int d : depths[std::size_t(k)])
-            std::printf(" %d", d);
-        std::printf("\n");
+    const double ms = double(wall.nsecsElapsed()) / 1e6;
+    const std::map<int, TEngineTimes> times = EngineTimesOf(transcript);
+    double idle = 0, start = 0, tail = 0;
+    long last = 0;
+    for (const auto& entry : times)
+        last = std::max(last, entry.second.LastBestMove);
+    QString each;
+    for (const auto& [number, t] : times) {
+        const double share = 1.0 - double(t.Searching) / ms;
+        idle += share / double(times.size());
+        start += double(t.FirstGo) / double(times.size());
+        tail += double(last - t.LastBestMove) / double(times.size());
+        each += QStringLiteral(" #%1 %2%").arg(number).arg(100.0 * share, 0, 'f', 1);
     }
+    std::printf("K=%2d: wall %.0f ms, n*T/K %.0f ms, wall/(n*T/K) %.3f; idle %.1f%% of the wall per engine on average "
+                "(to the first search %.0f ms, after its last search while others still search %.0f ms)\n       idle:%s\n",
+                engines, ms, double(halfMoves) * movetime / engines, ms / (double(halfMoves) * movetime / engines), 100.0 * idle,
+                start, tail, each.toUtf8().constData());
+}
+
+// The whole game reviewed by the command-line program with each K in turn.
+void BenchJobs(int movetime, const QString& game, const QList<int>& engines)
+{
+    TGameState state;
+    TTimingView view;
+    if (const TStatus opened = OpenGame(state, view, game); !opened) {
+        std::printf("jobs: %s\n", opened.Error().toUtf8().constData());
+        return;
+    }
+    const int halfMoves = int(state.Document.Line.Coords.size());
+    std::printf("jobs: %s, %d half-moves at T = %d ms, the whole command's wall time\n", game.toUtf8().constData(), halfMoves, movetime);
+    for (int k : engines)
+        BenchEngines(movetime, game, k, halfMoves);
 }
 
 void BenchIndex(const QString& path)
@@ -284,6 +322,7 @@ int main(int argc, char** argv)
     int movetime = 1000, halfMoves = 100000;
     QString game = QStringLiteral(LADYEVID_SAMPLE_GAME);
     bool parseOnly = false, jobs = false;
+    QList<int> engines;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--movetime") && i + 1 < args.size())
@@ -294,15 +333,25 @@ int main(int argc, char** argv)
             game = args[++i];
         else if (args[i] == QLatin1String("--parse-only"))
             parseOnly = true;
-        else if (args[i] == QLatin1String("--jobs"))
+        else if (args[i] == QLatin1String("--jobs")) {
             jobs = true;
+            if (i + 1 < args.size() && args[i + 1].at(0).isDigit())
+                for (const QString& k : args[++i].split(QLatin1Char(',')))
+                    engines << k.toInt();
+        }
         else if (args[i] == QLatin1String("--index") && i + 1 < args.size()) {
             BenchIndex(args[i + 1]);
             return 0;
         }
     }
     if (jobs) {
-        BenchJobs(movetime, game);
+        if (!args.contains(QStringLiteral("--game")))
+            game = QStringLiteral(LADYEVID_JOBS_GAME);
+        if (engines.isEmpty())
+            for (int k : {1, 2, 4, 8, QThread::idealThreadCount()})
+                if (k <= QThread::idealThreadCount() && !engines.contains(k))
+                    engines << k;
+        BenchJobs(movetime, game, engines);
         return 0;
     }
     BenchParse();

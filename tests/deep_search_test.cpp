@@ -14,18 +14,6 @@
 
 namespace {
 
-QStringList Sent(const QString& transcript)
-{
-    QFile file(transcript);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList sent;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (const QString l = QString::fromUtf8(line).section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
-            l.startsWith(QLatin1String("> ")))
-            sent << l;
-    return sent;
-}
-
 QStringList Coords(const TMoveRow& row)
 {
     QStringList coords;
@@ -128,7 +116,7 @@ TEST(DeepSearch, VerdictRestsOnTheDeeperSearch)
                 << deepest[j]->Coord.str().toStdString();
         }
 
-        const QStringList sent = Sent(log);
+        const QStringList sent = TranscriptDialogue(log).filter(QRegularExpression(QStringLiteral("^> ")));
         QStringList asked = sent.filter(QRegularExpression(QStringLiteral("^> (go|setoption name MultiPV)")));
         // A search that finished no depth is asked once more for depth 1, by the dialogue itself.
         EXPECT_EQ(asked.removeAll(QStringLiteral("> go depth 1")), c.depthOne);

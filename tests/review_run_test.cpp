@@ -108,21 +108,6 @@ TEST(AnalysisRun, UnfinishedDepthLeavesNoContradiction)
     EXPECT_EQ(ChildTexts(own).mid(0, 2), details.mid(0, 2));
 }
 
-namespace {
-
-// The lines of a transcript with their time stamps cut off: "> uci", "< uciok".
-QStringList Dialogue(const QString& path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QStringList lines;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty())
-            lines << QString::fromUtf8(line).section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
-    return lines;
-}
-
-}  // namespace
 
 // An engine that gives fewer lines than there are moves: its MultiPV maximum
 // is asked for, and a played move outside its lines is searched on its own
@@ -142,12 +127,12 @@ TEST(AnalysisRun, MoveOutsideTheEnginesLinesIsSearchedAlone)
     EXPECT_EQ(m.Depth, 2);
     EXPECT_TRUE(m.Ranks.empty());
     EXPECT_EQ(f.state.Result.Tree.Root().Children[0]->Children[0]->Text, Q("1. Кg1-f3?!"));
-    const QStringList sent = Dialogue(log).filter(QRegularExpression(QStringLiteral("^> ")));
+    const QStringList sent = TranscriptDialogue(log).filter(QRegularExpression(QStringLiteral("^> ")));
     EXPECT_TRUE(sent.contains(QStringLiteral("> setoption name MultiPV value 2")));
     EXPECT_TRUE(sent.contains(QStringLiteral("> setoption name Hash value 32")));
     EXPECT_TRUE(sent.filter(QStringLiteral("Threads")).isEmpty()) << "an unset option is not sent";
     EXPECT_TRUE(sent.contains(QStringLiteral("> go movetime 50 searchmoves g1f3")));
-    EXPECT_TRUE(Dialogue(log).contains(QStringLiteral("< bestmove g1f3")));
+    EXPECT_TRUE(TranscriptDialogue(log).contains(QStringLiteral("< bestmove g1f3")));
 
     // A value outside the declared range is refused before any search.
     TRunFixture g("one_knight_move.pgn", "capped-multipv.script");
@@ -192,7 +177,7 @@ TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
         ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(f.state.Result.Moves[0]->Depth, 3);
         EXPECT_EQ(f.state.Result.Moves[0]->Score, 33);
-        EXPECT_TRUE(Dialogue(log).filter(QStringLiteral("MultiPV")).isEmpty());
+        EXPECT_TRUE(TranscriptDialogue(log).filter(QStringLiteral("MultiPV")).isEmpty());
     }
     {
         QTemporaryDir dir;
@@ -200,7 +185,7 @@ TEST(AnalysisRun, EnginesWithoutMultiPvOrStoppedInDepthOne)
         TRunFixture f("one_move.pgn", "stopped-in-depth-one.script", log);
         ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(f.state.Result.Moves[0]->Candidates.size(), 3u) << "the lines of the search to depth 1";
-        EXPECT_TRUE(Dialogue(log).contains(QStringLiteral("> go depth 1")));
+        EXPECT_TRUE(TranscriptDialogue(log).contains(QStringLiteral("> go depth 1")));
     }
 }
 
@@ -343,7 +328,7 @@ TEST(AnalysisRun, MovesIntoCheckAreRefused)
         EXPECT_EQ(f.Run(), TRunEnd::NoMatch);
         ASSERT_EQ(f.view.Messages.size(), 1);
         EXPECT_TRUE(f.view.Messages[0].contains(Q("невозможен"))) << f.view.Messages[0].toStdString();
-        EXPECT_TRUE(Dialogue(log).filter(QStringLiteral("> go")).isEmpty()) << "nothing of it reaches the engine";
+        EXPECT_TRUE(TranscriptDialogue(log).filter(QStringLiteral("> go")).isEmpty()) << "nothing of it reaches the engine";
     }
 }
 

@@ -6,12 +6,26 @@
 #include "review/navigation.h"
 #include "fake_view.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <memory>
 
 // What a user reads of a review: the tree and, for every analysed move, its
 // label and commentary.
+// The lines of an engine transcript without their time stamps and engine
+// numbers: "> uci", "< uciok".
+inline QStringList TranscriptDialogue(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QStringList lines;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (QString l = QString::fromUtf8(line).section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty); !l.isEmpty())
+            lines << (l.startsWith(QLatin1Char('#')) ? l.section(QLatin1Char(' '), 1) : l);
+    return lines;
+}
+
 inline QStringList Shown(TGameState& state)
 {
     QStringList shown = TreeLines(state.Result.Tree);

@@ -17,7 +17,7 @@ TSearchPool::TSearchPool(const TEngineConfig& config, const TEngineSettings& set
 {
     for (int k = 0; k < engines; ++k) {
         TEngineConfig own = config;
-        own.Number = engines > 1 ? k + 1 : 0;  // the transcript tells the engines apart
+        own.Number = k + 1;  // the transcript tells the engines apart
         workers_.emplace_back(&TSearchPool::Work, this, std::move(own), settings);
     }
 }

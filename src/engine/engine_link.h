@@ -23,7 +23,7 @@ struct TEngineConfig {
     QString WorkingFolder;
     TEngineTimeouts Timeouts;
     std::shared_ptr<TEngineTranscript> Transcript;  // none: no transcript
-    int Number = 0;  // which of several engines searching at once (from 1), for the transcript; 0: the only one
+    int Number = 0;  // which of the engines searching ahead (from 1), for the transcript; 0: the window's own
 };
 
 // Finds the engine: an explicit path, then engines/stockfish below the

@@ -1,8 +1,8 @@
 #pragma once
 // A transcript of the engine dialogue a user can switch on: every line sent
 // ("> "), received ("< ") and written to the engine's standard error ("! "),
-// each with the milliseconds since the transcript was opened and, when
-// several engines search at once, the engine's number ("#3"). Every line is
+// each with the milliseconds since the transcript was opened and, for the
+// engines that search a run's half-moves, the engine's number ("#3"). Every line is
 // flushed at once, so a crash leaves the transcript complete.
 #include "util/result.h"
 
