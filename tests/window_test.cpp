@@ -1033,6 +1033,26 @@ TEST(Window, ThinkLongerAfterATriedMove)
     w.form.StepTo(0);
     EXPECT_FALSE(think->isEnabled()) << "the tried move is no longer shown";
 
+    // Each deeper depth is shown as it comes; «Стоп!» ends the search and keeps what it found.
+    {
+        Window stopped("think-longer-stopped.script");
+        QTest::mouseClick(stopped.Get<QPushButton>("Button3"), Qt::LeftButton);
+        stopped.form.TryMove(QStringLiteral("g1f3"));
+        QTest::mouseClick(stopped.Get<QPushButton>("ThinkLongerButton"), Qt::LeftButton);
+        EXPECT_FALSE(stopped.Get<QPushButton>("Button1")->isEnabled()) << "no analysis during the look";
+        const QString depthTwo = Q("Подумав дольше (глубина 3): 1. Кg1-f3 — оценка 0") + stopped.form.State().Settings.DecimalSeparator + Q("3\n");
+        ASSERT_TRUE(WaitUntil([&] { return stopped.Memo().contains(depthTwo); })) << stopped.Memo().toStdString();
+        EXPECT_TRUE(stopped.Memo().contains(Q("Движок думает…")));
+        ASSERT_TRUE(stopped.Get<QPushButton>("Button2")->isEnabled());
+        QTest::mouseClick(stopped.Get<QPushButton>("Button2"), Qt::LeftButton);
+        stopped.WaitIdle();
+        EXPECT_TRUE(stopped.Memo().contains(depthTwo)) << stopped.Memo().toStdString();
+        EXPECT_FALSE(stopped.Memo().contains(Q("Движок думает…")));
+        EXPECT_FALSE(stopped.Memo().contains(Q("глубина 21"))) << "stopped before the engine went deeper";
+        EXPECT_TRUE(stopped.boxes.isEmpty()) << stopped.boxes.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(stopped.Get<QPushButton>("Button1")->isEnabled());
+    }
+
     TAppSettings settings = LoadAppSettings();
     settings.EnginePath = QStringLiteral("/nonexistent/stockfish");
     SaveAppSettings(settings);
@@ -1309,28 +1329,10 @@ TEST(Window, Chess960CastlesOntoTheRook)
     EXPECT_EQ(board->Picked(), QStringLiteral("h1"));
 }
 
-// The small things a player meets: a longer look can be stopped (and the
-// analysis cannot be started meanwhile), a training gives the board back
-// turned as it was, and a new language is said to come at the next start.
-TEST(Window, LongerLookStopsAndTrainingTurnsTheBoardBack)
+// The small things a player meets: a training gives the board back turned
+// as it was, and a new language is said to come at the next start.
+TEST(Window, TrainingTurnsTheBoardBack)
 {
-    {
-        Window w("very-slow-search.script");
-        w.form.OpenPath(QStringLiteral(LADYEVID_TEST_DATA "/pgn/short.pgn"));
-        w.form.TryMove(QStringLiteral("e2e4"));
-        QTest::mouseClick(w.Get<QPushButton>("ThinkLongerButton"), Qt::LeftButton);
-        ASSERT_TRUE(w.form.Busy());
-        EXPECT_FALSE(w.Get<QPushButton>("Button1")->isEnabled()) << "no analysis during the look";
-        auto* stop = w.Get<QPushButton>("Button2");
-        ASSERT_TRUE(stop->isEnabled());
-        QElapsedTimer clock;
-        clock.start();
-        QTest::mouseClick(stop, Qt::LeftButton);
-        w.WaitIdle();
-        EXPECT_LT(clock.elapsed(), 4000) << "stopped before the engine's five seconds";
-        EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
-    }
     {
         Window w("training.script");
         QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);

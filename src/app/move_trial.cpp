@@ -116,9 +116,13 @@ void TMoveTrial::ThinkLonger()
 {
     if (session_.Busy() || ply_ < 0)
         return;
-    view_.SetMemo(QStringList(text_) << QCoreApplication::translate("MoveTrial", "Движок думает…"));
-    // As during a run, the board and the other actions wait for the engine, in its own thread.
-    session_.LookDeeper(ply_, coord_, [this](std::optional<TMove*> look) {
+    const QString thinking = QCoreApplication::translate("MoveTrial", "Движок думает…");
+    view_.SetMemo(QStringList(text_) << thinking);
+    // As during a run, the board and the other actions wait for the engine, in its own thread;
+    // each deeper depth is shown as it comes, and «Стоп!» keeps what was found.
+    session_.LookDeeper(
+        ply_, coord_, [this, thinking](const QStringList& found) { view_.SetMemo(QStringList(text_) << thinking << found); },
+        [this](std::optional<TMove*> look) {
         Changed();
         if (look)
             text_ << DeeperLookText(**look, session_.State().Settings.DecimalSeparator);

@@ -282,7 +282,7 @@ void TReviewSession::Stop()
     if (!Busy())
         return;
     if (looking_)
-        link_->Abort();  // a longer look: its search ends now, and says nothing
+        lookStopped_ = true;  // a longer look: its search ends now, with what it found
     else if (state_.Run.Running && !state_.Run.StopRequested)
         RequestStop(state_);  // the run ends after the half-move under way
 }
@@ -293,21 +293,28 @@ void TReviewSession::Abort()
     link_->Abort();
 }
 
-void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<void(std::optional<TMove*>)> done)
+void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<void(const QStringList&)> found,
+                                std::function<void(std::optional<TMove*>)> done)
 {
     if (Busy())
         return;
     RenewAbortedEngine();
     looking_ = true;
+    lookStopped_ = false;
     auto look = std::make_shared<std::optional<TMove*>>();
+    // Each deeper depth is shown in this object's thread, as the view's calls are.
+    const TLookWatch watch{[this, found = std::move(found)](const QStringList& text) {
+                               QMetaObject::invokeMethod(this, [found, text] { found(text); }, Qt::QueuedConnection);
+                           },
+                           [this] { return lookStopped_.load(); }};
     engineThread_->Start(
-        [this, look, ply, coord] {
-            const TResult<TMove*> found = ::LookDeeper(*link_, state_, ply, coord, state_.Result.Records,
-                                                       [this](const QString& m) { queuedView_.ShowMessage(m); });
-            if (found)
-                *look = found.Value();
-            else if (found.Kind() != TErrorKind::Stopped)
-                queuedView_.ShowError(found.Failure());
+        [this, look, ply, coord, watch] {
+            const TResult<TMove*> valued = ::LookDeeper(*link_, state_, ply, coord, state_.Result.Records,
+                                                        [this](const QString& m) { queuedView_.ShowMessage(m); }, watch);
+            if (valued)
+                *look = valued.Value();
+            else if (valued.Kind() != TErrorKind::Stopped)
+                queuedView_.ShowError(valued.Failure());
         },
         [this, look, done = std::move(done)] {
             looking_ = false;

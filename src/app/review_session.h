@@ -11,6 +11,7 @@
 #include "review/game_state.h"
 
 #include <QObject>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,9 +59,11 @@ public:
     // The run, or the longer look, ends at once and the engine is left; for a closing window.
     void Abort();
     // The engine searches the position after `coord`, tried after `ply`
-    // half-moves, longer than a run does; `done` gets the move valued (none
-    // when the engine failed, and said why).
-    void LookDeeper(int ply, const QString& coord, std::function<void(std::optional<TMove*>)> done);
+    // half-moves, longer than a run does; `found` gets the look's text at
+    // each deeper depth, `done` the move valued (none when the engine failed,
+    // and said why). Stop ends the search with what it found by then.
+    void LookDeeper(int ply, const QString& coord, std::function<void(const QStringList&)> found,
+                    std::function<void(std::optional<TMove*>)> done);
 
     // The save actions: false when nothing was written (cancelled or failed, and said why).
     bool SaveReviewAs();
@@ -102,6 +105,7 @@ private:
     TEngineThread* engineThread_ = nullptr;
     TRunEnd lastEnd_ = TRunEnd::NotStarted;  // how the last run ended, set in the engine's thread before its end is taken
     bool looking_ = false;  // the engine thread's job is a longer look
+    std::atomic<bool> lookStopped_ = false;  // the user has stopped the longer look
     TQueuedView queuedView_;              // the view as the engine's thread speaks to it
     std::unique_ptr<TEngineLink> link_;  // used in the engine's thread only
     TEngineConfig baseEngine_;           // as given at start, before the settings choose another program

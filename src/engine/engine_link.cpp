@@ -1,6 +1,7 @@
 #include "engine/engine_link.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -147,7 +148,8 @@ TResult<TLinesArray> TEngineLink::AwaitAnswer(TAwait await, int searchMs)
     const auto [prefix, timeoutMs] = AwaitedReply(await, searchMs);
     const auto abort = [this] { return aborted_.load(); };
     QStringList lines;
-    TEngineProcess::TWait wait = process_->ReadUntil(prefix, timeoutMs, lines, abort);
+    TEngineProcess::TWait wait =
+        await == TAwait::BestMove ? ReadWatched(prefix, timeoutMs, lines) : process_->ReadUntil(prefix, timeoutMs, lines, abort);
     if (wait == TEngineProcess::TWait::TimedOut && await == TAwait::BestMove) {
         // An engine that cannot even take "stop" gets no more time than one that ignores it.
         if (!process_->Send(QStringLiteral("stop")))
@@ -173,6 +175,27 @@ TResult<TLinesArray> TEngineLink::AwaitAnswer(TAwait await, int searchMs)
         // A time-out of "isready" returns what came; the caller's check for
         // the expected reply then reports it.
         return GroupEngineLines(lines);
+    }
+}
+
+TEngineProcess::TWait TEngineLink::ReadWatched(const QString& prefix, int timeoutMs, QStringList& lines)
+{
+    const auto abort = [this] { return aborted_.load(); };
+    if (!watch_.Progress && !watch_.Stop)
+        return process_->ReadUntil(prefix, timeoutMs, lines, abort);
+    // The watch looks at the search this often.
+    constexpr int kWatchMs = 150;
+    QElapsedTimer clock;
+    clock.start();
+    while (true) {
+        const int left = timeoutMs - int(clock.elapsed());
+        const TEngineProcess::TWait wait = process_->ReadUntil(prefix, std::clamp(left, 0, kWatchMs), lines, abort);
+        if (wait != TEngineProcess::TWait::TimedOut || left <= kWatchMs)
+            return wait;
+        if (watch_.Progress)
+            watch_.Progress(lines);
+        if (watch_.Stop && watch_.Stop())
+            return TEngineProcess::TWait::TimedOut;
     }
 }
 

@@ -43,6 +43,14 @@ extern const char* const kEngineDied;
 extern const char* const kEngineStalled;
 extern const char* const kEngineFlooded;
 
+// How a search may be watched while it runs: `Progress` gets the lines the
+// engine has written so far a few times a second; once `Stop` says so, the
+// search is stopped ("stop") and what it found so far is its answer.
+struct TSearchWatch {
+    std::function<void(const QStringList& lines)> Progress;
+    std::function<bool()> Stop;
+};
+
 class TEngineLink {
 public:
     explicit TEngineLink(TEngineConfig config);
@@ -68,6 +76,9 @@ public:
     void ForgetReadinessFailures() { readyFailed_ = false; }
     bool ReadinessFailed() const { return readyFailed_; }
 
+    // The searches sent from now on are watched so; an empty watch ends the watching.
+    void WatchSearches(TSearchWatch watch) { watch_ = std::move(watch); }
+
     // Makes every wait end at once and every later command return nothing.
     // Safe from another thread than the one the link works in.
     void Abort() { aborted_ = true; }
@@ -79,6 +90,9 @@ private:
     // The line that ends the answer awaited, and how long it may take.
     // Reads the answer to the command just sent: its lines grouped, or none when the engine failed.
     TResult<TLinesArray> AwaitAnswer(TAwait await, int searchMs);
+    // Reads a search's answer as ReadUntil does, showing it to the watch as it grows; a
+    // stop the watch asks for ends the reading as a time-out would.
+    TEngineProcess::TWait ReadWatched(const QString& prefix, int timeoutMs, QStringList& lines);
     std::pair<QString, int> AwaitedReply(TAwait await, int searchMs) const;
     bool EnsureStarted();
     // Ends the engine after a failure, which `message` says.
@@ -92,4 +106,5 @@ private:
     std::atomic<bool> aborted_ = false;
     bool readyFailed_ = false;
     QStringList lastAnswer_;
+    TSearchWatch watch_;
 };

@@ -5,6 +5,8 @@
 // blocks for one prefix answer successive commands; the last one repeats.
 // Commands without a block get no answer. Directives inside a block:
 //   @sleep MS   pause before the next line
+//   @think MS   pause as a search does: a "stop" read meanwhile ends the
+//               block at once with its last line (its bestmove)
 //   @file PATH  print the lines of a file (relative to the script), skipping "#" lines
 //   @exit CODE  end the process at once (a crash as the program sees it)
 //   @hang       stop reading and answering for good
@@ -23,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include <poll.h>
+
 namespace {
 
 struct Block {
@@ -37,10 +41,26 @@ std::string Folder(const std::string& path)
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// Waits up to `ms` for "stop" on standard input; true when it came.
+bool StoppedWithin(int ms)
+{
+    pollfd input{0, POLLIN, 0};
+    if (poll(&input, 1, ms) <= 0)
+        return false;
+    std::string line;
+    return std::getline(std::cin, line) && line.rfind("stop", 0) == 0;
+}
+
 void Run(const Block& block, const std::string& folder)
 {
     for (const std::string& line : block.lines) {
-        if (line.rfind("@sleep ", 0) == 0) {
+        if (line.rfind("@think ", 0) == 0) {
+            std::cout.flush();
+            if (StoppedWithin(std::atoi(line.c_str() + 7))) {
+                std::cout << block.lines.back() << std::endl;
+                return;
+            }
+        } else if (line.rfind("@sleep ", 0) == 0) {
             std::cout.flush();
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(line.c_str() + 7)));
         } else if (line.rfind("@file ", 0) == 0) {
