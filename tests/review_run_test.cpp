@@ -1,3 +1,4 @@
+#include "analysis/engine_lines.h"
 #include "analysis/analysis_run.h"
 #include "chess/apply_move.h"
 #include "analysis/deeper_look.h"
@@ -428,7 +429,16 @@ TEST(Navigation, EveryNodeKind)
     ASSERT_EQ(f.Run(), TRunEnd::Completed);
     const std::vector<TBoard> positions = f.state.Result.History.Positions;
     const TTreeNode& moves = *f.state.Result.Tree.Root().Children[0];
-    auto select = [&](const TNodePath& path) { SelectNode(f.state, f.view, path); };
+    // Every node that shows a position names it as the game's and the moves
+    // after it, for the engine's lines: the position the board shows.
+    auto select = [&](const TNodePath& path) {
+        SelectNode(f.state, f.view, path);
+        const std::optional<TShownLine> shown = ShownLineOf(f.state, path);
+        const std::optional<TLinePosition> position = shown ? LinePositionOf(f.state, *shown) : std::nullopt;
+        if (shown) {
+            EXPECT_EQ(position ? std::optional<TBoard>(position->Board) : std::nullopt, f.view.Board) << path.size();
+        }
+    };
     auto after = [&](int k, std::initializer_list<const char*> coords) {
         TBoard b = positions[std::size_t(k)];
         for (const char* c : coords)
@@ -466,6 +476,17 @@ TEST(Navigation, EveryNodeKind)
     select({0, 0, v0, 1, ChildIndex(d4, "Теперь ожидается")});  // expected after a candidate
     EXPECT_EQ(f.view.Board, after(0, {"d2d4", "d7d5"}));
     EXPECT_EQ(f.view.Memo[0], Q("1. ... d7-d5"));
+    const std::optional<TShownLine> line = ShownLineOf(f.state, {0, 0, v0, 1, ChildIndex(d4, "Теперь ожидается")});
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(*line, (TShownLine{0, {QStringLiteral("d2d4"), QStringLiteral("d7d5")}}));
+    const std::optional<TLinePosition> position = LinePositionOf(f.state, *line);
+    ASSERT_TRUE(position.has_value());
+    EXPECT_EQ(position->Side, 0);
+    EXPECT_EQ(position->MoveNo, 2);
+    EXPECT_FALSE(LinePositionOf(f.state, {0, {QStringLiteral("e2e5")}}).has_value()) << "a move that cannot be played";
+    // The review's lines of a position it searched, the deeper-searched first; none past a line's first move.
+    EXPECT_EQ(StoredLinesText(f.state, {1, {}}).size(), 3);
+    EXPECT_TRUE(StoredLinesText(f.state, *line).isEmpty());
 
     const std::optional<TBoard> board = f.view.Board;
     const QStringList memo = f.view.Memo;

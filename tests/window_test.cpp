@@ -1068,6 +1068,53 @@ TEST(Window, ThinkLongerAfterATriedMove)
     EXPECT_TRUE(w.boxes[0].endsWith(Q("Движок выбирается в «Настройки...», поле «Движок»."))) << w.boxes[0].toStdString();
 }
 
+// The engine's lines follow the shown position: the review's at once, then,
+// switched on, the engine thinking there; a step to another position, a tried
+// move and a run each take them along, and L switches them off.
+TEST(Window, EngineLinesFollowTheShownPosition)
+{
+    Window w("live-lines.script");
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
+    auto* lines = w.Get<QLabel>("EngineLines");
+    auto* status = w.Get<QLabel>("EngineStatus");
+    const QChar sep = w.form.State().Settings.DecimalSeparator;
+    w.form.StepTo(1);
+    EXPECT_EQ(status->text(), Q("из анализа"));
+    const QStringList stored = lines->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(stored.size(), 3);
+    EXPECT_TRUE(stored[0].startsWith(Q("+0") + sep + Q("30 (3) 1. ... e7-e5 2. Кg1-f3"))) << stored[0].toStdString();
+
+    QTest::mouseClick(w.Get<QToolButton>("LiveEngineButton"), Qt::LeftButton);
+    const QString afterE4 = Q("+0") + sep + Q("25 (2) 1. ... e7-e5 2. Кg1-f3");
+    ASSERT_TRUE(WaitUntil([&] { return lines->text().startsWith(afterE4); })) << lines->text().toStdString();
+    EXPECT_EQ(status->text(), Q("движок думает…"));
+    EXPECT_TRUE(lines->text().contains(Q("+0") + sep + Q("45 (2) 1. ... e7-e6 2. d2-d4")));
+
+    w.form.StepTo(2);
+    const QString afterE5 = Q("+0") + sep + Q("35 (2) 2. Кg1-f3 Кb8-c6");
+    ASSERT_TRUE(WaitUntil([&] { return lines->text().startsWith(afterE5); })) << lines->text().toStdString();
+    EXPECT_FALSE(lines->text().contains(Q("e7-e6"))) << "nothing of the position before";
+
+    // A move tried on the board: its position, here the game's after 1. e4.
+    w.form.StepTo(0);
+    w.form.TryMove(QStringLiteral("e2e4"));
+    ASSERT_TRUE(WaitUntil([&] { return lines->text().startsWith(afterE4); })) << lines->text().toStdString();
+
+    // The key works wherever the focus is, the tree too (which would search its rows for an «l»).
+    w.Tree()->setFocus();
+    QTest::keyClick(w.Tree(), Qt::Key_L);
+    EXPECT_FALSE(w.Get<QToolButton>("LiveEngineButton")->isChecked());
+    EXPECT_NE(status->text(), Q("движок думает…"));
+
+    // A run holds the lines.
+    QTest::keyClick(w.Get<TBoardWidget>("RichEdit1"), Qt::Key_L);
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(status->text(), Q("во время анализа движок занят"));
+    w.WaitIdle();
+}
+
 // «Анализ» with the engine file missing says so before anything is asked and
 // before the review goes: the analysed half-moves stay.
 TEST(Window, AMissingEngineKeepsTheReview)

@@ -429,6 +429,33 @@
     </message>
 </context>
 <context>
+    <name>EnginePanel</name>
+    <message>
+        <source>Движок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Движок думает о показанной позиции, всё глубже (L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>движок думает…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>движок закончил</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет линий: L — движок подумает здесь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>из анализа</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EngineProbe</name>
     <message>
         <source>Программа «%1» не ответила «uciok» на команду «uci»: это не шахматный движок UCI.%2</source>
@@ -1387,18 +1414,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Клавиши:
-←, → — ход назад, вперёд; Home, End — к началу, к концу
-N, P — следующая, предыдущая ошибка
-F — повернуть доску
-Ctrl+O — открыть партию
-Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена
-Ctrl+Shift+C — копировать позицию (FEN)
-Ctrl+Alt+C — копировать партию с анализом (PGN)
-F1 — эти клавиши</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Недавние файлы</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1408,6 +1423,27 @@ F1 — эти клавиши</source>
     </message>
     <message>
         <source>Файла «%1» больше нет.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>линии скрыты во время тренировки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>во время анализа движок занят</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клавиши:
+←, → — ход назад, вперёд; Home, End — к началу, к концу
+N, P — следующая, предыдущая ошибка
+F — повернуть доску
+L — движок думает о показанной позиции (или перестаёт)
+Ctrl+O — открыть партию
+Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена
+Ctrl+Shift+C — копировать позицию (FEN)
+Ctrl+Alt+C — копировать партию с анализом (PGN)
+F1 — эти клавиши</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "board_panel.h"
 #include "board_widget.h"
+#include "engine_panel.h"
 #include "eval_bar.h"
 #include "eval_graph.h"
 #include "move_list.h"
@@ -319,20 +320,23 @@ QHBoxLayout* TReviewWindow::BuildPlayersRow(QWidget& boardSide)
 
 void TReviewWindow::BuildTree()
 {
-    // Who played how well first, then the graph, the moves in two columns,
-    // and the tree of the review for the engine's every word.
+    // Who played how well first, then the graph, the engine's lines of the
+    // shown position, the moves in two columns, and the tree of the review
+    // for the engine's every word.
     auto* right = Named(new QSplitter(Qt::Vertical, splitter_), "RightSplitter");
     right->setChildrenCollapsible(false);
     summary_ = new TSummaryPanel(right);
     graph_ = new TEvalGraph(right);
+    enginePanel_ = new TEnginePanel(right);
     moveList_ = new TMoveList(right);
     resultTree_ = Named(new QTreeView(right), "TreeView1");
     treeModel_ = new TResultTreeModel(shownTree_.Tree, this);
     resultTree_->setModel(treeModel_);
     right->setStretchFactor(0, 0);
     right->setStretchFactor(1, 2);
-    right->setStretchFactor(2, 2);
-    right->setStretchFactor(3, 3);
+    right->setStretchFactor(2, 0);
+    right->setStretchFactor(3, 2);
+    right->setStretchFactor(4, 3);
     resultTree_->setHeaderHidden(true);
     resultTree_->setIndentation(22);
     resultTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -431,8 +435,16 @@ void TReviewWindow::OpenInsights(const QString& player)
 void TReviewWindow::TryMove(const QString& coord)
 {
     const int ply = BoardPly();
-    if (!training_->Try(coord, ply))
+    if (!training_->Try(coord, ply)) {
         trial_->TryMove(coord, ply);
+        if (trial_->Shown())
+            FollowShownPosition({ply, {coord}});
+    }
+}
+
+void TReviewWindow::FollowShownPosition(const TShownLine& line)
+{
+    enginePanel_->Follow(state_, line, session_->Engine().Config());
 }
 
 int TReviewWindow::BoardPly() const
@@ -448,6 +460,7 @@ int TReviewWindow::BoardPly() const
 
 void TReviewWindow::ShowTrainingTask(int ply)
 {
+    enginePanel_->Hold(QCoreApplication::translate("MainWindow", "линии скрыты во время тренировки"));
     ply_ = ply;
     resultTree_->setCurrentIndex(QModelIndex());
     evalBar_->ShowMove(nullptr, state_.Settings.DecimalSeparator);
@@ -560,6 +573,7 @@ void TReviewWindow::StepTo(int ply)
     ply_ = ply;
     graph_->SetSelected(0);
     moveList_->SetSelected(ply_);
+    FollowShownPosition({ply, {}});
 }
 
 void TReviewWindow::OpenPath(const QString& path)
@@ -609,6 +623,7 @@ void TReviewWindow::AnalyzeClicked()
         return;
     if (session_->Analyse()) {
         training_->End();  // a run changes the review the training walks
+        enginePanel_->Hold(QCoreApplication::translate("MainWindow", "во время анализа движок занят"));
         UpdateActions();
     }
 }
@@ -649,6 +664,8 @@ void TReviewWindow::ShowSelectedNode()
         return;
     const TNodePath path = PathOf(*selected);
     SelectNode(state_, *this, path);
+    if (const std::optional<TShownLine> shown = ShownLineOf(state_, path))
+        FollowShownPosition(*shown);
     // A played move, or anything under it (its alternatives, details and
     // expected lines), puts the graph's mark and the keyboard's place on that
     // half-move; the game's node on the start.
@@ -707,12 +724,17 @@ void TReviewWindow::AddHabitKeys()
             StepTo(0);
     });
     key(QKeySequence(Qt::Key_F), [this] { flipButton_->toggle(); });
+    key(QKeySequence(Qt::Key_L), [this] {
+        if (!Busy())
+            enginePanel_->SetThinking(!enginePanel_->Thinking());
+    });
     key(QKeySequence(Qt::Key_F1), [this] {
         ShowBox(QCoreApplication::translate("MainWindow",
                                             "Клавиши:\n"
                                             "←, → — ход назад, вперёд; Home, End — к началу, к концу\n"
                                             "N, P — следующая, предыдущая ошибка\n"
                                             "F — повернуть доску\n"
+                                            "L — движок думает о показанной позиции (или перестаёт)\n"
                                             "Ctrl+O — открыть партию\n"
                                             "Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена\n"
                                             "Ctrl+Shift+C — копировать позицию (FEN)\n"

@@ -9,6 +9,7 @@
 #include "review_session.h"
 #include "training.h"
 #include "review/review_view.h"
+#include "review/shown_line.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -30,6 +31,7 @@ class QTreeView;
 class TBoardPanel;
 class TBoardWidget;
 class TEvalBar;
+class TEnginePanel;
 class TEvalGraph;
 class TMoveList;
 class TSummaryPanel;
@@ -150,6 +152,8 @@ private:
     void ShowSummary();
     // Steps to the next (1) or previous (-1) half-move with an error mark.
     void StepToMistake(int direction);
+    // The engine's lines follow the position the board shows now.
+    void FollowShownPosition(const TShownLine& line);
 
     TReviewSession* session_;
     TGameState& state_;  // the session's
@@ -181,6 +185,7 @@ private:
     TEvalBar* evalBar_ = nullptr;
     TMoveList* moveList_ = nullptr;
     TSummaryPanel* summary_ = nullptr;
+    TEnginePanel* enginePanel_ = nullptr;
     QToolButton* mistakeBack_ = nullptr;
     QToolButton* mistakeNext_ = nullptr;
     QPushButton* trainButton_ = nullptr;

@@ -62,54 +62,94 @@ void DrawMistake(const TGameState& state, TReviewView& view, int k, const TMove&
     view.MarkMoves(marks);
 }
 
-void SelectExpectation(const TGameState& state, TReviewView& view, const TTreeNode& node)
+// The moves of an expected line up to `node`, from the game's position
+// after `ply` half-moves they start in: the line of an alternative (from the
+// position before its half-move) or of a played move (from the position
+// after it). None for a node outside such a line.
+std::optional<std::vector<const TMove*>> ExpectedMoves(const TGameState& state, TReviewView* view, const TTreeNode& node, int& ply)
 {
     const TTreeNode* anchor = node.Parent;
     while (anchor != nullptr && !IsMoveNode(*anchor) && !IsCandidateNode(*anchor))
         anchor = anchor->Parent;
     if (anchor == nullptr)
-        return;
-
-    TBoard board;
-    const TMove* next = nullptr;
-    int step = 0;
+        return std::nullopt;
+    const int k = HalfMoveOf(*anchor);
+    const TMove* played = PlayedMove(state, k);
+    if (played == nullptr)
+        return std::nullopt;
+    const TMove* next = played->Next;
+    int step = 1;
+    ply = k + 1;
     if (IsCandidateNode(*anchor)) {
-        const int k = HalfMoveOf(*anchor);
-        const TMove* played = PlayedMove(state, k);
-        if (played == nullptr)
-            return;
         if (played->Candidates.empty()) {
-            view.ShowMessage(QCoreApplication::translate("Navigation", kNotEnoughDataMessage));
-            return;
+            if (view != nullptr)
+                view->ShowMessage(QCoreApplication::translate("Navigation", kNotEnoughDataMessage));
+            return std::nullopt;
         }
         next = played->Candidates.Deepest(std::size_t(anchor->Ref));
-        if (next == nullptr)
-            return;
-        board = state.Result.History.Positions[std::size_t(k)];
-    } else {
-        const int k = anchor->Ref;
-        const TMove* played = PlayedMove(state, k);
-        if (played == nullptr)
-            return;
-        board = state.Result.History.Positions[std::size_t(k) + 1];
-        next = played->Next;
-        step = 1;
+        step = 0;
+        ply = k;
     }
+    std::vector<const TMove*> moves;
+    for (const int distance = node.Level() - anchor->Level(); next != nullptr && distance >= step; next = next->Next, ++step)
+        moves.push_back(next);
+    return moves;
+}
 
-    const int distance = node.Level() - anchor->Level();
+void SelectExpectation(const TGameState& state, TReviewView& view, const TTreeNode& node)
+{
+    int ply = 0;
+    const std::optional<std::vector<const TMove*>> moves = ExpectedMoves(state, &view, node, ply);
+    if (!moves)
+        return;
+    TBoard board = state.Result.History.Positions[std::size_t(ply)];
     TBoard before;
-    const TMove* last = nullptr;
-    for (; next != nullptr && distance >= step; next = next->Next, ++step) {
+    for (const TMove* move : *moves) {
         before = board;
-        ApplyMove(next->Coord, board);
-        last = next;
+        ApplyMove(move->Coord, board);
     }
+    const TMove* last = moves->empty() ? nullptr : moves->back();
     Draw(view, board, last);
     if (last != nullptr)
         ShowPosition(state, view, *last, before);
 }
 
 }  // namespace
+
+std::optional<TShownLine> ShownLineOf(TGameState& state, const TNodePath& path)
+{
+    // As SelectNode: nothing is shown during a run or without a review.
+    if (state.Result.History.Positions.empty() || state.Run.Running)
+        return std::nullopt;
+    const TTreeNode* node = state.Result.Tree.ReachNode(path);
+    if (node == nullptr)
+        return std::nullopt;
+    if (node->Kind == TNodeKind::Game)
+        return TShownLine{};
+    if (IsMoveNode(*node)) {
+        const TMove* played = PlayedMove(state, node->Ref);
+        if (played == nullptr)
+            return std::nullopt;
+        // A mistake is shown on the position before it.
+        return TShownLine{IsErrorMark(MarkedQuality(*played)) ? node->Ref : node->Ref + 1, {}};
+    }
+    if (IsCandidateNode(*node)) {
+        const TMove* played = PlayedMove(state, HalfMoveOf(*node));
+        const TMove* candidate = played ? played->Candidates.Deepest(std::size_t(node->Ref)) : nullptr;
+        if (candidate == nullptr)
+            return std::nullopt;
+        return TShownLine{HalfMoveOf(*node), {candidate->Coord.str()}};
+    }
+    if (node->Kind != TNodeKind::Expectation)
+        return std::nullopt;
+    TShownLine line;
+    const std::optional<std::vector<const TMove*>> moves = ExpectedMoves(state, nullptr, *node, line.Ply);
+    if (!moves)
+        return std::nullopt;
+    for (const TMove* move : *moves)
+        line.Moves << move->Coord.str();
+    return line;
+}
 
 void ShowPosition(const TGameState& state, TReviewView& view, const TMove& move, const TBoard& before)
 {
