@@ -553,7 +553,7 @@ TEST(DeeperLook, Chess960GameTellsTheEngine)
     TRunFixture f("chess960.pgn", "chess960.script", transcript);
     TMoveArena records;
     const TResult<TMove*> look =
-        LookDeeper(*f.link, f.state, 0, QStringLiteral("g1f3"), records, [&](const QString& m) { f.view.ShowMessage(m); });
+        LookDeeper(*f.link, f.state, {0, {QStringLiteral("g1f3")}}, records, [&](const QString& m) { f.view.ShowMessage(m); });
     ASSERT_TRUE(look.Ok()) << look.Error().toStdString();
     f.link->Close();
     QFile log(transcript);

@@ -1,3 +1,4 @@
+#include "formats/pgn_export.h"
 #include "engine/engine_probe.h"
 #include "chess/apply_move.h"
 #include "result_tree_model.h"
@@ -1113,6 +1114,54 @@ TEST(Window, EngineLinesFollowTheShownPosition)
     QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
     EXPECT_EQ(status->text(), Q("во время анализа движок занят"));
     w.WaitIdle();
+}
+
+// A whole line played out on the board from a position of the game: each move
+// goes on from where the line stands, ← and → go through it, a move tried
+// after a step back replaces what came after, Esc goes back to the game, and
+// Ctrl+K keeps the line as a variation of the annotated PGN.
+TEST(Window, PlayOutALine)
+{
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
+    w.WaitIdle();
+    auto* board = w.Get<TBoardWidget>("RichEdit1");
+    const auto after = [&](std::initializer_list<const char*> coords) {
+        TBoard b = w.form.State().Document.Line.Positions[0];
+        for (const char* c : coords)
+            ApplyMove(QString::fromLatin1(c), b);
+        return b;
+    };
+    w.form.StepTo(0);
+    w.form.TryMove(QStringLiteral("d2d4"));
+    EXPECT_TRUE(w.Memo().startsWith(Q("Если бы 1. d2-d4"))) << w.Memo().toStdString();
+    for (const char* move : {"d7d5", "c2c4"})
+        w.form.TryMove(QString::fromLatin1(move));
+    EXPECT_EQ(w.Board(), after({"d2d4", "d7d5", "c2c4"}));
+    EXPECT_TRUE(w.Memo().startsWith(Q("Вариант: 1. d2-d4 d7-d5 2. c2-c4"))) << w.Memo().toStdString();
+    EXPECT_TRUE(w.form.findChild<QPushButton*>(QStringLiteral("ThinkLongerButton"))->isEnabled());
+
+    QTest::keyClick(board, Qt::Key_Left);
+    EXPECT_EQ(w.Board(), after({"d2d4", "d7d5"}));
+    QTest::keyClick(board, Qt::Key_Left);
+    QTest::keyClick(board, Qt::Key_Left);
+    EXPECT_EQ(w.Board(), after({})) << "back to the game's position the line starts in";
+    QTest::keyClick(board, Qt::Key_Right);
+    EXPECT_EQ(w.Board(), after({"d2d4"}));
+    w.form.TryMove(QStringLiteral("g8f6"));
+    EXPECT_TRUE(w.Memo().startsWith(Q("Вариант: 1. d2-d4 Кg8-f6"))) << "what came after the move shown goes";
+    QTest::keyClick(board, Qt::Key_Right);
+    EXPECT_EQ(w.Board(), after({"d2d4", "g8f6"})) << "the line ends there";
+
+    QTest::keyClick(board, Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(w.form.State().Document.KeptLines.size(), 1u);
+    EXPECT_TRUE(AnnotatedPgn(w.form.State()).contains(QStringLiteral("(1. d4 Nf6)"))) << AnnotatedPgn(w.form.State()).toStdString();
+
+    QTest::keyClick(board, Qt::Key_Escape);
+    EXPECT_EQ(w.Board(), after({})) << "back to the game";
+    QTest::keyClick(board, Qt::Key_Right);
+    EXPECT_EQ(w.Board(), after({"e2e4"})) << "the game's next move, not the line's";
 }
 
 // «Анализ» with the engine file missing says so before anything is asked and

@@ -9,7 +9,7 @@ T = {
  ('MainWindow', 'Файла «%1» больше нет.'): 'The file "%1" is no longer there.',
  ('MainWindow', 'В буфере обмена нет ни партии PGN, ни позиции FEN.'): 'The clipboard holds neither a PGN game nor a FEN position.',
  ('MainWindow', '(из буфера обмена)'): '(from the clipboard)',
- ('MainWindow', 'Клавиши:\n←, → — ход назад, вперёд; Home, End — к началу, к концу\nN, P — следующая, предыдущая ошибка\nF — повернуть доску\nL — движок думает о показанной позиции (или перестаёт)\nCtrl+O — открыть партию\nCtrl+V — открыть партию PGN или позицию FEN из буфера обмена\nCtrl+Shift+C — копировать позицию (FEN)\nCtrl+Alt+C — копировать партию с анализом (PGN)\nF1 — эти клавиши'): 'Keys:\n←, → — a move back, forward; Home, End — to the start, to the end\nN, P — the next, the previous mistake\nF — turn the board\nL — the engine thinks on the position shown (or stops)\nCtrl+O — open a game\nCtrl+V — open a PGN game or a FEN position from the clipboard\nCtrl+Shift+C — copy the position (FEN)\nCtrl+Alt+C — copy the game with its review (PGN)\nF1 — these keys',
+ ('MainWindow', 'Клавиши:\n←, → — ход назад, вперёд; Home, End — к началу, к концу\nN, P — следующая, предыдущая ошибка\nF — повернуть доску\nL — движок думает о показанной позиции (или перестаёт)\nХод на доске начинает вариант, следующие ходы продолжают его; ←, → — по варианту, Esc — к партии, Ctrl+K — записать вариант в партию (он войдёт в PGN)\nCtrl+O — открыть партию\nCtrl+V — открыть партию PGN или позицию FEN из буфера обмена\nCtrl+Shift+C — копировать позицию (FEN)\nCtrl+Alt+C — копировать партию с анализом (PGN)\nF1 — эти клавиши'): 'Keys:\n←, → — a move back, forward; Home, End — to the start, to the end\nN, P — the next, the previous mistake\nF — turn the board\nL — the engine thinks on the position shown (or stops)\nA move on the board starts a line, the next moves go on with it; ←, → — through the line, Esc — back to the game, Ctrl+K — keep the line in the game (it goes into the PGN)\nCtrl+O — open a game\nCtrl+V — open a PGN game or a FEN position from the clipboard\nCtrl+Shift+C — copy the position (FEN)\nCtrl+Alt+C — copy the game with its review (PGN)\nF1 — these keys',
  ('InsightsDialog', 'Репертуар'): 'Repertoire',
  ('RepertoireDialog', 'Репертуар: %1'): 'Repertoire: %1',
  ('RepertoireDialog', 'белыми'): 'as White',
@@ -600,4 +600,8 @@ T = {
  ('EnginePanel', 'из анализа'): 'from the review',
  ('MainWindow', 'линии скрыты во время тренировки'): 'lines hidden during a training',
  ('MainWindow', 'во время анализа движок занят'): 'the engine is busy with the review',
+ ('MoveTrial', 'Вариант %1 записан в партию: он войдёт в PGN.'): 'The line %1 is kept in the game: it goes into the PGN.',
+ ('MoveTrial', 'Вариант после последнего хода партии в PGN не войдёт.'): 'A line after the last move of the game cannot go into the PGN.',
+ ('MoveTrial', 'Вариант: %1 (←, → — по варианту, Esc — к партии, Ctrl+K — записать в партию; оценку даёт движок: L)'): 'Line: %1 (←, → — through the line, Esc — back to the game, Ctrl+K — keep it in the game; the engine gives its evaluation: L)',
+ ('MainWindow', 'Сначала сыграйте вариант на доске: ход из позиции партии, затем следующие.'): 'First play a line on the board: a move from a position of the game, then the next ones.',
 }

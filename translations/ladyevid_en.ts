@@ -1492,11 +1492,16 @@ Exit codes: 0 done, 1 internal error, 2 invalid input, 3 a move of the game is i
         <translation>the engine is busy with the review</translation>
     </message>
     <message>
+        <source>Сначала сыграйте вариант на доске: ход из позиции партии, затем следующие.</source>
+        <translation>First play a line on the board: a move from a position of the game, then the next ones.</translation>
+    </message>
+    <message>
         <source>Клавиши:
 ←, → — ход назад, вперёд; Home, End — к началу, к концу
 N, P — следующая, предыдущая ошибка
 F — повернуть доску
 L — движок думает о показанной позиции (или перестаёт)
+Ход на доске начинает вариант, следующие ходы продолжают его; ←, → — по варианту, Esc — к партии, Ctrl+K — записать вариант в партию (он войдёт в PGN)
 Ctrl+O — открыть партию
 Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена
 Ctrl+Shift+C — копировать позицию (FEN)
@@ -1507,6 +1512,7 @@ F1 — эти клавиши</source>
 N, P — the next, the previous mistake
 F — turn the board
 L — the engine thinks on the position shown (or stops)
+A move on the board starts a line, the next moves go on with it; ←, → — through the line, Esc — back to the game, Ctrl+K — keep the line in the game (it goes into the PGN)
 Ctrl+O — open a game
 Ctrl+V — open a PGN game or a FEN position from the clipboard
 Ctrl+Shift+C — copy the position (FEN)
@@ -1874,6 +1880,18 @@ F1 — these keys</translation>
     <message>
         <source>Движок думает…</source>
         <translation>The engine is thinking…</translation>
+    </message>
+    <message>
+        <source>Вариант после последнего хода партии в PGN не войдёт.</source>
+        <translation>A line after the last move of the game cannot go into the PGN.</translation>
+    </message>
+    <message>
+        <source>Вариант %1 записан в партию: он войдёт в PGN.</source>
+        <translation>The line %1 is kept in the game: it goes into the PGN.</translation>
+    </message>
+    <message>
+        <source>Вариант: %1 (←, → — по варианту, Esc — к партии, Ctrl+K — записать в партию; оценку даёт движок: L)</source>
+        <translation>Line: %1 (←, → — through the line, Esc — back to the game, Ctrl+K — keep it in the game; the engine gives its evaluation: L)</translation>
     </message>
 </context>
 <context>

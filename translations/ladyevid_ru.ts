@@ -1434,11 +1434,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Сначала сыграйте вариант на доске: ход из позиции партии, затем следующие.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Клавиши:
 ←, → — ход назад, вперёд; Home, End — к началу, к концу
 N, P — следующая, предыдущая ошибка
 F — повернуть доску
 L — движок думает о показанной позиции (или перестаёт)
+Ход на доске начинает вариант, следующие ходы продолжают его; ←, → — по варианту, Esc — к партии, Ctrl+K — записать вариант в партию (он войдёт в PGN)
 Ctrl+O — открыть партию
 Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена
 Ctrl+Shift+C — копировать позицию (FEN)
@@ -1806,6 +1811,18 @@ F1 — эти клавиши</source>
     </message>
     <message>
         <source>Движок думает…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант после последнего хода партии в PGN не войдёт.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант %1 записан в партию: он войдёт в PGN.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вариант: %1 (←, → — по варианту, Esc — к партии, Ctrl+K — записать в партию; оценку даёт движок: L)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,35 +2,37 @@
 
 #include "annotations/move_label.h"
 #include "analysis/candidate_tables.h"
+#include "analysis/engine_lines.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-// The look as the lines of a search of the position after `coord` value it;
-// false when they finish no depth.
-TResult<bool> ReadLook(const TLinesArray& lines, const TGameState& state, int ply, const QString& coord, TMove& look,
+// The look as the lines of a search of the position after `coord` value
+// it, in `before` (the position the move is made in); false when they finish no depth.
+TResult<bool> ReadLook(const TLinesArray& lines, const TLinePosition& before, const QString& coord, TMove& look,
                        TMoveArena& records, const TMessageSink& message)
 {
-    // Numbers and sides count on from the start position's, as the game's half-moves do.
-    const int halfMoves = ply + state.Document.Start.SideToMove;
-    look.MoveNo = uint16_t(state.Document.Start.MoveNumber + halfMoves / 2);
-    look.Side = uint8_t(halfMoves % 2);
-    return AdoptReplySearch(lines, look, coord, {state.Document.Line.Positions[std::size_t(ply)], nullptr, records, message, {coord}});
+    look.MoveNo = uint16_t(before.MoveNo);
+    look.Side = uint8_t(before.Side);
+    return AdoptReplySearch(lines, look, coord, {before.Board, nullptr, records, message, {coord}});
 }
 
 }  // namespace
 
-TResult<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, int ply, const QString& coord,
-                           TMoveArena& records, const TMessageSink& message, const TLookWatch& watch)
+TResult<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, const TShownLine& tried, TMoveArena& records,
+                           const TMessageSink& message, const TLookWatch& watch)
 {
-    if (ply < 0 || std::size_t(ply) >= state.Document.Line.Positions.size())
-        return TError{QStringLiteral("No position %1 in the game").arg(ply), TErrorKind::Internal};
+    const std::optional<TLinePosition> before =
+        tried.Moves.isEmpty() ? std::nullopt : LinePositionOf(state, {tried.Ply, tried.Moves.mid(0, tried.Moves.size() - 1)});
+    if (!before || !LinePositionOf(state, tried))
+        return TError{QStringLiteral("No line %1 from position %2 of the game").arg(tried.Moves.join(QLatin1Char(' '))).arg(tried.Ply),
+                      TErrorKind::Internal};
+    const QString coord = tried.Moves.last();
     const TResult<TEngineInfo> engine = EngineInit(link, EngineSettingsOf(state), message);
     if (!engine)
         return engine.Failure();
-    // The game's moves up to the position, then the tried one.
-    const QStringList line = state.Document.Line.Coords.mid(0, ply) + QStringList{coord};
+    const QStringList line = before->Coords + QStringList{coord};
     const TSearchLimit limit{state.Settings.SearchMs * kDeeperLookBudgets, state.Settings.SearchNodes * kDeeperLookBudgets};
     // What the search has found so far, read again at each deeper depth.
     int shownDepth = 0;
@@ -39,7 +41,7 @@ TResult<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, int ply, 
                                 return;
                             TMoveArena scratch;
                             TMove found;
-                            const TResult<bool> read = ReadLook(GroupEngineLines(sofar), state, ply, coord, found, scratch, [](const QString&) {});
+                            const TResult<bool> read = ReadLook(GroupEngineLines(sofar), *before, coord, found, scratch, [](const QString&) {});
                             if (read && read.Value() && found.Depth > shownDepth) {
                                 shownDepth = found.Depth;
                                 watch.Found(DeeperLookText(found, state.Settings.DecimalSeparator));
@@ -52,7 +54,7 @@ TResult<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, int ply, 
     if (!lines)
         return lines.Failure();
     TMove* look = records.New();
-    const TResult<bool> adopted = ReadLook(lines.Value(), state, ply, coord, *look, records, message);
+    const TResult<bool> adopted = ReadLook(lines.Value(), *before, coord, *look, records, message);
     if (!adopted)
         return adopted.Failure();
     if (!adopted.Value())

@@ -4,6 +4,7 @@
 // position after the move), with the line it expects.
 #include "engine/engine_link.h"
 #include "review/game_state.h"
+#include "review/shown_line.h"
 
 #include <QStringList>
 
@@ -18,12 +19,12 @@ struct TLookWatch {
     std::function<bool()> Stop;
 };
 
-// The tried move `coord` in the game's position after `ply` half-moves,
-// valued by a search of the position after it: score, depth and line, with
+// The last move of `tried` (a line from a position of the game), valued by a
+// search of the position after it: score, depth and line, with
 // the engine's records owned by `records`; or why there is none (the engine
 // could not be reached, or finished no depth). `message` says the engine's notices.
-TResult<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, int ply, const QString& coord,
-                           TMoveArena& records, const TMessageSink& message, const TLookWatch& watch = {});
+TResult<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, const TShownLine& tried, TMoveArena& records,
+                           const TMessageSink& message, const TLookWatch& watch = {});
 
 // "Подумав дольше (глубина 24): 17. ... Фd8-b6 — оценка −1,05", then the line.
 QStringList DeeperLookText(const TMove& look, QChar decimalSeparator);

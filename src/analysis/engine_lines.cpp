@@ -4,6 +4,8 @@
 #include "annotations/move_label.h"
 #include "chess/apply_move.h"
 #include "chess/legal_moves.h"
+#include "chess/move_notation.h"
+#include "chess/san_writer.h"
 
 namespace {
 
@@ -30,6 +32,20 @@ std::optional<TLinePosition> LinePositionOf(const TGameState& state, const TShow
     position.Side = halfMoves % 2;
     position.MoveNo = state.Document.Start.MoveNumber + halfMoves / 2;
     return position;
+}
+
+QString ShownLineText(const TGameState& state, const TShownLine& line)
+{
+    std::optional<TLinePosition> at = LinePositionOf(state, {line.Ply, {}});
+    if (!at || !LinePositionOf(state, line))
+        return {};
+    QStringList words;
+    for (const QString& coord : line.Moves) {
+        const QString notation = MoveNotation(WriteSan(at->Board, coord, at->Side), coord, at->Board);
+        words << (at->Side == 0 || words.isEmpty() ? MoveNumberPrefix(at->MoveNo, at->Side) + notation : notation);
+        at = LinePositionOf(state, {line.Ply, at->Coords.mid(line.Ply) + QStringList{coord}});
+    }
+    return words.join(QLatin1Char(' '));
 }
 
 QStringList BestLinesText(const TCandidates& table, QChar decimalSeparator, int count)

@@ -26,6 +26,11 @@ struct TLinePosition {
 // The position of a shown line; none when a move of it cannot be played there.
 std::optional<TLinePosition> LinePositionOf(const TGameState& state, const TShownLine& line);
 
+// The moves of a shown line in the window's notation, numbered from the
+// game's position it starts in ("9. Фd2-h6 Сg7xh6 10. Фh6xh6"); empty when a
+// move of it cannot be played.
+QString ShownLineText(const TGameState& state, const TShownLine& line);
+
 // The best lines of a position's table (its deepest row, the moves a deeper
 // search valued first), each with White's evaluation and its depth; empty
 // for an empty table.

@@ -438,7 +438,7 @@ void TReviewWindow::TryMove(const QString& coord)
     if (!training_->Try(coord, ply)) {
         trial_->TryMove(coord, ply);
         if (trial_->Shown())
-            FollowShownPosition({ply, {coord}});
+            FollowShownPosition(trial_->Line());
     }
 }
 
@@ -724,6 +724,10 @@ void TReviewWindow::AddHabitKeys()
             StepTo(0);
     });
     key(QKeySequence(Qt::Key_F), [this] { flipButton_->toggle(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
+        if (!Busy() && !trial_->KeepLine())
+            ShowBox(QCoreApplication::translate("MainWindow", "Сначала сыграйте вариант на доске: ход из позиции партии, затем следующие."));
+    });
     key(QKeySequence(Qt::Key_L), [this] {
         if (!Busy())
             enginePanel_->SetThinking(!enginePanel_->Thinking());
@@ -735,6 +739,8 @@ void TReviewWindow::AddHabitKeys()
                                             "N, P — следующая, предыдущая ошибка\n"
                                             "F — повернуть доску\n"
                                             "L — движок думает о показанной позиции (или перестаёт)\n"
+                                            "Ход на доске начинает вариант, следующие ходы продолжают его; "
+                                            "←, → — по варианту, Esc — к партии, Ctrl+K — записать вариант в партию (он войдёт в PGN)\n"
                                             "Ctrl+O — открыть партию\n"
                                             "Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена\n"
                                             "Ctrl+Shift+C — копировать позицию (FEN)\n"
@@ -775,6 +781,17 @@ bool TReviewWindow::eventFilter(QObject* watched, QEvent* event)
         const bool here = widget != nullptr && widget->window() == this && !TypedInto(widget) &&
                           key->modifiers() == Qt::NoModifier;
         const bool inTree = widget == resultTree_ || resultTree_->isAncestorOf(widget);
+        // Inside a line played out on the board, ← and → go through the line, Esc back to the game.
+        if (here && !inTree && trial_->InLine() && !Busy() &&
+            (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Escape)) {
+            if (key->key() == Qt::Key_Escape || !trial_->Step(key->key() == Qt::Key_Left ? -1 : 1)) {
+                if (key->key() != Qt::Key_Right)
+                    StepTo(trial_->Line().Ply);
+            } else {
+                FollowShownPosition(trial_->Line());
+            }
+            return true;
+        }
         const int step = !here                                 ? -1
                          : key->key() == Qt::Key_Left           ? ply_ - 1
                          : key->key() == Qt::Key_Right          ? ply_ + 1

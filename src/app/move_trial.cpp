@@ -9,20 +9,11 @@
 #include "chess/square.h"
 #include "review/accuracy.h"
 #include "review/tried_move.h"
+#include "analysis/engine_lines.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QWidget>
-
-namespace {
-
-// The side to move in the position after `ply` half-moves of the game.
-int SideAfter(const TGameState& state, int ply)
-{
-    return (state.Document.Start.SideToMove + ply) % 2;
-}
-
-}  // namespace
 
 QChar AskPromotionPiece(QWidget* parent)
 {
@@ -43,13 +34,15 @@ TMoveTrial::TMoveTrial(TReviewSession& session, TReviewView& view, TBoardWidget&
 QString TMoveTrial::PickSquare(const QString& square, int ply)
 {
     const TGameState& state = session_.State();
-    // Only the game's own positions can be tried in: their side to move is known.
-    if (session_.Busy() || std::size_t(ply) >= state.Document.Line.Positions.size() ||
-        !(board_.Position() == state.Document.Line.Positions[std::size_t(ply)]))
+    if (session_.Busy())
+        return {};
+    // A move is tried where the line stands, or in a position of the game (its side to move is known).
+    const std::optional<TLinePosition> at = LinePositionOf(state, AtLine() ? Line() : TShownLine{ply, {}});
+    if (!at || !(board_.Position() == at->Board))
         return {};
     const TBoard& position = board_.Position();
     const char piece = PieceAt(position, square, 0);
-    const bool own = piece != '\0' && (QChar(piece).isUpper() ? 0 : 1) == SideAfter(state, ply);
+    const bool own = piece != '\0' && (QChar(piece).isUpper() ? 0 : 1) == at->Side;
     // In Chess960 the king castles onto its own rook, as engines write it.
     const char picked = board_.Picked().isEmpty() ? '\0' : PieceAt(position, board_.Picked(), 0);
     const bool castling = state.Document.Start.Chess960 && own && QChar(picked).toUpper() == QLatin1Char('K') &&
@@ -58,9 +51,8 @@ QString TMoveTrial::PickSquare(const QString& square, int ply)
         // The squares the piece may go to, shown on the board.
         QStringList targets;
         if (own) {
-            const QStringList& coords = state.Document.Line.Coords;
-            const QString last = ply > 0 && ply <= coords.size() ? coords[ply - 1] : QString();
-            for (const QString& move : LegalMoves(position, SideAfter(state, ply), last))
+            const QString last = at->Coords.isEmpty() ? QString() : at->Coords.last();
+            for (const QString& move : LegalMoves(position, at->Side, last))
                 if (move.left(2) == square && !targets.contains(move.mid(2, 2)))
                     targets << move.mid(2, 2);
         }
@@ -87,48 +79,114 @@ void TMoveTrial::ShowMoveOnBoard(const QString& coord, int ply)
     view_.MarkMoves(MarksAfter(coord));
 }
 
+bool TMoveTrial::AtLine() const
+{
+    if (ply_ < 0)
+        return false;
+    const std::optional<TLinePosition> at = LinePositionOf(session_.State(), Line());
+    return at && board_.Position() == at->Board;
+}
+
 void TMoveTrial::TryMove(const QString& coord, int ply)
 {
     const TGameState& state = session_.State();
-    if (session_.Busy() || std::size_t(ply) >= state.Document.Line.Positions.size())
+    if (session_.Busy())
         return;
-    const TBoard& position = state.Document.Line.Positions[std::size_t(ply)];
-    const QString last = ply > 0 ? state.Document.Line.Coords[ply - 1] : QString();
-    const std::optional<TTriedMove> tried = FindTriedMove(state, ply, coord);
-    // An illegal move snaps back: nothing changes. The analysed table lists
-    // every legal move (castling rights included, which the board cannot tell).
-    if (!IsLegalMove(position, coord, SideAfter(state, ply), last) || (!tried && ply < session_.AnalysedPlies()))
+    const TShownLine from = AtLine() ? Line() : TShownLine{ply, {}};
+    const std::optional<TLinePosition> at = LinePositionOf(state, from);
+    if (!at)
         return;
-    ShowMoveOnBoard(coord, ply);
-    coord_ = coord;
-    ply_ = ply;
-    if (tried && tried->Candidate->Next != nullptr)
-        view_.MarkMoves(MarksAfter(coord, tried->Candidate->Next->Coord.str()));
-    bar_.ShowMove(tried ? tried->Candidate : nullptr, session_.State().Settings.DecimalSeparator);
-    text_ = tried ? TriedMoveText(*tried, state.Settings.DecimalSeparator)
-                  : QStringList{QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: "
-                                                                         "оценку хода даст анализ.")};
+    const QString last = at->Coords.isEmpty() ? QString() : at->Coords.last();
+    // While the line follows the game, its position is one the review may have analysed: the
+    // analysed table lists every legal move (castling rights included, which the board cannot tell).
+    const int gamePly = from.Ply + int(from.Moves.size());
+    const bool onGame = from.Moves == state.Document.Line.Coords.mid(from.Ply, from.Moves.size());
+    const std::optional<TTriedMove> tried = onGame ? FindTriedMove(state, gamePly, coord) : std::nullopt;
+    // An illegal move snaps back: nothing changes.
+    if (!IsLegalMove(at->Board, coord, at->Side, last) || (onGame && !tried && gamePly < session_.AnalysedPlies()))
+        return;
+    ply_ = from.Ply;
+    line_ = from.Moves + QStringList{coord};
+    at_ = int(line_.size());
+    ShowLine();
+}
+
+bool TMoveTrial::Step(int direction)
+{
+    if (ply_ < 0 || at_ + direction < 0 || at_ + direction > int(line_.size()))
+        return false;
+    at_ += direction;
+    ShowLine();
+    return true;
+}
+
+bool TMoveTrial::KeepLine()
+{
+    if (!Shown())
+        return false;
+    // A variation stands instead of a move of the game: after its last move there is none.
+    if (ply_ >= int(session_.State().Document.Line.Coords.size())) {
+        view_.SetMemo(QStringList(text_) << QCoreApplication::translate("MoveTrial", "Вариант после последнего хода партии в PGN не войдёт."));
+        return true;
+    }
+    std::vector<TShownLine>& kept = session_.State().Document.KeptLines;
+    if (std::find(kept.begin(), kept.end(), Line()) == kept.end())
+        kept.push_back(Line());
+    view_.SetMemo(QStringList(text_) << QCoreApplication::translate("MoveTrial", "Вариант %1 записан в партию: он войдёт в PGN.")
+                                            .arg(ShownLineText(session_.State(), Line())));
+    return true;
+}
+
+void TMoveTrial::ShowLine()
+{
+    const TGameState& state = session_.State();
+    const TShownLine shown = Line();
+    const std::optional<TLinePosition> at = LinePositionOf(state, shown);
+    if (!at)
+        return;
+    // The board is set here, not through the view: the view forgets a line when it draws another position.
+    board_.SetBoard(at->Board);
+    const QString move = shown.Moves.isEmpty() ? QString() : shown.Moves.last();
+    const TShownLine before{shown.Ply, shown.Moves.mid(0, shown.Moves.size() - 1)};
+    const int gamePly = before.Ply + int(before.Moves.size());
+    const bool onGame = before.Moves == state.Document.Line.Coords.mid(before.Ply, before.Moves.size());
+    const std::optional<TTriedMove> tried = onGame && !move.isEmpty() ? FindTriedMove(state, gamePly, move) : std::nullopt;
+    const QString reply = tried && tried->Candidate->Next != nullptr ? tried->Candidate->Next->Coord.str() : QString();
+    view_.MarkMoves(MarksAfter(move.isEmpty() && shown.Ply > 0 ? state.Document.Line.Coords[shown.Ply - 1] : move, reply));
+    bar_.ShowMove(tried ? tried->Candidate : nullptr, state.Settings.DecimalSeparator);
+    if (tried)
+        text_ = TriedMoveText(*tried, state.Settings.DecimalSeparator);
+    else if (shown.Moves.size() == 1)
+        text_ = {QCoreApplication::translate("MoveTrial", "Эта позиция не проанализирована: оценку хода даст анализ.")};
+    else
+        text_ = {};
+    // A line of several moves says where it stands and how to go on.
+    if (line_.size() > 1 || shown.Moves.isEmpty())
+        text_.prepend(QCoreApplication::translate("MoveTrial", "Вариант: %1 (←, → — по варианту, Esc — к партии, Ctrl+K — записать в партию; "
+                                                               "оценку даёт движок: L)")
+                          .arg(ShownLineText(state, {ply_, line_})));
     view_.SetMemo(text_);
     Changed();
 }
 
 void TMoveTrial::ThinkLonger()
 {
-    if (session_.Busy() || ply_ < 0)
+    if (session_.Busy() || !Shown())
         return;
     const QString thinking = QCoreApplication::translate("MoveTrial", "Движок думает…");
     view_.SetMemo(QStringList(text_) << thinking);
+    const TShownLine shown = Line();
     // As during a run, the board and the other actions wait for the engine, in its own thread;
     // each deeper depth is shown as it comes, and «Стоп!» keeps what was found.
     session_.LookDeeper(
-        ply_, coord_, [this, thinking](const QStringList& found) { view_.SetMemo(QStringList(text_) << thinking << found); },
-        [this](std::optional<TMove*> look) {
-        Changed();
-        if (look)
-            text_ << DeeperLookText(**look, session_.State().Settings.DecimalSeparator);
-        view_.SetMemo(text_);
-        if (look)
-            view_.MarkMoves(MarksAfter(coord_, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString()));
-    });
+        shown, [this, thinking](const QStringList& found) { view_.SetMemo(QStringList(text_) << thinking << found); },
+        [this, move = shown.Moves.last()](std::optional<TMove*> look) {
+            Changed();
+            if (look)
+                text_ << DeeperLookText(**look, session_.State().Settings.DecimalSeparator);
+            view_.SetMemo(text_);
+            if (look)
+                view_.MarkMoves(MarksAfter(move, (*look)->Next != nullptr ? (*look)->Next->Coord.str() : QString()));
+        });
     Changed();
 }

@@ -293,7 +293,7 @@ void TReviewSession::Abort()
     link_->Abort();
 }
 
-void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<void(const QStringList&)> found,
+void TReviewSession::LookDeeper(const TShownLine& tried, std::function<void(const QStringList&)> found,
                                 std::function<void(std::optional<TMove*>)> done)
 {
     if (Busy())
@@ -308,8 +308,8 @@ void TReviewSession::LookDeeper(int ply, const QString& coord, std::function<voi
                            },
                            [this] { return lookStopped_.load(); }};
     engineThread_->Start(
-        [this, look, ply, coord, watch] {
-            const TResult<TMove*> valued = ::LookDeeper(*link_, state_, ply, coord, state_.Result.Records,
+        [this, look, tried, watch] {
+            const TResult<TMove*> valued = ::LookDeeper(*link_, state_, tried, state_.Result.Records,
                                                         [this](const QString& m) { queuedView_.ShowMessage(m); }, watch);
             if (valued)
                 *look = valued.Value();

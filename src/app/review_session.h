@@ -58,11 +58,11 @@ public:
     void Stop();
     // The run, or the longer look, ends at once and the engine is left; for a closing window.
     void Abort();
-    // The engine searches the position after `coord`, tried after `ply`
-    // half-moves, longer than a run does; `found` gets the look's text at
+    // The engine searches the position after the last move of `tried` (a
+    // line from a position of the game), longer than a run does; `found` gets the look's text at
     // each deeper depth, `done` the move valued (none when the engine failed,
     // and said why). Stop ends the search with what it found by then.
-    void LookDeeper(int ply, const QString& coord, std::function<void(const QStringList&)> found,
+    void LookDeeper(const TShownLine& tried, std::function<void(const QStringList&)> found,
                     std::function<void(std::optional<TMove*>)> done);
 
     // The save actions: false when nothing was written (cancelled or failed, and said why).

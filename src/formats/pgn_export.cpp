@@ -86,29 +86,54 @@ QString MoveNumberToken(const TMove& move, bool afterBreak)
     return afterBreak ? QString::number(move.MoveNo) + QStringLiteral("...") : QString();
 }
 
-// The engine's best line of the half-move's deepest depth, written from the
-// position before the played move.
-void AddBestLine(TWrapper& out, const TMove& played, TBoard board, QString last)
+// A variation of the moves `coords` instead of the half-move `moveNo` of
+// `side`, from the position before it, as far as each move can be played;
+// `evaluation` comments its first move.
+void AddVariation(TWrapper& out, int moveNo, int side, const QStringList& coords, TBoard board, QString last,
+                  const QString& evaluation)
 {
-    const TMove* move = played.Candidates.Deepest(0);
-    if (move == nullptr)
-        return;
-    out.Add(QStringLiteral("(") + QString::number(played.MoveNo) +
-            (played.Side == 0 ? QStringLiteral(".") : QStringLiteral("...")));
-    const QString evaluation = WhiteEvaluation(*move);
-    for (int n = 0; move != nullptr && n < kVariationHalfMoves; ++n, move = move->Next) {
-        const QString coord = move->Coord.str();
-        if (!IsLegalMove(board, coord, move->Side, last))
+    out.Add(QStringLiteral("(") + QString::number(moveNo) + (side == 0 ? QStringLiteral(".") : QStringLiteral("...")));
+    for (int n = 0; n < coords.size(); ++n) {
+        const QString& coord = coords[n];
+        if (!IsLegalMove(board, coord, side, last))
             break;
-        if (n > 0 && move->Side == 0)
-            out.Add(QString::number(move->MoveNo) + QLatin1Char('.'));
-        out.Add(WriteSan(board, coord, move->Side));
+        if (n > 0 && side == 0)
+            out.Add(QString::number(moveNo) + QLatin1Char('.'));
+        out.Add(WriteSan(board, coord, side));
         if (n == 0)
             out.AddComment(QString(), evaluation, QString());
         ApplyMove(coord, board);
         last = coord;
+        moveNo += side;
+        side = 1 - side;
     }
     out.Attach(QStringLiteral(")"));
+}
+
+// The engine's best line of the half-move's deepest depth, written from the
+// position before the played move.
+void AddBestLine(TWrapper& out, const TMove& played, const TBoard& board, const QString& last)
+{
+    const TMove* best = played.Candidates.Deepest(0);
+    if (best == nullptr)
+        return;
+    QStringList coords;
+    for (const TMove* move = best; move != nullptr && coords.size() < kVariationHalfMoves; move = move->Next)
+        coords << move->Coord.str();
+    AddVariation(out, played.MoveNo, played.Side, coords, board, last, WhiteEvaluation(*best));
+}
+
+// The lines the user played out and kept from the position before half-move
+// `ply`; true when there were any.
+bool AddKeptLines(TWrapper& out, const TGameState& state, const TMove& move, int ply, const TBoard& board, const QString& last)
+{
+    bool any = false;
+    for (const TShownLine& variation : state.Document.KeptLines)
+        if (variation.Ply == ply) {
+            AddVariation(out, move.MoveNo, move.Side, variation.Moves, board, last, QString());
+            any = true;
+        }
+    return any;
 }
 
 // "Статистика. Белые: ...; ... Черные: ..." with the figures of the run's
@@ -294,7 +319,8 @@ QString AnnotatedPgn(const TGameState& state)
         const uint16_t quality = analysed ? MarkedQuality(move) : 0;
         if (analysed && (IsErrorMark(quality) || MarkedMissed(move)))
             AddBestLine(out, move, board, last);
-        afterBreak = analysed || !ownWords.isEmpty() || !notes.Variations.isEmpty();
+        const bool kept = resolved && AddKeptLines(out, state, move, int(i), board, last);
+        afterBreak = analysed || kept || !ownWords.isEmpty() || !notes.Variations.isEmpty();
         if (resolved) {
             ApplyMove(coord, board);
             last = coord;

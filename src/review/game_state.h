@@ -6,6 +6,7 @@
 #include "chess/fen.h"
 #include "chess/move.h"
 #include "engine/uci_dialogue.h"
+#include "review/shown_line.h"
 #include "review/accuracy.h"
 #include "review/review_settings.h"
 #include "review/kept_searches.h"
@@ -44,6 +45,8 @@ struct TGameDocument {
     QString Source;                 // the game file a reopened saved review was made from
     int TextFirstLine = 0;          // with GameFromText: the line of its file GameText starts at (0: unknown)
     TOpeningClass Opening;          // of the game's moves, as last read
+    // Lines the user played out on the board and kept: variations of the annotated PGN.
+    std::vector<TShownLine> KeptLines;
     // The opening classification; the program's own is taken on first use when none is set.
     std::shared_ptr<const TOpeningBook> Openings;
 };

@@ -132,6 +132,7 @@ void ForgetGame(TGameState& state, TReviewView& view, bool fromText)
     state.Document.GameMoves = {};
     state.Document.Line = {};
     state.Document.Echo.clear();
+    state.Document.KeptLines.clear();
     state.Document.GameFromText = fromText;
     state.Result.Searches.clear();
     state.Result.ReviewSaved = true;
