@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QSplitter>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -36,6 +37,8 @@
 
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "board_widget.h"
 #include "eval_graph.h"
@@ -1654,6 +1657,31 @@ TEST(Window, CopyPasteAndKeys)
     EXPECT_NE(w.Get<QToolButton>("FlipButton")->isChecked(), flipped);
     QTest::keyClick(&w.form, Qt::Key_F1);
     EXPECT_TRUE(w.boxes.last().contains(QStringLiteral("Ctrl+Shift+C"))) << w.boxes.last().toStdString();
+
+    // The menu bar has every action, each with its key, and does what the key or the button does.
+    auto* bar = w.Get<QMenuBar>("MenuBar");
+    ASSERT_NE(bar, nullptr);
+    QStringList menus;
+    std::map<QString, QAction*> items;  // by text, the key after the tab
+    for (QAction* menu : bar->actions()) {
+        menus << menu->text();
+        emit menu->menu()->aboutToShow();
+        for (QAction* item : menu->menu()->actions())
+            if (!item->isSeparator())
+                items[item->text()] = item;
+    }
+    EXPECT_EQ(menus, QStringList({Q("Файл"), Q("Анализ"), Q("Партия"), Q("Справка")}));
+    for (const char* withKey : {"Открыть...\tCtrl+O", "Ход вперёд\t→", "Следующая ошибка\tN", "Повернуть доску\tF",
+                                "Линии движка в показанной позиции\tL", "Записать вариант в партию\tCtrl+K",
+                                "Копировать позицию (FEN)\tCtrl+Shift+C", "Клавиши\tF1", "Выход\tCtrl+Q"})
+        EXPECT_EQ(items.count(Q(withKey)), 1u) << withKey;
+    EXPECT_FALSE(items[Q("Стоп!")]->isEnabled()) << "as its button";
+    const bool turned = w.Get<QToolButton>("FlipButton")->isChecked();
+    items[Q("Повернуть доску\tF")]->trigger();
+    EXPECT_NE(w.Get<QToolButton>("FlipButton")->isChecked(), turned);
+    const TBoard start = w.Board();
+    items[Q("Ход вперёд\t→")]->trigger();
+    EXPECT_NE(w.Board(), start) << "a move forward";
 }
 
 // The files opened last: kept, newest first, a click away; one gone is said and dropped.

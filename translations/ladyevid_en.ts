@@ -1506,7 +1506,8 @@ Ctrl+O — открыть партию
 Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена
 Ctrl+Shift+C — копировать позицию (FEN)
 Ctrl+Alt+C — копировать партию с анализом (PGN)
-F1 — эти клавиши</source>
+Ctrl+Q — выйти
+F1 — эти клавиши; все действия с их клавишами — и в меню</source>
         <translation>Keys:
 ←, → — a move back, forward; Home, End — to the start, to the end
 N, P — the next, the previous mistake
@@ -1517,7 +1518,8 @@ Ctrl+O — open a game
 Ctrl+V — open a PGN game or a FEN position from the clipboard
 Ctrl+Shift+C — copy the position (FEN)
 Ctrl+Alt+C — copy the game with its review (PGN)
-F1 — these keys</translation>
+Ctrl+Q — quit
+F1 — these keys; every action with its key is in the menu too</translation>
     </message>
 </context>
 <context>
@@ -2719,6 +2721,125 @@ F1 — these keys</translation>
     <message>
         <source>Движок не соблюдает предел узлов на полуход: каждый его поиск идёт, пока его не остановят по времени. Задайте время на полуход вместо узлов.</source>
         <translation>The engine does not keep to the node budget per half-move: each of its searches goes on until it is stopped at a time-out. Give a time per half-move instead of nodes.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Недавние файлы</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Открыть...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Другая партия этого файла...</source>
+        <translation>Another game of this file...</translation>
+    </message>
+    <message>
+        <source>Открыть из буфера обмена (PGN или FEN)</source>
+        <translation>Open from the clipboard (PGN or FEN)</translation>
+    </message>
+    <message>
+        <source>Партии с сайта…</source>
+        <translation>Games from the sites…</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Анализировать партию</source>
+        <translation>Analyse the game</translation>
+    </message>
+    <message>
+        <source>Стоп!</source>
+        <translation>Stop!</translation>
+    </message>
+    <message>
+        <source>Подумать дольше</source>
+        <translation>Think longer</translation>
+    </message>
+    <message>
+        <source>Линии движка в показанной позиции</source>
+        <translation>The engine&apos;s lines in the position shown</translation>
+    </message>
+    <message>
+        <source>Учиться на ошибках</source>
+        <translation>Learn from mistakes</translation>
+    </message>
+    <message>
+        <source>Статистика игрока</source>
+        <translation>Player statistics</translation>
+    </message>
+    <message>
+        <source>Настройки...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>Ход назад</source>
+        <translation>A move back</translation>
+    </message>
+    <message>
+        <source>Ход вперёд</source>
+        <translation>A move forward</translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>Следующая ошибка</source>
+        <translation>Next mistake</translation>
+    </message>
+    <message>
+        <source>Предыдущая ошибка</source>
+        <translation>Previous mistake</translation>
+    </message>
+    <message>
+        <source>Повернуть доску</source>
+        <translation>Turn the board</translation>
+    </message>
+    <message>
+        <source>К партии из варианта</source>
+        <translation>Back to the game from a line</translation>
+    </message>
+    <message>
+        <source>Записать вариант в партию</source>
+        <translation>Keep the line in the game</translation>
+    </message>
+    <message>
+        <source>Копировать позицию (FEN)</source>
+        <translation>Copy the position (FEN)</translation>
+    </message>
+    <message>
+        <source>Копировать партию с анализом (PGN)</source>
+        <translation>Copy the game with its review (PGN)</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
     </message>
 </context>
 </TS>

@@ -1448,7 +1448,8 @@ Ctrl+O — открыть партию
 Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена
 Ctrl+Shift+C — копировать позицию (FEN)
 Ctrl+Alt+C — копировать партию с анализом (PGN)
-F1 — эти клавиши</source>
+Ctrl+Q — выйти
+F1 — эти клавиши; все действия с их клавишами — и в меню</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2650,6 +2651,125 @@ F1 — эти клавиши</source>
     </message>
     <message>
         <source>Движок не соблюдает предел узлов на полуход: каждый его поиск идёт, пока его не остановят по времени. Задайте время на полуход вместо узлов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <source>Файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Недавние файлы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Другая партия этого файла...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть из буфера обмена (PGN или FEN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Партии с сайта…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализировать партию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоп!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подумать дольше</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Линии движка в показанной позиции</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Учиться на ошибках</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статистика игрока</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настройки...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В начало</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ход назад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ход вперёд</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В конец</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повернуть доску</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>К партии из варианта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записать вариант в партию</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать позицию (FEN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копировать партию с анализом (PGN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -212,6 +213,8 @@ void TReviewWindow::BuildTopRow(QHBoxLayout& top)
     saveMenu->addAction(QCoreApplication::translate("MainWindow", "Сохранить PGN..."), this, [this] { SavePgnAs(); });
     saveMenu->addAction(QCoreApplication::translate("MainWindow", "Страница (HTML)"), this, [this] { SaveHtmlAs(); });
     saveButton_->setMenu(saveMenu);
+    // Room for the menu's arrow beside the text, which some styles leave out of the size.
+    saveButton_->setMinimumWidth(saveButton_->sizeHint().width() + saveButton_->fontMetrics().horizontalAdvance(QStringLiteral("MM")));
     saveButton_->setEnabled(false);
     top.addWidget(saveButton_);
     gamesButton_ = Button(this, "Button4", QCoreApplication::translate("MainWindow", "Партии..."));
@@ -402,6 +405,7 @@ void TReviewWindow::BuildPlayThrough()
     };
     training_->LeaveSide = [this] { flipButton_->setChecked(flippedBeforeTraining_); };
     training_->Ended = [this](int ply) { StepTo(ply + 1); };
+    BuildMenuBar();
     connect(thinkButton_, &QPushButton::clicked, this, [this] { trial_->ThinkLonger(); });
     connect(insightsButton_, &QPushButton::clicked, this, [this] {
         const std::optional<QString>& white = state_.Document.Header.Players[0].Name;
@@ -707,33 +711,53 @@ void TReviewWindow::AddHabitKeys()
                 act();
         });
     };
-    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
-        QGuiApplication::clipboard()->setText(ShownFen(state_, BoardPly(), board_->Position()));
-    });
-    key(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] {
-        const bool reviewed = !state_.Result.Searches.empty();
-        QGuiApplication::clipboard()->setText(reviewed ? AnnotatedPgn(state_) : state_.Document.GameText.join(QLatin1Char('\n')));
-    });
-    key(QKeySequence::Paste, [this] {
-        const QStringList text = PastedGameText(QGuiApplication::clipboard()->text());
-        if (text.isEmpty()) {
-            ShowBox(QCoreApplication::translate("MainWindow", "В буфере обмена нет ни партии PGN, ни позиции FEN."));
-            return;
-        }
-        if (session_->OpenText(text, QCoreApplication::translate("MainWindow", "(из буфера обмена)")))
-            StepTo(0);
-    });
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] { CopyPosition(); });
+    key(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { CopyGame(); });
+    key(QKeySequence::Paste, [this] { PasteGame(); });
     key(QKeySequence(Qt::Key_F), [this] { flipButton_->toggle(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_K), [this] {
-        if (!Busy() && !trial_->KeepLine())
-            ShowBox(QCoreApplication::translate("MainWindow", "Сначала сыграйте вариант на доске: ход из позиции партии, затем следующие."));
-    });
-    key(QKeySequence(Qt::Key_L), [this] {
-        if (!Busy())
-            enginePanel_->SetThinking(!enginePanel_->Thinking());
-    });
-    key(QKeySequence(Qt::Key_F1), [this] {
-        ShowBox(QCoreApplication::translate("MainWindow",
+    key(QKeySequence(Qt::CTRL | Qt::Key_K), [this] { KeepLine(); });
+    key(QKeySequence(Qt::Key_L), [this] { ToggleEngineLines(); });
+    key(QKeySequence(Qt::Key_F1), [this] { ShowKeys(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+}
+
+void TReviewWindow::CopyPosition()
+{
+    QGuiApplication::clipboard()->setText(ShownFen(state_, BoardPly(), board_->Position()));
+}
+
+void TReviewWindow::CopyGame()
+{
+    const bool reviewed = !state_.Result.Searches.empty();
+    QGuiApplication::clipboard()->setText(reviewed ? AnnotatedPgn(state_) : state_.Document.GameText.join(QLatin1Char('\n')));
+}
+
+void TReviewWindow::PasteGame()
+{
+    const QStringList text = PastedGameText(QGuiApplication::clipboard()->text());
+    if (text.isEmpty()) {
+        ShowBox(QCoreApplication::translate("MainWindow", "В буфере обмена нет ни партии PGN, ни позиции FEN."));
+        return;
+    }
+    if (session_->OpenText(text, QCoreApplication::translate("MainWindow", "(из буфера обмена)")))
+        StepTo(0);
+}
+
+void TReviewWindow::KeepLine()
+{
+    if (!Busy() && !trial_->KeepLine())
+        ShowBox(QCoreApplication::translate("MainWindow", "Сначала сыграйте вариант на доске: ход из позиции партии, затем следующие."));
+}
+
+void TReviewWindow::ToggleEngineLines()
+{
+    if (!Busy())
+        enginePanel_->SetThinking(!enginePanel_->Thinking());
+}
+
+void TReviewWindow::ShowKeys()
+{
+    ShowBox(QCoreApplication::translate("MainWindow",
                                             "Клавиши:\n"
                                             "←, → — ход назад, вперёд; Home, End — к началу, к концу\n"
                                             "N, P — следующая, предыдущая ошибка\n"
@@ -745,8 +769,8 @@ void TReviewWindow::AddHabitKeys()
                                             "Ctrl+V — открыть партию PGN или позицию FEN из буфера обмена\n"
                                             "Ctrl+Shift+C — копировать позицию (FEN)\n"
                                             "Ctrl+Alt+C — копировать партию с анализом (PGN)\n"
-                                            "F1 — эти клавиши"));
-    });
+                                            "Ctrl+Q — выйти\n"
+                                            "F1 — эти клавиши; все действия с их клавишами — и в меню"));
 }
 
 

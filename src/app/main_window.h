@@ -24,6 +24,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QSplitter;
 class QToolButton;
@@ -154,6 +155,15 @@ private:
     void StepToMistake(int direction);
     // The engine's lines follow the position the board shows now.
     void FollowShownPosition(const TShownLine& line);
+    // The menu bar: every action of the buttons and keys, with its key.
+    void BuildMenuBar();
+    // What the keys do (and the menu's items for them).
+    void CopyPosition();
+    void CopyGame();
+    void PasteGame();
+    void KeepLine();
+    void ToggleEngineLines();
+    void ShowKeys();
 
     TReviewSession* session_;
     TGameState& state_;  // the session's
