@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QSplitter>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMenu>
@@ -958,6 +959,33 @@ TEST(Window, ATextFileIsNoGame)
     EXPECT_EQ(list->rowCount(), 2);
     EXPECT_EQ(list->item(0, 0)->text(), QStringLiteral("e4"));
     EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
+}
+
+// Every file of the corpus opens as a game or is refused with a message,
+// never half of each: a refused file leaves nothing to analyse, an opened
+// one its moves in the list. (How long each takes is measured by
+// ladyevid-window-bench.)
+TEST(Window, EveryFileOfTheCorpusOpensOrIsRefused)
+{
+    Window w;
+    w.form.ChooseGameOf = [](const std::vector<TGameEntry>&, int) { return 1; };
+    auto* list = w.form.findChild<TMoveList*>(QStringLiteral("MoveList"));
+    QStringList files;
+    for (const QString& name : QDir(QStringLiteral(LADYEVID_TEST_DATA "/pgn")).entryList(QDir::Files))
+        files << QStringLiteral(LADYEVID_TEST_DATA "/pgn/") + name;
+    files << QStringLiteral(LADYEVID_TEST_DATA "/../../README.md");
+    for (const QString& file : files) {
+        w.boxes.clear();
+        w.form.OpenPath(file);
+        auto* analyse = w.Get<QPushButton>("Button1");
+        const bool analysable = analyse->isEnabled();
+        // Refused with a message, or a game without moves, which the button says.
+        if (!analysable) {
+            EXPECT_TRUE(!w.boxes.isEmpty() || analyse->toolTip() == Q("В партии нет ни одного хода: анализировать нечего."))
+                << "refused without a word: " << file.toStdString();
+        }
+        EXPECT_EQ(analysable, list->rowCount() > 0) << file.toStdString();
+    }
 }
 
 // Learning from one's mistakes: Black's two marked moves in game order. A

@@ -21,6 +21,7 @@
 #include "chess/move_notation.h"
 #include "review/move_assessment.h"
 #include "review/navigation.h"
+#include "review/open_game.h"
 #include "review/review_summary.h"
 
 #include <QAbstractSpinBox>
@@ -514,8 +515,11 @@ void TReviewWindow::UpdateActions()
     const bool idle = !Busy();
     // Stop ends a run after its half-move, or a longer look at once.
     stopButton_->setEnabled(session_->LookingDeeper() || (state_.Run.Running && !state_.Run.StopRequested));
-    // A file refused as a game has nothing to analyse; the reason was said when it was opened.
-    analyzeButton_->setEnabled(idle && !(state_.Document.Refused && state_.Document.Line.Coords.isEmpty()));
+    // A file refused as a game has nothing to analyse (the reason was said
+    // when it was opened), nor has a game without moves (the button says so).
+    const bool noMoves = !state_.Document.Path.isEmpty() && !state_.Document.Refused && state_.Document.GameMoves.Moves.empty();
+    analyzeButton_->setEnabled(idle && !noMoves && !(state_.Document.Refused && state_.Document.Line.Coords.isEmpty()));
+    analyzeButton_->setToolTip(noMoves ? QCoreApplication::translate("GameFile", kNoMovesMessage) : QString());
     openButton_->setEnabled(idle);
     recentButton_->setEnabled(idle);
     timeChoice_->setEnabled(idle);  // the run reads its budget as it goes
