@@ -1,3 +1,4 @@
+#include "board_panel.h"
 #include "formats/pgn_export.h"
 #include "engine/engine_probe.h"
 #include "chess/apply_move.h"
@@ -1557,7 +1558,8 @@ TEST(Window, TrainingOnEveryStoredMistake)
         {"settings", QJsonObject{{"moveTimeMs", 1000}, {"nodes", 0}}},
         {"moves", QJsonArray{QJsonObject{{"moveNo", 1}, {"side", "white"}, {"san", "g4"}, {"coord", "g2g4"}, {"loss", 90},
                                          {"marks", QJsonArray{6}}, {"accuracy", 60.0},
-                                         {"better", QJsonObject{{"coord", "e2e4"}}},
+                                         {"better", QJsonObject{{"coord", "e2e4"}, {"score", 35},
+                                                                {"coords", QJsonArray{"e2e4", "e7e5", "g1f3"}}}},
                                          {"candidates", QJsonArray{QJsonObject{{"coord", "e2e4"}, {"loss", 0}},
                                                                    QJsonObject{{"coord", "g2g4"}, {"loss", 90}}}}}}}};
     {
@@ -1577,6 +1579,13 @@ TEST(Window, TrainingOnEveryStoredMistake)
         EXPECT_EQ(said->text(), Q("Это ход партии."));
         training.TryMove(QStringLiteral("e2e4"));
         EXPECT_EQ(said->text(), Q("Верно!"));
+        auto* board = training.findChild<TBoardWidget*>(QStringLiteral("StoredTrainingBoard"));
+        EXPECT_EQ(board->Position().at('e', 4), 'P') << "the move found stays on the board";
+        EXPECT_NE(training.findChild<TBoardPanel*>(), nullptr) << "the board has its coordinates";
+        // The answer in the window's notation, with its evaluation and the line after it.
+        training.ShowAnswer();
+        EXPECT_EQ(said->text(), Q("Сильнее было: 1. e2-e4 — оценка +0") + LocaleDecimalSeparator() + Q("35; дальше ожидалось: 1. ... e7-e5 2. Кg1-f3."));
+        EXPECT_EQ(board->Position().at('e', 2), 'P') << "shown on the position before the mistake";
         training.Next();
         EXPECT_EQ(training.Left(), 0u);
     }

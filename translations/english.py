@@ -626,4 +626,7 @@ T = {
  ('WindowMenu', 'Копировать позицию (FEN)'): 'Copy the position (FEN)',
  ('WindowMenu', 'Копировать партию с анализом (PGN)'): 'Copy the game with its review (PGN)',
  ('WindowMenu', 'Клавиши'): 'Keys',
+ ('StoredTraining', 'Сильнее было: %1'): 'Stronger was: %1',
+ ('StoredTraining', ' — оценка %1'): ' — evaluation %1',
+ ('StoredTraining', '; дальше ожидалось: %1'): '; then the engine expected: %1',
 }

@@ -2466,12 +2466,20 @@ F1 — these keys; every action with its key is in the menu too</translation>
         <translation>Right!</translation>
     </message>
     <message>
-        <source>Сильнее было: %1.</source>
-        <translation>Stronger was: %1.</translation>
-    </message>
-    <message>
         <source>Дальше</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>Сильнее было: %1</source>
+        <translation>Stronger was: %1</translation>
+    </message>
+    <message>
+        <source> — оценка %1</source>
+        <translation> — evaluation %1</translation>
+    </message>
+    <message>
+        <source>; дальше ожидалось: %1</source>
+        <translation>; then the engine expected: %1</translation>
     </message>
 </context>
 <context>

@@ -2397,11 +2397,19 @@ F1 — эти клавиши; все действия с их клавишами
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Сильнее было: %1.</source>
+        <source>Дальше</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дальше</source>
+        <source>Сильнее было: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> — оценка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; дальше ожидалось: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,8 +4,6 @@
 #include "annotations/move_label.h"
 #include "chess/apply_move.h"
 #include "chess/legal_moves.h"
-#include "chess/move_notation.h"
-#include "chess/san_writer.h"
 
 namespace {
 
@@ -36,16 +34,10 @@ std::optional<TLinePosition> LinePositionOf(const TGameState& state, const TShow
 
 QString ShownLineText(const TGameState& state, const TShownLine& line)
 {
-    std::optional<TLinePosition> at = LinePositionOf(state, {line.Ply, {}});
+    const std::optional<TLinePosition> at = LinePositionOf(state, {line.Ply, {}});
     if (!at || !LinePositionOf(state, line))
         return {};
-    QStringList words;
-    for (const QString& coord : line.Moves) {
-        const QString notation = MoveNotation(WriteSan(at->Board, coord, at->Side), coord, at->Board);
-        words << (at->Side == 0 || words.isEmpty() ? MoveNumberPrefix(at->MoveNo, at->Side) + notation : notation);
-        at = LinePositionOf(state, {line.Ply, at->Coords.mid(line.Ply) + QStringList{coord}});
-    }
-    return words.join(QLatin1Char(' '));
+    return CoordLineText(at->Board, at->MoveNo, at->Side, line.Moves, int(line.Moves.size()));
 }
 
 QStringList BestLinesText(const TCandidates& table, QChar decimalSeparator, int count)

@@ -1,8 +1,10 @@
 #include "annotations/move_label.h"
 
 #include "annotations/assessment_codes.h"
-
+#include "chess/apply_move.h"
+#include "chess/legal_moves.h"
 #include "chess/move_notation.h"
+#include "chess/san_writer.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -118,6 +120,23 @@ QString MoveLine(const TMove* move, int count)
         labels << label;
     }
     return labels.join(QLatin1Char(' '));
+}
+
+QString CoordLineText(TBoard board, int moveNo, int side, const QStringList& coords, int count)
+{
+    QStringList words;
+    QString last;
+    for (const QString& coord : coords) {
+        if (words.size() == count || !IsLegalMove(board, coord, side, last))
+            break;
+        const QString notation = MoveNotation(WriteSan(board, coord, side), coord, board);
+        words << (side == 0 || words.isEmpty() ? MoveNumberPrefix(moveNo, side) + notation : notation);
+        ApplyMove(coord, board);
+        last = coord;
+        moveNo += side;
+        side = 1 - side;
+    }
+    return words.join(QLatin1Char(' '));
 }
 
 QString WrittenLine(const TMove* move, int count)

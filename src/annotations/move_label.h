@@ -1,7 +1,9 @@
 #pragma once
+#include "chess/board.h"
 #include "chess/move.h"
 
 #include <QString>
+#include <QStringList>
 
 // How a half-move's name begins: "12. " for White, "12. ... " for Black.
 QString MoveNumberPrefix(int moveNo, int side);
@@ -17,6 +19,11 @@ QString ReaderLabel(const TMove& move);
 // most count of them, separated by blanks, a move's number written once
 // (before White's move and the line's first); empty for a null move.
 QString MoveLine(const TMove* move, int count);
+// Coordinate moves played from `board` (move `moveNo`, `side` to move) in
+// the notation of the language in use, numbered as MoveLine numbers them
+// ("12. Кg1-f3 d7-d5 13. c2-c4"), up to `count` and as far as each can be
+// played; empty when none can.
+QString CoordLineText(TBoard board, int moveNo, int side, const QStringList& coords, int count);
 // The same line as a game is written, numbers only where needed ("4. ... Nd7 5. h3 Bh5"), without marks.
 QString WrittenLine(const TMove* move, int count);
 // How many half-moves the reports write of a better move's line.

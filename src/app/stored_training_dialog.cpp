@@ -1,6 +1,11 @@
 #include "stored_training_dialog.h"
 
+#include "board_panel.h"
 #include "board_widget.h"
+
+#include "annotations/move_label.h"
+#include "chess/apply_move.h"
+#include "util/number_format.h"
 
 #include "chess/fen.h"
 #include "chess/square.h"
@@ -20,7 +25,9 @@ TStoredTrainingDialog::TStoredTrainingDialog(std::unique_ptr<TReviewDb> db, cons
     resize(560, 680);
     if (const TResult<std::vector<TStoredMistake>> due = DueMistakes(*db_, {player}, QDate::currentDate()))
         cards_ = due.Value();
-    board_ = new TBoardWidget(this);
+    // The board with its coordinates, as the window's.
+    boardPanel_ = new TBoardPanel(this);
+    board_ = boardPanel_->Board();
     board_->setObjectName(QStringLiteral("StoredTrainingBoard"));
     task_ = new QLabel(this);
     task_->setObjectName(QStringLiteral("StoredTrainingTask"));
@@ -38,7 +45,7 @@ TStoredTrainingDialog::TStoredTrainingDialog(std::unique_ptr<TReviewDb> db, cons
     buttons->addWidget(end);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(task_);
-    layout->addWidget(board_, 1);
+    layout->addWidget(boardPanel_, 1);
     layout->addWidget(said_);
     layout->addLayout(buttons);
     connect(board_, &TBoardWidget::SquareClicked, this, [this](const QString& square) { PickSquare(square); });
@@ -66,7 +73,7 @@ void TStoredTrainingDialog::ShowCard()
     const TStoredMistake& card = cards_[at_];
     const TResult<TFenPosition> position = ParseFen(card.Fen);
     board_->SetBoard(position ? position.Value().Board : TBoard{});
-    board_->SetFlipped(card.Side == 1);
+    boardPanel_->SetFlipped(card.Side == 1);
     task_->setText(QCoreApplication::translate("StoredTraining", "Ошибка %1 из %2 (%3): в партии было %4%5 %6. Найдите ход сильнее.")
                        .arg(at_ + 1)
                        .arg(cards_.size())
@@ -105,6 +112,10 @@ void TStoredTrainingDialog::TryMove(const QString& coord)
     case TTrainingVerdict::TooWeak: said_->setText(QCoreApplication::translate("StoredTraining", "Не то. Попробуйте ещё раз.")); return;
     case TTrainingVerdict::Solved: break;
     }
+    // The move found stays on the board.
+    TBoard after = board_->Position();
+    ApplyMove(coord, after);
+    board_->SetBoard(after);
     board_->SetMarks(MarksAfter(coord));
     said_->setText(QCoreApplication::translate("StoredTraining", "Верно!"));
     Record(TStoredOutcome::Solved);
@@ -117,7 +128,20 @@ void TStoredTrainingDialog::ShowAnswer()
     TBoardMarks marks;
     marks.Better = cards_[at_].Best;
     board_->SetMarks(marks);
-    said_->setText(QCoreApplication::translate("StoredTraining", "Сильнее было: %1.").arg(cards_[at_].Best));
+    // In the window's notation, with the evaluation and the engine's line after it.
+    const TStoredMistake& card = cards_[at_];
+    const QStringList line = card.BetterLine.isEmpty() ? QStringList{card.Best} : card.BetterLine;
+    // The position before the mistake, whatever the board shows now.
+    board_->SetBoard(ParseFen(card.Fen) ? ParseFen(card.Fen).Value().Board : board_->Position());
+    const TBoard position = board_->Position();
+    QString text = QCoreApplication::translate("StoredTraining", "Сильнее было: %1").arg(CoordLineText(position, card.MoveNo, card.Side, line, 1));
+    if (!card.BetterLine.isEmpty())
+        text += QCoreApplication::translate("StoredTraining", " — оценка %1").arg(WhiteEvaluationText(card.BetterScore, card.BetterMate, card.Side, LocaleDecimalSeparator()));
+    TBoard after = position;
+    ApplyMove(line[0], after);
+    if (const QString rest = CoordLineText(after, card.MoveNo + card.Side, 1 - card.Side, line.mid(1), kBetterLineMoves - 1); !rest.isEmpty())
+        text += QCoreApplication::translate("StoredTraining", "; дальше ожидалось: %1").arg(rest);
+    said_->setText(text + QLatin1Char('.'));
     Record(TStoredOutcome::Failed);
 }
 

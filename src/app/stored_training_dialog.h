@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class TBoardPanel;
 class TBoardWidget;
 
 class TStoredTrainingDialog : public QDialog {
@@ -34,6 +35,7 @@ private:
     std::vector<TStoredMistake> cards_;
     std::size_t at_ = 0;
     bool recorded_ = false;  // the shown mistake's outcome is in the schedule
+    TBoardPanel* boardPanel_ = nullptr;
     TBoardWidget* board_ = nullptr;
     QLabel* task_ = nullptr;
     QLabel* said_ = nullptr;

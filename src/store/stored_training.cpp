@@ -76,7 +76,14 @@ TResult<std::vector<TStoredMistake>> DueMistakes(const TReviewDb& db, const QStr
             const TResult<QByteArray> stored = StoredDocument(document.value(0).toByteArray());
             documents[m.Game] = stored ? QJsonDocument::fromJson(stored.Value()).object().value(QStringLiteral("moves")).toArray() : QJsonArray();
         }
-        m.Moves = StoredTable(documents[m.Game][m.HalfMove].toObject());
+        const QJsonObject move = documents[m.Game][m.HalfMove].toObject();
+        m.Moves = StoredTable(move);
+        const QJsonObject better = move.value(QStringLiteral("better")).toObject();
+        for (const auto& coord : better.value(QStringLiteral("coords")).toArray())
+            m.BetterLine << coord.toString();
+        m.BetterScore = better.value(QStringLiteral("score")).toInt();
+        if (better.contains(QStringLiteral("mate")))
+            m.BetterMate = int16_t(better.value(QStringLiteral("mate")).toInt());
         mistakes.push_back(std::move(m));
     }
     return mistakes;

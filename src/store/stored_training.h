@@ -5,6 +5,7 @@
 // next day. A try is judged as in the training of one game: from the stored
 // table of every legal move, a move within an inaccuracy (40 centipawns) of
 // the best solves it, the game's own move does not.
+#include "chess/score.h"
 #include "review/mistake_training.h"
 #include "store/review_db.h"
 
@@ -22,6 +23,9 @@ struct TStoredMistake {
     QString PlayedSan;
     int MoveNo = 0;
     QString Best;      // the engine's best move there
+    QStringList BetterLine;  // that move and the engine's line after it, in coordinates (from the stored review)
+    int BetterScore = 0;     // its score for the mover, in centipawns
+    TMateDistance BetterMate;
     std::vector<std::pair<QString, int>> Moves;  // every legal move of the stored table with its loss
     QString Title;     // "White - Black, date"
 };
