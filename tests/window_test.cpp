@@ -962,6 +962,22 @@ TEST(Window, ATextFileIsNoGame)
     EXPECT_TRUE(w.Get<QPushButton>("Button1")->isEnabled());
 }
 
+// The review's side uses the room it has: on a large screen the moves stand
+// beside the tree and the graph grows, on a small one they stand above it.
+TEST(Window, UsesTheRoomItHas)
+{
+    Window w;
+    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
+    int graph = 0;
+    for (const auto& [size, orientation] : {std::pair{QSize(1280, 720), Qt::Vertical}, std::pair{QSize(1920, 1080), Qt::Horizontal}}) {
+        w.form.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.Get<QSplitter>("ListsSplitter")->orientation(), orientation) << size.width();
+        EXPECT_GT(w.Get<QWidget>("EvalGraph")->height(), graph) << size.width();
+        graph = w.Get<QWidget>("EvalGraph")->height();
+    }
+}
+
 // Every file of the corpus opens as a game or is refused with a message,
 // never half of each: a refused file leaves nothing to analyse, an opened
 // one its moves in the list. (How long each takes is measured by
@@ -1008,7 +1024,15 @@ TEST(Window, TrainOnTheMistakes)
     EXPECT_FALSE(w.form.Training().has_value());
 
     side = 1;
+    // Nothing moves when a training starts, at the smallest common screen too.
+    w.form.resize(1280, 720);
+    QCoreApplication::processEvents();
+    const QRect board = w.Get<TBoardWidget>("RichEdit1")->geometry();
+    const QList<int> sides = w.Get<QSplitter>("Splitter")->sizes();
     QTest::mouseClick(train, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Get<TBoardWidget>("RichEdit1")->geometry(), board);
+    EXPECT_EQ(w.Get<QSplitter>("Splitter")->sizes(), sides);
     ASSERT_TRUE(w.form.Training().has_value());
     ASSERT_EQ(w.form.Training()->Steps.size(), 2u);
     EXPECT_TRUE(w.Get<QWidget>("TrainingBar")->isVisible());

@@ -332,15 +332,20 @@ void TReviewWindow::BuildTree()
     summary_ = new TSummaryPanel(right);
     graph_ = new TEvalGraph(right);
     enginePanel_ = new TEnginePanel(right);
-    moveList_ = new TMoveList(right);
-    resultTree_ = Named(new QTreeView(right), "TreeView1");
+    // The moves and the tree: one above the other, or side by side when the
+    // review's side is wide enough for both (ShareSides).
+    lists_ = Named(new QSplitter(Qt::Vertical, right), "ListsSplitter");
+    lists_->setChildrenCollapsible(false);
+    moveList_ = new TMoveList(lists_);
+    resultTree_ = Named(new QTreeView(lists_), "TreeView1");
     treeModel_ = new TResultTreeModel(shownTree_.Tree, this);
     resultTree_->setModel(treeModel_);
+    lists_->setStretchFactor(0, 2);
+    lists_->setStretchFactor(1, 3);
     right->setStretchFactor(0, 0);
-    right->setStretchFactor(1, 2);
+    right->setStretchFactor(1, 3);
     right->setStretchFactor(2, 0);
-    right->setStretchFactor(3, 2);
-    right->setStretchFactor(4, 3);
+    right->setStretchFactor(3, 5);
     resultTree_->setHeaderHidden(true);
     resultTree_->setIndentation(22);
     resultTree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -382,6 +387,7 @@ void TReviewWindow::ConnectControls()
         moveList_->SetSelected(ply_);
     });
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { userSplit_ = true; });
+    connect(findChild<QSplitter*>(QStringLiteral("RightSplitter")), &QSplitter::splitterMoved, this, [this] { userRightSplit_ = true; });
     connect(timeChoice_, &QComboBox::currentIndexChanged, this, [this](int index) { TimeChosen(index); });
     connect(resultTree_, &QTreeView::clicked, this, [this] { ShowSelectedNode(); });
 }
@@ -857,11 +863,29 @@ void TReviewWindow::ShareSides()
 {
     // Until the user moves the split, the board's side is as wide as the
     // board's height allows it to use, and the moves and the tree take the rest.
-    if (userSplit_)
-        return;
-    const int width = splitter_->width();
-    const int left = std::clamp(boardPanel_->height() + 60, width * 40 / 100, width * 60 / 100);
-    splitter_->setSizes({left, width - left});
+    if (!userSplit_) {
+        const int width = splitter_->width();
+        const int left = std::clamp(boardPanel_->height() + 60, width * 40 / 100, width * 60 / 100);
+        splitter_->setSizes({left, width - left});
+    }
+    // Until the user moves them, the summary and the engine's lines take what
+    // they need, the graph a fifth of the height, the moves and the tree the rest.
+    if (!userRightSplit_) {
+        auto* right = findChild<QSplitter*>(QStringLiteral("RightSplitter"));
+        const int height = right->height();
+        const int summary = summary_->sizeHint().height(), lines = enginePanel_->sizeHint().height();
+        const int graph = std::max(graph_->minimumHeight(), height / 5);
+        right->setSizes({summary, graph, lines, std::max(0, height - summary - graph - lines)});
+    }
+    // A review's side as wide as a large screen gives it shows the moves beside the tree.
+    constexpr int kSideBySide = 760;
+    const Qt::Orientation lists = lists_->width() >= kSideBySide ? Qt::Horizontal : Qt::Vertical;
+    if (lists_->orientation() != lists) {
+        lists_->setOrientation(lists);
+        // Side by side, the moves need a third of the width; one above the other, two fifths of the height.
+        const int moves = lists == Qt::Horizontal ? lists_->width() / 3 : lists_->height() * 2 / 5;
+        lists_->setSizes({moves, (lists == Qt::Horizontal ? lists_->width() : lists_->height()) - moves});
+    }
 }
 
 void TReviewWindow::dragEnterEvent(QDragEnterEvent* event)

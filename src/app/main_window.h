@@ -174,6 +174,7 @@ private:
     // What the user answered, during a run, about the review the close would lose.
     std::optional<TReviewSession::TAnswer> closeAnswer_;
     bool userSplit_ = false;
+    bool userRightSplit_ = false;  // the user has placed the splits of the review's side
     bool flippedBeforeTraining_ = false;  // the board's side as the user had it before a training  // the user has placed the split between the sides (now or at an earlier start)
 
     QLineEdit* pathEdit_ = nullptr;
@@ -186,6 +187,7 @@ private:
     QComboBox* timeChoice_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    QSplitter* lists_ = nullptr;  // the move list and the tree
     QTreeView* resultTree_ = nullptr;
     TResultTreeModel* treeModel_ = nullptr;
     TBoardPanel* boardPanel_ = nullptr;
