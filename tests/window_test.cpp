@@ -22,6 +22,8 @@
 #include <QSplitter>
 #include <QDir>
 #include <QLabel>
+#include <QAbstractAxis>
+#include <QLineSeries>
 #include <QMenuBar>
 #include <QMenu>
 #include <QMessageBox>
@@ -976,6 +978,29 @@ TEST(Window, UsesTheRoomItHas)
         EXPECT_GT(w.Get<QWidget>("EvalGraph")->height(), graph) << size.width();
         graph = w.Get<QWidget>("EvalGraph")->height();
     }
+}
+
+// The window follows the desktop's palette: turned dark, the graph is drawn
+// dark with a light curve and labels, and light again when it turns back.
+TEST(Window, FollowsTheDesktopPalette)
+{
+    Window w;
+    auto* graph = w.Get<QChartView>("EvalGraph");
+    const auto curve = [graph] { return qobject_cast<QLineSeries*>(graph->chart()->series().front())->color(); };
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(40, 40, 40)}, std::pair{QPalette::Base, QColor(30, 30, 30)},
+                                       std::pair{QPalette::Text, QColor(230, 230, 230)}, std::pair{QPalette::WindowText, QColor(230, 230, 230)}})
+        dark.setColor(role, colour);
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    EXPECT_LT(graph->chart()->backgroundBrush().color().lightness(), 100);
+    EXPECT_GT(curve().lightness(), 150);
+    EXPECT_GT(graph->chart()->axes().front()->labelsColor().lightness(), 150);
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    EXPECT_GT(graph->chart()->backgroundBrush().color().lightness(), 150);
+    EXPECT_LT(curve().lightness(), 100);
 }
 
 // Every file of the corpus opens as a game or is refused with a message,

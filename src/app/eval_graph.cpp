@@ -1,5 +1,7 @@
 #include "eval_graph.h"
 
+#include "chart_palette.h"
+
 #include "annotations/move_label.h"
 #include "mark_colours.h"
 #include "review/move_assessment.h"
@@ -42,7 +44,6 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
     chart->setMargins(QMargins(2, 2, 2, 2));
     chart->setBackgroundRoundness(0);
     line_ = new QLineSeries(chart);
-    line_->setColor(QColor(60, 60, 60));
     chart->addSeries(line_);
     doubtful_ = Marks(chart, MarkColour(DubiousMove), 8);
     mistakes_ = Marks(chart, MarkColour(WeakMove), 9);
@@ -73,6 +74,7 @@ TEvalGraph::TEvalGraph(QWidget* parent) : QChartView(new QChart(), parent)
     small.setPixelSize(10);
     plies_->setLabelsFont(small);
     percent->setLabelsFont(small);
+    FollowPalette();
 }
 
 void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
@@ -102,6 +104,20 @@ void TEvalGraph::ShowGame(const TMoves& moves, std::size_t analysed)
     missed_->replace(missed);
     SetMoveRange(std::max<qreal>(5, qreal(moves.size()) / 2));
     SetSelected(selected_ <= points.size() ? selected_ : 0);
+}
+
+void TEvalGraph::FollowPalette()
+{
+    ::FollowPalette(*chart(), palette());
+    // The curve in the text's colour: dark on a light chart, light on a dark one.
+    line_->setColor(palette().color(QPalette::Text));
+}
+
+void TEvalGraph::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
 }
 
 void TEvalGraph::SetSelected(int ply)

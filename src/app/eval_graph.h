@@ -32,8 +32,11 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A new palette (the desktop turned dark or light) recolours the chart.
+    void changeEvent(QEvent* event) override;
 
 private:
+    void FollowPalette();
     void SetMoveRange(qreal moves);  // the axis from move 0 to `moves`
 
     QLineSeries* line_ = nullptr;

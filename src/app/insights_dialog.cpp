@@ -1,5 +1,7 @@
 #include "insights_dialog.h"
 
+#include "chart_palette.h"
+
 #include "repertoire_dialog.h"
 #include "store/player_aliases.h"
 
@@ -88,10 +90,13 @@ void FillBars(QChartView* view, const QString& title, const QStringList& categor
     auto* values = new QValueAxis;
     values->setRange(0, 100);
     values->setLabelFormat(QStringLiteral("%d"));  // whole percents: no decimal point in any language
+    // A category's name is written whole («миттельшпиль»), not cut to what the bar's width leaves.
+    axis->setTruncateLabels(false);
     chart->addAxis(axis, Qt::AlignBottom);
     chart->addAxis(values, Qt::AlignLeft);
     bars->attachAxis(axis);
     bars->attachAxis(values);
+    FollowPalette(*chart, view->palette());
 }
 
 // A split's name as the dialog shows it: the colour or result in words, a speed or a rating band as it is.
@@ -274,10 +279,12 @@ void TInsightsDialog::ShowMonths()
     auto* percent = new QValueAxis;
     percent->setRange(0, 100);
     percent->setLabelFormat(QStringLiteral("%d"));  // whole percents: no decimal point in any language
+    monthAxis->setTruncateLabels(false);
     months->addAxis(monthAxis, Qt::AlignBottom);
     months->addAxis(percent, Qt::AlignLeft);
     trend->attachAxis(monthAxis);
     trend->attachAxis(percent);
+    FollowPalette(*months, months_->palette());
 }
 
 void TInsightsDialog::ShowPhases()
