@@ -24,6 +24,11 @@ shoot() {
     window=$(xdotool search --sync --name Ладьевид | head -1)
     xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height"
     sleep 1
+    # A move back: the position before the mate, with the engine'"'"'s lines the review stored.
+    xdotool search --name Ладьевид windowactivate
+    sleep 0.5
+    xdotool key Left
+    sleep 1
     import -window root "$out"
     kill "$pid"; wait "$pid" 2>/dev/null || true' _ "$width" "$height" "$out" "$build/src/app/ladyevid" "$work/morphy-opera-1858.ladyevid"
 }
