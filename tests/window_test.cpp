@@ -132,6 +132,13 @@ struct Window {
     W* Get(const char* name) { return form.findChild<W*>(QLatin1String(name)); }
     // A run or a longer look goes on in the engine's thread while the window takes its events.
     void WaitIdle() { EXPECT_TRUE(WaitUntil([this] { return !form.Busy(); })) << "the engine's job never ended"; }
+    // «Открыть...» (the file ChooseFile gives), then «Анализ» to the end.
+    void OpenAndReview()
+    {
+        QTest::mouseClick(Get<QPushButton>("Button3"), Qt::LeftButton);
+        QTest::mouseClick(Get<QPushButton>("Button1"), Qt::LeftButton);
+        WaitIdle();
+    }
     QTreeView* Tree() { return Get<QTreeView>("TreeView1"); }
     // The tree's top row ("Партия"), a row's child, its text and its row count.
     QModelIndex Top() { return Tree()->model()->index(0, 0); }
@@ -835,9 +842,7 @@ TEST(Window, LayoutKeptBetweenStarts)
 TEST(Window, OpeningAnotherGameClearsTheReview)
 {
     Window w;
-    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
-    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
-    w.WaitIdle();
+    w.OpenAndReview();
     ASSERT_EQ(w.Rows(w.Top()), 3);
     // The run ends as a reopened review shows: the last move selected and tinted.
     EXPECT_EQ(w.Current(), Q("2. ... Кb8-c6"));
@@ -1156,9 +1161,7 @@ TEST(Window, ThinkLongerAfterATriedMove)
 TEST(Window, EngineLinesFollowTheShownPosition)
 {
     Window w("live-lines.script");
-    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
-    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
-    w.WaitIdle();
+    w.OpenAndReview();
     auto* lines = w.Get<QLabel>("EngineLines");
     auto* status = w.Get<QLabel>("EngineStatus");
     const QChar sep = w.form.State().Settings.DecimalSeparator;
@@ -1204,9 +1207,7 @@ TEST(Window, EngineLinesFollowTheShownPosition)
 TEST(Window, PlayOutALine)
 {
     Window w;
-    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
-    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
-    w.WaitIdle();
+    w.OpenAndReview();
     auto* board = w.Get<TBoardWidget>("RichEdit1");
     const auto after = [&](std::initializer_list<const char*> coords) {
         TBoard b = w.form.State().Document.Line.Positions[0];
@@ -1407,9 +1408,7 @@ TEST(ReviewSession, RunsWithoutAWindow)
 TEST(Window, SummaryMistakesAndTheirArrows)
 {
     Window w("training.script");
-    QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
-    QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
-    w.WaitIdle();
+    w.OpenAndReview();
     const TReviewSummary summary = SummaryOf(w.form.State());
     const std::vector<int> dubious = HalfMovesMarked(summary, 1, {DubiousMove});
     std::vector<int> mistakes;
@@ -1512,9 +1511,7 @@ TEST(Window, TrainingTurnsTheBoardBack)
 {
     {
         Window w("training.script");
-        QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
-        QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
-        w.WaitIdle();
+        w.OpenAndReview();
         auto* flip = w.Get<QToolButton>("FlipButton");
         ASSERT_FALSE(flip->isChecked());
         w.form.ChooseTrainingSide = [] { return 1; };
@@ -1538,9 +1535,7 @@ TEST(Window, CompleteReviewsGoToTheDatabase)
         settings.NoDb = none;
         SaveAppSettings(settings);
         Window w;
-        QTest::mouseClick(w.Get<QPushButton>("Button3"), Qt::LeftButton);
-        QTest::mouseClick(w.Get<QPushButton>("Button1"), Qt::LeftButton);
-        w.WaitIdle();
+        w.OpenAndReview();
         EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(QFileInfo::exists(path), !none);
     }
