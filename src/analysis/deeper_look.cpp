@@ -47,7 +47,7 @@ TResult<TMove*> LookDeeper(TEngineLink& link, const TGameState& state, const TSh
                                 watch.Found(DeeperLookText(found, state.Settings.DecimalSeparator));
                             }
                         },
-                        watch.Stop});
+                        watch.ShouldStop});
     const TResult<TLinesArray> lines =
         EngineAnalyse(link, line, {limit, engine.Value(), state.Document.StartFen}, message, {{}, 1, 100});
     link.WatchSearches({});

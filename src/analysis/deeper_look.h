@@ -12,11 +12,11 @@
 constexpr int kDeeperLookBudgets = 5;
 
 // How a longer look is followed: `Found` gets the look's text each time the
-// search finishes a deeper depth; once `Stop` says so, the search ends and
+// search finishes a deeper depth; once `ShouldStop` says so, the search ends and
 // the look is what it found by then.
 struct TLookWatch {
     std::function<void(const QStringList& text)> Found;
-    std::function<bool()> Stop;
+    std::function<bool()> ShouldStop;
 };
 
 // The last move of `tried` (a line from a position of the game), valued by a

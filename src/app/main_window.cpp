@@ -12,6 +12,7 @@
 #include "result_tree_model.h"
 #include "fetch_dialog.h"
 #include "window_clipboard.h"
+#include "window_menu.h"
 #include "formats/pgn_export.h"
 #include "insights_dialog.h"
 #include "summary_panel.h"
@@ -412,7 +413,6 @@ void TReviewWindow::BuildPlayThrough()
     };
     training_->LeaveSide = [this] { flipButton_->setChecked(flippedBeforeTraining_); };
     training_->Ended = [this](int ply) { StepTo(ply + 1); };
-    BuildMenuBar();
     connect(thinkButton_, &QPushButton::clicked, this, [this] { trial_->ThinkLonger(); });
     connect(insightsButton_, &QPushButton::clicked, this, [this] {
         const std::optional<QString>& white = state_.Document.Header.Players[0].Name;
@@ -430,6 +430,36 @@ void TReviewWindow::BuildPlayThrough()
         training_->End();
         StepTo(ply_ + 1);
     });
+    BuildMenuBar();
+}
+
+void TReviewWindow::BuildMenuBar()
+{
+    const TWindowActions actions{openButton_,
+                                 gamesButton_,
+                                 fetchButton_,
+                                 analyzeButton_,
+                                 stopButton_,
+                                 thinkButton_,
+                                 trainButton_,
+                                 insightsButton_,
+                                 settingsButton_,
+                                 flipButton_,
+                                 saveButton_->menu(),
+                                 [this](QMenu& menu) { FillRecentMenu(menu); },
+                                 [this] { PasteGame(); },
+                                 [this] { CopyPosition(); },
+                                 [this] { CopyGame(); },
+                                 [this] { KeepLine(); },
+                                 [this] { ToggleEngineLines(); },
+                                 [this] { ShowKeys(); },
+                                 [this] { close(); },
+                                 // Sent to the board as if typed there: the window's key handling takes it.
+                                 [this](int key) {
+                                     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                                     QApplication::sendEvent(board_, &press);
+                                 }};
+    layout()->setMenuBar(BuildWindowMenu(*this, actions));
 }
 
 void TReviewWindow::OpenInsights(const QString& player)

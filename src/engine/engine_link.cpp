@@ -181,7 +181,7 @@ TResult<TLinesArray> TEngineLink::AwaitAnswer(TAwait await, int searchMs)
 TEngineProcess::TWait TEngineLink::ReadWatched(const QString& prefix, int timeoutMs, QStringList& lines)
 {
     const auto abort = [this] { return aborted_.load(); };
-    if (!watch_.Progress && !watch_.Stop)
+    if (!watch_.Seen && !watch_.ShouldStop)
         return process_->ReadUntil(prefix, timeoutMs, lines, abort);
     // The watch looks at the search this often.
     constexpr int kWatchMs = 150;
@@ -192,9 +192,9 @@ TEngineProcess::TWait TEngineLink::ReadWatched(const QString& prefix, int timeou
         const TEngineProcess::TWait wait = process_->ReadUntil(prefix, std::clamp(left, 0, kWatchMs), lines, abort);
         if (wait != TEngineProcess::TWait::TimedOut || left <= kWatchMs)
             return wait;
-        if (watch_.Progress)
-            watch_.Progress(lines);
-        if (watch_.Stop && watch_.Stop())
+        if (watch_.Seen)
+            watch_.Seen(lines);
+        if (watch_.ShouldStop && watch_.ShouldStop())
             return TEngineProcess::TWait::TimedOut;
     }
 }

@@ -43,12 +43,12 @@ extern const char* const kEngineDied;
 extern const char* const kEngineStalled;
 extern const char* const kEngineFlooded;
 
-// How a search may be watched while it runs: `Progress` gets the lines the
-// engine has written so far a few times a second; once `Stop` says so, the
+// How a search may be watched while it runs: `Seen` gets the lines the
+// engine has written so far a few times a second; once `ShouldStop` says so, the
 // search is stopped ("stop") and what it found so far is its answer.
 struct TSearchWatch {
-    std::function<void(const QStringList& lines)> Progress;
-    std::function<bool()> Stop;
+    std::function<void(const QStringList& lines)> Seen;
+    std::function<bool()> ShouldStop;
 };
 
 class TEngineLink {
