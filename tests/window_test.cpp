@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QSplitter>
 #include <QDir>
+#include <QBarCategoryAxis>
 #include <QLabel>
 #include <QAbstractAxis>
 #include <QLineSeries>
@@ -1556,6 +1557,13 @@ TEST(Window, CompleteReviewsGoToTheDatabase)
     const QChart* speeds = dialog.findChild<QChartView*>(QStringLiteral("InsightsSpeeds"))->chart();
     ASSERT_EQ(speeds->series().size(), 1);
     EXPECT_EQ(static_cast<const QBarSeries*>(speeds->series().front())->count(), 2);
+    // Every split has its chart: the colour the player had, and the category names written whole.
+    dialog.findChild<QComboBox*>(QStringLiteral("InsightsSplitChoice"))->setCurrentIndex(1);
+    EXPECT_EQ(speeds->title(), Q("По цвету"));
+    auto* colours = qobject_cast<QBarCategoryAxis*>(speeds->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->categories(), QStringList{Q("белыми")});
+    EXPECT_FALSE(colours->truncateLabels());
     // Two names joined as one player: the list has one entry for both, and keeps it.
     QStringList offered;
     dialog.ChooseJoin = [&offered](const QStringList& others) {

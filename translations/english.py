@@ -629,4 +629,7 @@ T = {
  ('StoredTraining', 'Сильнее было: %1'): 'Stronger was: %1',
  ('StoredTraining', ' — оценка %1'): ' — evaluation %1',
  ('StoredTraining', '; дальше ожидалось: %1'): '; then the engine expected: %1',
+ ('InsightsDialog', 'По цвету'): 'By colour',
+ ('InsightsDialog', 'По результату'): 'By result',
+ ('InsightsDialog', 'По рейтингу соперника'): "By the opponent's rating",
 }

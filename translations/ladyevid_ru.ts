@@ -1210,6 +1210,18 @@
         <source>очков, %</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>По цвету</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По результату</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По рейтингу соперника</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -99,6 +99,11 @@ void FillBars(QChartView* view, const QString& title, const QStringList& categor
     FollowPalette(*chart, view->palette());
 }
 
+// The splits the chart can show, in the order of the insights' fields.
+constexpr const char* kSplits[] = {QT_TRANSLATE_NOOP("InsightsDialog", "По темпу"), QT_TRANSLATE_NOOP("InsightsDialog", "По цвету"),
+                                   QT_TRANSLATE_NOOP("InsightsDialog", "По результату"),
+                                   QT_TRANSLATE_NOOP("InsightsDialog", "По рейтингу соперника")};
+
 // A split's name as the dialog shows it: the colour or result in words, a speed or a rating band as it is.
 QString SplitName(const QString& name)
 {
@@ -130,9 +135,6 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     };
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("InsightsSummary"));
-    months_ = ChartView(this, "InsightsMonths");
-    phases_ = ChartView(this, "InsightsPhases");
-    speeds_ = ChartView(this, "InsightsSpeeds");
     openings_ = Table(this, "InsightsOpenings",
                       {QStringLiteral("ECO"), QCoreApplication::translate("InsightsDialog", "Дебют"), QCoreApplication::translate("InsightsDialog", "Цвет"),
                        QCoreApplication::translate("InsightsDialog", "Партий"), QCoreApplication::translate("InsightsDialog", "Очков за партию"),
@@ -144,10 +146,6 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     questions_ = Table(this, "InsightsQuestions",
                        {QCoreApplication::translate("InsightsDialog", "Партии"), QCoreApplication::translate("InsightsDialog", "Партий"),
                         QCoreApplication::translate("InsightsDialog", "Очков за партию"), QCoreApplication::translate("InsightsDialog", "Точность")});
-    auto* charts = new QHBoxLayout;
-    charts->addWidget(months_, 1);
-    charts->addWidget(phases_, 1);
-    charts->addWidget(speeds_, 1);
     auto* tables = new QHBoxLayout;
     tables->addWidget(openings_, 1);
     tables->addWidget(costliest_, 1);
@@ -159,7 +157,7 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(player_);
     layout->addWidget(summary_);
-    layout->addLayout(charts, 1);
+    layout->addLayout(BuildCharts(), 1);
     layout->addLayout(tables, 1);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -173,6 +171,27 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
             emit MistakeChosen(text, m.Ply);
     });
     FillPlayers(player);
+}
+
+QHBoxLayout* TInsightsDialog::BuildCharts()
+{
+    months_ = ChartView(this, "InsightsMonths");
+    phases_ = ChartView(this, "InsightsPhases");
+    speeds_ = ChartView(this, "InsightsSpeeds");
+    // The split the third chart shows: speed, colour, result or the opponent's rating.
+    splitChoice_ = new QComboBox(this);
+    splitChoice_->setObjectName(QStringLiteral("InsightsSplitChoice"));
+    for (const char* split : kSplits)
+        splitChoice_->addItem(QCoreApplication::translate("InsightsDialog", split));
+    connect(splitChoice_, &QComboBox::currentIndexChanged, this, [this] { ShowSplit(); });
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(months_, 1);
+    charts->addWidget(phases_, 1);
+    auto* split = new QVBoxLayout;
+    split->addWidget(splitChoice_);
+    split->addWidget(speeds_, 1);
+    charts->addLayout(split, 1);
+    return charts;
 }
 
 void TInsightsDialog::FillPlayers(const QString& select)
@@ -256,7 +275,7 @@ void TInsightsDialog::ShowPlayer(const QStringList& names)
                                           .arg(FormatFixed(in.Accuracy, 1, separator_), FormatFixed(in.AverageLoss / 100, 2, separator_)));
     ShowMonths();
     ShowPhases();
-    ShowSpeeds();
+    ShowSplit();
     ShowTables();
 }
 
@@ -302,17 +321,19 @@ void TInsightsDialog::ShowPhases()
               {QCoreApplication::translate("InsightsDialog", "ошибок на 100 ходов"), mistakes}});
 }
 
-void TInsightsDialog::ShowSpeeds()
+void TInsightsDialog::ShowSplit()
 {
     const TInsights& in = insights_;
-    QStringList speeds;
+    const std::vector<TSplitFigures>* splits[] = {&in.BySpeed, &in.ByColour, &in.ByResult, &in.ByOpponentRating};
+    const int chosen = std::clamp(splitChoice_->currentIndex(), 0, int(std::size(splits)) - 1);
+    QStringList names;
     std::vector<double> accuracy, score;
-    for (const TSplitFigures& f : in.BySpeed) {
-        speeds << SplitName(f.Name);
+    for (const TSplitFigures& f : *splits[chosen]) {
+        names << SplitName(f.Name);
         accuracy.push_back(f.Accuracy);
         score.push_back(100 * f.Score);
     }
-    FillBars(speeds_, QCoreApplication::translate("InsightsDialog", "По темпу"), speeds,
+    FillBars(speeds_, splitChoice_->itemText(chosen), names,
              {{QCoreApplication::translate("InsightsDialog", "точность, %"), accuracy},
               {QCoreApplication::translate("InsightsDialog", "очков, %"), score}});
 }

@@ -10,6 +10,7 @@
 
 class QChartView;
 class QComboBox;
+class QHBoxLayout;
 class QDialogButtonBox;
 class QLabel;
 class QTableWidget;
@@ -38,7 +39,8 @@ private:
     void AddRepertoireButton(QDialogButtonBox& buttons);
     void ShowMonths();  // accuracy by month
     void ShowPhases();  // accuracy and mistakes by phase
-    void ShowSpeeds();  // accuracy and score by speed
+    QHBoxLayout* BuildCharts();  // the months, the phases and the split chosen
+    void ShowSplit();  // accuracy and score by the split chosen (speed, colour, result, the opponent's rating)
     void ShowTables();  // the openings, the costliest mistakes and the splits players ask for
 
     std::unique_ptr<TReviewDb> db_;
@@ -49,6 +51,7 @@ private:
     QChartView* months_ = nullptr;
     QChartView* phases_ = nullptr;
     QChartView* speeds_ = nullptr;
+    QComboBox* splitChoice_ = nullptr;
     QTableWidget* openings_ = nullptr;
     QTableWidget* costliest_ = nullptr;
     QTableWidget* questions_ = nullptr;
