@@ -386,6 +386,7 @@ TEST(ReviewDb, MigratesTheFirstSchema)
         QSqlDatabase sql = QSqlDatabase::database(db->Connection());
         QSqlQuery(sql).exec(QStringLiteral("DROP TABLE training"));
         QSqlQuery(sql).exec(QStringLiteral("DROP TABLE aliases"));
+        QSqlQuery(sql).exec(QStringLiteral("DROP TABLE searches"));
         QSqlQuery(sql).exec(QStringLiteral("DROP INDEX half_moves_before"));
         QSqlQuery(sql).exec(QStringLiteral("ALTER TABLE half_moves DROP COLUMN before_position"));
         for (const char* column : {"time_control", "white_elo", "black_elo"})
@@ -396,6 +397,7 @@ TEST(ReviewDb, MigratesTheFirstSchema)
     ASSERT_TRUE(db);
     EXPECT_EQ(Count(*db, "games"), 1);
     EXPECT_EQ(Count(*db, "training"), 0) << "the table the second schema adds";
+    EXPECT_EQ(Count(*db, "searches"), 0) << "the fourth schema's: an older row reopens as its text";
 }
 
 // A re-review of a stored game updates its row in place: the id stays, and
@@ -448,6 +450,26 @@ QVariant Column(const TReviewDb& db, const char* sql)
 }
 
 }  // namespace
+
+// A row keeps the searches of the review it keeps, to reopen it as that
+// review: a smaller budget's never replace a deeper one's, and a review
+// stored without any (an import) leaves the row without the other review's.
+TEST(ReviewDb, TheSearchesFollowTheReviewKept)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TReviewDb> db = OpenDb(dir.filePath(QStringLiteral("reviews.sqlite")));
+    ASSERT_TRUE(db);
+    struct TCase {
+        qint64 Nodes;
+        QByteArray Searches, Kept;
+    };
+    for (const TCase& c : {TCase{280000, "first", "first"}, TCase{140000, "shallower", "first"}, TCase{840000, "deeper", "deeper"},
+                           TCase{840000, "", ""}}) {
+        ASSERT_TRUE(db->Store(Review("A", "B", "1-0", "2024.01.02", c.Nodes, kShort), {}, {}, c.Searches).Ok()) << c.Nodes;
+        EXPECT_EQ(StoredGameOf(*db, 1).Review, c.Kept) << c.Nodes << " " << c.Searches.constData();
+    }
+    EXPECT_EQ(Count(*db, "games"), 1);
+}
 
 // One game, one row: copies of a game that differ in what does not make it
 // another game merge into its row, which keeps the richer of each part.
@@ -529,6 +551,7 @@ TEST(ReviewDb, OpeningAnOlderFileMergesItsCopies)
                                                        "FROM half_moves WHERE game_id = 1")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("INSERT INTO training VALUES (3, 1, '2025-01-01', 2.5, 2)")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("DROP TABLE aliases")));
+        ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("DROP TABLE searches")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("DROP INDEX half_moves_before")));
         ASSERT_TRUE(QSqlQuery(sql).exec(QStringLiteral("ALTER TABLE half_moves DROP COLUMN before_position")));
         for (const char* column : {"time_control", "white_elo", "black_elo"})

@@ -1584,9 +1584,34 @@ TEST(Window, CompleteReviewsGoToTheDatabase)
     auto* games = repertoire->findChild<QListWidget*>(QStringLiteral("RepertoireGames"));
     ASSERT_EQ(games->count(), 1);
     int opened = -1;
-    QObject::connect(&dialog, &TInsightsDialog::MistakeChosen, [&opened](const QStringList&, int ply) { opened = ply; });
+    bool asReview = false;
+    QObject::connect(&dialog, &TInsightsDialog::MistakeChosen, [&](const TStoredGame& game, int ply) {
+        opened = ply;
+        asReview = !game.Review.isEmpty();
+    });
     emit games->itemDoubleClicked(games->item(0));
     EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(asReview) << "the database keeps the review's searches";
+    // A stored game opens in the window as the review itself: every
+    // half-move analysed again from the kept searches, without the engine.
+    {
+        Window w("crash.script");  // an engine that cannot answer: nothing may ask it
+        w.form.OpenInsights(Q("Белый"));
+        auto* statistics = w.form.findChild<TInsightsDialog*>();
+        ASSERT_NE(statistics, nullptr);
+        QTest::mouseClick(statistics->findChild<QPushButton*>(QStringLiteral("InsightsRepertoire")), Qt::LeftButton);
+        auto* moves = statistics->findChild<QTreeWidget*>(QStringLiteral("RepertoireTree"));
+        ASSERT_NE(moves, nullptr);
+        moves->setCurrentItem(moves->topLevelItem(0));
+        auto* played = statistics->findChild<QListWidget*>(QStringLiteral("RepertoireGames"));
+        ASSERT_EQ(played->count(), 1);
+        emit played->itemDoubleClicked(played->item(0));
+        EXPECT_EQ(w.form.State().Result.Searches.size(), 4u);
+        EXPECT_EQ(w.Get<QLineEdit>("Edit1")->text(), Q("(из базы анализов)"));
+        EXPECT_TRUE(w.Get<QPushButton>("TrainButton")->isEnabled()) << "its mistakes can be trained on";
+        EXPECT_TRUE(w.boxes.isEmpty()) << w.boxes.join(QLatin1Char('\n')).toStdString();
+        statistics->close();
+    }
     TAppSettings settings = LoadAppSettings();
     settings.DbPath.clear();
     settings.NoDb = false;

@@ -166,9 +166,8 @@ TInsightsDialog::TInsightsDialog(std::unique_ptr<TReviewDb> db, const QString& p
         if (row < 0 || std::size_t(row) >= insights_.Costliest.size())
             return;
         const TCostlyMistake& m = insights_.Costliest[std::size_t(row)];
-        const QStringList text = StoredGameText(*db_, m.Game);
-        if (!text.isEmpty())
-            emit MistakeChosen(text, m.Ply);
+        if (const TStoredGame game = StoredGameOf(*db_, m.Game); !game.Text.isEmpty())
+            emit MistakeChosen(game, m.Ply);
     });
     FillPlayers(player);
 }
@@ -373,7 +372,7 @@ void TInsightsDialog::ShowTables()
 }
 
 void ShowPlayerInsights(const QString& player, QChar decimalSeparator, QWidget* parent,
-                        const std::function<void(const QStringList&, int)>& openMistake,
+                        const std::function<void(const TStoredGame&, int)>& openMistake,
                         const std::function<void(const QString&)>& showBox)
 {
     const TAppSettings settings = LoadAppSettings();
@@ -389,6 +388,6 @@ void ShowPlayerInsights(const QString& player, QChar decimalSeparator, QWidget* 
     }
     auto* dialog = new TInsightsDialog(std::move(db).Value(), player, decimalSeparator, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &TInsightsDialog::MistakeChosen, parent, [openMistake](const QStringList& text, int ply) { openMistake(text, ply); });
+    QObject::connect(dialog, &TInsightsDialog::MistakeChosen, parent, [openMistake](const TStoredGame& game, int ply) { openMistake(game, ply); });
     dialog->open();
 }

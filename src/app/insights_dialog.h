@@ -29,7 +29,7 @@ public:
 
 signals:
     // A costly mistake was chosen: its game's text and the half-move (0-based).
-    void MistakeChosen(const QStringList& gameText, int halfMove);
+    void MistakeChosen(const TStoredGame& game, int halfMove);
 
 private:
     void ShowPlayer(const QStringList& names);
@@ -60,5 +60,5 @@ private:
 // Opens the review database the settings name and shows the dialog; says
 // why when there is no database to read.
 void ShowPlayerInsights(const QString& player, QChar decimalSeparator, QWidget* parent,
-                        const std::function<void(const QStringList&, int)>& openMistake,
+                        const std::function<void(const TStoredGame&, int)>& openMistake,
                         const std::function<void(const QString&)>& showBox);

@@ -464,10 +464,13 @@ void TReviewWindow::BuildMenuBar()
 
 void TReviewWindow::OpenInsights(const QString& player)
 {
-    // A costly mistake chosen there opens its game at that move.
+    // A costly mistake chosen there opens its game at that move: as the review
+    // the database kept (a mistake is shown on the position before it), or as
+    // its text where the row kept no searches.
     ShowPlayerInsights(player, state_.Settings.DecimalSeparator, this,
-                       [this](const QStringList& text, int halfMove) {
-                           if (session_->OpenText(text, QCoreApplication::translate("MainWindow", "(из базы анализов)")))
+                       [this](const TStoredGame& game, int halfMove) {
+                           const QString shownAs = QCoreApplication::translate("MainWindow", "(из базы анализов)");
+                           if (game.Review.isEmpty() ? session_->OpenText(game.Text, shownAs) : session_->OpenReview(game.Review, shownAs))
                                StepTo(halfMove + 1);
                        },
                        [this](const QString& text) { ShowBox(text); });

@@ -54,9 +54,9 @@ TRepertoireDialog::TRepertoireDialog(const TReviewDb& db, const QStringList& nam
     });
     connect(moves_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { ShowGames(item); });
     connect(games_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const QStringList text = StoredGameText(db_, item->data(Qt::UserRole).toLongLong());
-        if (!text.isEmpty())
-            emit GameChosen(text, item->data(Qt::UserRole + 1).toInt());
+        const TStoredGame game = StoredGameOf(db_, item->data(Qt::UserRole).toLongLong());
+        if (!game.Text.isEmpty())
+            emit GameChosen(game, item->data(Qt::UserRole + 1).toInt());
     });
     Show(0);
 }

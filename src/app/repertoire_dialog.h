@@ -2,6 +2,7 @@
 // «Репертуар»: a player's tree of positions with one colour, as
 // --repertoire gives it: a move opens the moves after it, and lists the
 // games that played it; a game opens at that move.
+#include "store/insights.h"
 #include "store/repertoire.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ public:
 
 signals:
     // A game chosen: its text and the half-move (0-based) to open it at.
-    void GameChosen(const QStringList& gameText, int halfMove);
+    void GameChosen(const TStoredGame& game, int halfMove);
 
 private:
     void Show(int side);

@@ -172,12 +172,7 @@ bool TReviewSession::Open(const QString& path)
     if (IsSavedReview(path)) {
         if (!KeepOrDropUnsaved())
             return false;
-        // A saved review is rebuilt at once from its searches, without the engine.
-        const bool opened = OpenSavedReview(state_, view_, path).Ok();
-        // A rebuild that stops has said why; the review keeps what it rebuilt.
-        if (opened)
-            static_cast<void>(RunAnalysis(state_, view_, *link_, TRunMode::Rebuild));
-        Announce(opened);
+        Rebuild(OpenSavedReview(state_, view_, path).Ok());
         return true;
     }
     // The file is read once: its games are offered, then the chosen one opened from the same lines.
@@ -223,6 +218,24 @@ bool TReviewSession::OpenText(const QStringList& text, const QString& shownAs)
     const bool opened = OpenGameText(state_, view_, shownAs, text, 1).Ok();
     Announce(false);
     return opened;
+}
+
+bool TReviewSession::OpenReview(const QByteArray& review, const QString& shownAs)
+{
+    if (Busy() || !KeepOrDropUnsaved())
+        return false;
+    const bool opened = OpenSavedReview(state_, view_, review, shownAs).Ok();
+    Rebuild(opened);
+    return opened;
+}
+
+void TReviewSession::Rebuild(bool opened)
+{
+    // A saved review is rebuilt at once from its searches, without the engine;
+    // a rebuild that stops has said why, and the review keeps what it rebuilt.
+    if (opened)
+        static_cast<void>(RunAnalysis(state_, view_, *link_, TRunMode::Rebuild));
+    Announce(opened);
 }
 
 bool TReviewSession::Analyse()

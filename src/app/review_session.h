@@ -51,6 +51,9 @@ public:
     // Opens a game from its text (a game the review database kept), shown
     // under `shownAs`, after asking about an unsaved review; false when not opened.
     bool OpenText(const QStringList& text, const QString& shownAs);
+    // Opens a saved review from its bytes (a review the database kept),
+    // shown under `shownAs`, and rebuilds it at once without the engine.
+    bool OpenReview(const QByteArray& review, const QString& shownAs);
     // Starts a run, asking first whether a stopped one goes on and whether an
     // unsaved review may go; false when none was started. RunEnded follows.
     bool Analyse();
@@ -95,6 +98,8 @@ private:
     // A link aborted for a close that was then cancelled would end every
     // later search at once: the next engine job gets a fresh one.
     void RenewAbortedEngine();
+    // A saved review just opened (or not) rebuilt from its searches, and said.
+    void Rebuild(bool opened);
     QString SuggestedPath(const QString& extension) const;
     // Writes an output of the review to a path the user chooses; false when nothing was written.
     bool SaveOutputAs(const QString& title, const QString& filter, const QString& extension, const QByteArray& bytes);

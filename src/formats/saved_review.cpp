@@ -66,8 +66,36 @@ TError Damaged(const QString& path, const QString& what)
     return TError{QCoreApplication::translate("SavedReview", "Файл анализа «%1» повреждён или обрезан (%2): открыть его нельзя.").arg(path, what)};
 }
 
-// The review file's document: its first line names the format, the rest is compressed JSON.
-TResult<QJsonObject> ReadReviewDocument(const QString& path)
+// A saved review's document, from its bytes (`name` in messages): its first
+// line names the format, the rest is compressed JSON.
+TResult<QJsonObject> ReviewDocumentOf(const QByteArray& bytes, const QString& name)
+{
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    if (!bytes.startsWith(kMagic) || lineEnd < 0)
+        return TError{QCoreApplication::translate("SavedReview", "Файл «%1» не сохранённый анализ Ладьевида.").arg(name)};
+    bool ok = false;
+    const int format = bytes.mid(kMagic.size(), lineEnd - kMagic.size()).trimmed().toInt(&ok);
+    if (!ok || format < 1)
+        return Damaged(name, QCoreApplication::translate("SavedReview", "нет номера формата"));
+    if (format > kReviewFormat)
+        return TError{QCoreApplication::translate("SavedReview", "Файл анализа «%1» сохранён более новой версией программы (формат %2, "
+                                     "эта версия читает формат %3 и старше).")
+                          .arg(name)
+                          .arg(format)
+                          .arg(kReviewFormat)};
+    const TResult<QByteArray> inflated = InflateCapped(bytes.mid(lineEnd + 1), kMaxReviewJsonBytes);
+    if (!inflated)
+        return Damaged(name, inflated.Error());
+    const QByteArray& json = inflated.Value();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (json.isEmpty() || error.error != QJsonParseError::NoError || !document.isObject())
+        return Damaged(name, QCoreApplication::translate("SavedReview", "содержимое не читается"));
+    return document.object();
+}
+
+// The review file's bytes.
+TResult<QByteArray> ReadReviewFile(const QString& path)
 {
     if (const QFileInfo info(path); info.exists() && !info.isFile())
         return TError{QCoreApplication::translate("SavedReview", "«%1» не обычный файл: прочитать его нельзя.").arg(path)};
@@ -78,29 +106,7 @@ TResult<QJsonObject> ReadReviewDocument(const QString& path)
     // a larger file is refused unread, not read whole into memory first.
     if (file.size() > kMaxReviewJsonBytes + kMagic.size() + 16)
         return Damaged(path, QCoreApplication::translate("SavedReview", "файл больше %1 МБ").arg(kMaxReviewJsonBytes >> 20));
-    const QByteArray bytes = file.readAll();
-    const qsizetype lineEnd = bytes.indexOf('\n');
-    if (!bytes.startsWith(kMagic) || lineEnd < 0)
-        return TError{QCoreApplication::translate("SavedReview", "Файл «%1» не сохранённый анализ Ладьевида.").arg(path)};
-    bool ok = false;
-    const int format = bytes.mid(kMagic.size(), lineEnd - kMagic.size()).trimmed().toInt(&ok);
-    if (!ok || format < 1)
-        return Damaged(path, QCoreApplication::translate("SavedReview", "нет номера формата"));
-    if (format > kReviewFormat)
-        return TError{QCoreApplication::translate("SavedReview", "Файл анализа «%1» сохранён более новой версией программы (формат %2, "
-                                     "эта версия читает формат %3 и старше).")
-                          .arg(path)
-                          .arg(format)
-                          .arg(kReviewFormat)};
-    const TResult<QByteArray> inflated = InflateCapped(bytes.mid(lineEnd + 1), kMaxReviewJsonBytes);
-    if (!inflated)
-        return Damaged(path, inflated.Error());
-    const QByteArray& json = inflated.Value();
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (json.isEmpty() || error.error != QJsonParseError::NoError || !document.isObject())
-        return Damaged(path, QCoreApplication::translate("SavedReview", "содержимое не читается"));
-    return document.object();
+    return file.readAll();
 }
 
 }  // namespace
@@ -150,9 +156,9 @@ std::optional<QString> ReadSettings(const QJsonObject& settings, TSavedReview& r
     return std::nullopt;
 }
 
-TResult<TSavedReview> ReadReview(const QString& path)
+TResult<TSavedReview> ReadReview(const QByteArray& bytes, const QString& path)
 {
-    const TResult<QJsonObject> document = ReadReviewDocument(path);
+    const TResult<QJsonObject> document = ReviewDocumentOf(bytes, path);
     if (!document)
         return TError{document.Error()};
     const QJsonObject& root = document.Value();
@@ -185,7 +191,7 @@ TResult<TSavedReview> ReadReview(const QString& path)
 
 }  // namespace
 
-QByteArray SavedReviewBytes(const TGameState& state)
+QByteArray SavedReviewBytes(const TGameState& state, int compression)
 {
     QJsonArray halfMoves;
     for (const TKeptSearches& kept : state.Result.Searches) {
@@ -209,7 +215,7 @@ QByteArray SavedReviewBytes(const TGameState& state)
                            {QStringLiteral("complete"), ReviewComplete(state)},
                            {QStringLiteral("halfMoves"), halfMoves}};
     return kMagic + QByteArray::number(kReviewFormat) + '\n' +
-           qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), 9);
+           qCompress(QJsonDocument(root).toJson(QJsonDocument::Compact), compression);
 }
 
 TStatus SaveReview(const TGameState& state, const QString& path)
@@ -225,9 +231,19 @@ bool IsSavedReview(const QString& path)
 
 TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& path)
 {
+    const TResult<QByteArray> bytes = ReadReviewFile(path);
+    if (!bytes) {
+        view.ShowMessage(bytes.Error());
+        return bytes.Failure();
+    }
+    return OpenSavedReview(state, view, bytes.Value(), path);
+}
+
+TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QByteArray& bytes, const QString& path)
+{
     if (state.Run.Running)
         return TError{QCoreApplication::translate("SavedReview", "Идёт анализ.")};
-    TResult<TSavedReview> read = ReadReview(path);
+    TResult<TSavedReview> read = ReadReview(bytes, path);
     if (!read) {
         view.ShowMessage(read.Error());
         return TError{read.Error()};

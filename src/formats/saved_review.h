@@ -23,8 +23,9 @@ constexpr qsizetype kMaxReviewJsonBytes = qsizetype(64) * 1024 * 1024;
 // "hashMb"), as the command line would refuse them, or nothing.
 std::optional<QString> SettingsOutOfRange(const QJsonObject& settings);
 
-// The bytes of the saved review of the state, as SaveReview writes them.
-QByteArray SavedReviewBytes(const TGameState& state);
+// The bytes of the saved review of the state, as SaveReview writes them
+// (zlib's `compression` level: a file is written small, a database's copy fast).
+QByteArray SavedReviewBytes(const TGameState& state, int compression = 9);
 
 // Writes the file atomically: a file that was there stays whole until the
 // new one is complete. A review not analysed to its end never replaces a
@@ -39,3 +40,5 @@ bool IsSavedReview(const QString& path);
 // review. A file that is damaged, cut short, foreign or of a newer format is
 // refused with its reason (shown and returned) and the state is left as it was.
 TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QString& path);
+// The same from a saved review's bytes (a review the database kept), shown under `path`.
+TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QByteArray& bytes, const QString& path);

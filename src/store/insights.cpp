@@ -401,6 +401,15 @@ QStringList StoredGameText(const TReviewDb& db, qlonglong game)
     return text.value(0).toString().split(QLatin1Char('\n'));
 }
 
+TStoredGame StoredGameOf(const TReviewDb& db, qlonglong game)
+{
+    QSqlQuery review(QSqlDatabase::database(db.Connection()));
+    review.prepare(QStringLiteral("SELECT review FROM searches WHERE game_id = ?"));
+    review.addBindValue(game);
+    const bool kept = review.exec() && review.next();
+    return {StoredGameText(db, game), kept ? review.value(0).toByteArray() : QByteArray()};
+}
+
 QString StoredGameTitle(const TReviewDb& db, qlonglong game)
 {
     QSqlQuery title(QSqlDatabase::database(db.Connection()));

@@ -83,6 +83,14 @@ std::optional<double> GamePoints(const QString& result, int side);
 
 // A stored game's text as it was read, for a front end to open; empty when there is none.
 QStringList StoredGameText(const TReviewDb& db, qlonglong game);
+// A stored game to open again: its text, and its review as a saved review
+// holds it (its searches), to reopen it as the review itself; no review for
+// a row kept without it (stored by an older version, or imported).
+struct TStoredGame {
+    QStringList Text;
+    QByteArray Review;
+};
+TStoredGame StoredGameOf(const TReviewDb& db, qlonglong game);
 // "White - Black, date, result" of a stored game; empty when there is none.
 QString StoredGameTitle(const TReviewDb& db, qlonglong game);
 

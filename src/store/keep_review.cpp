@@ -1,5 +1,7 @@
 #include "store/keep_review.h"
 
+#include "formats/saved_review.h"
+
 #include "formats/json_report.h"
 #include "review/header_lines.h"
 #include "review/move_memo.h"
@@ -15,7 +17,11 @@ TResult<std::optional<TStoreOutcome>> KeepReview(TReviewDb& db, const TGameState
     const QStringList header = HeaderLines(state.Document);
     const QByteArray json = JsonReport(state, header[0], header[1], AnalysedMemos(state),
                                        complete ? QStringLiteral("completed") : QStringLiteral("noMatch"), false);
-    const TResult<TStoreOutcome> stored = db.Store(QJsonDocument::fromJson(json).object(), state.Document.GameText, engine);
+    // With its searches, so the game reopens as this review; compressed fast,
+    // as storing follows every review of a batch.
+    constexpr int kFastCompression = 1;
+    const TResult<TStoreOutcome> stored = db.Store(QJsonDocument::fromJson(json).object(), state.Document.GameText, engine,
+                                                   SavedReviewBytes(state, kFastCompression));
     if (!stored)
         return stored.Failure();
     return std::optional<TStoreOutcome>(stored.Value());

@@ -25,7 +25,7 @@
 namespace {
 
 // The schema this program writes; a file of a newer one is refused.
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 // What each version adds to the one before: a file of version k gets the steps after k.
 struct TMigration {
@@ -56,6 +56,9 @@ const TMigration kSchema[] = {
     {3, "ALTER TABLE games ADD COLUMN time_control TEXT"},
     {3, "ALTER TABLE games ADD COLUMN white_elo INTEGER"},
     {3, "ALTER TABLE games ADD COLUMN black_elo INTEGER"},
+    // The searches of the review the row keeps, as a saved review holds them:
+    // what reopens it as a review, apart from the rows the insights read.
+    {4, "CREATE TABLE searches (game_id INTEGER PRIMARY KEY REFERENCES games(id) ON DELETE CASCADE, review BLOB NOT NULL)"},
 };
 
 TStatus Run(QSqlQuery& query, const QString& path)
@@ -386,7 +389,21 @@ struct TGameCopy {
     QJsonObject Review;
     QStringList Text;
     QString Engine;
+    QByteArray Searches;  // the review as a saved review holds it; empty: none given
 };
+
+// The searches of the review a row now holds; none given (an imported
+// review) leaves the row without any, since the ones it had are another review's.
+TStatus WriteSearches(QSqlDatabase& db, const QString& path, qlonglong id, const QByteArray& searches)
+{
+    QSqlQuery write(db);
+    write.prepare(searches.isEmpty() ? QStringLiteral("DELETE FROM searches WHERE game_id = ?")
+                                     : QStringLiteral("INSERT OR REPLACE INTO searches (game_id, review) VALUES (?, ?)"));
+    write.addBindValue(id);
+    if (!searches.isEmpty())
+        write.addBindValue(searches);
+    return Run(write, path);
+}
 
 // The stored row of the same game, if any: its id, key, budget, review and text.
 struct TStoredCopy {
@@ -447,6 +464,8 @@ TResult<TStoreOutcome> StoreCopy(QSqlDatabase& db, const QString& path, const TG
             return id.Failure();
         if (const TStatus inserted = InsertHalfMoves(db, path, id.Value(), copy.Review); !inserted)
             return inserted.Failure();
+        if (const TStatus searched = WriteSearches(db, path, id.Value(), copy.Searches); !searched)
+            return searched.Failure();
         return TStoreOutcome::Added;
     }
     // A review of a smaller budget never replaces a deeper one; its text, clocks and tags may still enrich it.
@@ -474,6 +493,10 @@ TResult<TStoreOutcome> StoreCopy(QSqlDatabase& db, const QString& path, const TG
         return id.Failure();
     if (const TStatus inserted = InsertHalfMoves(db, path, stored.Id, merged); !inserted)
         return inserted.Failure();
+    // The searches follow the review the row keeps: a smaller budget's never replace a deeper one's.
+    if (replaces)
+        if (const TStatus searched = WriteSearches(db, path, stored.Id, copy.Searches); !searched)
+            return searched.Failure();
     // The schedule of a move that is no longer a mistake goes (a move's
     // position is stored only where the player erred).
     if (const TStatus pruned = RunForGame(db, path, "DELETE FROM training WHERE game_id = ? AND ply NOT IN "
@@ -524,7 +547,7 @@ TStatus Rekey(QSqlDatabase& db, const QString& path)
         QStringList text = rows.value(2).toString().split(QLatin1Char('\n'));
         if (text == QStringList{QString()})
             text.clear();
-        copies.push_back({rows.value(0).toLongLong(), {QJsonDocument::fromJson(document.Value()).object(), text, rows.value(3).toString()}});
+        copies.push_back({rows.value(0).toLongLong(), {QJsonDocument::fromJson(document.Value()).object(), text, rows.value(3).toString(), {}}});
     }
     rows.finish();
     for (const auto& [id, copy] : copies) {
@@ -615,13 +638,14 @@ TReviewDb::~TReviewDb()
     QSqlDatabase::removeDatabase(connection_);
 }
 
-TResult<TStoreOutcome> TReviewDb::Store(const QJsonObject& review, const QStringList& gameText, const QString& engine)
+TResult<TStoreOutcome> TReviewDb::Store(const QJsonObject& review, const QStringList& gameText, const QString& engine,
+                                        const QByteArray& searches)
 {
     QSqlDatabase db = QSqlDatabase::database(connection_);
     const QString path = db.databaseName();
     if (const TStatus begun = Begin(db, path); !begun)
         return begun.Failure();
-    TResult<TStoreOutcome> stored = StoreCopy(db, path, {review, gameText, engine});
+    TResult<TStoreOutcome> stored = StoreCopy(db, path, {review, gameText, engine, searches});
     if (!stored) {
         Rollback(db);
         return stored;

@@ -67,7 +67,10 @@ public:
     // start, moves and tags) is updated in place by a review of at least its
     // budget, keeping its row, its text when none is given, and the training
     // schedule of the moves that are still mistakes; a smaller one is not stored.
-    TResult<TStoreOutcome> Store(const QJsonObject& review, const QStringList& gameText, const QString& engine);
+    // With `searches` (the review as a saved review holds it), the row can be
+    // reopened as the review itself; they follow the review the row keeps.
+    TResult<TStoreOutcome> Store(const QJsonObject& review, const QStringList& gameText, const QString& engine,
+                                 const QByteArray& searches = {});
 
     const QString& Connection() const { return connection_; }
     QString Path() const;
