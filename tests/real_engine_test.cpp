@@ -164,6 +164,38 @@ TEST(RealEngine, NodeBudgetIsReproducible)
     EXPECT_EQ(runs[0], runs[2]);
 }
 
+// Two real collections that share games under other tags and other spellings
+// of the players' names (pgn-extract's test files): every distinct game is
+// one row, every player one name, whatever file a game came from.
+TEST(RealEngine, RealCollectionsOneRowAGameOnePlayerAPerson)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("reviews.sqlite"));
+    for (const char* file : {"fischer.pgn", "petrosian.pgn"}) {
+        QProcess cli;
+        cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--nodes"), QStringLiteral("300"), QStringLiteral("--jobs"), QStringLiteral("4"),
+                                                  QStringLiteral("--all-games"), QStringLiteral("--db"), db,
+                                                  QStringLiteral(LADYEVID_TEST_DATA "/real/") + QLatin1String(file)});
+        ASSERT_TRUE(cli.waitForFinished(300000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    }
+    QProcess players;
+    players.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--db"), db, QStringLiteral("--players"), QStringLiteral("Petrosian")});
+    ASSERT_TRUE(players.waitForFinished(60000));
+    const QStringList lines = QString::fromUtf8(players.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Tigran Petrosian under five spellings is one player of 36 games; Arshak Petrosian is another.
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines[0].simplified().startsWith(QStringLiteral("36 Petrosian, Tigran V."))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].simplified().startsWith(QStringLiteral("1 Petrosian,A"))) << lines[1].toStdString();
+    const QString rows = dir.filePath(QStringLiteral("rows.jsonl"));
+    QProcess exported;
+    exported.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--db"), db, QStringLiteral("--db-export"), rows});
+    ASSERT_TRUE(exported.waitForFinished(60000));
+    QFile file(rows);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count('\n'), 66) << "69 games, three of them in both files";
+}
+
 // Any game of a file of several, and its index; long algebraic move text;
 // games from a set-up position (the engine gets "position fen"); Chess960,
 // whose castling the engine writes as the king onto its own rook.
