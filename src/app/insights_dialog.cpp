@@ -72,6 +72,24 @@ QChart* EmptiedChart(QChartView* view, const QString& title)
     return chart;
 }
 
+// The axes of a chart of percents: the categories below, 0 to 100 on the
+// left, attached to `series`; drawn in the view's palette.
+void AddPercentAxes(QChart& chart, QAbstractSeries& series, const QStringList& categories, const QWidget& view)
+{
+    auto* axis = new QBarCategoryAxis;
+    axis->append(categories);
+    // A category's name is written whole («миттельшпиль»), not cut to what the bar's width leaves.
+    axis->setTruncateLabels(false);
+    auto* values = new QValueAxis;
+    values->setRange(0, 100);
+    values->setLabelFormat(QStringLiteral("%d"));  // whole percents: no decimal point in any language
+    chart.addAxis(axis, Qt::AlignBottom);
+    chart.addAxis(values, Qt::AlignLeft);
+    series.attachAxis(axis);
+    series.attachAxis(values);
+    FollowPalette(chart, view.palette());
+}
+
 // A chart of bars, one set of values per named series over the categories, on a scale of 0 to 100.
 void FillBars(QChartView* view, const QString& title, const QStringList& categories,
               const std::vector<std::pair<QString, std::vector<double>>>& sets)
@@ -85,18 +103,7 @@ void FillBars(QChartView* view, const QString& title, const QStringList& categor
         bars->append(set);
     }
     chart->addSeries(bars);
-    auto* axis = new QBarCategoryAxis;
-    axis->append(categories);
-    auto* values = new QValueAxis;
-    values->setRange(0, 100);
-    values->setLabelFormat(QStringLiteral("%d"));  // whole percents: no decimal point in any language
-    // A category's name is written whole («миттельшпиль»), not cut to what the bar's width leaves.
-    axis->setTruncateLabels(false);
-    chart->addAxis(axis, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-    bars->attachAxis(axis);
-    bars->attachAxis(values);
-    FollowPalette(*chart, view->palette());
+    AddPercentAxes(*chart, *bars, categories, *view);
 }
 
 // The splits the chart can show, in the order of the insights' fields.
@@ -292,17 +299,7 @@ void TInsightsDialog::ShowMonths()
     // One month is a point, which a line alone would not draw.
     trend->setPointsVisible(true);
     months->addSeries(trend);
-    auto* monthAxis = new QBarCategoryAxis;
-    monthAxis->append(monthNames);
-    auto* percent = new QValueAxis;
-    percent->setRange(0, 100);
-    percent->setLabelFormat(QStringLiteral("%d"));  // whole percents: no decimal point in any language
-    monthAxis->setTruncateLabels(false);
-    months->addAxis(monthAxis, Qt::AlignBottom);
-    months->addAxis(percent, Qt::AlignLeft);
-    trend->attachAxis(monthAxis);
-    trend->attachAxis(percent);
-    FollowPalette(*months, months_->palette());
+    AddPercentAxes(*months, *trend, monthNames, *months_);
 }
 
 void TInsightsDialog::ShowPhases()
