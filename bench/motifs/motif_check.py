@@ -70,6 +70,25 @@ def between(a, b):
     return out
 
 
+def gives_check(board, side_white):
+    king = next((s for s, p in board.items() if p == ('k' if side_white else 'K')), None)
+    return any(king in attacks(board, s) for s, p in board.items() if white(p) == side_white)
+
+
+def takes_behind(boards, moves, ply, line, behind, side_white):
+    """The line piece takes the piece behind at the side's next half-move, or
+    later with checks in between and both pieces standing."""
+    piece, back = boards[ply + 1].get(line), boards[ply + 1].get(behind)
+    for k in range(ply + 2, len(moves), 2):
+        if boards[k].get(line) != piece or boards[k].get(behind) != back:
+            return False
+        if moves[k][:2] == line and moves[k][2:4] == behind:
+            return True
+        if not gives_check(boards[k + 1], side_white):
+            return False
+    return False
+
+
 def check(fen, moves, m):
     """The claim checked on a line from a FEN."""
     return check_line(material.from_fen(fen.split()[0]), fen.split()[1] == 'w', moves, m)
@@ -111,7 +130,7 @@ def check_line(start, white_first, moves, m):
         path = between(line, behind)
         if not path or front not in path or any(s in after for s in path if s != front):
             return 'the pieces do not stand on one open line'
-        if kind == 'skewer' and (not later or later[2:4] != behind):
+        if kind == 'skewer' and not takes_behind(boards, moves, ply, line, behind, side_white):
             return 'the piece behind is not won'
         if kind == 'pin' and m.get('pattern') != 'defender':
             rest = moves[ply + 1:]

@@ -157,6 +157,21 @@ void Fork(const TReplay& r, int i, std::vector<TMotif>& out)
         out.push_back(Make(r, TMotifKind::Fork, i, piece, f, targets, after));
 }
 
+// The line piece on `a` takes what stood behind on `w` at the side's next
+// half-move, or later when every half-move of the side until then gives check
+// and both pieces stay where they are.
+bool TakesBehind(const TReplay& r, int i, int a, int w)
+{
+    const char piece = r.After(i).squares[std::size_t(a)], back = r.After(i).squares[std::size_t(w)];
+    for (int k = i + 2; k < r.Count() && r.At(k, a) == piece && r.At(k, w) == back; k += 2) {
+        if (r.From(k) == a && r.To(k) == w)
+            return true;
+        if (!KingInCheck(r.After(k), r.Side ^ 1))
+            return false;
+    }
+    return false;
+}
+
 void Skewer(const TReplay& r, int i, std::vector<TMotif>& out)
 {
     const TBoard& after = r.After(i);
@@ -173,7 +188,7 @@ void Skewer(const TReplay& r, int i, std::vector<TMotif>& out)
         const char front = after.squares[std::size_t(v)], back = after.squares[std::size_t(w)];
         if (SideOf(front) != opp || SideOf(back) != opp || PieceValue(front) <= PieceValue(back))
             continue;
-        if (r.From(i + 1) == v && r.To(i + 2) == w && r.From(i + 2) == a && r.At(i + 2, w) == back)
+        if (r.From(i + 1) == v && TakesBehind(r, i, a, w))
             out.push_back(Make(r, TMotifKind::Skewer, i, piece, a, {v, w}, after));
     }
 }
@@ -239,6 +254,17 @@ void Pin(const TReplay& r, int i, std::vector<TMotif>& out)
                 out.back().Pattern = absolute ? QStringLiteral("absolute") : QStringLiteral("relative");
             }
         }
+    // A pin used: the moved piece attacks a piece pinned to its king and takes it where it stands.
+    for (int p : AttackedSquares(after, a)) {
+        const char pinned = after.squares[std::size_t(p)];
+        if (pinned == '\0' || SideOf(pinned) != opp || (pinned | 0x20) == 'k' || i + 2 >= r.Count() ||
+            r.From(i + 2) != a || r.To(i + 2) != p)
+            continue;
+        if (const int pinner = AbsolutePinner(after, p); pinner >= 0 && pinner != a && TakenWhereItStands(r, i, p) && Pays(r, i)) {
+            out.push_back(Make(r, TMotifKind::Pin, i, pinned, p, {pinner, KingSquare(after, opp)}, after));
+            out.back().Pattern = QStringLiteral("absolute");
+        }
+    }
     // A pin used: a capture that looked defended, whose defender may not take back for its king.
     const char taken = CapturedAt(r, i);
     if (taken == '\0' || LegalReplyTo(after, opp, r.Moves[i], a))
@@ -280,7 +306,9 @@ void Discovered(const TReplay& r, int i, std::vector<TMotif>& out)
         }
         if (PieceValue(target) <= PieceValue(line) && !Attackers(after, x, opp).empty())
             continue;
-        const bool lineTakes = WinsTarget(r, i, {x}, b);
+        // The target is won where it stands, or where it fled to.
+        const bool fled = i + 2 < r.Count() && r.From(i + 1) == x && r.From(i + 2) == b && r.To(i + 2) == r.To(i + 1);
+        const bool lineTakes = fled || WinsTarget(r, i, {x}, b);
         const bool moverTakes = i + 2 < r.Count() && r.From(i + 2) == moved && CapturedAt(r, i + 2) != '\0';
         if ((lineTakes || moverTakes) && Pays(r, i))
             out.push_back(Make(r, TMotifKind::DiscoveredAttack, i, line, b, {x}, after));
@@ -530,6 +558,37 @@ void Deflection(const TReplay& r, int i, std::vector<TMotif>& out)
     out.push_back(Make(r, TMotifKind::Deflection, i, defender, d, {r.To(i + 1), t}, mid));
 }
 
+// Whether the pawn on `square` after `ply` goes on to queen (or promote) in
+// the line before the other side takes it.
+bool Promotes(const TReplay& r, int ply, int square)
+{
+    int at = square;
+    for (int k = ply + 1; k < r.Count(); ++k) {
+        if (r.Mover(k) != r.Side && r.To(k) == at)
+            return false;
+        if (r.Mover(k) == r.Side && r.From(k) == at) {
+            if (r.Moves[k].size() >= 5)
+                return true;
+            at = r.To(k);
+        }
+    }
+    return false;
+}
+
+// A sacrifice taken by the piece that stood in front of a pawn of the side:
+// the pawn steps into the square it left and goes on to promote.
+void BlockerDeflected(const TReplay& r, int i, std::vector<TMotif>& out)
+{
+    if (i + 2 >= r.Count() || r.To(i + 1) != r.To(i))
+        return;
+    const int d = r.From(i + 1), pawn = r.From(i + 2);
+    const char given = r.After(i).squares[std::size_t(r.To(i))];
+    if ((r.At(i + 2, pawn) | 0x20) != 'p' || r.To(i + 2) != d || pawn / 8 != d / 8 ||
+        PieceValue(given) <= PieceValue(CapturedAt(r, i)) || !Promotes(r, i + 2, d) || !Pays(r, i))
+        return;
+    out.push_back(Make(r, TMotifKind::Deflection, i, r.After(i).squares[std::size_t(d)], d, {r.To(i + 1), d}, r.After(i)));
+}
+
 // A sacrifice taken by a piece that is then hit where it stands.
 void Attraction(const TReplay& r, int i, std::vector<TMotif>& out)
 {
@@ -656,6 +715,7 @@ std::vector<TMotif> ReadMotifs(const TMotifLine& line)
         Pin(r, i, out);
         Discovered(r, i, out);
         Deflection(r, i, out);
+        BlockerDeflected(r, i, out);
         Attraction(r, i, out);
         RemovingDefender(r, i, out);
         OverloadedPiece(r, i, out);
