@@ -1,6 +1,8 @@
 // The deep scheme: every move searched for a share of the budget, then one
 // line of the position and one of the position after the played move, deeper;
 // the verdict rests on those two, and every move stays listed.
+#include "analysis/search_plan.h"
+#include "formats/saved_review.h"
 #include "review/move_assessment.h"
 #include "review/tried_move.h"
 #include "review_test_util.h"
@@ -146,4 +148,53 @@ TEST(DeepSearch, SeveralEnginesGiveTheSameReview)
     two.state.Settings.Jobs = 2;
     ASSERT_EQ(two.Run(), TRunEnd::Completed) << two.view.Messages.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Shown(two.state), Shown(one.state));
+}
+
+// A verdict near the edge of two marks is made again from longer searches:
+// between a dubious move and a mistake the search after the move, just past
+// the edge of a lost position both; nowhere else.
+TEST(DeepSearch, AVerdictNearAnEdgeIsSearchedAgainLonger)
+{
+    struct TEdge {
+        int best, reply;
+        bool playedIsBest;
+        TConfirmation again;
+    } const edges[] = {
+        {40, 30, false, TConfirmation::After},      // loses 0.70: dubious or a mistake
+        {40, 0, false, TConfirmation::None},        // loses 0.40: not past the dubious move's edge
+        {40, 60, false, TConfirmation::None},       // loses 1.00, a mistake either way
+        {40, 30, true, TConfirmation::None},        // the deep search's own choice
+        {-150, 300, false, TConfirmation::Both},    // a clear loss where the best is just below -1.40
+        {-230, 400, false, TConfirmation::None},    // lost beyond doubt
+        {-100, 200, false, TConfirmation::None},    // a mistake, the best well above -1.40
+        {200, -150, false, TConfirmation::None},    // still +1.50 after it: no mark to change
+        {MateScore, 30, false, TConfirmation::None},  // a mate in view
+    };
+    for (const TEdge& e : edges)
+        EXPECT_EQ(ConfirmationFor(e.best, e.reply, e.playedIsBest), e.again) << e.best << " " << e.reply;
+
+    // The longer search finds what the short one missed; a review made
+    // without it (as older files were) asks for none and keeps its verdict.
+    QTemporaryDir dir;
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm);
+        const QString log = dir.filePath(QStringLiteral("engine-%1.log").arg(int(confirm)));
+        TRunFixture f("one_knight_move.pgn", "deep-search-confirm.script", log);
+        f.state.Settings.Scheme = TSearchScheme::Deep;
+        f.state.Settings.Confirm = confirm;
+        ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
+        const TMove& m = *f.state.Result.Moves[0];
+        EXPECT_EQ(m.Loss, confirm ? 150 : 70);
+        EXPECT_EQ(Quality(m), confirm ? WorstMove : DubiousMove);
+        EXPECT_EQ(TranscriptDialogue(log).contains(QStringLiteral("> go movetime 70")), confirm);
+        // Saved and reopened, the review replays its own searches and asks the engine nothing.
+        const QString path = dir.filePath(QStringLiteral("review-%1.ladyevid").arg(int(confirm)));
+        ASSERT_TRUE(SaveReview(f.state, path).Ok());
+        TRunFixture reopened("one_knight_move.pgn", "crash.script");
+        ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());
+        EXPECT_EQ(reopened.state.Settings.Confirm, confirm);
+        EXPECT_EQ(RunEndOf(RunAnalysis(reopened.state, reopened.view, *reopened.link, TRunMode::Rebuild)), TRunEnd::Completed);
+        EXPECT_TRUE(reopened.view.Messages.isEmpty()) << reopened.view.Messages.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(Shown(reopened.state), Shown(f.state));
+    }
 }

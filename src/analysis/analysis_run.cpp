@@ -6,6 +6,7 @@
 #include "chess/move_notation.h"
 #include "chess/piece_moves.h"
 #include "analysis/candidate_tables.h"
+#include "engine/engine_report.h"
 #include "review/move_assessment.h"
 #include "engine/uci_dialogue.h"
 #include "review/open_game.h"
@@ -16,6 +17,7 @@
 #include "review/move_details.h"
 #include "review/statistics.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <QCoreApplication>
@@ -150,6 +152,40 @@ TStatus SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const
     return replied.Value() ? Success() : TStatus(NoMatch(move));
 }
 
+// The last finished line of a search, or nothing when it finished none.
+std::optional<TReport> FinalLine(const TLinesArray& lines, const TMessageSink& message)
+{
+    const TResult<std::vector<TReport>> reports = FinishedReports(lines, message);
+    if (!reports)
+        return std::nullopt;
+    const std::vector<TReport>& all = reports.Value();
+    const auto last = std::find_if(all.rbegin(), all.rend(), [](const TReport& r) { return r.MultiPv == 1; });
+    return last != all.rend() ? std::optional<TReport>(*last) : std::nullopt;
+}
+
+// Makes again, twice as long, the searches of a verdict near the edge of two marks.
+TStatus Confirm(TSearchSource& source, const QStringList& line, const QString& played, const TMessageSink& message,
+                TLinesArray& here, TLinesArray& next)
+{
+    const std::optional<TReport> best = FinalLine(here, message), reply = FinalLine(next, message);
+    if (!best || !reply)
+        return Success();
+    const TConfirmation again = ConfirmationFor(best->Score, reply->Score, best->First == played);
+    if (again == TConfirmation::Both) {
+        TResult<TLinesArray> longer = source.Search(line, ConfirmAsk());
+        if (!longer)
+            return longer.Failure();
+        here = std::move(longer).Value();
+    }
+    if (again != TConfirmation::None) {
+        TResult<TLinesArray> longer = source.Search(line + QStringList{played}, ConfirmAsk());
+        if (!longer)
+            return longer.Failure();
+        next = std::move(longer).Value();
+    }
+    return Success();
+}
+
 // The deep scheme's two searches of half-move i: one line of this position,
 // deep (unless made ahead, in `deepHere`), and one of the position after the
 // played move, which values that move and is kept in `deepAhead` as the next
@@ -165,14 +201,21 @@ TStatus DeepLook(TGameState& state, TSearchSource& source, int i, const QString&
             return searched.Failure();
         deepHere = std::move(searched).Value();
     }
-    TResult<TLinesArray> next = source.Search(line + QStringList{played}, DeepAsk());
-    if (!next)
-        return next.Failure();
+    TResult<TLinesArray> searched = source.Search(line + QStringList{played}, DeepAsk());
+    if (!searched)
+        return searched.Failure();
+    deepAhead = std::move(searched).Value();
     // A forced move needs no deeper look: there is nothing to compare it with.
-    if (DeepestMoves(move.Candidates).size() > 1)
-        if (const TResult<bool> deepened = Read(DeepenSearch(*deepHere, next.Value(), move, played, input), source); !deepened)
+    if (DeepestMoves(move.Candidates).size() > 1) {
+        // A longer search made for this verdict stays this verdict's: the
+        // next half-move is judged on the searches every half-move gets.
+        TLinesArray here = *deepHere, next = *deepAhead;
+        if (state.Settings.Confirm)
+            if (const TStatus confirmed = Confirm(source, line, played, input.Message, here, next); !confirmed)
+                return confirmed.Failure();
+        if (const TResult<bool> deepened = Read(DeepenSearch(here, next, move, played, input), source); !deepened)
             return deepened.Failure();
-    deepAhead = std::move(next).Value();
+    }
     return Success();
 }
 

@@ -24,6 +24,23 @@ TSearchAsk BroadAsk(TSearchScheme scheme);
 // the budget.
 TSearchAsk DeepAsk();
 
+// A verdict that stands near the edge between two marks is made again from
+// searches twice as long as the deep one: a loss between a dubious move and a
+// mistake (a refutation the shorter search had not seen yet), or a clear loss
+// where the best move scores just past the edge below which a lost position
+// gets no mark.
+enum class TConfirmation { None, After, Both };
+constexpr int kConfirmSharePercent = 2 * (100 - kBroadSharePercent);
+
+// Which searches to make again, from the final scores of the position's deep
+// search (`best`, the mover's view) and of the position after the played move
+// (`reply`, the opponent's); none when the played move is the deep search's
+// choice or a mate is in view.
+TConfirmation ConfirmationFor(int best, int reply, bool playedIsBest);
+
+// The searches of a confirmation, of either position.
+TSearchAsk ConfirmAsk();
+
 // The moves of a table's deepest row, in the engine's order.
 QStringList DeepestMoves(const TCandidates& table);
 

@@ -533,6 +533,7 @@ void TReviewWindow::ApplySettings()
     state_.Settings.Engine.HashMb = settings.HashMb;
     state_.Settings.Jobs = settings.Jobs > 0 ? settings.Jobs : std::max(1, QThread::idealThreadCount());
     state_.Settings.Scheme = settings.BroadSearch ? TSearchScheme::Broad : TSearchScheme::Deep;
+    state_.Settings.Confirm = true;
     // A budget of the settings is a fourth choice of the time list, chosen at once.
     const QString extra = settings.Nodes > 0     ? QCoreApplication::translate("MainWindow", "%1 узлов/ход").arg(settings.Nodes)
                           : settings.SearchMs > 0 ? QCoreApplication::translate("MainWindow", "%1 мс/ход").arg(settings.SearchMs)

@@ -170,7 +170,7 @@ int SearchBudgetMs(const TSearchLimit& limit)
 
 TSearchLimit ShareOf(const TSearchLimit& limit, int percent)
 {
-    if (percent >= 100)
+    if (percent == 100)
         return limit;
     return {std::max(1, int(qint64(limit.MoveTimeMs) * percent / 100)),
             limit.Nodes > 0 ? std::max<qint64>(1, limit.Nodes * percent / 100) : 0};

@@ -38,8 +38,17 @@ std::optional<QStringList> StringsOf(const QJsonValue& value)
 
 // How the deep scheme is named in the files: its searches per half-move are
 // the broad one, the deep one of the position after the played move, and
-// before the first half-move's the deep one of the start position.
+// before the first half-move's the deep one of the start position; and with
+// the longer searches of a verdict near the edge of two marks, after those.
 constexpr const char* kDeepSchemeName = "deep-next";
+constexpr const char* kConfirmedSchemeName = "deep-confirm";
+
+QString SchemeName(const TReviewSettings& settings)
+{
+    if (settings.Scheme == TSearchScheme::Broad)
+        return QStringLiteral("broad");
+    return QLatin1String(settings.Confirm ? kConfirmedSchemeName : kDeepSchemeName);
+}
 
 // What a saved review holds, read whole before anything of the state changes.
 struct TSavedReview {
@@ -50,6 +59,7 @@ struct TSavedReview {
     qint64 SearchNodes = 0;
     TSearchScheme Scheme = TSearchScheme::Broad;  // reviews saved before the deep scheme searched broadly
     bool FormerDeep = false;  // made by the former deep scheme (three moves searched deeper), which cannot be replayed
+    bool Confirm = false;     // verdicts near an edge searched again (reviews saved before that were not)
     TEngineSettings Engine;
     QString Start;  // the start position the searches were made from; empty in files that predate it
     std::vector<TKeptSearches> Searches;
@@ -145,10 +155,12 @@ std::optional<QString> ReadSettings(const QJsonObject& settings, TSavedReview& r
     review.SearchMs = settings.value(QStringLiteral("moveTimeMs")).toInt(1000);
     review.SearchNodes = settings.value(QStringLiteral("nodes")).toInteger(0);
     const QString scheme = settings.value(QStringLiteral("search")).toString(QStringLiteral("broad"));
-    if (scheme != QLatin1String("broad") && scheme != QLatin1String(kDeepSchemeName) && scheme != QLatin1String("deep"))
+    if (scheme != QLatin1String("broad") && scheme != QLatin1String(kDeepSchemeName) && scheme != QLatin1String("deep") &&
+        scheme != QLatin1String(kConfirmedSchemeName))
         return QCoreApplication::translate("SavedReview", "неизвестный способ поиска «%1»").arg(scheme);
     review.Scheme = scheme == QLatin1String("broad") ? TSearchScheme::Broad : TSearchScheme::Deep;
     review.FormerDeep = scheme == QLatin1String("deep");
+    review.Confirm = scheme == QLatin1String(kConfirmedSchemeName);
     review.Engine.Threads = settings.value(QStringLiteral("threads")).toInt(review.Engine.Threads);
     review.Engine.HashMb = settings.value(QStringLiteral("hashMb")).toInt(review.Engine.HashMb);
     if (review.SearchMs < 1 || review.SearchNodes < 0)
@@ -202,8 +214,7 @@ QByteArray SavedReviewBytes(const TGameState& state, int compression)
     }
     const QJsonObject settings{{QStringLiteral("moveTimeMs"), state.Settings.SearchMs},
                                {QStringLiteral("nodes"), state.Settings.SearchNodes},
-                               {QStringLiteral("search"), state.Settings.Scheme == TSearchScheme::Deep ? QLatin1String(kDeepSchemeName)
-                                                                                              : QLatin1String("broad")},
+                               {QStringLiteral("search"), SchemeName(state.Settings)},
                                {QStringLiteral("threads"), state.Settings.Engine.Threads},
                                {QStringLiteral("hashMb"), state.Settings.Engine.HashMb}};
     const QJsonObject root{{QStringLiteral("program"), QStringLiteral("Ладьевид " LADYEVID_VERSION)},
@@ -254,6 +265,7 @@ TStatus OpenSavedReview(TGameState& state, TReviewView& view, const QByteArray& 
     state.Settings.SearchMs = review.SearchMs;
     state.Settings.SearchNodes = review.SearchNodes;
     state.Settings.Scheme = review.Scheme;
+    state.Settings.Confirm = review.Confirm;
     state.Document.Source = review.Source;
     state.Settings.Engine.Threads = review.Engine.Threads;
     state.Settings.Engine.HashMb = review.Engine.HashMb;

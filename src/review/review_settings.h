@@ -23,6 +23,7 @@ struct TReviewSettings {
     int SearchMs = 1000;                          // thinking time per half-move
     qint64 SearchNodes = 0;                       // a node budget per half-move instead, when above 0
     TSearchScheme Scheme = TSearchScheme::Deep;   // how each half-move is searched
+    bool Confirm = true;                          // the deep scheme searches a verdict near an edge again, longer
     TEngineSettings Engine;                       // threads and hash
     int Jobs = 1;                                 // engines searching half-moves at once
     QChar DecimalSeparator = QLatin1Char(',');
