@@ -201,6 +201,7 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
 // when it began its first, ended its last, and how long it searched.
 struct TEngineTimes {
     long FirstGo = -1, LastBestMove = 0, Searching = 0;
+    long Asked = 0;  // the sum of its searches' movetime
     int Searches = 0;
 };
 
@@ -220,6 +221,8 @@ std::map<int, TEngineTimes> EngineTimesOf(const QString& transcript)
         TEngineTimes& times = engines[engine];
         if (fields[2] == ">" && fields[3] == "go") {
             searchingSince[engine] = at;
+            if (fields.size() >= 6 && fields[4] == "movetime")
+                times.Asked += fields[5].toLong();
             if (times.FirstGo < 0)
                 times.FirstGo = at;
         } else if (fields[2] == "<" && fields[3] == "bestmove" && searchingSince.count(engine) != 0) {
@@ -254,9 +257,11 @@ void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
     const double ms = double(wall.nsecsElapsed()) / 1e6;
     const std::map<int, TEngineTimes> times = EngineTimesOf(transcript);
     double idle = 0, start = 0, tail = 0;
-    long last = 0;
-    for (const auto& entry : times)
+    long last = 0, asked = 0;
+    for (const auto& entry : times) {
         last = std::max(last, entry.second.LastBestMove);
+        asked += entry.second.Asked;
+    }
     QString each;
     for (const auto& [number, t] : times) {
         const double share = 1.0 - double(t.Searching) / ms;
@@ -265,10 +270,15 @@ void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
         tail += double(last - t.LastBestMove) / double(times.size());
         each += QStringLiteral(" #%1 %2%").arg(number).arg(100.0 * share, 0, 'f', 1);
     }
-    std::printf("K=%2d: wall %.0f ms, n*T/K %.0f ms, wall/(n*T/K) %.3f; idle %.1f%% of the wall per engine on average "
-                "(to the first search %.0f ms, after its last search while others still search %.0f ms)\n       idle:%s\n",
-                engines, ms, double(halfMoves) * movetime / engines, ms / (double(halfMoves) * movetime / engines), 100.0 * idle,
-                start, tail, each.toUtf8().constData());
+    // The review asks for more than n*T where it searches a verdict again
+    // (and for the start position): the wall over what was asked, per
+    // engine, is what idle engines cost.
+    const double perEngine = double(asked) / engines;
+    std::printf("K=%2d: wall %.0f ms, n*T/K %.0f ms, wall/(n*T/K) %.3f; asked/K %.0f ms, wall/(asked/K) %.3f; idle %.1f%% of the "
+                "wall per engine on average (to the first search %.0f ms, after its last search while others still search %.0f ms)\n"
+                "       idle:%s\n",
+                engines, ms, double(halfMoves) * movetime / engines, ms / (double(halfMoves) * movetime / engines), perEngine,
+                ms / perEngine, 100.0 * idle, start, tail, each.toUtf8().constData());
 }
 
 // The whole game reviewed by the command-line program with each K in turn.
