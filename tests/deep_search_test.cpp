@@ -175,20 +175,23 @@ TEST(DeepSearch, AVerdictNearAnEdgeIsSearchedAgainLonger)
 
     // The longer search finds what the short one missed; a review made
     // without it (as older files were) asks for none and keeps its verdict.
+    // Several engines ask it ahead, as soon as the two deep searches end,
+    // and the review takes that search: made once, the same review.
     QTemporaryDir dir;
-    for (const bool confirm : {true, false}) {
-        SCOPED_TRACE(confirm);
-        const QString log = dir.filePath(QStringLiteral("engine-%1.log").arg(int(confirm)));
+    for (const auto& [confirm, jobs] : {std::pair{true, 1}, std::pair{false, 1}, std::pair{true, 3}}) {
+        SCOPED_TRACE(testing::Message() << confirm << " " << jobs);
+        const QString log = dir.filePath(QStringLiteral("engine-%1-%2.log").arg(int(confirm)).arg(jobs));
         TRunFixture f("one_knight_move.pgn", "deep-search-confirm.script", log);
         f.state.Settings.Scheme = TSearchScheme::Deep;
         f.state.Settings.Confirm = confirm;
+        f.state.Settings.Jobs = jobs;
         ASSERT_EQ(f.Run(), TRunEnd::Completed) << f.view.Messages.join(QLatin1Char('\n')).toStdString();
         const TMove& m = *f.state.Result.Moves[0];
         EXPECT_EQ(m.Loss, confirm ? 150 : 70);
         EXPECT_EQ(Quality(m), confirm ? WorstMove : DubiousMove);
-        EXPECT_EQ(TranscriptDialogue(log).contains(QStringLiteral("> go movetime 70")), confirm);
+        EXPECT_EQ(TranscriptDialogue(log).count(QStringLiteral("> go movetime 70")), confirm ? 1 : 0);
         // Saved and reopened, the review replays its own searches and asks the engine nothing.
-        const QString path = dir.filePath(QStringLiteral("review-%1.ladyevid").arg(int(confirm)));
+        const QString path = dir.filePath(QStringLiteral("review-%1-%2.ladyevid").arg(int(confirm)).arg(jobs));
         ASSERT_TRUE(SaveReview(f.state, path).Ok());
         TRunFixture reopened("one_knight_move.pgn", "crash.script");
         ASSERT_TRUE(OpenSavedReview(reopened.state, reopened.view, path).Ok());

@@ -6,7 +6,6 @@
 #include "chess/move_notation.h"
 #include "chess/piece_moves.h"
 #include "analysis/candidate_tables.h"
-#include "engine/engine_report.h"
 #include "review/move_assessment.h"
 #include "engine/uci_dialogue.h"
 #include "review/open_game.h"
@@ -17,7 +16,6 @@
 #include "review/move_details.h"
 #include "review/statistics.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <QCoreApplication>
@@ -152,36 +150,16 @@ TStatus SearchPlayedAlone(TGameState& state, TSearchSource& source, int i, const
     return replied.Value() ? Success() : TStatus(NoMatch(move));
 }
 
-// The last finished line of a search, or nothing when it finished none.
-std::optional<TReport> FinalLine(const TLinesArray& lines, const TMessageSink& message)
-{
-    const TResult<std::vector<TReport>> reports = FinishedReports(lines, message);
-    if (!reports)
-        return std::nullopt;
-    const std::vector<TReport>& all = reports.Value();
-    const auto last = std::find_if(all.rbegin(), all.rend(), [](const TReport& r) { return r.MultiPv == 1; });
-    return last != all.rend() ? std::optional<TReport>(*last) : std::nullopt;
-}
-
 // Makes again, twice as long, the searches of a verdict near the edge of two marks.
 TStatus Confirm(TSearchSource& source, const QStringList& line, const QString& played, const TMessageSink& message,
                 TLinesArray& here, TLinesArray& next)
 {
-    const std::optional<TReport> best = FinalLine(here, message), reply = FinalLine(next, message);
-    if (!best || !reply)
-        return Success();
-    const TConfirmation again = ConfirmationFor(best->Score, reply->Score, best->First == played);
-    if (again == TConfirmation::Both) {
-        TResult<TLinesArray> longer = source.Search(line, ConfirmAsk());
+    const TConfirmation again = ConfirmationOf(here, next, played, message);
+    for (const auto& [coords, ask] : ConfirmSearches(again, line, played)) {
+        TResult<TLinesArray> longer = source.Search(coords, ask);
         if (!longer)
             return longer.Failure();
-        here = std::move(longer).Value();
-    }
-    if (again != TConfirmation::None) {
-        TResult<TLinesArray> longer = source.Search(line + QStringList{played}, ConfirmAsk());
-        if (!longer)
-            return longer.Failure();
-        next = std::move(longer).Value();
+        (coords.size() == line.size() ? here : next) = std::move(longer).Value();
     }
     return Success();
 }

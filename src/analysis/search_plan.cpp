@@ -2,6 +2,10 @@
 
 #include "chess/move.h"
 #include "chess/score.h"
+#include "engine/engine_report.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <cstdlib>
 
@@ -36,6 +40,41 @@ TConfirmation ConfirmationFor(int best, int reply, bool playedIsBest)
 TSearchAsk ConfirmAsk()
 {
     return {{}, 1, kConfirmSharePercent};
+}
+
+namespace {
+
+// The last finished line of a search, or nothing when it finished none.
+std::optional<TReport> FinalLine(const TLinesArray& lines, const TMessageSink& message)
+{
+    const TResult<std::vector<TReport>> reports = FinishedReports(lines, message);
+    if (!reports)
+        return std::nullopt;
+    const std::vector<TReport>& all = reports.Value();
+    const auto last = std::find_if(all.rbegin(), all.rend(), [](const TReport& r) { return r.MultiPv == 1; });
+    return last != all.rend() ? std::optional<TReport>(*last) : std::nullopt;
+}
+
+}  // namespace
+
+TConfirmation ConfirmationOf(const TLinesArray& here, const TLinesArray& next, const QString& played,
+                             const TMessageSink& message)
+{
+    const std::optional<TReport> best = FinalLine(here, message), reply = FinalLine(next, message);
+    if (!best || !reply)
+        return TConfirmation::None;
+    return ConfirmationFor(best->Score, reply->Score, best->First == played);
+}
+
+std::vector<std::pair<QStringList, TSearchAsk>> ConfirmSearches(TConfirmation again, const QStringList& line,
+                                                                const QString& played)
+{
+    std::vector<std::pair<QStringList, TSearchAsk>> searches;
+    if (again == TConfirmation::Both)
+        searches.emplace_back(line, ConfirmAsk());
+    if (again != TConfirmation::None)
+        searches.emplace_back(line + QStringList{played}, ConfirmAsk());
+    return searches;
 }
 
 QStringList DeepestMoves(const TCandidates& table)

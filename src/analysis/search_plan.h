@@ -12,6 +12,8 @@
 #include "review/review_settings.h"
 
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 // The share of the half-move's budget for the search of every move.
 constexpr int kBroadSharePercent = 30;
@@ -40,6 +42,16 @@ TConfirmation ConfirmationFor(int best, int reply, bool playedIsBest);
 
 // The searches of a confirmation, of either position.
 TSearchAsk ConfirmAsk();
+
+// The same from the two deep searches' lines: that of the position reached
+// by `line` and that of the position after `played`.
+TConfirmation ConfirmationOf(const TLinesArray& here, const TLinesArray& next, const QString& played,
+                             const TMessageSink& message);
+
+// What a confirmation searches, in the order a review asks it: the position
+// again (only for both), then the position after the played move.
+std::vector<std::pair<QStringList, TSearchAsk>> ConfirmSearches(TConfirmation again, const QStringList& line,
+                                                                const QString& played);
 
 // The moves of a table's deepest row, in the engine's order.
 QStringList DeepestMoves(const TCandidates& table);

@@ -40,12 +40,64 @@ int TSearchPool::Ask(int halfMove, const QStringList& coords, const TSearchAsk& 
     int ticket = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        ticket = nextTicket_++;
-        queue_.push_back({ticket, halfMove, coords, ask, urgent});
-        asked_[ticket] = queue_.back();
+        ticket = Queue(halfMove, coords, ask, urgent);
     }
     wake_.notify_one();
     return ticket;
+}
+
+int TSearchPool::Queue(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent)
+{
+    for (const auto& [ticket, job] : asked_)
+        if (job.HalfMove == halfMove && job.Ask == ask && job.Coords == coords) {
+            for (TJob& waiting : queue_)
+                if (waiting.Ticket == ticket)
+                    waiting.Urgent = waiting.Urgent || urgent;
+            return ticket;
+        }
+    const int ticket = nextTicket_++;
+    queue_.push_back({ticket, halfMove, coords, ask, urgent});
+    asked_[ticket] = queue_.back();
+    return ticket;
+}
+
+void TSearchPool::AskAfter(int halfMove, int first, int second, TFollowUps decide)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    TPair pair{halfMove, first, second, std::move(decide), std::nullopt, std::nullopt};
+    // A search that ended already, and was perhaps taken, left its lines here.
+    if (const auto found = done_.find(first); found != done_.end() && found->second.Lines)
+        pair.FirstLines = found->second.Lines.Value();
+    if (const auto found = done_.find(second); found != done_.end() && found->second.Lines)
+        pair.SecondLines = found->second.Lines.Value();
+    if (pair.FirstLines && pair.SecondLines) {
+        for (const auto& [coords, ask] : pair.Decide(*pair.FirstLines, *pair.SecondLines))
+            Queue(halfMove, coords, ask, false);
+        return;
+    }
+    pairs_.push_back(std::move(pair));
+}
+
+void TSearchPool::Ended(int ticket, const TOutcome& outcome)
+{
+    for (auto pair = pairs_.begin(); pair != pairs_.end();) {
+        if (pair->First != ticket && pair->Second != ticket) {
+            ++pair;
+            continue;
+        }
+        if (!outcome.Lines) {
+            pair = pairs_.erase(pair);
+            continue;
+        }
+        (pair->First == ticket ? pair->FirstLines : pair->SecondLines) = outcome.Lines.Value();
+        if (!pair->FirstLines || !pair->SecondLines) {
+            ++pair;
+            continue;
+        }
+        for (const auto& [coords, ask] : pair->Decide(*pair->FirstLines, *pair->SecondLines))
+            Queue(pair->HalfMove, coords, ask, false);
+        pair = pairs_.erase(pair);
+    }
 }
 
 void TSearchPool::AllAsked()
@@ -121,6 +173,7 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
         {
             const std::lock_guard<std::mutex> lock(mutex_);
             outcome.Messages = std::exchange(said, {});
+            Ended(job->Ticket, outcome);
             done_[job->Ticket] = std::move(outcome);
         }
         wake_.notify_all();

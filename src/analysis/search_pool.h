@@ -9,9 +9,12 @@
 
 #include <QStringList>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class TSearchPool {
@@ -35,8 +38,16 @@ public:
 
     // Queues a search of the position after `coords`. Searches needed now
     // (urgent) go before those made ahead; among each, the earlier half-move
-    // first. Returns the search's ticket.
+    // first. Returns the search's ticket: that of the same search of the same
+    // half-move when one is asked already and not yet taken (made urgent if it waits).
     int Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent);
+
+    // The searches to make once two others have ended, decided from their lines.
+    using TFollowUps = std::function<std::vector<std::pair<QStringList, TSearchAsk>>(const TLinesArray&, const TLinesArray&)>;
+    // When the searches `first` and `second` have both ended well, asks ahead
+    // for `halfMove` what `decide` makes of their lines, before the review
+    // comes to it (the review's own asks of them then share those searches).
+    void AskAfter(int halfMove, int first, int second, TFollowUps decide);
     // No more searches will be made ahead: those waiting go longest first,
     // so the short ones fill the end and no engine idles while another
     // still has a long search to make.
@@ -55,6 +66,13 @@ private:
         TSearchAsk Ask;
         bool Urgent;
     };
+    struct TPair {
+        int HalfMove, First, Second;
+        TFollowUps Decide;
+        std::optional<TLinesArray> FirstLines, SecondLines;
+    };
+    int Queue(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent);  // under the lock
+    void Ended(int ticket, const TOutcome& outcome);                                        // under the lock
     void Work(TEngineConfig config, TEngineSettings settings);
     std::optional<TJob> NextJob();  // waits for one; none when the pool closes
 
@@ -65,6 +83,7 @@ private:
     std::vector<TJob> queue_;
     std::map<int, TJob> asked_;             // ticket -> what was asked
     std::map<int, TOutcome> done_;          // ticket -> outcome
+    std::vector<TPair> pairs_;              // follow-ups waiting for their two searches
     std::vector<TEngineLink*> links_;       // of the running workers, to abort them
     int nextTicket_ = 0;
     bool allAsked_ = false;

@@ -158,8 +158,10 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
             StartPool();
         // The start position's own deep search, which every later position
         // has from the half-move before it, is made beside the first one.
-        if (starting && deep && i == 0)
+        if (starting && deep && i == 0) {
             ahead_[0].push_back(pool_->Ask(0, {}, DeepAsk(), false));
+            deepOf_[0] = ahead_[0].back();
+        }
         // Twice as many half-moves asked as there are engines, from this one
         // on: a half-move's two searches are asked apart, so two engines may
         // make them at once, and an engine that finishes finds the next
@@ -169,8 +171,10 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
         for (int j = i; j < last; ++j)
             if (ahead_.count(j) == 0 && j <= text.size()) {
                 ahead_[j].push_back(pool_->Ask(j, text.mid(0, j), BroadAsk(state_.Settings.Scheme), false));
-                if (deep && j < text.size())
+                if (deep && j < text.size()) {
                     ahead_[j].push_back(pool_->Ask(j, text.mid(0, j + 1), DeepAsk(), false));
+                    AskConfirmationAhead(j, ahead_[j].back());
+                }
             }
         if (last == count)
             pool_->AllAsked();
@@ -178,6 +182,23 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
         ahead_.erase(i);
         return std::unique_ptr<TSearchSource>(std::make_unique<TPooledSearches>(*pool_, i, std::move(mine), link_, message_));
     }
+
+void TRunSources::AskConfirmationAhead(int j, int after)
+{
+    deepOf_[j + 1] = after;
+    const auto here = deepOf_.find(j);
+    if (here == deepOf_.end())
+        return;
+    const int position = here->second;
+    deepOf_.erase(here);
+    if (!state_.Settings.Confirm)
+        return;
+    const QStringList line = state_.Document.Line.Coords.mid(0, j);
+    const QString played = state_.Document.Line.Coords[j];
+    pool_->AskAfter(j, position, after, [line, played](const TLinesArray& lines, const TLinesArray& next) {
+        return ConfirmSearches(ConfirmationOf(lines, next, played, [](const QString&) {}), line, played);
+    });
+}
 
 int TRunSources::Engines() const
 {

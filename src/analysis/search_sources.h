@@ -49,6 +49,10 @@ public:
 private:
     void StartPool();
     int Engines() const;
+    // The longer searches of half-move j's verdict near an edge, asked as
+    // soon as its two deep searches (of its position, and of the one after
+    // its move: ticket `after`) have ended, so the review need not wait for them.
+    void AskConfirmationAhead(int j, int after);
 
     TGameState& state_;
     TEngineLink& link_;
@@ -58,4 +62,5 @@ private:
     bool replaying_ = true;
     std::unique_ptr<TSearchPool> pool_;
     std::map<int, std::vector<int>> ahead_;  // half-move -> tickets of the searches asked ahead
+    std::map<int, int> deepOf_;              // position -> ticket of its deep search, until its verdict's pair is asked
 };
