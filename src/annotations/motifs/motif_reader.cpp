@@ -498,13 +498,55 @@ std::vector<int> ExpectedCaptures(const TReplay& r, int ply)
     return squares;
 }
 
-// A forcing move played before an expected capture, which still comes: every
-// half-move of the side until then is forcing too, and the piece waits.
+// Whether the side, were it to move again on `board`, would win material by
+// a capture (a piece worth 3 or more, undefended or bigger than the taker) or
+// by a check that also attacks such a piece; the piece on `waiting` aside.
+bool WinsOnTheSpot(const TBoard& board, int side, int waiting)
+{
+    for (const QString& m : LegalMoves(board, side, QString())) {
+        const int from = SquareIndex(*SquareAt(m, 0)), to = SquareIndex(*SquareAt(m, 2));
+        const char mover = board.squares[std::size_t(from)];
+        const auto wins = [&](const TBoard& b, int square) {
+            const char x = b.squares[std::size_t(square)];
+            return square != waiting && x != '\0' && SideOf(x) != side && (x | 0x20) != 'k' && PieceValue(x) >= 3 &&
+                   (PieceValue(x) > PieceValue(mover) || Attackers(b, square, side ^ 1).empty());
+        };
+        if (wins(board, to))
+            return true;
+        TBoard after = board;
+        ApplyMove(m, after);
+        if (!KingInCheck(after, side ^ 1))
+            continue;
+        for (int s : AttackedSquares(after, to))
+            if (wins(after, s))
+                return true;
+    }
+    return false;
+}
+
+// A quiet half-move with a threat the other side has to answer: the side
+// would win material (besides the piece waiting on `waiting`) were it to
+// move again, could not before the move, and can no longer after the answer.
+// A piece that steps out of an attack is escaping, not threatening, and an
+// answer that gives check or takes is no answer to the threat.
+bool Threatens(const TReplay& r, int i, int waiting)
+{
+    if (i + 1 >= r.Count() || !Attackers(r.Boards[std::size_t(i)], r.From(i), r.Side ^ 1).empty() ||
+        KingInCheck(r.After(i + 1), r.Side) || CapturedAt(r, i + 1) != '\0')
+        return false;
+    return !WinsOnTheSpot(r.Boards[std::size_t(i)], r.Side, waiting) && WinsOnTheSpot(r.After(i), r.Side, waiting) &&
+           !WinsOnTheSpot(r.After(i + 1), r.Side, waiting);
+}
+
+// A forcing move, or a threat answered, played before an expected capture,
+// which still comes: every half-move of the side until then is forcing too,
+// and the piece waits.
 void IntermediateMove(const TReplay& r, int i, std::vector<TMotif>& out)
 {
-    if (!Forcing(r, i))
-        return;
+    const bool forcing = Forcing(r, i);
     for (int q : ExpectedCaptures(r, i)) {
+        if (!forcing && !Threatens(r, i, q))
+            continue;
         const char waiting = r.At(i, q);
         if (r.To(i) == q)
             continue;
