@@ -63,19 +63,22 @@ int TSearchPool::Queue(int halfMove, const QStringList& coords, const TSearchAsk
 
 void TSearchPool::AskAfter(int halfMove, int first, int second, TFollowUps decide)
 {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    TPair pair{halfMove, first, second, std::move(decide), std::nullopt, std::nullopt};
-    // A search that ended already, and was perhaps taken, left its lines here.
-    if (const auto found = done_.find(first); found != done_.end() && found->second.Lines)
-        pair.FirstLines = found->second.Lines.Value();
-    if (const auto found = done_.find(second); found != done_.end() && found->second.Lines)
-        pair.SecondLines = found->second.Lines.Value();
-    if (pair.FirstLines && pair.SecondLines) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        TPair pair{halfMove, first, second, std::move(decide), std::nullopt, std::nullopt};
+        // A search that has ended and is not yet taken has its lines here.
+        if (const auto found = done_.find(first); found != done_.end() && found->second.Lines)
+            pair.FirstLines = found->second.Lines.Value();
+        if (const auto found = done_.find(second); found != done_.end() && found->second.Lines)
+            pair.SecondLines = found->second.Lines.Value();
+        if (!pair.FirstLines || !pair.SecondLines) {
+            pairs_.push_back(std::move(pair));
+            return;
+        }
         for (const auto& [coords, ask] : pair.Decide(*pair.FirstLines, *pair.SecondLines))
             Queue(halfMove, coords, ask, false);
-        return;
     }
-    pairs_.push_back(std::move(pair));
+    wake_.notify_all();
 }
 
 void TSearchPool::Ended(int ticket, const TOutcome& outcome)
