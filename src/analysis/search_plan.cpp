@@ -37,12 +37,13 @@ TConfirmation ConfirmationFor(int best, int reply, bool playedIsBest)
     return TConfirmation::None;
 }
 
+namespace {
+
+// A confirmation's search, of either position: twice the deep one.
 TSearchAsk ConfirmAsk()
 {
-    return {{}, 1, kConfirmSharePercent};
+    return {{}, 1, 2 * (100 - kBroadSharePercent)};
 }
-
-namespace {
 
 // The last finished line of a search, or nothing when it finished none.
 std::optional<TReport> FinalLine(const TLinesArray& lines, const TMessageSink& message)

@@ -32,16 +32,12 @@ TSearchAsk DeepAsk();
 // where the best move scores just past the edge below which a lost position
 // gets no mark.
 enum class TConfirmation { None, After, Both };
-constexpr int kConfirmSharePercent = 2 * (100 - kBroadSharePercent);
 
 // Which searches to make again, from the final scores of the position's deep
 // search (`best`, the mover's view) and of the position after the played move
 // (`reply`, the opponent's); none when the played move is the deep search's
 // choice or a mate is in view.
 TConfirmation ConfirmationFor(int best, int reply, bool playedIsBest);
-
-// The searches of a confirmation, of either position.
-TSearchAsk ConfirmAsk();
 
 // The same from the two deep searches' lines: that of the position reached
 // by `line` and that of the position after `played`.

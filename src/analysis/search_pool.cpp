@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -71,14 +72,21 @@ void TSearchPool::AskAfter(int halfMove, int first, int second, TFollowUps decid
             pair.FirstLines = found->second.Lines.Value();
         if (const auto found = done_.find(second); found != done_.end() && found->second.Lines)
             pair.SecondLines = found->second.Lines.Value();
-        if (!pair.FirstLines || !pair.SecondLines) {
+        if (!FollowUp(pair)) {
             pairs_.push_back(std::move(pair));
             return;
         }
-        for (const auto& [coords, ask] : pair.Decide(*pair.FirstLines, *pair.SecondLines))
-            Queue(halfMove, coords, ask, false);
     }
     wake_.notify_all();
+}
+
+bool TSearchPool::FollowUp(const TPair& pair)
+{
+    if (!pair.FirstLines || !pair.SecondLines)
+        return false;
+    for (const auto& [coords, ask] : pair.Decide(*pair.FirstLines, *pair.SecondLines))
+        Queue(pair.HalfMove, coords, ask, false);
+    return true;
 }
 
 void TSearchPool::Ended(int ticket, const TOutcome& outcome)
@@ -88,18 +96,9 @@ void TSearchPool::Ended(int ticket, const TOutcome& outcome)
             ++pair;
             continue;
         }
-        if (!outcome.Lines) {
-            pair = pairs_.erase(pair);
-            continue;
-        }
-        (pair->First == ticket ? pair->FirstLines : pair->SecondLines) = outcome.Lines.Value();
-        if (!pair->FirstLines || !pair->SecondLines) {
-            ++pair;
-            continue;
-        }
-        for (const auto& [coords, ask] : pair->Decide(*pair->FirstLines, *pair->SecondLines))
-            Queue(pair->HalfMove, coords, ask, false);
-        pair = pairs_.erase(pair);
+        if (outcome.Lines)
+            (pair->First == ticket ? pair->FirstLines : pair->SecondLines) = outcome.Lines.Value();
+        pair = !outcome.Lines || FollowUp(*pair) ? pairs_.erase(pair) : std::next(pair);
     }
 }
 

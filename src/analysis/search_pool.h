@@ -73,6 +73,7 @@ private:
     };
     int Queue(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent);  // under the lock
     void Ended(int ticket, const TOutcome& outcome);                                        // under the lock
+    bool FollowUp(const TPair& pair);  // under the lock: queues its follow-ups once both lines are in
     void Work(TEngineConfig config, TEngineSettings settings);
     std::optional<TJob> NextJob();  // waits for one; none when the pool closes
 

@@ -255,12 +255,13 @@ void Pin(const TReplay& r, int i, std::vector<TMotif>& out)
             }
         }
     // A pin used: the moved piece attacks a piece pinned to its king and takes it where it stands.
-    for (int p : AttackedSquares(after, a)) {
+    if (i + 2 < r.Count() && r.From(i + 2) == a) {
+        const int p = r.To(i + 2);
         const char pinned = after.squares[std::size_t(p)];
-        if (pinned == '\0' || SideOf(pinned) != opp || (pinned | 0x20) == 'k' || i + 2 >= r.Count() ||
-            r.From(i + 2) != a || r.To(i + 2) != p)
-            continue;
-        if (const int pinner = AbsolutePinner(after, p); pinner >= 0 && pinner != a && TakenWhereItStands(r, i, p) && Pays(r, i)) {
+        const int pinner = pinned != '\0' && SideOf(pinned) == opp && (pinned | 0x20) != 'k' && Attacks(after, a, p)
+                               ? AbsolutePinner(after, p)
+                               : -1;
+        if (pinner >= 0 && pinner != a && TakenWhereItStands(r, i, p) && Pays(r, i)) {
             out.push_back(Make(r, TMotifKind::Pin, i, pinned, p, {pinner, KingSquare(after, opp)}, after));
             out.back().Pattern = QStringLiteral("absolute");
         }
@@ -479,6 +480,15 @@ bool Forcing(const TReplay& r, int ply) { return KingInCheck(r.After(ply), r.Mov
 
 // The captures the side has at `ply` that a player expects: taking back what
 // was just taken, or taking a piece that wins (undefended, or worth more).
+// Whether `taker` of `side` wins by taking what stands on `square`: a piece
+// worth 3 or more, not the king, bigger than the taker or undefended.
+bool WinsByTaking(const TBoard& board, int square, char taker, int side)
+{
+    const char x = board.squares[std::size_t(square)];
+    return x != '\0' && SideOf(x) != side && (x | 0x20) != 'k' && PieceValue(x) >= 3 &&
+           (PieceValue(x) > PieceValue(taker) || Attackers(board, square, side ^ 1).empty());
+}
+
 std::vector<int> ExpectedCaptures(const TReplay& r, int ply)
 {
     const TBoard& board = r.Boards[std::size_t(ply)];
@@ -489,10 +499,7 @@ std::vector<int> ExpectedCaptures(const TReplay& r, int ply)
         const char x = board.squares[std::size_t(to)];
         if (x == '\0' || std::find(squares.begin(), squares.end(), to) != squares.end())
             continue;
-        const bool retake = PriorCaptureOn(r, ply, to) != '\0';
-        const bool wins = PieceValue(x) >= 3 && (PieceValue(x) > PieceValue(board.squares[std::size_t(from)]) ||
-                                                 Attackers(board, to, r.Side ^ 1).empty());
-        if (retake || wins)
+        if (PriorCaptureOn(r, ply, to) != '\0' || WinsByTaking(board, to, board.squares[std::size_t(from)], r.Side))
             squares.push_back(to);
     }
     return squares;
@@ -506,11 +513,7 @@ bool WinsOnTheSpot(const TBoard& board, int side, int waiting)
     for (const QString& m : LegalMoves(board, side, QString())) {
         const int from = SquareIndex(*SquareAt(m, 0)), to = SquareIndex(*SquareAt(m, 2));
         const char mover = board.squares[std::size_t(from)];
-        const auto wins = [&](const TBoard& b, int square) {
-            const char x = b.squares[std::size_t(square)];
-            return square != waiting && x != '\0' && SideOf(x) != side && (x | 0x20) != 'k' && PieceValue(x) >= 3 &&
-                   (PieceValue(x) > PieceValue(mover) || Attackers(b, square, side ^ 1).empty());
-        };
+        const auto wins = [&](const TBoard& b, int square) { return square != waiting && WinsByTaking(b, square, mover, side); };
         if (wins(board, to))
             return true;
         TBoard after = board;
