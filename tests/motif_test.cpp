@@ -1,6 +1,7 @@
 #include "annotations/annotation_rules.h"
 #include "annotations/comment_composer.h"
 #include "annotations/motifs/board_attacks.h"
+#include "annotations/motifs/mate_patterns.h"
 #include "annotations/motifs/motif_reader.h"
 #include "annotations/motifs/move_motifs.h"
 #include "annotations/assessment_codes.h"
@@ -118,6 +119,37 @@ TEST(MotifReader, ReadsEachMotifOnlyWhereTheLineShowsIt)
     }
 }
 
+// Mating positions, the mated side to move: the name each goes by, and
+// near misses that have the look of one without its pieces.
+TEST(MatePattern, NamesAMateOnlyWhereItsPiecesStand)
+{
+    const struct {
+        const char* fen;
+        const char* pattern;
+    } cases[] = {
+        {"5r2/1b2Nppk/8/7R/8/8/5PPP/6K1 b - - 0 1", "anastasia"},
+        // The knight takes only a square on the king's own file, a bishop takes g8.
+        {"4nr2/1bq3pk/5p2/1p2pN1Q/3pP3/1B1P4/1PP3PP/6K1 b - - 0 1", ""},
+        {"2kr4/3p4/B7/8/5B2/8/8/6K1 b - - 0 1", "boden"},
+        {"7k/5B1p/8/8/3B4/8/8/5K2 b - - 0 1", "doubleBishop"},
+        {"1r6/pk6/2Q5/3P4/8/8/8/6K1 b - - 0 1", "dovetail"},
+        // The queen beside the king on the edge: one of the squares behind it is off the board.
+        {"5rk1/6pQ/6P1/8/8/8/8/6K1 b - - 0 1", ""},
+        {"3r1r2/4k3/R3Q3/8/8/8/8/6K1 b - - 0 1", "swallowsTail"},
+        {"3rkr2/8/4Q3/8/8/8/8/6K1 b - - 0 1", "epaulette"},
+        {"4R3/4kp2/5N2/4P3/8/8/8/6K1 b - - 0 1", "hook"},
+        {"3Rk3/5p2/8/6B1/8/8/8/6K1 b - - 0 1", "opera"},
+        // The rook guarded by a bishop in the corner, and by a bishop that takes no square from the king.
+        {"2r1nrkR/p3qp2/1p2p1p1/nP1b4/8/P2B4/1BP2PPP/3R2K1 b - - 0 1", ""},
+        {"2q1bRk1/p5pp/n7/1p2P3/2p5/B1P5/6PP/6K1 b - - 0 1", ""},
+    };
+    for (const auto& c : cases) {
+        const TResult<TFenPosition> position = ParseFen(QString::fromLatin1(c.fen));
+        ASSERT_TRUE(position.Ok()) << c.fen;
+        EXPECT_EQ(MatePattern(position.Value().Board, position.Value().SideToMove), QLatin1String(c.pattern)) << c.fen;
+    }
+}
+
 TEST(MotifReader, NamesThePiecesAndTheMaterial)
 {
     const std::vector<TMotif> fork = Read("r3k3/8/8/3N4/8/8/8/4K3 w - - 0 1", "d5c7 e8d7 c7a8 d7c6");
@@ -197,7 +229,8 @@ TEST(MotifReader, BothRulesFilesSayEveryMotif)
             }
             tokens << QLatin1String(prefix) + MotifKindName(kind);
         }
-        for (const char* pattern : {"BackRank", "Smothered", "Arabian"})
+        for (const char* pattern : {"BackRank", "Smothered", "Arabian", "Anastasia", "Boden", "DoubleBishop", "Dovetail",
+                                    "SwallowsTail", "Epaulette", "Hook", "Opera"})
             tokens << QLatin1String(prefix) + QLatin1String("mate") + QLatin1String(pattern);
     }
     for (const char* file : {"annotations.txt", "annotations.en.txt"}) {

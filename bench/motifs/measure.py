@@ -11,6 +11,7 @@ apart.
 import argparse
 import collections
 import json
+import re
 import pathlib
 import subprocess
 
@@ -26,8 +27,17 @@ THEMES = [
     ('Double Check', 'doubleCheck', None), ('Overloaded', 'deflection|removingDefender|overloadedPiece', None),
     ('Zwischen', 'intermediateMove', None), ('Back-Rank Mate', 'mate', 'backRank'),
     ('Smothered Mate', 'mate', 'smothered'), ('Arabian Mate', 'mate', 'arabian'),
+    ("Anastasia's Mate", 'mate', 'anastasia'), ("Boden's Mate", 'mate', 'boden'),
+    ('Double Bishop Mate', 'mate', 'doubleBishop'), ('Dovetail Mate', 'mate', 'dovetail'),
+    ("Swallow's Tail Mate", 'mate', 'swallowsTail'), ('Epaulette Mate', 'mate', 'epaulette'),
+    ('Hook Mate', 'mate', 'hook'), ('Opera Mate', 'mate', 'opera'),
+    ("Cozio's Mate", 'mate', 'dovetail'),  # a dovetail with the queen on the king's other side
     ('Checkmate Patterns', 'mate', None), ('mate in', 'mate', None),
 ]
+
+
+# The pattern a checkmate-patterns position is named for, None for other positions.
+NAMED = re.compile(r'Checkmate Patterns [IV]+: (?://)?(.+?) #')
 
 
 def expected(theme):
@@ -48,6 +58,7 @@ def main():
     print(p.stderr.strip())
     results = [json.loads(l) for l in p.stdout.splitlines()]
     found = collections.defaultdict(lambda: [0, 0, 0, 0])  # per (half, motif): cases, found, claims, wrong
+    unnamed = collections.Counter()  # mate patterns named on positions not named for one
     for r, res in zip(rows, results):
         half = ('developed on' if int(r[1]) % 2 == 1 else 'kept apart') + (', study solutions' if r[4] == 'solution' and r[0].startswith('lichess') else '')
         kind, pattern = expected(r[2])
@@ -67,6 +78,18 @@ def main():
             found[key][3] += bool(wrong)
             if wrong and args.list == m['kind']:
                 print('  wrong:', r[2], r[3], ' '.join(res['moves']), wrong)
+            if m['kind'] == 'mate' and m.get('pattern'):
+                # A pattern is right on a position named for it, wrong on one named for another.
+                named = NAMED.search(r[2])
+                if not named:
+                    unnamed[m['pattern']] += 1
+                    continue
+                label = f'mate ({m["pattern"]})'
+                other = expected(r[2])[1] != m['pattern']
+                found[(half, label)][2] += 1
+                found[(half, label)][3] += other
+                if other and args.list == label:
+                    print('  wrong:', r[2], r[3], r[5])
     for half in ('developed on', 'kept apart', 'developed on, study solutions', 'kept apart, study solutions'):
         print(f'\n{half}:')
         print(f'  {"motif":24} {"cases":>5} {"found":>5} {"recall":>7}   {"claims":>6} {"wrong":>5} {"precision":>9}')
@@ -76,6 +99,8 @@ def main():
             recall = f'{100 * hit / cases:.0f} %' if cases else '-'
             precision = f'{100 * (claims - wrong) / claims:.0f} %' if claims else '-'
             print(f'  {label:24} {cases:5} {hit:5} {recall:>7}   {claims:6} {wrong:5} {precision:>9}')
+    print('\nmate patterns named on the mate problems and other positions not named for one:',
+          ', '.join(f'{k} {v}' for k, v in sorted(unnamed.items())) or 'none')
 
 
 if __name__ == '__main__':

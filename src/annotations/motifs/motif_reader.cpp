@@ -1,6 +1,7 @@
 #include "annotations/motifs/motif_reader.h"
 
 #include "annotations/motifs/board_attacks.h"
+#include "annotations/motifs/mate_patterns.h"
 #include "chess/apply_move.h"
 #include "chess/legal_moves.h"
 #include "chess/square.h"
@@ -325,52 +326,6 @@ void DoubleCheck(const TReplay& r, int i, std::vector<TMotif>& out)
     std::vector<int> checkers = Attackers(after, king, r.Side);
     if (checkers.size() >= 2)
         out.push_back(Make(r, TMotifKind::DoubleCheck, i, after.squares[std::size_t(r.To(i))], r.To(i), checkers, after));
-}
-
-QString MatePattern(const TBoard& board, int loser)
-{
-    const int king = KingSquare(board, loser);
-    const std::vector<int> checkers = Attackers(board, king, loser ^ 1);
-    if (checkers.size() != 1)
-        return {};
-    const int checker = checkers.front();
-    const char piece = char(board.squares[std::size_t(checker)] | 0x20);
-    const int kf = king / 8, kr = king % 8;
-    bool ownAround = true;
-    for (const auto& d : kSteps) {
-        const int f = kf + d[0], rr = kr + d[1];
-        if (f < 0 || f > 7 || rr < 0 || rr > 7)
-            continue;
-        const int square = f * 8 + rr;
-        const char x = board.squares[std::size_t(square)];
-        if (x == '\0' || SideOf(x) != loser)
-            ownAround = false;
-    }
-    if (piece == 'n' && ownAround)
-        return QStringLiteral("smothered");
-    const int home = loser == 0 ? 0 : 7, forward = loser == 0 ? 1 : -1;
-    if (kr == home && (piece == 'r' || piece == 'q') && checker % 8 == home) {
-        bool blocked = true;
-        for (int df = -1; df <= 1; ++df) {
-            const int f = kf + df;
-            if (f < 0 || f > 7)
-                continue;
-            const int square = f * 8 + kr + forward;
-            const char x = board.squares[std::size_t(square)];
-            if (x == '\0' || SideOf(x) != loser)
-                blocked = false;
-        }
-        if (blocked)
-            return QStringLiteral("backRank");
-    }
-    const bool corner = (kf == 0 || kf == 7) && (kr == 0 || kr == 7);
-    const bool beside = std::abs(checker / 8 - kf) + std::abs(checker % 8 - kr) == 1;
-    if (corner && piece == 'r' && beside) {
-        for (int n : Attackers(board, checker, loser ^ 1))
-            if ((board.squares[std::size_t(n)] | 0x20) == 'n')
-                return QStringLiteral("arabian");
-    }
-    return {};
 }
 
 void Mate(const TReplay& r, std::vector<TMotif>& out)

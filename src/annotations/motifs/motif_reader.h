@@ -37,7 +37,7 @@ struct TMotif {
     int Square = -1;        // where that piece stands (a board index)
     std::vector<int> Targets;  // the squares it hits, in order
     QString TargetPieces;      // the pieces on them then, one letter each
-    // Of a mate: backRank, smothered, arabian, empty when it has no name; of a
+    // Of a mate: its name (see MatePattern), empty when it has none; of a
     // pin: absolute, relative, or defender (a pinned defender cannot take back).
     QString Pattern;
     int Count = 0;          // a mate: the side's moves to it; material: pawns won
