@@ -133,8 +133,11 @@ TEST(MatePattern, NamesAMateOnlyWhereItsPiecesStand)
         {"2kr4/3p4/B7/8/5B2/8/8/6K1 b - - 0 1", "boden"},
         {"7k/5B1p/8/8/3B4/8/8/5K2 b - - 0 1", "doubleBishop"},
         {"1r6/pk6/2Q5/3P4/8/8/8/6K1 b - - 0 1", "dovetail"},
-        // The queen beside the king on the edge: one of the squares behind it is off the board.
-        {"5rk1/6pQ/6P1/8/8/8/8/6K1 b - - 0 1", ""},
+        // Not a dovetail, one of the squares behind the king being off the board: a queen guarded by a pawn.
+        {"5rk1/6pQ/6P1/8/8/8/8/6K1 b - - 0 1", "damiano"},
+        {"6k1/5pQ1/5Pp1/8/8/8/8/6K1 b - - 0 1", "lolli"},
+        // The same queen and pawn in front of a king off its first rank.
+        {"8/1p4b1/p6k/P1p1pppQ/1P2P1P1/2P4n/5P1P/4qB1K b - - 0 1", ""},
         {"3r1r2/4k3/R3Q3/8/8/8/8/6K1 b - - 0 1", "swallowsTail"},
         {"3rkr2/8/4Q3/8/8/8/8/6K1 b - - 0 1", "epaulette"},
         {"4R3/4kp2/5N2/4P3/8/8/8/6K1 b - - 0 1", "hook"},
@@ -230,7 +233,7 @@ TEST(MotifReader, BothRulesFilesSayEveryMotif)
             tokens << QLatin1String(prefix) + MotifKindName(kind);
         }
         for (const char* pattern : {"BackRank", "Smothered", "Arabian", "Anastasia", "Boden", "DoubleBishop", "Dovetail",
-                                    "SwallowsTail", "Epaulette", "Hook", "Opera"})
+                                    "SwallowsTail", "Epaulette", "Hook", "Opera", "Damiano", "Lolli"})
             tokens << QLatin1String(prefix) + QLatin1String("mate") + QLatin1String(pattern);
     }
     for (const char* file : {"annotations.txt", "annotations.en.txt"}) {

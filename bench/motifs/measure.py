@@ -31,6 +31,7 @@ THEMES = [
     ('Double Bishop Mate', 'mate', 'doubleBishop'), ('Dovetail Mate', 'mate', 'dovetail'),
     ("Swallow's Tail Mate", 'mate', 'swallowsTail'), ('Epaulette Mate', 'mate', 'epaulette'),
     ('Hook Mate', 'mate', 'hook'), ('Opera Mate', 'mate', 'opera'),
+    ("Damiano's Mate", 'mate', 'damiano'), ("Lolli's Mate", 'mate', 'lolli'),
     ("Cozio's Mate", 'mate', 'dovetail'),  # a dovetail with the queen on the king's other side
     ('Checkmate Patterns', 'mate', None), ('mate in', 'mate', None),
 ]

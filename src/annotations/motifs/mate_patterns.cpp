@@ -157,6 +157,17 @@ bool SwallowsTail(const TMate& m)
     return m.Own(bf + m.Dr(), br + m.Df()) && m.Own(bf - m.Dr(), br - m.Df());
 }
 
+// A queen on the square in front of a king on its first rank (Lolli) or
+// diagonally in front of it (Damiano), guarded by a pawn; empty when it is neither.
+QString QueenAndPawn(const TMate& m)
+{
+    const int forward = m.Loser == 0 ? 1 : -1;
+    if (m.Piece != 'q' || m.Kr() != m.Home() || m.Dr() != forward || std::abs(m.Df()) > 1 ||
+        !m.GuardedBy(m.Checker, 'p'))
+        return {};
+    return m.Df() == 0 ? QStringLiteral("lolli") : QStringLiteral("damiano");
+}
+
 // A queen from two squares or more along a rank or file; the king's own
 // pieces on both its sides across that line.
 bool Epaulette(const TMate& m)
@@ -197,6 +208,8 @@ QString MatePattern(const TBoard& board, int loser)
         return QStringLiteral("dovetail");
     if (SwallowsTail(m))
         return QStringLiteral("swallowsTail");
+    if (QString queen = QueenAndPawn(m); !queen.isEmpty())
+        return queen;
     if (Epaulette(m))
         return QStringLiteral("epaulette");
     return {};
