@@ -11,7 +11,8 @@
 // engines for each K given (by default 1, 2, 4, 8 and one per core): the
 // command's wall time over n·T/K, and how long each engine sat idle (from
 // the transcript's timestamps: before its first search, between searches,
-// after its last).
+// after its last), and the command's own time outside the transcript's last
+// search (reading the game before, the report and the database after).
 //   ladyevid-bench --jobs [K,K,...] [--movetime MS] [--game PGN]   (Kasparov–Topalov by default)
 #include "chess/legal_moves.h"
 #include "chess/apply_move.h"
@@ -202,6 +203,7 @@ void BenchEngine(int movetime, int halfMoves, const QString& game)
 struct TEngineTimes {
     long FirstGo = -1, LastBestMove = 0, Searching = 0;
     long Asked = 0;  // the sum of its searches' movetime
+    long Between = 0;  // from each "bestmove" to its next "go"
     int Searches = 0;
 };
 
@@ -220,6 +222,8 @@ std::map<int, TEngineTimes> EngineTimesOf(const QString& transcript)
         const int engine = fields[1].mid(1).toInt();
         TEngineTimes& times = engines[engine];
         if (fields[2] == ">" && fields[3] == "go") {
+            if (times.Searches > 0)
+                times.Between += at - times.LastBestMove;
             searchingSince[engine] = at;
             if (fields.size() >= 6 && fields[4] == "movetime")
                 times.Asked += fields[5].toLong();
@@ -256,7 +260,7 @@ void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
     }
     const double ms = double(wall.nsecsElapsed()) / 1e6;
     const std::map<int, TEngineTimes> times = EngineTimesOf(transcript);
-    double idle = 0, start = 0, tail = 0;
+    double idle = 0, start = 0, tail = 0, between = 0;
     long last = 0, asked = 0;
     for (const auto& entry : times) {
         last = std::max(last, entry.second.LastBestMove);
@@ -268,6 +272,7 @@ void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
         idle += share / double(times.size());
         start += double(t.FirstGo) / double(times.size());
         tail += double(last - t.LastBestMove) / double(times.size());
+        between += double(t.Between) / double(times.size());
         each += QStringLiteral(" #%1 %2%").arg(number).arg(100.0 * share, 0, 'f', 1);
     }
     // The review asks for more than n*T where it searches a verdict again
@@ -275,10 +280,11 @@ void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
     // engine, is what idle engines cost.
     const double perEngine = double(asked) / engines;
     std::printf("K=%2d: wall %.0f ms, n*T/K %.0f ms, wall/(n*T/K) %.3f; asked/K %.0f ms, wall/(asked/K) %.3f; idle %.1f%% of the "
-                "wall per engine on average (to the first search %.0f ms, after its last search while others still search %.0f ms)\n"
+                "wall per engine on average (to the first search %.0f ms, between searches %.0f ms, after its last search while "
+                "others still search %.0f ms, the command's own after the last search and before the transcript %.0f ms)\n"
                 "       idle:%s\n",
                 engines, ms, double(halfMoves) * movetime / engines, ms / (double(halfMoves) * movetime / engines), perEngine,
-                ms / perEngine, 100.0 * idle, start, tail, each.toUtf8().constData());
+                ms / perEngine, 100.0 * idle, start, between, tail, ms - double(last), each.toUtf8().constData());
 }
 
 // The whole game reviewed by the command-line program with each K in turn.

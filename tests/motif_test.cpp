@@ -142,9 +142,12 @@ TEST(MatePattern, NamesAMateOnlyWhereItsPiecesStand)
         {"3rkr2/8/4Q3/8/8/8/8/6K1 b - - 0 1", "epaulette"},
         {"4R3/4kp2/5N2/4P3/8/8/8/6K1 b - - 0 1", "hook"},
         {"3Rk3/5p2/8/6B1/8/8/8/6K1 b - - 0 1", "opera"},
-        // The rook guarded by a bishop in the corner, and by a bishop that takes no square from the king.
+        // No Opera mate: the rook guarded by a bishop in the corner; guarded by a
+        // bishop that takes no square from the king, a back-rank mate.
         {"2r1nrkR/p3qp2/1p2p1p1/nP1b4/8/P2B4/1BP2PPP/3R2K1 b - - 0 1", ""},
-        {"2q1bRk1/p5pp/n7/1p2P3/2p5/B1P5/6PP/6K1 b - - 0 1", ""},
+        {"2q1bRk1/p5pp/n7/1p2P3/2p5/B1P5/6PP/6K1 b - - 0 1", "backRank"},
+        // The king shut in by one piece of its own only: a rook's ladder, no back-rank mate.
+        {"2rk3R/1R6/8/8/3P2N1/6P1/5PKP/8 b - - 0 1", ""},
     };
     for (const auto& c : cases) {
         const TResult<TFenPosition> position = ParseFen(QString::fromLatin1(c.fen));

@@ -51,23 +51,30 @@ struct TMate {
 
 bool Smothered(const TMate& m) { return m.Piece == 'n' && m.Flights().empty(); }
 
-// A rook or queen along the king's first rank, every square in front of the king held by its own pieces.
+// A rook or queen along the king's first rank, the king shut in by its own
+// pieces: two of the squares in front of it held by them (both, on the edge),
+// the third taken.
 bool BackRank(const TMate& m)
 {
     if (m.Kr() != m.Home() || (m.Piece != 'r' && m.Piece != 'q') || m.Checker % 8 != m.Home())
         return false;
     const int forward = m.Loser == 0 ? 1 : -1;
-    for (int df = -1; df <= 1; ++df)
-        if (m.Kf() + df >= 0 && m.Kf() + df <= 7 && !m.Own(m.Kf() + df, m.Kr() + forward))
-            return false;
-    return true;
+    int own = 0, front = 0;
+    for (int df = -1; df <= 1; ++df) {
+        if (m.Kf() + df < 0 || m.Kf() + df > 7)
+            continue;
+        ++front;
+        own += m.Own(m.Kf() + df, m.Kr() + forward);
+    }
+    return own >= 2 && own >= front - 1;
 }
 
-// A rook beside the king in the corner, guarded by a knight.
+// A rook beside the king, one of them in the corner, the rook guarded by a knight.
 bool Arabian(const TMate& m)
 {
-    const bool corner = (m.Kf() == 0 || m.Kf() == 7) && (m.Kr() == 0 || m.Kr() == 7);
-    return corner && m.Piece == 'r' && std::abs(m.Df()) + std::abs(m.Dr()) == 1 && m.GuardedBy(m.Checker, 'n');
+    const auto corner = [](int square) { return (square / 8 == 0 || square / 8 == 7) && (square % 8 == 0 || square % 8 == 7); };
+    return (corner(m.King) || corner(m.Checker)) && m.Piece == 'r' && std::abs(m.Df()) + std::abs(m.Dr()) == 1 &&
+           m.GuardedBy(m.Checker, 'n');
 }
 
 // A rook or queen along the edge file the king stands on, its own piece
@@ -192,10 +199,10 @@ QString MatePattern(const TBoard& board, int loser)
     // The first name that fits: the plainer patterns go before those that need more of the board.
     if (Smothered(m))
         return QStringLiteral("smothered");
-    if (BackRank(m))
-        return QStringLiteral("backRank");
     if (Arabian(m))
         return QStringLiteral("arabian");
+    if (BackRank(m))
+        return QStringLiteral("backRank");
     if (Anastasia(m))
         return QStringLiteral("anastasia");
     if (Opera(m))
