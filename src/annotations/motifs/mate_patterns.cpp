@@ -196,28 +196,18 @@ QString MatePattern(const TBoard& board, int loser)
     if (checkers.size() != 1)
         return {};
     const TMate m{board, loser, king, checkers.front(), char(board.squares[std::size_t(checkers.front())] | 0x20)};
-    // The first name that fits: the plainer patterns go before those that need more of the board.
-    if (Smothered(m))
-        return QStringLiteral("smothered");
-    if (Arabian(m))
-        return QStringLiteral("arabian");
-    if (BackRank(m))
-        return QStringLiteral("backRank");
-    if (Anastasia(m))
-        return QStringLiteral("anastasia");
-    if (Opera(m))
-        return QStringLiteral("opera");
-    if (Hook(m))
-        return QStringLiteral("hook");
+    // The first name that fits: the plainer patterns go before those that need
+    // more of the board (a bishops' mate fits none of the others).
+    const struct {
+        const char* name;
+        bool (*fits)(const TMate&);
+    } named[] = {{"smothered", Smothered}, {"arabian", Arabian}, {"backRank", BackRank},
+                 {"anastasia", Anastasia}, {"opera", Opera},     {"hook", Hook},
+                 {"dovetail", Dovetail},   {"swallowsTail", SwallowsTail}, {"epaulette", Epaulette}};
+    for (const auto& pattern : named)
+        if (pattern.fits(m))
+            return QLatin1String(pattern.name);
     if (QString bishops = BishopsMate(m); !bishops.isEmpty())
         return bishops;
-    if (Dovetail(m))
-        return QStringLiteral("dovetail");
-    if (SwallowsTail(m))
-        return QStringLiteral("swallowsTail");
-    if (QString queen = QueenAndPawn(m); !queen.isEmpty())
-        return queen;
-    if (Epaulette(m))
-        return QStringLiteral("epaulette");
-    return {};
+    return QueenAndPawn(m);
 }
