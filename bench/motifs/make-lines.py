@@ -5,8 +5,9 @@ line the motif reader is measured on.
 The lichess practice positions get Stockfish's principal variation (depth 22,
 one thread, hash cleared), as a review would hold it, and a second row with
 the study's own solution where it gives one; the mate problems keep their
-published solution. Run once; the table is kept in the repository so the
-measure does not need an engine.
+published solution. The table is kept in the repository so the measure does
+not need an engine; a position already in it keeps its line, so a run after
+adding positions searches only the new ones.
 
     bench/motifs/make-lines.py [--engine /usr/games/stockfish] [--jobs 14]
 """
@@ -63,9 +64,17 @@ def main():
         for k, (tags, solution) in enumerate(games(path)):
             theme = tags.get('Event', '?') if path.name.startswith('lichess') else tags.get('Termination', '?')
             rows.append([path.name, k + 1, theme, tags['FEN'], solution])
+    known = {}
+    table = HERE / 'lines.tsv'
+    if table.exists():
+        for row in table.read_text(encoding='utf-8').splitlines()[1:]:
+            f = row.split('\t')
+            if f[4] == 'engine':
+                known[(f[0], int(f[1]))] = f[5].split()
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        futures = [pool.submit(engine_line, args.engine, r[3]) if r[0].startswith('lichess') else None for r in rows]
-        lines = [f.result() if f else None for f in futures]
+        futures = [pool.submit(engine_line, args.engine, r[3])
+                   if r[0].startswith('lichess') and (r[0], r[1]) not in known else None for r in rows]
+        lines = [f.result() if f else known.get((r[0], r[1])) for r, f in zip(rows, futures)]
     with open(HERE / 'lines.tsv', 'w', encoding='utf-8') as out:
         out.write('file\tnumber\ttheme\tfen\tsource\tline\tlast\n')
         for r, pv in zip(rows, lines):

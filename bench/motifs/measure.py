@@ -21,6 +21,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 
 # The motif each theme is about; a mate theme also names its pattern.
+PROMOTES = 'promotion|underpromotion'
 THEMES = [
     ('The Fork', 'fork', None), ('The Pin', 'pin', None), ('The Skewer', 'skewer', None),
     ('Discovered Check', 'discoveredCheck', None), ('Discovered Attack', 'discoveredAttack', None),
@@ -34,6 +35,10 @@ THEMES = [
     ("Damiano's Mate", 'mate', 'damiano'), ("Lolli's Mate", 'mate', 'lolli'),
     ("Cozio's Mate", 'mate', 'dovetail'),  # a dovetail with the queen on the king's other side
     ('Checkmate Patterns', 'mate', None), ('mate in', 'mate', None),
+    # The bishop given on h7 (h2) and taken by the king, which is then checked.
+    ('Greek Gift Introduction', 'attraction', None), ('Greek Gift Challenge', 'attraction', None),
+    # Endgames whose aim is a queen: a case only where the line queens a pawn of the side.
+    ('Rook Endgames', PROMOTES, None), ('Key Squares', PROMOTES, None), ('Opposition', PROMOTES, None),
 ]
 
 
@@ -64,6 +69,8 @@ def main():
         half = ('developed on' if int(r[1]) % 2 == 1 else 'kept apart') + (', study solutions' if r[4] == 'solution' and r[0].startswith('lichess') else '')
         kind, pattern = expected(r[2])
         motifs = res.get('motifs', [])
+        if kind == PROMOTES and not any(len(c) == 5 for c in res['moves'][0::2]):
+            kind = None
         if kind:
             label = kind if pattern is None else f'mate ({pattern})'
             hit = any(m['kind'] in kind.split('|') and (pattern is None or m.get('pattern') == pattern)
