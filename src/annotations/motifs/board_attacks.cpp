@@ -1,6 +1,8 @@
 #include "annotations/motifs/board_attacks.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
 
 #include "chess/square.h"
 
@@ -103,6 +105,28 @@ std::vector<int> Attackers(const TBoard& board, int index, int side)
             out.push_back(from);
     }
     return out;
+}
+
+int ExchangeGain(TBoard board, int square, int side)
+{
+    // The values each capture takes, in order; then, from the last back, a
+    // side takes on only where what it wins beats stopping.
+    std::vector<int> taken;
+    for (int s = side;; s ^= 1) {
+        int taker = -1;
+        for (int from : Attackers(board, square, s))
+            if (taker < 0 || PieceValue(board.squares[std::size_t(from)]) < PieceValue(board.squares[std::size_t(taker)]))
+                taker = from;
+        if (taker < 0 || board.squares[std::size_t(square)] == '\0')
+            break;
+        const bool king = (board.squares[std::size_t(taker)] | 0x20) == 'k';
+        if (king && !Attackers(board, square, s ^ 1).empty())
+            break;
+        taken.push_back(PieceValue(board.squares[std::size_t(square)]));
+        board.squares[std::size_t(square)] = board.squares[std::size_t(taker)];
+        board.squares[std::size_t(taker)] = '\0';
+    }
+    return std::accumulate(taken.rbegin(), taken.rend(), 0, [](int gain, int v) { return std::max(0, v - gain); });
 }
 
 int KingSquare(const TBoard& board, int side)

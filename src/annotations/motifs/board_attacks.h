@@ -23,6 +23,11 @@ std::vector<int> Attackers(const TBoard& board, int index, int side);
 std::vector<int> AttackedSquares(const TBoard& board, int from);
 // Whether the piece on `from` attacks `index`.
 bool Attacks(const TBoard& board, int from, int index);
+// What `side` wins by taking on `square` and trading there to the end, each
+// side taking with its smallest piece and stopping where taking on loses; 0
+// when it had better not begin. Pieces behind the takers join in as the line
+// opens; a king takes only where nothing guards the square any more.
+int ExchangeGain(TBoard board, int square, int side);
 // The square of the king of `side`, or -1.
 int KingSquare(const TBoard& board, int side);
 // The squares strictly between two squares on one line (rank, file or

@@ -228,6 +228,48 @@ bool TakenWhereItStands(const TReplay& r, int ply, int square)
     return false;
 }
 
+// A pin used: a capture that looked defended, whose defender may not take
+// back for its king, or would open the line to a bigger piece behind it that
+// the side then wins (it was safe while the defender stood).
+void PinnedDefender(const TReplay& r, int i, std::vector<TMotif>& out)
+{
+    const TBoard& after = r.After(i);
+    const int a = r.To(i), opp = r.Side ^ 1;
+    const std::vector<int> defenders = Attackers(r.Boards[std::size_t(i)], a, opp);
+    const auto pinned = [&](int d, int pinner, int behind) {
+        out.push_back(Make(r, TMotifKind::Pin, i, after.squares[std::size_t(d)], d, {pinner, behind}, after));
+        out.back().Pattern = QStringLiteral("defender");
+    };
+    if (!LegalReplyTo(after, opp, r.Moves[i], a)) {
+        for (int d : defenders)
+            if (const int pinner = AbsolutePinner(after, d); (after.squares[std::size_t(d)] | 0x20) != 'k' && pinner >= 0 && Pays(r, i)) {
+                pinned(d, pinner, KingSquare(after, opp));
+                return;
+            }
+        return;
+    }
+    const bool takenBack = i + 1 < r.Count() && r.To(i + 1) == a;
+    if (takenBack || defenders.size() != 1 || (after.squares[std::size_t(defenders.front())] | 0x20) == 'k')
+        return;
+    const int d = defenders.front();
+    for (const auto& step : kSteps) {
+        const int pinner = FirstTwo(after, d, step[0], step[1])[0], behind = FirstTwo(after, d, -step[0], -step[1])[0];
+        if (pinner < 0 || behind < 0)
+            continue;
+        const char p = after.squares[std::size_t(pinner)], x = after.squares[std::size_t(behind)];
+        if (SideOf(p) != r.Side || !IsSlider(p) || !SlidesAlong(p, {step[0], step[1]}) || SideOf(x) != opp || (x | 0x20) == 'k')
+            continue;
+        TBoard back = after;  // the defender takes back
+        back.squares[std::size_t(a)] = back.squares[std::size_t(d)];
+        back.squares[std::size_t(d)] = '\0';
+        if (ExchangeGain(after, behind, r.Side) == 0 &&
+            ExchangeGain(back, behind, r.Side) > PieceValue(after.squares[std::size_t(a)]) && Pays(r, i)) {
+            pinned(d, pinner, behind);
+            return;
+        }
+    }
+}
+
 void Pin(const TReplay& r, int i, std::vector<TMotif>& out)
 {
     const TBoard& after = r.After(i);
@@ -267,20 +309,8 @@ void Pin(const TReplay& r, int i, std::vector<TMotif>& out)
             out.back().Pattern = QStringLiteral("absolute");
         }
     }
-    // A pin used: a capture that looked defended, whose defender may not take back for its king.
-    const char taken = CapturedAt(r, i);
-    if (taken == '\0' || LegalReplyTo(after, opp, r.Moves[i], a))
-        return;
-    for (int d : Attackers(r.Boards[std::size_t(i)], a, opp)) {
-        const char defender = after.squares[std::size_t(d)];
-        if ((defender | 0x20) == 'k')
-            continue;
-        if (const int pinner = AbsolutePinner(after, d); pinner >= 0 && Pays(r, i)) {
-            out.push_back(Make(r, TMotifKind::Pin, i, defender, d, {pinner, KingSquare(after, opp)}, after));
-            out.back().Pattern = QStringLiteral("defender");
-            return;
-        }
-    }
+    if (CapturedAt(r, i) != '\0')
+        PinnedDefender(r, i, out);
 }
 
 void Discovered(const TReplay& r, int i, std::vector<TMotif>& out)
