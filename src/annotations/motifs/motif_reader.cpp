@@ -241,11 +241,13 @@ void PinnedDefender(const TReplay& r, int i, std::vector<TMotif>& out)
         out.back().Pattern = QStringLiteral("defender");
     };
     if (!LegalReplyTo(after, opp, r.Moves[i], a)) {
-        for (int d : defenders)
-            if (const int pinner = AbsolutePinner(after, d); (after.squares[std::size_t(d)] | 0x20) != 'k' && pinner >= 0 && Pays(r, i)) {
+        for (int d : defenders) {
+            const int pinner = (after.squares[std::size_t(d)] | 0x20) == 'k' ? -1 : AbsolutePinner(after, d);
+            if (pinner >= 0 && Pays(r, i)) {
                 pinned(d, pinner, KingSquare(after, opp));
                 return;
             }
+        }
         return;
     }
     const bool takenBack = i + 1 < r.Count() && r.To(i + 1) == a;
@@ -257,7 +259,8 @@ void PinnedDefender(const TReplay& r, int i, std::vector<TMotif>& out)
         if (pinner < 0 || behind < 0)
             continue;
         const char p = after.squares[std::size_t(pinner)], x = after.squares[std::size_t(behind)];
-        if (SideOf(p) != r.Side || !IsSlider(p) || !SlidesAlong(p, {step[0], step[1]}) || SideOf(x) != opp || (x | 0x20) == 'k')
+        if (SideOf(p) != r.Side || !IsSlider(p) || !SlidesAlong(p, {step[0], step[1]}) || SideOf(x) != opp ||
+            (x | 0x20) == 'k')
             continue;
         TBoard back = after;  // the defender takes back
         back.squares[std::size_t(a)] = back.squares[std::size_t(d)];
