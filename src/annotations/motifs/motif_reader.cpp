@@ -235,12 +235,15 @@ void PinnedDefender(const TReplay& r, int i, std::vector<TMotif>& out)
 {
     const TBoard& after = r.After(i);
     const int a = r.To(i), opp = r.Side ^ 1;
+    const bool legal = LegalReplyTo(after, opp, r.Moves[i], a);
+    if (legal && i + 1 < r.Count() && r.To(i + 1) == a)
+        return;  // taken back
     const std::vector<int> defenders = Attackers(r.Boards[std::size_t(i)], a, opp);
     const auto pinned = [&](int d, int pinner, int behind) {
         out.push_back(Make(r, TMotifKind::Pin, i, after.squares[std::size_t(d)], d, {pinner, behind}, after));
         out.back().Pattern = QStringLiteral("defender");
     };
-    if (!LegalReplyTo(after, opp, r.Moves[i], a)) {
+    if (!legal) {
         for (int d : defenders) {
             const int pinner = (after.squares[std::size_t(d)] | 0x20) == 'k' ? -1 : AbsolutePinner(after, d);
             if (pinner >= 0 && Pays(r, i)) {
@@ -250,8 +253,7 @@ void PinnedDefender(const TReplay& r, int i, std::vector<TMotif>& out)
         }
         return;
     }
-    const bool takenBack = i + 1 < r.Count() && r.To(i + 1) == a;
-    if (takenBack || defenders.size() != 1 || (after.squares[std::size_t(defenders.front())] | 0x20) == 'k')
+    if (defenders.size() != 1 || (after.squares[std::size_t(defenders.front())] | 0x20) == 'k')
         return;
     const int d = defenders.front();
     for (const auto& step : kSteps) {
