@@ -32,7 +32,6 @@ int PieceValue(char piece)
 namespace {
 
 constexpr int kKnight[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr int kKing[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 
 bool OnBoard(int file, int rank) { return file >= 0 && file < 8 && rank >= 0 && rank < 8; }
 
@@ -66,13 +65,13 @@ std::vector<int> AttackedSquares(const TBoard& board, int from)
             add(f + d[0], r + d[1]);
         break;
     case 'k':
-        for (const auto& d : kKing)
+        for (const auto& d : kNeighbourSteps)
             add(f + d[0], r + d[1]);
         break;
     case 'b':
     case 'r':
     case 'q':
-        for (const auto& d : kKing) {
+        for (const auto& d : kNeighbourSteps) {
             if (!Slides(piece, d[0], d[1]))
                 continue;
             for (int file = f + d[0], rank = r + d[1]; OnBoard(file, rank); file += d[0], rank += d[1]) {

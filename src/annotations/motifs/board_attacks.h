@@ -14,6 +14,9 @@ QString IndexName(int index);
 inline bool IsWhitePiece(char piece) { return piece >= 'A' && piece <= 'Z'; }
 inline int SideOf(char piece) { return IsWhitePiece(piece) ? 0 : 1; }
 
+// The eight steps to a square's neighbours (the directions of a line), as (file, rank).
+inline constexpr int kNeighbourSteps[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+
 // Pawns 1, knights and bishops 3, rooks 5, queens 9; a king counts more than all.
 int PieceValue(char piece);
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kSteps[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-
 // The mating position as the patterns look at it.
 struct TMate {
     const TBoard& Board;
@@ -40,7 +38,7 @@ struct TMate {
     std::vector<int> Flights() const
     {
         std::vector<int> squares;
-        for (const auto& d : kSteps) {
+        for (const auto& d : kNeighbourSteps) {
             const int f = Kf() + d[0], r = Kr() + d[1];
             if (f >= 0 && f <= 7 && r >= 0 && r <= 7 && !Own(f, r))
                 squares.push_back(f * 8 + r);

@@ -61,8 +61,6 @@ std::array<int, 2> FirstTwo(const TBoard& board, int from, int df, int dr)
     return found;
 }
 
-constexpr int kSteps[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-
 int Balance(const TBoard& board, int side)
 {
     int sum = 0;
@@ -180,7 +178,7 @@ void Skewer(const TReplay& r, int i, std::vector<TMotif>& out)
     const char piece = after.squares[std::size_t(a)];
     if (!IsSlider(piece) || i + 2 >= r.Count())
         return;
-    for (const auto& d : kSteps) {
+    for (const auto& d : kNeighbourSteps) {
         if (!SlidesAlong(piece, {d[0], d[1]}))
             continue;
         const auto [v, w] = FirstTwo(after, a, d[0], d[1]);
@@ -256,7 +254,7 @@ void PinnedDefender(const TReplay& r, int i, std::vector<TMotif>& out)
     if (defenders.size() != 1 || (after.squares[std::size_t(defenders.front())] | 0x20) == 'k')
         return;
     const int d = defenders.front();
-    for (const auto& step : kSteps) {
+    for (const auto& step : kNeighbourSteps) {
         const int pinner = FirstTwo(after, d, step[0], step[1])[0], behind = FirstTwo(after, d, -step[0], -step[1])[0];
         if (pinner < 0 || behind < 0)
             continue;
@@ -282,7 +280,7 @@ void Pin(const TReplay& r, int i, std::vector<TMotif>& out)
     const char piece = after.squares[std::size_t(a)];
     // A pin made: the moved line piece holds a piece before a bigger one, and the pinned piece is won.
     if (IsSlider(piece))
-        for (const auto& d : kSteps) {
+        for (const auto& d : kNeighbourSteps) {
             if (!SlidesAlong(piece, {d[0], d[1]}))
                 continue;
             const auto [p, t] = FirstTwo(after, a, d[0], d[1]);
