@@ -111,12 +111,12 @@ int ExchangeGain(TBoard board, int square, int side)
     // The values each capture takes, in order; then, from the last back, a
     // side takes on only where what it wins beats stopping.
     std::vector<int> taken;
-    for (int s = side;; s ^= 1) {
+    for (int s = side; board.squares[std::size_t(square)] != '\0'; s ^= 1) {
         int taker = -1;
         for (int from : Attackers(board, square, s))
             if (taker < 0 || PieceValue(board.squares[std::size_t(from)]) < PieceValue(board.squares[std::size_t(taker)]))
                 taker = from;
-        if (taker < 0 || board.squares[std::size_t(square)] == '\0')
+        if (taker < 0)
             break;
         const bool king = (board.squares[std::size_t(taker)] | 0x20) == 'k';
         if (king && !Attackers(board, square, s ^ 1).empty())

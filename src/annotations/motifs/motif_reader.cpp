@@ -466,8 +466,6 @@ void HangingPiece(const TReplay& r, int i, std::vector<TMotif>& out)
 
 bool Forcing(const TReplay& r, int ply) { return KingInCheck(r.After(ply), r.Mover(ply) ^ 1) || CapturedAt(r, ply) != '\0'; }
 
-// The captures the side has at `ply` that a player expects: taking back what
-// was just taken, or taking a piece that wins (undefended, or worth more).
 // Whether `taker` of `side` wins by taking what stands on `square`: a piece
 // worth 3 or more, not the king, bigger than the taker or undefended.
 bool WinsByTaking(const TBoard& board, int square, char taker, int side)
@@ -477,6 +475,8 @@ bool WinsByTaking(const TBoard& board, int square, char taker, int side)
            (PieceValue(x) > PieceValue(taker) || Attackers(board, square, side ^ 1).empty());
 }
 
+// The captures the side has at `ply` that a player expects: taking back what
+// was just taken, or taking a piece that wins (undefended, or worth more).
 std::vector<int> ExpectedCaptures(const TReplay& r, int ply)
 {
     const TBoard& board = r.Boards[std::size_t(ply)];
