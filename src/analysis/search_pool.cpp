@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -10,11 +11,15 @@ namespace {
 // How often a wait looks whether it was aborted; a search that ends wakes it at once.
 constexpr std::chrono::milliseconds kAbortCheck{20};
 
+// The least of its time a planned search keeps when borrowing searches take
+// more than the others can give (near the end of a run).
+constexpr double kLeastKept = 0.9;
+
 }  // namespace
 
 TSearchPool::TSearchPool(const TEngineConfig& config, const TEngineSettings& settings, const TSearchLimit& limit,
-                         const QString& startFen, int engines)
-    : limit_(limit), startFen_(startFen)
+                         const QString& startFen, int engines, int plannedShares)
+    : limit_(limit), startFen_(startFen), budget_(plannedShares), plannedLeft_(plannedShares)
 {
     for (int k = 0; k < engines; ++k) {
         TEngineConfig own = config;
@@ -41,13 +46,13 @@ int TSearchPool::Ask(int halfMove, const QStringList& coords, const TSearchAsk& 
     int ticket = 0;
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        ticket = Queue(halfMove, coords, ask, urgent);
+        ticket = Queue(halfMove, coords, ask, urgent, !urgent);
     }
     wake_.notify_one();
     return ticket;
 }
 
-int TSearchPool::Queue(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent)
+int TSearchPool::Queue(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent, bool planned)
 {
     for (const auto& [ticket, job] : asked_)
         if (job.HalfMove == halfMove && job.Ask == ask && job.Coords == coords) {
@@ -57,7 +62,9 @@ int TSearchPool::Queue(int halfMove, const QStringList& coords, const TSearchAsk
             return ticket;
         }
     const int ticket = nextTicket_++;
-    queue_.push_back({ticket, halfMove, coords, ask, urgent});
+    queue_.push_back({ticket, halfMove, coords, ask, urgent, planned, limit_.MoveTimeMs});
+    if (!planned)
+        borrowing_ += ask.SharePercent;
     asked_[ticket] = queue_.back();
     return ticket;
 }
@@ -85,7 +92,7 @@ bool TSearchPool::FollowUp(const TPair& pair)
     if (!pair.FirstLines || !pair.SecondLines)
         return false;
     for (const auto& [coords, ask] : pair.Decide(*pair.FirstLines, *pair.SecondLines))
-        Queue(pair.HalfMove, coords, ask, false);
+        Queue(pair.HalfMove, coords, ask, false, false);
     return true;
 }
 
@@ -151,7 +158,26 @@ std::optional<TSearchPool::TJob> TSearchPool::NextJob()
         std::min_element(queue_.begin(), queue_.end(), [&key](const TJob& a, const TJob& b) { return key(a) < key(b); });
     TJob job = std::move(*next);
     queue_.erase(next);
+    job.MoveTimeMs = MoveTimeOf(job);
     return job;
+}
+
+int TSearchPool::MoveTimeOf(const TJob& job)
+{
+    if (limit_.Nodes > 0)
+        return limit_.MoveTimeMs;  // a node budget is the same wherever and whenever it is searched
+    const int share = job.Ask.SharePercent;
+    double scale = 1;
+    if (job.Planned) {
+        // A planned search leaves what the borrowing ones waiting need,
+        // shared out among the planned ones not yet made.
+        scale = std::clamp((budget_ - borrowing_) / std::max(plannedLeft_, share), kLeastKept, 1.0);
+        plannedLeft_ -= share;
+    } else {
+        borrowing_ -= share;
+    }
+    budget_ -= share * scale;
+    return std::max(1, int(std::lround(limit_.MoveTimeMs * scale)));
 }
 
 void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
@@ -165,9 +191,10 @@ void TSearchPool::Work(TEngineConfig config, TEngineSettings settings)
         links_.push_back(&link);
     }
     const TResult<TEngineInfo> info = EngineInit(link, settings, [&said](const QString& m) { said << m; });
-    const TSearchSetup setup{limit_, info ? info.Value() : TEngineInfo{}, startFen_};
+    TSearchSetup setup{limit_, info ? info.Value() : TEngineInfo{}, startFen_};
     while (std::optional<TJob> job = NextJob()) {
         TOutcome outcome;
+        setup.Limit.MoveTimeMs = job->MoveTimeMs;
         if (info)
             outcome.Lines = EngineAnalyse(link, job->Coords, setup, [&said](const QString& m) { said << m; }, job->Ask);
         else

@@ -4,6 +4,11 @@
 // of each other and of the engine that makes them: K engines, each in a
 // thread of its own with its own link, make K searches at once while the
 // review reads the results in game order.
+//
+// Under a time limit the run spends what its planned searches take: those
+// asked beside them (made again near an edge, or of a move the engine did
+// not list) borrow their time from the planned searches not yet made, and
+// no planned search keeps less than 90 % of its time.
 #include "engine/engine_link.h"
 #include "engine/uci_dialogue.h"
 
@@ -29,8 +34,10 @@ public:
 
     // The engines start at once, each set up with `settings`; each takes
     // searches as soon as it is ready, without waiting for the others.
+    // `plannedShares`: what the searches that will be asked ahead take in
+    // all, in hundredths of the limit (100 a half-move).
     TSearchPool(const TEngineConfig& config, const TEngineSettings& settings, const TSearchLimit& limit,
-                const QString& startFen, int engines);
+                const QString& startFen, int engines, int plannedShares);
     // Every search is abandoned and every engine ended before this returns.
     ~TSearchPool();
     TSearchPool(const TSearchPool&) = delete;
@@ -40,6 +47,7 @@ public:
     // (urgent) go before those made ahead; among each, the earlier half-move
     // first. Returns the search's ticket: that of the same search of the same
     // half-move when one is asked already and not yet taken (made urgent if it waits).
+    // Those asked ahead (not urgent) are the run's planned searches.
     int Ask(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent);
 
     // The searches to make once two others have ended, decided from their lines.
@@ -65,17 +73,21 @@ private:
         QStringList Coords;
         TSearchAsk Ask;
         bool Urgent;
+        bool Planned;     // asked ahead, as the run planned; else it borrows its time
+        int MoveTimeMs;   // the limit its share is taken of, once it is made
     };
+
     struct TPair {
         int HalfMove, First, Second;
         TFollowUps Decide;
         std::optional<TLinesArray> FirstLines, SecondLines;
     };
-    int Queue(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent);  // under the lock
+    int Queue(int halfMove, const QStringList& coords, const TSearchAsk& ask, bool urgent, bool planned);  // under the lock
     void Ended(int ticket, const TOutcome& outcome);                                        // under the lock
     bool FollowUp(const TPair& pair);  // under the lock: queues its follow-ups once both lines are in
     void Work(TEngineConfig config, TEngineSettings settings);
     std::optional<TJob> NextJob();  // waits for one; none when the pool closes
+    int MoveTimeOf(const TJob& job);  // under the lock: the time limit of the search about to be made
 
     TSearchLimit limit_;
     QString startFen_;
@@ -90,4 +102,10 @@ private:
     bool allAsked_ = false;
     bool closing_ = false;
     std::vector<std::thread> workers_;
+    // Under a time limit, in hundredths of the limit: what the run may still
+    // spend, what the planned searches not yet made take, and what the
+    // borrowing ones waiting take.
+    double budget_;
+    int plannedLeft_;
+    int borrowing_ = 0;
 };

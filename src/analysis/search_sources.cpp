@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -152,15 +153,15 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
             return std::unique_ptr<TSearchSource>(std::make_unique<TKeptSearchSource>(
                 UnpackSearches(KeptPacked(i)), state_.Document.Start, HalfMoveName(move), mode_ == TRunMode::Continue));
         const bool deep = state_.Settings.Scheme == TSearchScheme::Deep;
-        const QStringList& text = state_.Document.Line.Coords;
         const bool starting = !pool_;
         if (starting)
-            StartPool();
+            StartPool(i);
         // The start position's own deep search, which every later position
         // has from the half-move before it, is made beside the first one.
+        std::optional<int> startDeep;
         if (starting && deep && i == 0) {
-            ahead_[0].push_back(pool_->Ask(0, {}, DeepAsk(), false));
-            deepOf_[0] = ahead_[0].back();
+            startDeep = pool_->Ask(0, {}, DeepAsk(), false);
+            deepOf_[0] = *startDeep;
         }
         // Twice as many half-moves asked as there are engines, from this one
         // on: a half-move's two searches are asked apart, so two engines may
@@ -169,19 +170,32 @@ TResult<std::unique_ptr<TSearchSource>> TRunSources::For(int i)
         const int count = int(state_.Result.Moves.size());
         const int last = std::min(count, i + 2 * Engines());
         for (int j = i; j < last; ++j)
-            if (ahead_.count(j) == 0 && j <= text.size()) {
-                ahead_[j].push_back(pool_->Ask(j, text.mid(0, j), BroadAsk(state_.Settings.Scheme), false));
-                if (deep && j < text.size()) {
-                    ahead_[j].push_back(pool_->Ask(j, text.mid(0, j + 1), DeepAsk(), false));
-                    AskConfirmationAhead(j, ahead_[j].back());
+            if (ahead_.count(j) == 0)
+                for (const auto& [coords, ask] : AheadAsks(j)) {
+                    ahead_[j].push_back(pool_->Ask(j, coords, ask, false));
+                    if (ask == DeepAsk())
+                        AskConfirmationAhead(j, ahead_[j].back());
                 }
-            }
+        if (startDeep)
+            ahead_[0].push_back(*startDeep);
         if (last == count)
             pool_->AllAsked();
         std::vector<int> mine = std::move(ahead_[i]);
         ahead_.erase(i);
         return std::unique_ptr<TSearchSource>(std::make_unique<TPooledSearches>(*pool_, i, std::move(mine), link_, message_));
     }
+
+std::vector<std::pair<QStringList, TSearchAsk>> TRunSources::AheadAsks(int j) const
+{
+    std::vector<std::pair<QStringList, TSearchAsk>> asks;
+    const QStringList& text = state_.Document.Line.Coords;
+    if (j > text.size())
+        return asks;
+    asks.emplace_back(text.mid(0, j), BroadAsk(state_.Settings.Scheme));
+    if (state_.Settings.Scheme == TSearchScheme::Deep && j < text.size())
+        asks.emplace_back(text.mid(0, j + 1), DeepAsk());
+    return asks;
+}
 
 void TRunSources::AskConfirmationAhead(int j, int after)
 {
@@ -205,8 +219,14 @@ int TRunSources::Engines() const
     return std::max(1, state_.Settings.Jobs);
 }
 
-void TRunSources::StartPool()
+void TRunSources::StartPool(int i)
 {
+    // What the searches asked ahead from half-move i on take in all, the
+    // start position's own deep search with them: what the run may spend.
+    int planned = state_.Settings.Scheme == TSearchScheme::Deep && i == 0 ? DeepAsk().SharePercent : 0;
+    for (int j = i; j < int(state_.Result.Moves.size()); ++j)
+        for (const auto& asked : AheadAsks(j))
+            planned += asked.second.SharePercent;
     pool_ = std::make_unique<TSearchPool>(link_.Config(), EngineSettingsOf(state_), TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
-                                          state_.Document.StartFen, Engines());
+                                          state_.Document.StartFen, Engines(), planned);
 }

@@ -47,7 +47,10 @@ public:
     TResult<std::unique_ptr<TSearchSource>> For(int i);
 
 private:
-    void StartPool();
+    void StartPool(int i);
+    // The searches asked ahead for half-move j: every move of its position
+    // and, under the deep scheme, one line of the position after its move.
+    std::vector<std::pair<QStringList, TSearchAsk>> AheadAsks(int j) const;
     int Engines() const;
     // The longer searches of half-move j's verdict near an edge, asked as
     // soon as its two deep searches (of its position, and of the one after
