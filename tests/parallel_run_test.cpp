@@ -1,6 +1,7 @@
 // Several engines searching half-moves at once: the review is the one a
 // single engine gives; a stop or a dead engine ends it as it ends a single
 // engine's run, and no engine is left running.
+#include "analysis/search_pool.h"
 #include "review_test_util.h"
 #include "test_util.h"
 
@@ -85,4 +86,60 @@ TEST(ParallelRun, HungDeepSearchIsWaitedForOnce)
     ASSERT_TRUE(transcript.open(QIODevice::ReadOnly));
     EXPECT_EQ(transcript.readAll().count("> position startpos moves g1f3"), 1) << "the hung search is asked once";
     EXPECT_EQ(ChildProcesses(), 0);
+}
+
+// Under a time limit the run spends its budget: the planned searches share
+// it out, a search asked beside them takes its whole time from those not yet
+// made, and no planned search keeps less than 90 % of its own.
+TEST(SearchPool, ARunSpendsItsBudget)
+{
+    struct TCase {
+        const char* what;
+        int budget;                   // in hundredths of T
+        std::vector<int> planned;     // the shares asked ahead
+        int borrowing;                // the share of a search asked beside them first, 0: none
+        int spent;                    // the movetime asked in all, ms at T = 1000
+    };
+    // Ten half-moves of the deep scheme: the start position's deep search, then each one's two.
+    std::vector<int> game{70};
+    for (int k = 0; k < 10; ++k)
+        game.insert(game.end(), {30, 70});
+    const TCase cases[] = {
+        {"as planned", 1000, std::vector<int>(20, 50), 0, 10000},
+        {"the start position's search shared out", 1000, game, 0, 10000},
+        {"a longer search given back", 2000, std::vector<int>(40, 50), 140, 20000},
+        {"too short to give it back", 100, {70, 30, 70}, 0, 1530},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString log = dir.filePath(QStringLiteral("engine.log"));
+        TEngineConfig config;
+        config.Program = QStringLiteral(LADYEVID_FAKE_ENGINE);
+        config.Arguments = {QStringLiteral(LADYEVID_TEST_DATA "/engine/any-search.script")};
+        config.Transcript = TEngineTranscript::Open(log).Value();
+        int planned = 0;
+        for (int share : c.planned)
+            planned += share;
+        std::vector<int> tickets;
+        {
+            TSearchPool pool(config, {}, {1000, 0}, QString(), 1, c.budget, planned);
+            if (c.borrowing > 0)
+                tickets.push_back(pool.Ask(0, {}, {{}, 1, c.borrowing}, true));
+            for (std::size_t k = 0; k < c.planned.size(); ++k)
+                tickets.push_back(pool.Ask(int(k), {QStringLiteral("e2e4")}, {{}, 1, c.planned[k]}, false));
+            pool.AllAsked();
+            for (int ticket : tickets)
+                ASSERT_TRUE(pool.Wait(ticket, {}).Lines.Ok());
+        }
+        int spent = 0;
+        for (const QString& line : TranscriptDialogue(log).filter(QStringLiteral("> go movetime ")))
+            spent += line.section(QLatin1Char(' '), 3, 3).toInt();
+        // Each search's movetime is rounded down to the millisecond.
+        EXPECT_LE(spent, c.spent);
+        EXPECT_GE(spent, c.spent - int(tickets.size()));
+        if (c.borrowing > 0) {
+            EXPECT_EQ(TranscriptDialogue(log).count(QStringLiteral("> go movetime 1400")), 1) << "the borrowing search keeps its time";
+        }
+    }
 }

@@ -11,15 +11,16 @@ namespace {
 // How often a wait looks whether it was aborted; a search that ends wakes it at once.
 constexpr std::chrono::milliseconds kAbortCheck{20};
 
-// The least of its time a planned search keeps when borrowing searches take
-// more than the others can give (near the end of a run).
+// The least of its time a planned search keeps when the budget is short
+// (a game of a few half-moves) or borrowing searches take more than the
+// others can give (near the end of a run).
 constexpr double kLeastKept = 0.9;
 
 }  // namespace
 
 TSearchPool::TSearchPool(const TEngineConfig& config, const TEngineSettings& settings, const TSearchLimit& limit,
-                         const QString& startFen, int engines, int plannedShares)
-    : limit_(limit), startFen_(startFen), budget_(plannedShares), plannedLeft_(plannedShares)
+                         const QString& startFen, int engines, int budgetShares, int plannedShares)
+    : limit_(limit), startFen_(startFen), budget_(budgetShares), plannedLeft_(plannedShares)
 {
     for (int k = 0; k < engines; ++k) {
         TEngineConfig own = config;

@@ -5,10 +5,11 @@
 // thread of its own with its own link, make K searches at once while the
 // review reads the results in game order.
 //
-// Under a time limit the run spends what its planned searches take: those
-// asked beside them (made again near an edge, or of a move the engine did
-// not list) borrow their time from the planned searches not yet made, and
-// no planned search keeps less than 90 % of its time.
+// Under a time limit the run spends its budget, T for each half-move: the
+// planned searches (each half-move's own, and the start position's deep
+// one) share it out, those asked beside them (made again near an edge, or
+// of a move the engine did not list) borrow their time from the planned
+// searches not yet made, and no planned search keeps less than 90 % of its time.
 #include "engine/engine_link.h"
 #include "engine/uci_dialogue.h"
 
@@ -34,10 +35,11 @@ public:
 
     // The engines start at once, each set up with `settings`; each takes
     // searches as soon as it is ready, without waiting for the others.
-    // `plannedShares`: what the searches that will be asked ahead take in
-    // all, in hundredths of the limit (100 a half-move).
+    // In hundredths of the limit: `budgetShares` is what the run may spend
+    // under a time limit (100 a half-move), `plannedShares` what the searches
+    // that will be asked ahead take in all.
     TSearchPool(const TEngineConfig& config, const TEngineSettings& settings, const TSearchLimit& limit,
-                const QString& startFen, int engines, int plannedShares);
+                const QString& startFen, int engines, int budgetShares, int plannedShares);
     // Every search is abandoned and every engine ended before this returns.
     ~TSearchPool();
     TSearchPool(const TSearchPool&) = delete;

@@ -221,12 +221,13 @@ int TRunSources::Engines() const
 
 void TRunSources::StartPool(int i)
 {
-    // What the searches asked ahead from half-move i on take in all, the
-    // start position's own deep search with them: what the run may spend.
+    // The run may spend T a half-move from half-move i on; the searches
+    // asked ahead, the start position's own deep search with them, share it.
+    const int count = int(state_.Result.Moves.size());
     int planned = state_.Settings.Scheme == TSearchScheme::Deep && i == 0 ? DeepAsk().SharePercent : 0;
-    for (int j = i; j < int(state_.Result.Moves.size()); ++j)
+    for (int j = i; j < count; ++j)
         for (const auto& asked : AheadAsks(j))
             planned += asked.second.SharePercent;
     pool_ = std::make_unique<TSearchPool>(link_.Config(), EngineSettingsOf(state_), TSearchLimit{state_.Settings.SearchMs, state_.Settings.SearchNodes},
-                                          state_.Document.StartFen, Engines(), planned);
+                                          state_.Document.StartFen, Engines(), 100 * (count - i), planned);
 }
