@@ -9,10 +9,11 @@
 //   ladyevid-bench --index PGN
 // With --jobs, the whole game reviewed by the command-line program with K
 // engines for each K given (by default 1, 2, 4, 8 and one per core): the
-// command's wall time over n·T/K, and how long each engine sat idle (from
-// the transcript's timestamps: before its first search, between searches,
-// after its last), and the command's own time outside the transcript's last
-// search (reading the game before, the report and the database after).
+// command's wall time over n·T/K, and, from a second run with the engines'
+// transcript, how long each engine sat idle (from the transcript's
+// timestamps: before its first search, between searches, after its last),
+// and the command's own time outside the transcript's last search (reading
+// the game before, the report and the database after).
 //   ladyevid-bench --jobs [K,K,...] [--movetime MS] [--game PGN]   (Kasparov–Topalov by default)
 #include "chess/legal_moves.h"
 #include "chess/apply_move.h"
@@ -239,26 +240,44 @@ std::map<int, TEngineTimes> EngineTimesOf(const QString& transcript)
     return engines;
 }
 
-// One review of the game by the command-line program with K engines: the wall
-// time of the whole command, and each engine's share of it spent idle.
-void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
+// The wall time in ms of one review of the game by the command-line program
+// with K engines, writing the engines' transcript to `transcript` when given;
+// negative when the review failed.
+double ReviewWall(int movetime, const QString& game, int engines, const QString& transcript)
 {
     const QTemporaryDir dir;
-    const QString transcript = dir.filePath(QStringLiteral("engines.log"));
     QProcess cli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());  // the user's review database is not touched
     cli.setProcessEnvironment(environment);
     cli.setStandardOutputFile(QProcess::nullDevice());
+    QStringList arguments{QStringLiteral("--movetime"), QString::number(movetime), QStringLiteral("--jobs"), QString::number(engines)};
+    if (!transcript.isEmpty())
+        arguments << QStringLiteral("--engine-log") << transcript;
     QElapsedTimer wall;
     wall.start();
-    cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QString::number(movetime), QStringLiteral("--jobs"),
-                                             QString::number(engines), QStringLiteral("--engine-log"), transcript, game});
+    cli.start(QStringLiteral(LADYEVID_CLI), arguments << game);
     if (!cli.waitForFinished(-1) || cli.exitCode() != 0) {
         std::printf("jobs K=%d: the review failed: %s\n", engines, cli.readAllStandardError().constData());
-        return;
+        return -1;
     }
-    const double ms = double(wall.nsecsElapsed()) / 1e6;
+    return double(wall.nsecsElapsed()) / 1e6;
+}
+
+// Two reviews of the game by the command-line program with K engines: one
+// that writes the transcript, for each engine's share of its wall time spent
+// idle, then the wall time of the whole command as a user waits for it. On a
+// virtual machine the first run after a pause, or with more engines than the
+// one before, waits longer for the engines to start (the memory they fill is
+// handed back by the host first): the first run takes that.
+void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
+{
+    const QTemporaryDir dir;
+    const QString transcript = dir.filePath(QStringLiteral("engines.log"));
+    const double ms = ReviewWall(movetime, game, engines, transcript);
+    const double plain = ReviewWall(movetime, game, engines, QString());
+    if (plain < 0 || ms < 0)
+        return;
     const std::map<int, TEngineTimes> times = EngineTimesOf(transcript);
     double idle = 0, start = 0, tail = 0, between = 0;
     long last = 0, asked = 0;
@@ -275,16 +294,17 @@ void BenchEngines(int movetime, const QString& game, int engines, int halfMoves)
         between += double(t.Between) / double(times.size());
         each += QStringLiteral(" #%1 %2%").arg(number).arg(100.0 * share, 0, 'f', 1);
     }
-    // The review asks for more than n*T where it searches a verdict again
-    // (and for the start position): the wall over what was asked, per
-    // engine, is what idle engines cost.
+    // The review asks for n*T in all under a time limit, the start position
+    // and the longer searches included (fewer than 7 half-moves ask more): the
+    // wall over what was asked, per engine, is what idle engines cost.
     const double perEngine = double(asked) / engines;
-    std::printf("K=%2d: wall %.0f ms, n*T/K %.0f ms, wall/(n*T/K) %.3f; asked/K %.0f ms, wall/(asked/K) %.3f; idle %.1f%% of the "
-                "wall per engine on average (to the first search %.0f ms, between searches %.0f ms, after its last search while "
-                "others still search %.0f ms, the command's own after the last search and before the transcript %.0f ms)\n"
+    std::printf("K=%2d: wall %.0f ms, n*T/K %.0f ms, wall/(n*T/K) %.3f; the run before, with the transcript: wall %.0f ms, asked/K %.0f ms, "
+                "wall/(asked/K) %.3f; idle %.1f%% of the wall per engine on average (to the first search %.0f ms, between "
+                "searches %.0f ms, after its last search while others still search %.0f ms, the command's own after the last "
+                "search and before the transcript %.0f ms)\n"
                 "       idle:%s\n",
-                engines, ms, double(halfMoves) * movetime / engines, ms / (double(halfMoves) * movetime / engines), perEngine,
-                ms / perEngine, 100.0 * idle, start, between, tail, ms - double(last), each.toUtf8().constData());
+                engines, plain, double(halfMoves) * movetime / engines, plain / (double(halfMoves) * movetime / engines), ms,
+                perEngine, ms / perEngine, 100.0 * idle, start, between, tail, ms - double(last), each.toUtf8().constData());
 }
 
 // The whole game reviewed by the command-line program with each K in turn.
