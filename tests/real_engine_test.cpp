@@ -124,19 +124,32 @@ TEST(RealEngine, SharpGameNeverContradictsItself)
 // while they search.
 TEST(RealEngine, OtherDebianEngines)
 {
-    for (const char* name : {"ethereal-chess", "toga2", "glaurung", "fairy-stockfish"}) {
+    // One engine each, the four reviews at once: an engine that reads the
+    // clock only every so many nodes (Glaurung) answers a 100 ms search
+    // seconds late on a machine that other tests keep busy with an engine per core.
+    const char* const names[] = {"ethereal-chess", "toga2", "glaurung", "fairy-stockfish"};
+    std::vector<std::unique_ptr<QProcess>> reviews;
+    for (const char* name : names) {
         const QString program = QStringLiteral("/usr/games/") + QLatin1String(name);
         // scripts/install-deps.sh (run by ./test.sh) installs them all.
         if (!QFileInfo(program).isExecutable()) {
             ADD_FAILURE() << name << " is not installed: run scripts/install-deps.sh";
+            reviews.push_back(nullptr);
             continue;
         }
-        QProcess cli;
-        cli.start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QStringLiteral("100"),
-                                                  QStringLiteral("--engine"), program, QStringLiteral("--json"), kSample});
-        ASSERT_TRUE(cli.waitForFinished(120000)) << name;
-        EXPECT_EQ(cli.exitCode(), 0) << name << ": " << cli.readAllStandardError().toStdString();
-        const QJsonObject doc = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+        reviews.push_back(std::make_unique<QProcess>());
+        reviews.back()->start(QStringLiteral(LADYEVID_CLI), {QStringLiteral("--movetime"), QStringLiteral("100"),
+                                                             QStringLiteral("--jobs"), QStringLiteral("1"), QStringLiteral("--engine"),
+                                                             program, QStringLiteral("--json"), kSample});
+    }
+    for (std::size_t k = 0; k < reviews.size(); ++k) {
+        QProcess* cli = reviews[k].get();
+        if (cli == nullptr)
+            continue;
+        const char* name = names[k];
+        ASSERT_TRUE(cli->waitForFinished(120000)) << name;
+        EXPECT_EQ(cli->exitCode(), 0) << name << ": " << cli->readAllStandardError().toStdString();
+        const QJsonObject doc = QJsonDocument::fromJson(cli->readAllStandardOutput()).object();
         EXPECT_EQ(doc.value(QStringLiteral("end")).toString(), QStringLiteral("completed")) << name;
         EXPECT_EQ(doc.value(QStringLiteral("moves")).toArray().size(), 33) << name;
     }
@@ -310,7 +323,7 @@ TEST(RealEngine, AnnotatedPgnAndSavedReview)
     EXPECT_FALSE(report.contains(QStringLiteral("Line number"))) << report.toStdString();
 
     QStringList coords, evaluations;
-    for (const QJsonValue& value : moves) {
+    for (const auto& value : moves) {
         const QJsonObject m = value.toObject();
         coords << m.value(QStringLiteral("coord")).toString();
         TMove move;
@@ -437,11 +450,11 @@ TEST(RealEngine, SampleGameNamesItsOpeningFromDebiansClassification)
     const QJsonArray moves = doc.value(QStringLiteral("moves")).toArray();
     ASSERT_FALSE(moves.isEmpty());
     EXPECT_TRUE(moves[0].toObject().value(QStringLiteral("book")).toBool());
-    for (const QJsonValue& move : moves) {
+    for (const auto& move : moves) {
         const QJsonObject m = move.toObject();
         if (!m.value(QStringLiteral("book")).toBool())
             continue;
-        for (const QJsonValue& mark : m.value(QStringLiteral("marks")).toArray())
+        for (const auto& mark : m.value(QStringLiteral("marks")).toArray())
             EXPECT_TRUE(mark.toInt() != DubiousMove && mark.toInt() != WeakMove && mark.toInt() != Blunder &&
                         mark.toInt() != WorstMove)
                 << m.value(QStringLiteral("label")).toString().toStdString();

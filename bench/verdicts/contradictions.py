@@ -49,15 +49,15 @@ import motif_check  # noqa: E402
 
 WORDS = {
     'ru': {'best': 'Это лучший ход в данной позиции!', 'mate': 'Мат!', 'material': 'материал',
-           'wins': 'выигрывают материал', 'line wins': 'Вариант ведёт к выигрышу материала',
-           'line loses': 'Вариант ведёт к потере материала',
+           'wins': 'выигрывают материал', 'line wins': ' ведёт к выигрышу материала для ',
+           'line loses': ' ведёт к потере материала для ',
            'sacrifices': 'жертвуют материал', 'knight for bishop': 'отдают коня за слона',
            'bishop for knight': 'отдают слона за коня', 'depth': 'лишь на большой глубине',
            'compare': ['Гораздо сильнее было ', 'Необходимо было ', 'Сильнее было ', 'Чуть точнее было '],
            'strong': ['Гораздо сильнее было ', 'Необходимо было ', 'Сильнее было '], 'only': 'Только так!',
            'tempting': r'заманчивое (.+?) было бы ошибкой', 'missed': 'Упущено', 'loss': 'потеря'},
     'en': {'best': 'This is the best move in the position!', 'mate': 'Checkmate!', 'material': 'material',
-           'wins': 'wins material', 'line wins': 'The line wins material', 'line loses': 'The line loses material',
+           'wins': 'wins material', 'line wins': ' wins material for ', 'line loses': ' loses material for ',
            'sacrifices': 'sacrifices material', 'knight for bishop': 'gives up a knight for a bishop',
            'bishop for knight': 'gives up a bishop for a knight', 'depth': 'at a great depth',
            'compare': ['Much stronger was ', ' was necessary', 'Stronger was ', ' was slightly more precise'],

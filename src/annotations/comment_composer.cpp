@@ -51,6 +51,32 @@ QString ComposeComment(const TMove& move, const TBoard& board, const TMoves& mov
     return ComposeComment(move, BuildMoveFacts(move, board, moves, past), rules);
 }
 
+namespace {
+
+// The side words of the language, in each grammatical form its rules use:
+// the placeholder, the word after White's move, the word after Black's.
+void ReplaceSideWords(QString& text, int side)
+{
+    static const char* const russian[][3] = {
+        {"[Белые/Чёрные]", "Белые", "Чёрные"}, {"[Белых/Чёрных]", "Белых", "Чёрных"},
+        {"[Белым/Чёрным]", "Белым", "Чёрным"}, {"[Чёрные/Белые]", "Чёрные", "Белые"},
+        {"[Чёрных/Белых]", "Чёрных", "Белых"}, {"[Чёрным/Белым]", "Чёрным", "Белым"}};
+    static const char* const english[][3] = {{"[White/Black]", "White", "Black"},
+                                             {"[White's/Black's]", "White's", "Black's"},
+                                             {"[Black/White]", "Black", "White"},
+                                             {"[Black's/White's]", "Black's", "White's"}};
+    const auto replaceSides = [&text, side](const auto& table) {
+        for (const auto& words : table)
+            text.replace(QString::fromUtf8(words[0]), QString::fromUtf8(words[side == 0 ? 1 : 2]));
+    };
+    if (CurrentLanguage() == TLanguage::Russian)
+        replaceSides(russian);
+    else
+        replaceSides(english);
+}
+
+}  // namespace
+
 QString ComposeComment(const TMove& move, const TMoveFacts& facts, const TAnnotations& rules)
 {
     // A mate ends the game: only the rules written for a mate speak of it, not
@@ -61,24 +87,7 @@ QString ComposeComment(const TMove& move, const TMoveFacts& facts, const TAnnota
         if (RuleMatches(facts.Text, rule.Conditions) && (!mates || rule.Conditions.contains(QLatin1String("checkmate"))))
             text += rule.Text + QLatin1Char(' ');
 
-    // The side words of the language, in each grammatical form its rules use:
-    // the placeholder, the word after White's move, the word after Black's.
-    static const char* const russian[][3] = {
-        {"[Белые/Чёрные]", "Белые", "Чёрные"}, {"[Белых/Чёрных]", "Белых", "Чёрных"},
-        {"[Белым/Чёрным]", "Белым", "Чёрным"}, {"[Чёрные/Белые]", "Чёрные", "Белые"},
-        {"[Чёрных/Белых]", "Чёрных", "Белых"}, {"[Чёрным/Белым]", "Чёрным", "Белым"}};
-    static const char* const english[][3] = {{"[White/Black]", "White", "Black"},
-                                             {"[White's/Black's]", "White's", "Black's"},
-                                             {"[Black/White]", "Black", "White"},
-                                             {"[Black's/White's]", "Black's", "White's"}};
-    const auto replaceSides = [&text, &move](const auto& table) {
-        for (const auto& words : table)
-            text.replace(QString::fromUtf8(words[0]), QString::fromUtf8(words[move.Side == 0 ? 1 : 2]));
-    };
-    if (CurrentLanguage() == TLanguage::Russian)
-        replaceSides(russian);
-    else
-        replaceSides(english);
+    ReplaceSideWords(text, move.Side);
 
     auto replace = [&text](const char* placeholder, bool available, auto&& value) {
         if (available && text.contains(QLatin1String(placeholder)))
@@ -89,6 +98,8 @@ QString ComposeComment(const TMove& move, const TMoveFacts& facts, const TAnnota
     const TMove* pl = facts.Plan;
     const TMove* mi = facts.Mistake;
     const TMove* mi2 = facts.Mistake2;
+    // The move itself, so that a sentence after the better line cannot be read as of that line.
+    replace("[MOVE]", true, [&] { return ReaderLabel(move); });
     replace("[BEST_MOVE]", best != nullptr, [&] { return ReaderLabel(*best); });
     replace("[BEST_LINE]", best != nullptr, [&] { return MoveLine(best, 3); });
     replace("[BEST_ANSWER_MOVE]", move.Next != nullptr, [&] { return ReaderLabel(*move.Next); });
