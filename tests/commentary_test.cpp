@@ -411,6 +411,9 @@ TEST(Composer, MoveReferences)
               Q("Не допущено 1. ... e7-e5 после 1. e2-e4. 1. ... a7-a6 | 1. e2-e4 e7-e5 2. Кg1-f3 "));
     EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, Rules("\n[KNOWN_ANSWER] [KNOWN_ANSWER_FOR]\n")),
               Q("1. ... e7-e5 2. Кg1-f3 1. e2-e4 "));
+    // The move itself, whatever line was said before it.
+    EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, Rules("\nСильнее было [BEST_LINE]. После [MOVE] — так.\n")),
+              Q("Сильнее было 1. e2-e4 e7-e5 2. Кg1-f3. После 1. a2-a3 — так. "));
     // A label ending in "!" followed by a full stop loses the full stop.
     prevented.move->Candidates.At(2, 0)->Marks = {1};
     EXPECT_EQ(ComposeComment(*prevented.move, InitialBoard(), {}, Rules("\nЛучше [BEST_MOVE].\n")),
