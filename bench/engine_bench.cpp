@@ -9,8 +9,8 @@
 //   ladyevid-bench --index PGN
 // With --jobs, the whole game reviewed by the command-line program with K
 // engines for each K given (by default 1, 2, 4, 8 and one per core): the
-// command's wall time over n·T/K, and, from a second run with the engines'
-// transcript, how long each engine sat idle (from the transcript's
+// command's wall time over n·T/K, and, from a run with the engines'
+// transcript made just before it, how long each engine sat idle (from the transcript's
 // timestamps: before its first search, between searches, after its last),
 // and the command's own time outside the transcript's last search (reading
 // the game before, the report and the database after).
